@@ -1,0 +1,40 @@
+# Debian packages the console builds and runs with; sourced by scripts/run
+# and scripts/test. Installs only what is missing.
+LUMARION_PACKAGES=(
+    build-essential cmake ninja-build pkg-config ccache
+    qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
+    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libavdevice-dev
+    libssl-dev libbenchmark-dev
+    iproute2 util-linux fonts-wqy-microhei
+    xvfb xauth sqlite3
+)
+
+install_missing_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${LUMARION_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" != "0" ]; then sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    local root="$1" build="$2"
+    shift 2
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR="$root"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    cmake --build "$build" --parallel "$(nproc)"
+}

@@ -1,0 +1,166 @@
+#include "applog.h"
+#include "apppaths.h"
+#include "cdlginputormessage.h"
+#include "cdlglogin.h"
+#include "platform.h"
+#include "settings.h"
+#include "sharedtypes.h"
+#include "startup.h"
+#include "widget.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QTimer>
+#include <QTranslator>
+
+extern "C" {
+#include <libavdevice/avdevice.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+const char *const kProductName = "Lumarion_4WP";
+
+// Test runs start the real program as a child process; these two variables
+// let them end it cleanly and answer its modal boxes. Nothing sets them in use.
+void installTestHooks()
+{
+    bool ok = false;
+    const int quitAfter = qEnvironmentVariableIntValue("LUMARION_QUIT_AFTER_MS", &ok);
+    if (ok && quitAfter > 0)
+        QTimer::singleShot(quitAfter, qApp, [] { QCoreApplication::exit(0); });
+    const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
+    if (ok && answerEvery > 0) {
+        const bool confirm = qgetenv("LUMARION_AUTO_ANSWER") == "yes";
+        auto *timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [confirm] {
+            if (auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget())) {
+                qInfo() << "auto answer:" << box->findChild<QObject *>() << (confirm ? "Yes" : "Cancel");
+                QMetaObject::invokeMethod(box, confirm ? "on_btnOK_click" : "on_btnCancel_click");
+            }
+        });
+        timer->start(answerEvery);
+    }
+}
+
+void showRefusal()
+{
+    const QString text = QObject::tr("%1 is running, please try again!").arg(QLatin1String(kProductName));
+    qInfo() << text;
+    CDlgInputOrMessage box(2, QObject::tr("Information"), text, QString(), nullptr);
+    box.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "1");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    auto *app = new QApplication(argc, argv);
+
+    registerSharedMetaTypes();
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
+
+    logDirectory = QStringLiteral("%1/%2").arg(Platform::documentsDir(), QStringLiteral("Lumarion_OV"));
+    QDir().mkpath(logDirectory);
+    qInstallMessageHandler(messageHandler);
+    installTestHooks();
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2 || args.at(1) != QLatin1String("runas")) {
+        if (Platform::requestElevatedRestart(QCoreApplication::applicationFilePath(), {QStringLiteral("runas")})) {
+            delete app;
+            return 0;
+        }
+    }
+
+    appDir = Platform::applicationDir();
+    storageDatabasePath = appDir + QStringLiteral("/Project/kelvor.vjm");
+
+    auto *counter = new QSharedMemory(QStringLiteral("getSeq"));
+    const int instance = Startup::takeInstanceNumber(counter);
+    if (instance != 0) {
+        showRefusal();
+        counter->detach();
+        delete counter;
+        delete app;
+        return 0;
+    }
+    auto *marker = new QSharedMemory(QStringLiteral("RovodEvurev%1").arg(instance));
+    if (!Startup::createInstanceMarker(marker)) {
+        showRefusal();
+        marker->detach();
+        counter->detach();
+        delete marker;
+        delete counter;
+        delete app;
+        return 0;
+    }
+
+    if (!QFileInfo(appDir).isDir())
+        qWarning() << "application folder missing:" << appDir;
+    else if (!QFileInfo(appDir).isWritable())
+        qWarning() << "application folder is not writable:" << appDir;
+
+    Startup::createGlobalManagers();
+    Startup::initProjectPath(instance);
+
+    auto *settings = openSettings().release();
+    const QFileInfo configInfo(settings->fileName());
+    const bool configUsable = settings->status() == QSettings::NoError
+                              && (!configInfo.exists() || configInfo.isReadable());
+    if (!configUsable)
+        qWarning() << "Config.ini cannot be read; defaults apply and the file is left as it is:" << settings->fileName();
+
+    auto *translator = new QTranslator();
+    const int language = Startup::chooseLanguage(translator, settings);
+    QCoreApplication::installTranslator(translator);
+    if (!configUsable) {
+        // Keep the unreadable file untouched: drop what the language choice set.
+        delete settings;
+        settings = nullptr;
+    }
+
+    Startup::checkProjectFileWritable(0);
+    qInfo() << "project:" << currentProjectPath;
+
+    avformat_network_init();
+    avdevice_register_all();
+
+    int code = 0;
+    {
+        Widget mainWindow;
+        g_pMainWidget = &mainWindow;
+        mainWindow.setInstanceIndex(instance);
+        mainWindow.initJointPlanTree();
+        mainWindow.setLanguageIndex(language);
+        mainWindow.setSharedMemory(counter, marker);
+        mainWindow.initTitleLogo();
+        mainWindow.initStyleSheets();
+
+        auto *login = new CDlgLogin(nullptr);
+        login->show();
+
+        code = QApplication::exec();
+        qInfo() << "quit - " << code;
+
+        delete login;
+    }
+    g_pMainWidget = nullptr;
+    delete translator;
+    delete settings;
+    marker->detach();
+    counter->detach();
+    delete marker;
+    delete counter;
+    delete app;
+    return code;
+}

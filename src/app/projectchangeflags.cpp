@@ -1,0 +1,3 @@
+#include "projectchangeflags.h"
+
+ProjectChangeFlags *g_pProjectChangeFlags = nullptr;

@@ -1,0 +1,3 @@
+#include "runtimestate.h"
+
+RuntimeState *g_pRuntimeState = nullptr;

@@ -1,0 +1,221 @@
+#include "startup.h"
+
+#include "apppaths.h"
+#include "cdatadirectconnecttotalmgr.h"
+#include "cdatamatrixoutputmgr.h"
+#include "cdlginputormessage.h"
+#include "citemopenwindowtotalmgr.h"
+#include "cplanmgr.h"
+#include "csaveoutputgroup.h"
+#include "ctreewidgetsignalmgr.h"
+#include "cusableportmgr.h"
+#include "platform.h"
+#include "projectchangeflags.h"
+#include "runtimestate.h"
+#include "settings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QTranslator>
+
+#include <cstdio>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/hwcontext.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace Startup {
+
+namespace {
+constexpr int kCounterSize = 256;
+}
+
+void createGlobalManagers()
+{
+    if (g_pPlanMgr)
+        return;
+    g_pPlanMgr = new CPlanMgr();
+    g_pTreeWidgetSignalMgr = new CTreeWidgetSignalMgr();
+    g_pDataMatrixOutputMgr = new CDataMatrixOutputMgr();
+    g_pRuntimeState = new RuntimeState();
+    g_pDataDirectConnectTotalMgr = new CDataDirectConnectTotalMgr();
+    g_pUsablePortMgr = new CUsablePortMgr();
+    g_pItemOpenWindowTotalMgr = new CItemOpenWindowTotalMgr();
+    g_pProjectChangeFlags = new ProjectChangeFlags();
+    g_pSaveOutputGroup = new CSaveOutputGroup();
+}
+
+QString defaultProjectPath(int instance)
+{
+    const QString folder = QDir(appDir).filePath(QStringLiteral("Project"));
+    if (!QDir(folder).exists() && !QDir().mkdir(folder))
+        qWarning() << "cannot create the project folder" << folder;
+    return QDir(folder).filePath(QStringLiteral("vjm%1.VJM").arg(instance));
+}
+
+void initProjectPath(int instance)
+{
+    appDirNative = QDir::toNativeSeparators(appDir);
+    if (!appDirNative.endsWith(QDir::separator()))
+        appDirNative += QDir::separator();
+
+    const QString stored = openSettings()->value(QStringLiteral("ProjectPath/Path"), QString()).toString();
+    const QFileInfo info(stored);
+    // Only a file can be a project: a folder named here would make every
+    // later statement fail, so it counts as missing.
+    if (!stored.isEmpty() && info.exists() && info.isFile()) {
+        currentProjectPath = stored;
+        return;
+    }
+    if (!stored.isEmpty())
+        qWarning() << "ProjectPath/Path names no project file:" << stored;
+    currentProjectPath = defaultProjectPath(instance);
+}
+
+void checkProjectFileWritable(int instance)
+{
+    const QFileInfo info(currentProjectPath);
+    // The owner's write bit, not access(): an administrator may write any
+    // file, yet a project marked read-only is still meant to be asked about.
+    if (!info.exists() || (info.permissions() & QFileDevice::WriteOwner))
+        return;
+
+    CDlgInputOrMessage question(0, QObject::tr("Warning"),
+                                QObject::tr("Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!"),
+                                QString(), nullptr);
+    question.exec();
+    if (question.confirmed) {
+        QFile file(currentProjectPath);
+        if (file.setPermissions(file.permissions() | QFileDevice::WriteOwner))
+            return;
+        CDlgInputOrMessage notice(2, QObject::tr("Warning"), QObject::tr("modify the permission fail!openDefault Project!"),
+                                  QString(), nullptr);
+        notice.exec();
+    }
+    qInfo() << "read-only project" << currentProjectPath << "replaced by the default project";
+    currentProjectPath = defaultProjectPath(instance);
+}
+
+int takeInstanceNumber(QSharedMemory *counter)
+{
+    // A segment left behind by a killed copy has no holder: attaching and
+    // detaching removes it, so it cannot lock out every later start.
+    if (counter->attach())
+        counter->detach();
+
+    if (counter->create(kCounterSize)) {
+        counter->lock();
+        auto *data = static_cast<char *>(counter->data());
+        std::fill(data, data + kCounterSize, 0);
+        data[0] = 1;
+        counter->unlock();
+        return 0;
+    }
+    if (counter->attach()) {
+        counter->lock();
+        auto *data = static_cast<unsigned char *>(counter->data());
+        int n = 0;
+        while (n < kCounterSize && data[n] != 0)
+            ++n;
+        // The run keeps its terminating zero inside the segment; a full run
+        // still yields a non-zero number, which refuses this copy.
+        if (n < kCounterSize - 1)
+            data[n] = static_cast<unsigned char>(n);
+        counter->unlock();
+        return n == 0 ? kCounterSize - 1 : n;
+    }
+    qWarning() << "instance counter unavailable:" << counter->errorString();
+    return 0;
+}
+
+bool createInstanceMarker(QSharedMemory *marker)
+{
+    if (marker->attach())
+        marker->detach();
+    return marker->create(1);
+}
+
+int chooseLanguage(QTranslator *translator, QSettings *settings)
+{
+    const auto load = [translator](int language) {
+        const QString resource = language == 0 ? QStringLiteral(":/chinese") : QStringLiteral(":/english");
+        if (!translator->load(resource))
+            qWarning() << "cannot load translation" << resource;
+        qInfo() << "load translation" << resource;
+    };
+
+    int language = settings->value(QStringLiteral("lang/current"), 1).toInt() != 0 ? 1 : 0;
+    load(language);
+
+    if (settings->value(QStringLiteral("FirstBoot/result"), 1).toBool()) {
+        const int id = Platform::systemLanguageId();
+        language = (id == 1028 || id == 2052 || id == 3076) ? 0 : 1;
+        load(language);
+        settings->setValue(QStringLiteral("FirstBoot/result"), 0);
+    } else {
+        language = settings->value(QStringLiteral("lang/current"), 1).toInt() != 0 ? 1 : 0;
+        load(language);
+    }
+    return language;
+}
+
+void probeHardwareDecoders()
+{
+    qDebug() << "=== Starting hardware decoder detection ===";
+    qDebug() << "\nSupported hardware acceleration types:";
+    for (AVHWDeviceType type = av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
+         type = av_hwdevice_iterate_types(type))
+        qDebug() << " - " << av_hwdevice_get_type_name(type);
+
+    qDebug() << "\nChecking hardware acceleration support per codec:";
+    void *opaque = nullptr;
+    while (const AVCodec *codec = av_codec_iterate(&opaque)) {
+        if (!av_codec_is_decoder(codec) || codec->type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        qDebug() << "\nCodec:" << codec->name << "(" << codec->long_name << ")";
+        bool any = false;
+        for (int i = 0;; ++i) {
+            const AVCodecHWConfig *config = avcodec_get_hw_config(codec, i);
+            if (!config)
+                break;
+            any = true;
+            qDebug() << "  - HW Type:" << av_hwdevice_get_type_name(config->device_type)
+                     << "| Pixel Format:" << av_get_pix_fmt_name(config->pix_fmt) << "| Methods:" << config->methods;
+        }
+        if (!any)
+            qDebug() << "  - No hardware acceleration support";
+    }
+
+    qDebug() << "\nTesting hardware device initialization:";
+    for (AVHWDeviceType type = av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
+         type = av_hwdevice_iterate_types(type)) {
+        AVBufferRef *context = nullptr;
+        if (av_hwdevice_ctx_create(&context, type, nullptr, nullptr, 0) >= 0) {
+            qDebug() << "Successfully initialized:" << av_hwdevice_get_type_name(type);
+            av_buffer_unref(&context);
+        } else {
+            qDebug() << "Failed to initialize" << av_hwdevice_get_type_name(type);
+        }
+    }
+    qDebug() << "\n=== Hardware decoder detection completed ===";
+}
+
+void redirectStderrToFile(const QString &path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::Append | QIODevice::Text)) {
+        qWarning() << "Unable to open log file:" << path;
+        return;
+    }
+    probe.close();
+    if (!std::freopen(QFile::encodeName(path).constData(), "a", stderr))
+        qWarning() << "Unable to open log file:" << path;
+}
+
+} // namespace Startup

@@ -1,0 +1,3 @@
+#include "cdatamatrixoutputmgr.h"
+
+CDataMatrixOutputMgr *g_pDataMatrixOutputMgr = nullptr;

@@ -1,0 +1,3 @@
+#include "csaveoutputgroup.h"
+
+CSaveOutputGroup *g_pSaveOutputGroup = nullptr;

@@ -1,0 +1,3 @@
+#include "cplanmgr.h"
+
+CPlanMgr *g_pPlanMgr = nullptr;

@@ -1,0 +1,3 @@
+#include "ctreewidgetsignalmgr.h"
+
+CTreeWidgetSignalMgr *g_pTreeWidgetSignalMgr = nullptr;

@@ -1,0 +1,3 @@
+#include "cusableportmgr.h"
+
+CUsablePortMgr *g_pUsablePortMgr = nullptr;

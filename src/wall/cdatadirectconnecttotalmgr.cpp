@@ -1,0 +1,3 @@
+#include "cdatadirectconnecttotalmgr.h"
+
+CDataDirectConnectTotalMgr *g_pDataDirectConnectTotalMgr = nullptr;

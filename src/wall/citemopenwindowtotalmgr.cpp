@@ -1,0 +1,3 @@
+#include "citemopenwindowtotalmgr.h"
+
+CItemOpenWindowTotalMgr *g_pItemOpenWindowTotalMgr = nullptr;

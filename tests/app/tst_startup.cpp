@@ -1,0 +1,227 @@
+// Start-up is tested on the real program, started as a child process in a
+// temporary application folder of its own (own HOME, TMPDIR and Config.ini).
+
+#include "testappfolder.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString programPath()
+{
+    return qEnvironmentVariable("LUMARION_TEST_BIN_DIR") + QStringLiteral("/Lumarion_4WP");
+}
+
+class Child
+{
+public:
+    Child(const TestAppFolder &folder, const QMap<QString, QString> &extra, const QStringList &args = {"runas"})
+    {
+        QProcessEnvironment env = folder.childEnvironment();
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(folder.path());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(programPath(), args);
+    }
+    ~Child()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool finished(int ms = 20000) { return process.waitForFinished(ms); }
+    QProcess process;
+};
+
+QString readLog(const TestAppFolder &folder)
+{
+    QFile file(folder.documentsPath() + "/Lumarion_OV/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool waitForLog(const TestAppFolder &folder, const QString &text, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        if (readLog(folder).contains(text))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(programPath()).isExecutable(), qPrintable(programPath()));
+    }
+
+    void normalRunLogsQuitAndMakesDefaultProject()
+    {
+        TestAppFolder folder;
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "300"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
+        const QString log = readLog(folder);
+        QVERIFY2(QRegularExpression(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\]\[Info\]:quit -  0\r\n)").match(log).hasMatch(),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("project: \"%1\"").arg(folder.filePath("Project/vjm0.VJM"))));
+        QVERIFY(QFileInfo(folder.filePath("Project")).isDir());
+        // The first start settles the language once.
+        QCOMPARE(folder.config("FirstBoot/result").toInt(), 0);
+    }
+
+    void secondCopyIsRefusedAndKilledCopyDoesNotLockOut()
+    {
+        TestAppFolder folder;
+        auto first = std::make_unique<Child>(folder, QMap<QString, QString>{{"LUMARION_QUIT_AFTER_MS", "60000"}});
+        QVERIFY(waitForLog(folder, "project:"));
+
+        Child second(folder, {{"LUMARION_AUTO_ANSWER_MS", "100"}, {"LUMARION_AUTO_ANSWER", "yes"}});
+        QVERIFY(second.finished());
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY(readLog(folder).contains("Lumarion_4WP is running, please try again!"));
+
+        // A copy killed outright leaves its segments behind; the next start
+        // must still become the first instance.
+        ::kill(pid_t(first->process.processId()), SIGKILL);
+        QVERIFY(first->finished());
+        first.reset();
+
+        QFile::remove(folder.documentsPath() + "/Lumarion_OV/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+        Child third(folder, {{"LUMARION_QUIT_AFTER_MS", "300"}});
+        QVERIFY(third.finished());
+        const QString log = readLog(folder);
+        QVERIFY2(!log.contains("is running"), qPrintable(log));
+        QVERIFY(log.contains("quit -  0"));
+    }
+
+    void projectPath_data()
+    {
+        QTest::addColumn<QString>("stored");     // relative to the folder; "" = key absent
+        QTest::addColumn<bool>("makeFile");
+        QTest::addColumn<QString>("expected");   // relative to the folder
+        QTest::newRow("absent") << "" << false << "Project/vjm0.VJM";
+        QTest::newRow("existing file") << "site.VJM" << true << "site.VJM";
+        QTest::newRow("missing file") << "gone.VJM" << false << "Project/vjm0.VJM";
+        QTest::newRow("a folder") << "Project" << false << "Project/vjm0.VJM";
+    }
+    void projectPath()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, makeFile);
+        QFETCH(QString, expected);
+        TestAppFolder folder;
+        QDir(folder.path()).mkpath("Project");
+        if (makeFile) {
+            QFile file(folder.filePath(stored));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (!stored.isEmpty())
+            folder.setConfig({{"ProjectPath/Path", folder.filePath(stored)}});
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
+        QVERIFY2(readLog(folder).contains(QStringLiteral("project: \"%1\"").arg(folder.filePath(expected))),
+                 qPrintable(readLog(folder)));
+    }
+
+    void readOnlyProject_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("writableAfter");
+        QTest::newRow("made writable") << "yes" << "site.VJM" << true;
+        QTest::newRow("declined") << "no" << "Project/vjm0.VJM" << false;
+    }
+    void readOnlyProject()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        QFETCH(bool, writableAfter);
+        TestAppFolder folder;
+        QFile file(folder.filePath("site.VJM"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        folder.setConfig({{"ProjectPath/Path", file.fileName()}});
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "1500"},
+                             {"LUMARION_AUTO_ANSWER_MS", "100"},
+                             {"LUMARION_AUTO_ANSWER", answer}});
+        QVERIFY(child.finished());
+        const QString log = readLog(folder);
+        QVERIFY2(log.contains(QStringLiteral("project: \"%1\"").arg(folder.filePath(expected))), qPrintable(log));
+        QCOMPARE(bool(QFileInfo(file.fileName()).permissions() & QFileDevice::WriteOwner), writableAfter);
+    }
+
+    void firstStartLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("langCurrent"); // -1: key not written
+        QTest::newRow("mainland chinese") << "zh_CN" << ":/chinese" << 0;
+        QTest::newRow("hong kong") << "zh_HK" << ":/chinese" << 0;
+        QTest::newRow("english") << "en_US" << ":/english" << -1;
+    }
+    void firstStartLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, resource);
+        QFETCH(int, langCurrent);
+        TestAppFolder folder;
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}, {"LUMARION_SYSTEM_LANGUAGE", locale}});
+        QVERIFY(child.finished());
+        const QString log = readLog(folder);
+        const int last = log.lastIndexOf("load translation");
+        QVERIFY(last >= 0);
+        QVERIFY2(log.mid(last).startsWith(QStringLiteral("load translation \"%1\"").arg(resource)), qPrintable(log));
+        QCOMPARE(folder.config("FirstBoot/result").toInt(), 0);
+        QCOMPARE(folder.config("lang/current", -1).toInt(), langCurrent);
+
+        // Later starts follow "lang/current", not the system.
+        QFile::remove(folder.documentsPath() + "/Lumarion_OV/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+        Child again(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}, {"LUMARION_SYSTEM_LANGUAGE", "en_US"}});
+        QVERIFY(again.finished());
+        const QString log2 = readLog(folder);
+        QVERIFY2(log2.mid(log2.lastIndexOf("load translation")).startsWith(QStringLiteral("load translation \"%1\"").arg(resource)),
+                 qPrintable(log2));
+    }
+
+    void brokenConfigIsLeftAlone()
+    {
+        TestAppFolder folder;
+        QFile::remove(folder.configPath());
+        QVERIFY(QDir(folder.path()).mkdir("Config.ini")); // not a file at all
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
+        QVERIFY(QFileInfo(folder.configPath()).isDir());
+        QVERIFY(readLog(folder).contains("Config.ini cannot be read"));
+    }
+
+    void missingApplicationFolderIsReported()
+    {
+        TestAppFolder folder;
+        QProcessEnvironment env = folder.childEnvironment();
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}, {"LUMARION_APP_DIR", folder.filePath("nowhere")}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
+        QVERIFY(readLog(folder).contains("application folder missing"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
