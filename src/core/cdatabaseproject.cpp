@@ -1,0 +1,307 @@
+#include "cdatabaseproject.h"
+
+#include "projectschema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+const char *const CDataBaseProject::kConnectionName = "PjrDBConnection";
+
+namespace {
+
+// A project keeps user passwords in clear (the device needs them), so a new
+// project file is created readable and writable by its owner only. SQLite
+// gives its journal files the mode of the database file.
+void createOwnerOnlyFile(const QString &path)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:") || path.startsWith(QLatin1String("file:")))
+        return;
+    const QFileInfo info(path);
+    if (info.exists() || !info.absoluteDir().exists())
+        return;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+#else
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.close();
+    }
+#endif
+}
+
+} // namespace
+
+CDataBaseProject::CDataBaseProject(const QString &path)
+    : QObject(nullptr)
+{
+    const QString name = QLatin1String(kConnectionName);
+    // The connection is taken without opening it on the previous handle's
+    // path: that file may be gone, and opening it would leave an empty file.
+    database = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    createOwnerOnlyFile(path);
+    database.setDatabaseName(path);
+    database.open();
+    database.transaction();
+    query = new QSqlQuery(database);
+    createProjectSchema();
+}
+
+CDataBaseProject::CDataBaseProject(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CDataBaseProject::~CDataBaseProject()
+{
+    delete query;
+    query = nullptr;
+    database = QSqlDatabase();
+}
+
+QString CDataBaseProject::open()
+{
+    if (!database.open())
+        return database.lastError().text();
+
+    QSqlQuery probe(database);
+    // SQLite opens any file without reading it; reading the catalog shows
+    // whether it is a database at all (not another file, not cut short).
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return probe.lastError().text();
+    probe.finish();
+
+    // A project that cannot be written would lose every save without a
+    // word. The probe table is rolled back, so the file stays as it was.
+    if (!database.transaction())
+        return database.lastError().text();
+    const bool writable = probe.exec(QStringLiteral("CREATE TABLE lumarion_write_probe (x INTEGER)"));
+    const QString error = probe.lastError().text();
+    probe.finish();
+    database.rollback();
+    return writable ? QString() : error;
+}
+
+void CDataBaseProject::close()
+{
+    database.close();
+}
+
+bool CDataBaseProject::execBound(const QString &statement, const QVariantList &values)
+{
+    if (!query)
+        return false;
+    return execBound(*query, statement, values);
+}
+
+bool CDataBaseProject::execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool CDataBaseProject::runInTransaction(const std::function<bool()> &work)
+{
+    // A savepoint works alike inside a caller's transaction and outside
+    // one, where releasing it commits.
+    if (!database.isOpen())
+        return false;
+    QSqlQuery control(database);
+    if (!control.exec(QStringLiteral("SAVEPOINT lumarion_rewrite")))
+        return false;
+    if (work() && control.exec(QStringLiteral("RELEASE lumarion_rewrite")))
+        return true;
+    control.exec(QStringLiteral("ROLLBACK TO lumarion_rewrite"));
+    control.exec(QStringLiteral("RELEASE lumarion_rewrite"));
+    return false;
+}
+
+void CDataBaseProject::createProjectSchema()
+{
+    if (!query || !database.isOpen())
+        return;
+    ::createProjectSchema(*query);
+    database.commit();
+}
+
+void CDataBaseProject::runAlters(std::initializer_list<const char *> alters)
+{
+    QSqlQuery alter(database);
+    // A failing ALTER (read-only file) leaves the table as it was; the
+    // caller's own read of the new column then fails.
+    for (const char *statement : alters)
+        alter.exec(QLatin1String(statement));
+    database.commit();
+}
+
+void CDataBaseProject::addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters)
+{
+    if (!database.isOpen())
+        return;
+    {
+        QSqlQuery check(database);
+        if (check.exec(QLatin1String(probe)))
+            return;
+    }
+    runAlters(alters);
+}
+
+void CDataBaseProject::upgradeCurOpenWindowFloatColumns()
+{
+    addColumnsUnlessProbeRuns("SELECT cowp_fTop FROM CCurOpenWindowItemProperty",
+                              {"ALTER TABLE CCurOpenWindowItemProperty ADD cowp_fTop FLOAT ",
+                               "ALTER TABLE CCurOpenWindowItemProperty ADD cowp_fLeft FLOAT ",
+                               "ALTER TABLE CCurOpenWindowItemProperty ADD cowp_fWidth FLOAT ",
+                               "ALTER TABLE CCurOpenWindowItemProperty ADD cowp_fHeight FLOAT "});
+}
+
+void CDataBaseProject::upgradePlanJointOpenWindowFloatColumns()
+{
+    addColumnsUnlessProbeRuns("SELECT cpjow_fTop FROM CPlanJointOpenWindow",
+                              {"ALTER TABLE CPlanJointOpenWindow ADD cpjow_fTop FLOAT ",
+                               "ALTER TABLE CPlanJointOpenWindow ADD cpjow_fLeft FLOAT ",
+                               "ALTER TABLE CPlanJointOpenWindow ADD cpjow_fWidth FLOAT ",
+                               "ALTER TABLE CPlanJointOpenWindow ADD cpjow_fHeight FLOAT "});
+}
+
+void CDataBaseProject::upgradeScreenParametersMargin()
+{
+    addColumnsUnlessProbeRuns("Select SP_MarginPix FROM CScreenParameters",
+                              {"ALTER TABLE CScreenParameters ADD SP_MarginPix INTEGER DEFAULT 0  "});
+}
+
+void CDataBaseProject::upgradePlanJointNameSceneColumns()
+{
+    addColumnsUnlessProbeRuns("Select cpjn_LeftScreenName FROM CPlanJointName",
+                              {"ALTER TABLE CPlanJointName ADD cpjn_LeftScreenName VCHAR",
+                               "ALTER TABLE CPlanJointName ADD cpjn_CenterScreenName VCHAR",
+                               "ALTER TABLE CPlanJointName ADD cpjn_RightScreenName VCHAR",
+                               "ALTER TABLE CPlanJointName ADD cpjn_OtherScreenName VCHAR"});
+    addColumnsUnlessProbeRuns("Select cpjn_SceneName FROM CPlanJointName",
+                              {"ALTER TABLE CPlanJointName ADD cpjn_SceneName VCHAR",
+                               "ALTER TABLE CPlanJointName ADD cpjn_SceneIndex INTERGER"});
+}
+
+void CDataBaseProject::upgradePlanJointNamePlanColumns()
+{
+    addColumnsUnlessProbeRuns("Select cpjn_PlanDescribe FROM CPlanJointName",
+                              {"ALTER TABLE CPlanJointName ADD cpjn_PlanDescribe VCHAR",
+                               "ALTER TABLE CPlanJointName ADD cpjn_PlanSelect BOOL DEFAULT FALSE",
+                               "ALTER TABLE CPlanJointName ADD cpjn_PlanDelayTime INTERGER"});
+}
+
+void CDataBaseProject::upgradeUserLimit()
+{
+    addColumnsUnlessProbeRuns("Select user_Limit FROM CUser", {"ALTER TABLE CUser ADD user_Limit VCHAR"});
+}
+
+void CDataBaseProject::upgradeUserTreeLimit()
+{
+    addColumnsUnlessProbeRuns("Select user_TreeLimit FROM CUser",
+                              {"ALTER TABLE CUser ADD user_TreeLimit VCHAR"});
+}
+
+void CDataBaseProject::upgradeUserOutputLimit()
+{
+    if (!database.isOpen())
+        return;
+    int count = 0;
+    {
+        // The column counts as present when the table's creation text
+        // mentions it anywhere.
+        QSqlQuery check(database);
+        if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='CUser' "
+                                       "AND sql like '%user_OutputLimit%'"))
+            || !check.next())
+            return;
+        count = check.value(0).toInt();
+    }
+    if (count == 0)
+        runAlters({"ALTER TABLE CUser ADD user_OutputLimit VCHAR"});
+}
+
+void CDataBaseProject::createTitleMarqueeTable()
+{
+    if (!database.isOpen())
+        return;
+    QSqlQuery create(database);
+    create.exec(ProjectSchema::createStatement(QStringLiteral("CTitleMarquee")));
+    database.commit();
+}
+
+bool CDataBaseProject::updateScreenResolutions(const WallValues &widths, const WallValues &heights)
+{
+    if (!database.isOpen())
+        return false;
+    QSqlQuery update(database);
+    bool ok = update.prepare(QStringLiteral("update CScreenParameters set SP_ResolutionWidth = ?, "
+                                            "SP_ResolutionHeight = ? where SP_ScreenWallNum = ? ;"));
+    for (int wall = 1; ok && wall <= 5; ++wall) {
+        update.addBindValue(widths[wall - 1]);
+        update.addBindValue(heights[wall - 1]);
+        update.addBindValue(wall);
+        ok = update.exec();
+    }
+    update.finish();
+    database.commit();
+    return ok;
+}
+
+bool CDataBaseProject::updateScreenRowsColumns(const WallValues &rows, const WallValues &columns,
+                                               const WallValues &margins)
+{
+    if (!database.isOpen())
+        return false;
+    QSqlQuery update(database);
+    bool ok = update.prepare(QStringLiteral("update CScreenParameters set SP_Row = ?, SP_Column = ?,"
+                                            "SP_MarginPix = ? where SP_ScreenWallNum = ? ;"));
+    for (int wall = 1; ok && wall <= 5; ++wall) {
+        update.addBindValue(rows[wall - 1]);
+        update.addBindValue(columns[wall - 1]);
+        update.addBindValue(margins[wall - 1]);
+        update.addBindValue(wall);
+        ok = update.exec();
+    }
+    update.finish();
+    database.commit();
+    return ok;
+}
+
+bool CDataBaseProject::resetScreenDirectConnection(const WallValues &rows, const WallValues &columns)
+{
+    return runInTransaction([&] {
+        QSqlQuery write(database);
+        if (!write.exec(QStringLiteral("delete from CScreenDirectConnection ")))
+            return false;
+        if (!write.prepare(QStringLiteral("insert into CScreenDirectConnection "
+                                          "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)")))
+            return false;
+        for (int wall = 1; wall <= 5; ++wall) {
+            for (int row = 0; row < rows[wall - 1]; ++row) {
+                for (int column = 0; column < columns[wall - 1]; ++column) {
+                    write.addBindValue(wall);
+                    write.addBindValue(row);
+                    write.addBindValue(column);
+                    if (!write.exec())
+                        return false;
+                }
+            }
+        }
+        return write.exec(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty"));
+    });
+}

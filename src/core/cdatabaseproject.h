@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+#include <functional>
+
+class QSqlQuery;
+
+// A handle on the project database for one piece of work: build it on the
+// stack with currentProjectPath, run statements on `query`, commit, close,
+// drop it. Every handle shares the one named connection "PjrDBConnection",
+// so handles must never be in use at the same time: building one reopens
+// the connection, which ends the work of any other.
+class CDataBaseProject : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One value per screen wall, index 0 for wall 1.
+    using WallValues = std::array<int, 5>;
+
+    static const char *const kConnectionName;
+
+    // Opens the connection on the path (creating a missing file readable by
+    // its owner only) and creates every missing table. No transaction is
+    // open when it returns. A path that cannot be opened is reported only
+    // by open(); until then every statement simply fails.
+    explicit CDataBaseProject(const QString &path);
+    // A handle without connection or query.
+    explicit CDataBaseProject(QObject *parent);
+    ~CDataBaseProject() override;
+
+    // Reopens the connection. Empty on success, otherwise the driver's text:
+    // also for a file that opens but cannot be read as a database (not
+    // SQLite, truncated) or cannot be written, so that such a project is
+    // refused before any save runs into it.
+    QString open();
+    void close();
+
+    QSqlDatabase database;
+    QSqlQuery *query = nullptr;
+
+    // The one way values reach SQL: prepares the statement on `query` (or on
+    // the given query) and binds the values to its "?" placeholders in order.
+    // Text goes in as text, numbers as numbers, so quotes, "%1" and
+    // non-ASCII names are stored as they are.
+    bool execBound(const QString &statement, const QVariantList &values = QVariantList());
+    static bool execBound(QSqlQuery &query, const QString &statement,
+                          const QVariantList &values = QVariantList());
+
+    // Runs work inside one transaction: commits when it returns true, rolls
+    // back otherwise, so a failed rewrite of many rows leaves the old rows.
+    bool runInTransaction(const std::function<bool()> &work);
+
+    // Runs the schema's creation statements and commits.
+    void createProjectSchema();
+
+    // Columns that older project files lack, added on first need.
+    void upgradeCurOpenWindowFloatColumns();
+    void upgradePlanJointOpenWindowFloatColumns();
+    void upgradeScreenParametersMargin();
+    void upgradePlanJointNameSceneColumns();
+    void upgradePlanJointNamePlanColumns();
+    void upgradeUserLimit();
+    void upgradeUserTreeLimit();
+    void upgradeUserOutputLimit();
+
+    void createTitleMarqueeTable();
+
+    // Bulk writers of the wall tables; each returns whether every statement
+    // succeeded.
+    // Resolution of each wall; the caller begins the transaction.
+    bool updateScreenResolutions(const WallValues &widths, const WallValues &heights);
+    bool updateScreenRowsColumns(const WallValues &rows, const WallValues &columns,
+                                 const WallValues &margins);
+    // Rebuilds the direct-connect cells of all five walls (every cell off)
+    // and forgets every stored open window, all in one transaction.
+    bool resetScreenDirectConnection(const WallValues &rows, const WallValues &columns);
+
+private:
+    // Adds columns when the probe statement fails; commits when it did.
+    void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);
+    void runAlters(std::initializer_list<const char *> alters);
+};

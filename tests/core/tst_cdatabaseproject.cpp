@@ -1,0 +1,567 @@
+#include "cdatabaseproject.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+using Upgrade = void (CDataBaseProject::*)();
+Q_DECLARE_METATYPE(Upgrade)
+
+namespace {
+
+// Looks at a project file through a connection of its own, as another
+// program would, so the checks do not depend on the handle under test.
+class Inspector
+{
+public:
+    explicit Inspector(const QString &path)
+        : m_name(QStringLiteral("inspect%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Inspector() { QSqlDatabase::removeDatabase(m_name); }
+
+    QStringList rows(const QString &sql) const
+    {
+        QStringList result;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        if (!query.exec(sql)) {
+            result << QStringLiteral("error: ") + query.lastError().text();
+            return result;
+        }
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            result << fields.join(QLatin1Char('|'));
+        }
+        return result;
+    }
+    void run(const QStringList &statements) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        for (const QString &sql : statements)
+            QVERIFY2(query.exec(sql), qPrintable(sql + ": " + query.lastError().text()));
+    }
+    QStringList tables() const
+    {
+        return rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY rowid"));
+    }
+    // name|type|default of each column, in order.
+    QStringList columns(const QString &table) const
+    {
+        return rows(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info('%1')").arg(table));
+    }
+    QStringList catalog() const { return rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master")); }
+    int count(const QString &table) const
+    {
+        return rows(QStringLiteral("SELECT count(*) FROM %1").arg(table)).value(0).toInt();
+    }
+
+private:
+    QString m_name;
+    static int s_count;
+};
+int Inspector::s_count = 0;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
+bool ownerOnly(const QString &path)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return (QFile::permissions(path) & others) == 0;
+}
+
+void makeProject(const QString &path)
+{
+    CDataBaseProject db(path);
+    db.execBound(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)"),
+                 {1, QStringLiteral("kept")});
+    db.close();
+}
+
+// Makes a file read-only even for root, who ignores the mode bits.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString &path)
+        : m_path(path)
+    {
+#ifdef Q_OS_LINUX
+        if (::geteuid() == 0) {
+            m_immutable = setImmutable(true);
+            m_ok = m_immutable;
+            return;
+        }
+#endif
+        m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+    }
+    ~ReadOnlyFile()
+    {
+#ifdef Q_OS_LINUX
+        if (m_immutable)
+            setImmutable(false);
+#endif
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+    bool isReadOnly() const { return m_ok; }
+
+private:
+#ifdef Q_OS_LINUX
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+    bool m_immutable = false;
+#endif
+    QString m_path;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TstCDataBaseProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newProjectHoldsTheSchema();
+    void missingTableIsCreatedOthersKeepRows();
+    void olderProjectGainsColumnsOnce_data();
+    void olderProjectGainsColumnsOnce();
+    void wallWritersRebuildTheWallTables();
+    void failedResetKeepsTheOldRows();
+    void awkwardNamesRoundTrip_data();
+    void awkwardNamesRoundTrip();
+    void unusableFileIsReported_data();
+    void unusableFileIsReported();
+    void switchingProjectsLeavesTheOldPathAlone();
+};
+
+void TstCDataBaseProject::newProjectHoldsTheSchema()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    {
+        CDataBaseProject db(path);
+        QCOMPARE(db.open(), QString());
+        db.close();
+    }
+    QVERIFY(ownerOnly(path));
+
+    QFile goldenFile(QFINDTESTDATA("data/project_schema.txt"));
+    QVERIFY(goldenFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList golden;
+    for (const QString &line : QString::fromUtf8(goldenFile.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            golden << line;
+    }
+
+    Inspector inspect(path);
+    QStringList actual;
+    for (const QString &table : inspect.tables()) {
+        const QString sql = inspect.rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
+                                             .arg(table)).value(0);
+        actual << QStringLiteral("table|%1|%2").arg(table,
+                      sql.contains(QLatin1String("AUTOINCREMENT")) ? QStringLiteral("autoincrement") : QString());
+        for (const QString &column : inspect.rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            actual << QStringLiteral("column|") + column;
+        for (const QString &key : inspect.rows(
+                 QStringLiteral("SELECT \"from\", \"table\", \"to\", on_update, on_delete "
+                                "FROM pragma_foreign_key_list('%1')").arg(table)))
+            actual << QStringLiteral("foreignkey|") + key;
+    }
+    QCOMPARE(actual, golden);
+    QCOMPARE(inspect.tables().size(), 28);
+
+    // Nothing but the tables is written.
+    for (const QString &table : inspect.tables())
+        QVERIFY2(inspect.count(table) == 0, qPrintable(table));
+
+    // A second handle on the complete file changes nothing.
+    const QStringList before = inspect.catalog();
+    {
+        CDataBaseProject db(path);
+        QCOMPARE(db.open(), QString());
+        db.close();
+    }
+    QCOMPARE(inspect.catalog(), before);
+
+    // Defaults and affinities that readers rely on.
+    inspect.run({QStringLiteral("INSERT INTO CInputItem (cii_Port) VALUES ('42')"),
+                 QStringLiteral("INSERT INTO CScreenParameters (SP_ScreenWallNum, SP_Row, SP_Column, "
+                                "SP_ResolutionWidth, SP_ResolutionHeight, SP_MarginPix) "
+                                "VALUES (1, 4, 4, 1280, 720, 0)")});
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT typeof(cii_Port), cii_Color FROM CInputItem")),
+             QStringList{QStringLiteral("integer|#000000")});
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT SP_IsOpenWindowModel, SP_OpenWindowZoom, "
+                                         "SP_DirectConnectZoom FROM CScreenParameters")),
+             QStringList{QStringLiteral("1|20|140")});
+}
+
+void TstCDataBaseProject::missingTableIsCreatedOthersKeepRows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    makeProject(path);
+    {
+        Inspector inspect(path);
+        inspect.run({QStringLiteral("DROP TABLE CTitleMarquee")});
+        QCOMPARE(inspect.tables().size(), 27);
+    }
+    const QStringList expected = [&] {
+        QTemporaryDir freshDir;
+        const QString fresh = freshDir.filePath(QStringLiteral("fresh.VJM"));
+        { CDataBaseProject db(fresh); db.close(); }
+        return Inspector(fresh).columns(QStringLiteral("CTitleMarquee"));
+    }();
+    {
+        CDataBaseProject db(path);
+        db.close();
+    }
+    Inspector inspect(path);
+    QCOMPARE(inspect.tables().size(), 28);
+    QCOMPARE(inspect.columns(QStringLiteral("CTitleMarquee")), expected);
+    QCOMPARE(inspect.count(QStringLiteral("CTitleMarquee")), 0);
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT cii_Name FROM CInputItem")), QStringList{QStringLiteral("kept")});
+}
+
+void TstCDataBaseProject::olderProjectGainsColumnsOnce_data()
+{
+    QTest::addColumn<QStringList>("olderTable");   // statements building the older table
+    QTest::addColumn<Upgrade>("upgrade");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("added");         // name|type|default
+
+    const QString oldUser = QStringLiteral("CREATE TABLE CUser (user_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                           "user_Name VCHAR, user_Password VCHAR, user_Type VCHAR)");
+    const QString userRow = QStringLiteral("INSERT INTO CUser (user_Name) VALUES ('admin')");
+
+    QTest::newRow("open windows without float geometry")
+        << QStringList{QStringLiteral("CREATE TABLE CCurOpenWindowItemProperty (cowp_ID INTEGER PRIMARY KEY "
+                                      "AUTOINCREMENT, cowp_SceneID INTERGER, cowp_wID INTERGER, cowp_InputID "
+                                      "INTERGER, cowp_Level INTERGER, cowp_Top INTERGER, cowp_Left INTERGER, "
+                                      "cowp_Width INTERGER, cowp_Height INTERGER, cowp_IsVideo BOOLEAN, "
+                                      "cowp_IsLock BOOLEAN)"),
+                       QStringLiteral("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID) VALUES (1)")}
+        << &CDataBaseProject::upgradeCurOpenWindowFloatColumns << QStringLiteral("CCurOpenWindowItemProperty")
+        << QStringList{QStringLiteral("cowp_fTop|FLOAT|"), QStringLiteral("cowp_fLeft|FLOAT|"),
+                       QStringLiteral("cowp_fWidth|FLOAT|"), QStringLiteral("cowp_fHeight|FLOAT|")};
+    QTest::newRow("plan windows without float geometry")
+        << QStringList{QStringLiteral("CREATE TABLE CPlanJointOpenWindow (cpjow_ID INTEGER PRIMARY KEY "
+                                      "AUTOINCREMENT, cpjow_PlanJointName VCHAR, cpjow_SceneID INTERGER)"),
+                       QStringLiteral("INSERT INTO CPlanJointOpenWindow (cpjow_SceneID) VALUES (2)")}
+        << &CDataBaseProject::upgradePlanJointOpenWindowFloatColumns << QStringLiteral("CPlanJointOpenWindow")
+        << QStringList{QStringLiteral("cpjow_fTop|FLOAT|"), QStringLiteral("cpjow_fLeft|FLOAT|"),
+                       QStringLiteral("cpjow_fWidth|FLOAT|"), QStringLiteral("cpjow_fHeight|FLOAT|")};
+    QTest::newRow("walls without margin")
+        << QStringList{QStringLiteral("CREATE TABLE CScreenParameters (ID INTEGER NOT NULL PRIMARY KEY "
+                                      "AUTOINCREMENT, SP_ScreenWallNum INTEGER, SP_Row INTEGER, SP_Column INTEGER)"),
+                       QStringLiteral("INSERT INTO CScreenParameters (SP_ScreenWallNum) VALUES (1)")}
+        << &CDataBaseProject::upgradeScreenParametersMargin << QStringLiteral("CScreenParameters")
+        << QStringList{QStringLiteral("SP_MarginPix|INTEGER|0")};
+    QTest::newRow("splicing plans without screen or scene names")
+        << QStringList{QStringLiteral("CREATE TABLE CPlanJointName (cpjn_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "cpjn_PlanJointName VCHAR, cpjn_PlanJointID INTERGER)"),
+                       QStringLiteral("INSERT INTO CPlanJointName (cpjn_PlanJointName) VALUES ('plan')")}
+        << &CDataBaseProject::upgradePlanJointNameSceneColumns << QStringLiteral("CPlanJointName")
+        << QStringList{QStringLiteral("cpjn_LeftScreenName|VCHAR|"), QStringLiteral("cpjn_CenterScreenName|VCHAR|"),
+                       QStringLiteral("cpjn_RightScreenName|VCHAR|"), QStringLiteral("cpjn_OtherScreenName|VCHAR|"),
+                       QStringLiteral("cpjn_SceneName|VCHAR|"), QStringLiteral("cpjn_SceneIndex|INTERGER|")};
+    QTest::newRow("splicing plans with screen names but no scene")
+        << QStringList{QStringLiteral("CREATE TABLE CPlanJointName (cpjn_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "cpjn_PlanJointName VCHAR, cpjn_LeftScreenName VCHAR, "
+                                      "cpjn_CenterScreenName VCHAR, cpjn_RightScreenName VCHAR, "
+                                      "cpjn_OtherScreenName VCHAR)")}
+        << &CDataBaseProject::upgradePlanJointNameSceneColumns << QStringLiteral("CPlanJointName")
+        << QStringList{QStringLiteral("cpjn_SceneName|VCHAR|"), QStringLiteral("cpjn_SceneIndex|INTERGER|")};
+    QTest::newRow("splicing plan settings, even on a new file")
+        << QStringList() << &CDataBaseProject::upgradePlanJointNamePlanColumns << QStringLiteral("CPlanJointName")
+        << QStringList{QStringLiteral("cpjn_PlanDescribe|VCHAR|"), QStringLiteral("cpjn_PlanSelect|BOOL|FALSE"),
+                       QStringLiteral("cpjn_PlanDelayTime|INTERGER|")};
+    QTest::newRow("users without rights")
+        << QStringList{oldUser, userRow} << &CDataBaseProject::upgradeUserLimit << QStringLiteral("CUser")
+        << QStringList{QStringLiteral("user_Limit|VCHAR|")};
+    QTest::newRow("users without tree rights")
+        << QStringList{oldUser, userRow} << &CDataBaseProject::upgradeUserTreeLimit << QStringLiteral("CUser")
+        << QStringList{QStringLiteral("user_TreeLimit|VCHAR|")};
+    QTest::newRow("users without output rights")
+        << QStringList{oldUser, userRow} << &CDataBaseProject::upgradeUserOutputLimit << QStringLiteral("CUser")
+        << QStringList{QStringLiteral("user_OutputLimit|VCHAR|")};
+    QTest::newRow("users whose creation text mentions output rights")
+        << QStringList{QStringLiteral("CREATE TABLE CUser (user_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "user_Name VCHAR -- user_OutputLimit lives elsewhere\n)"),
+                       userRow}
+        << &CDataBaseProject::upgradeUserOutputLimit << QStringLiteral("CUser") << QStringList();
+}
+
+void TstCDataBaseProject::olderProjectGainsColumnsOnce()
+{
+    QFETCH(QStringList, olderTable);
+    QFETCH(Upgrade, upgrade);
+    QFETCH(QString, table);
+    QFETCH(QStringList, added);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.VJM"));
+    if (!olderTable.isEmpty())
+        Inspector(path).run(olderTable);
+    {
+        CDataBaseProject db(path);   // completes the other tables only
+        db.close();
+    }
+    Inspector inspect(path);
+    const QStringList columnsBefore = inspect.columns(table);
+    const int rowsBefore = inspect.count(table);
+
+    {
+        CDataBaseProject db(path);
+        (db.*upgrade)();
+        (db.*upgrade)();
+        db.close();
+    }
+    QCOMPARE(inspect.columns(table), columnsBefore + added);
+    QCOMPARE(inspect.count(table), rowsBefore);
+
+    const QStringList catalog = inspect.catalog();
+    {
+        CDataBaseProject db(path);
+        QCOMPARE(db.open(), QString());
+        (db.*upgrade)();
+        db.close();
+    }
+    QCOMPARE(inspect.catalog(), catalog);
+}
+
+void TstCDataBaseProject::wallWritersRebuildTheWallTables()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("walls.VJM"));
+    {
+        Inspector inspect(path);
+        inspect.run({QStringLiteral("CREATE TABLE CScreenDirectConnection (ID INTEGER NOT NULL PRIMARY KEY "
+                                    "AUTOINCREMENT, SDC_ScreenWallNum INTEGER, SDC_ItemRow INTEGER, "
+                                    "SDC_ItemColumn INTEGER, SDC_ItemState BOOL DEFAULT false)"),
+                     QStringLiteral("INSERT INTO CScreenDirectConnection (SDC_ScreenWallNum, SDC_ItemRow, "
+                                    "SDC_ItemColumn, SDC_ItemState) VALUES (6, 9, 9, 1)")});
+    }
+    CDataBaseProject db(path);
+    for (int wall = 1; wall <= 5; ++wall)
+        QVERIFY(db.execBound(QStringLiteral("INSERT INTO CScreenParameters (SP_ScreenWallNum) VALUES (?)"), {wall}));
+    for (int window = 1; window <= 3; ++window)
+        QVERIFY(db.execBound(QStringLiteral("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID) "
+                                            "VALUES (1, ?)"), {window}));
+
+    QVERIFY(db.resetScreenDirectConnection({4, 3, 2, 2, 1}, {4, 3, 2, 2, 1}));
+    QVERIFY(db.updateScreenRowsColumns({4, 3, 2, 2, 1}, {5, 3, 1, 2, 1}, {0, 8, 16, 24, 32}));
+    QVERIFY(db.database.transaction());
+    QVERIFY(db.updateScreenResolutions({1920, 1280, 1024, 800, 640}, {1080, 720, 768, 600, 480}));
+    db.close();
+
+    Inspector inspect(path);
+    QCOMPARE(inspect.count(QStringLiteral("CScreenDirectConnection")), 34);
+    QSet<QString> cells;
+    for (const QString &row : inspect.rows(QStringLiteral("SELECT SDC_ScreenWallNum, SDC_ItemRow, "
+                                                          "SDC_ItemColumn, SDC_ItemState FROM CScreenDirectConnection")))
+        cells << row;
+    QSet<QString> expected;
+    const int sizes[5] = {4, 3, 2, 2, 1};
+    for (int wall = 1; wall <= 5; ++wall) {
+        for (int r = 0; r < sizes[wall - 1]; ++r) {
+            for (int c = 0; c < sizes[wall - 1]; ++c)
+                expected << QStringLiteral("%1|%2|%3|0").arg(wall).arg(r).arg(c);
+        }
+    }
+    QCOMPARE(cells, expected);
+    QCOMPARE(inspect.count(QStringLiteral("CCurOpenWindowItemProperty")), 0);
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT SP_ScreenWallNum, SP_Row, SP_Column, SP_MarginPix, "
+                                         "SP_ResolutionWidth, SP_ResolutionHeight FROM CScreenParameters "
+                                         "ORDER BY SP_ScreenWallNum")),
+             (QStringList{QStringLiteral("1|4|5|0|1920|1080"), QStringLiteral("2|3|3|8|1280|720"),
+                          QStringLiteral("3|2|1|16|1024|768"), QStringLiteral("4|2|2|24|800|600"),
+                          QStringLiteral("5|1|1|32|640|480")}));
+}
+
+void TstCDataBaseProject::failedResetKeepsTheOldRows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("walls.VJM"));
+    { CDataBaseProject db(path); db.close(); }
+    Inspector inspect(path);
+    inspect.run({QStringLiteral("INSERT INTO CScreenDirectConnection (SDC_ScreenWallNum, SDC_ItemRow, "
+                                "SDC_ItemColumn, SDC_ItemState) VALUES (1, 0, 0, 1)"),
+                 QStringLiteral("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID) VALUES (1, 1)"),
+                 // The disk fills up (or the file breaks) halfway through wall 3.
+                 QStringLiteral("CREATE TRIGGER fail_wall3 BEFORE INSERT ON CScreenDirectConnection "
+                                "WHEN NEW.SDC_ScreenWallNum = 3 BEGIN SELECT RAISE(ABORT, 'disk full'); END")});
+    const QStringList cellsBefore = inspect.rows(QStringLiteral("SELECT * FROM CScreenDirectConnection"));
+
+    CDataBaseProject db(path);
+    QVERIFY(!db.resetScreenDirectConnection({4, 3, 2, 2, 1}, {4, 3, 2, 2, 1}));
+    // No transaction is left open behind the failure.
+    QVERIFY(db.database.transaction());
+    QVERIFY(db.database.commit());
+    db.close();
+
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT * FROM CScreenDirectConnection")), cellsBefore);
+    QCOMPARE(inspect.count(QStringLiteral("CCurOpenWindowItemProperty")), 1);
+}
+
+void TstCDataBaseProject::awkwardNamesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien's \"main\" wall");
+    QTest::newRow("placeholders") << QStringLiteral("%1 and %2 ? :name");
+    QTest::newRow("chinese") << QStringLiteral("大屏幕 一号 '%1'");
+}
+
+void TstCDataBaseProject::awkwardNamesRoundTrip()
+{
+    QFETCH(QString, name);
+
+    // Each writer stores the name in every text column it fills, then reads one back by name.
+    struct Writer
+    {
+        const char *insert;
+        const char *select;
+    };
+    const Writer writers[] = {
+        {"INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (1, ?)", "SELECT cii_Name FROM CInputItem WHERE cii_Name = ?"},
+        {"INSERT INTO CUser (user_Name, user_Password, user_Type) VALUES (?, ?, 'admin')",
+         "SELECT user_Password FROM CUser WHERE user_Name = ?"},
+        {"INSERT INTO CTitleMarquee (ctm_Text, ctm_Speed) VALUES (?, 3)", "SELECT ctm_Text FROM CTitleMarquee WHERE ctm_Text = ?"},
+        {"INSERT INTO CPlanJointName (cpjn_PlanJointName, cpjn_PlanDescribe) VALUES (?, ?)",
+         "SELECT cpjn_PlanDescribe FROM CPlanJointName WHERE cpjn_PlanJointName = ?"},
+        {"INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES (1, 0, ?, ?)",
+         "SELECT Cmd FROM CCentralControlData WHERE Name = ?"},
+    };
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name + QStringLiteral(".VJM"));
+    {
+        CDataBaseProject db(path);
+        QCOMPARE(db.open(), QString());
+        db.createTitleMarqueeTable();
+        db.upgradePlanJointNamePlanColumns();
+        for (const Writer &writer : writers) {
+            const QString insert = QLatin1String(writer.insert);
+            QVariantList values;
+            for (int i = 0; i < insert.count(QLatin1Char('?')); ++i)
+                values << name;
+            QVERIFY2(db.execBound(insert, values), qPrintable(db.query->lastError().text()));
+        }
+        db.close();
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(ownerOnly(path));
+
+    CDataBaseProject db(path);
+    QCOMPARE(db.open(), QString());
+    for (const Writer &writer : writers) {
+        QVERIFY(db.execBound(QLatin1String(writer.select), {name}));
+        QVERIFY2(db.query->next(), writer.select);
+        QCOMPARE(db.query->value(0).toString(), name);
+        QVERIFY(!db.query->next());
+    }
+    db.close();
+}
+
+void TstCDataBaseProject::unusableFileIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("driverText");
+    QTest::newRow("not SQLite") << "text" << "file is not a database";
+    QTest::newRow("truncated") << "truncated" << "malformed";
+    QTest::newRow("read-only") << "readonly" << "readonly";
+    QTest::newRow("missing folder") << "nofolder" << "unable to open";
+}
+
+void TstCDataBaseProject::unusableFileIsReported()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, driverText);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("bad.VJM"));
+    QScopedPointer<ReadOnlyFile> readOnly;
+    if (kind == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 50; ++i)
+            file.write("Lumarion wall names, not a project\n");
+    } else if (kind == QLatin1String("truncated")) {
+        makeProject(path);
+        QFile file(path);
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (kind == QLatin1String("readonly")) {
+        makeProject(path);
+        readOnly.reset(new ReadOnlyFile(path));
+        if (!readOnly->isReadOnly())
+            QSKIP("this file system cannot make a file read-only for this user");
+    } else {
+        path = dir.filePath(QStringLiteral("missing/bad.VJM"));
+    }
+    const QByteArray before = contentOf(path);
+
+    {
+        CDataBaseProject db(path);
+        const QString error = db.open();
+        QVERIFY2(error.contains(driverText, Qt::CaseInsensitive), qPrintable(error));
+        db.upgradeCurOpenWindowFloatColumns();
+        QVERIFY(!db.resetScreenDirectConnection({1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}));
+        db.close();
+    }
+    QCOMPARE(contentOf(path), before);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))) || kind != QLatin1String("nofolder"));
+
+    // The shared connection is not stuck on the bad file.
+    const QString good = dir.filePath(QStringLiteral("good.VJM"));
+    CDataBaseProject db(good);
+    QCOMPARE(db.open(), QString());
+    db.close();
+}
+
+void TstCDataBaseProject::switchingProjectsLeavesTheOldPathAlone()
+{
+    QTemporaryDir dir;
+    const QString previous = dir.filePath(QStringLiteral("previous.VJM"));
+    makeProject(previous);
+    QVERIFY(QFile::remove(previous));   // the user deleted or moved it
+
+    CDataBaseProject db(dir.filePath(QStringLiteral("next.VJM")));
+    QCOMPARE(db.open(), QString());
+    db.close();
+    QVERIFY(!QFileInfo::exists(previous));
+}
+
+QTEST_GUILESS_MAIN(TstCDataBaseProject)
+#include "tst_cdatabaseproject.moc"
