@@ -2,6 +2,7 @@
 #include "apppaths.h"
 #include "cdlginputormessage.h"
 #include "cdlglogin.h"
+#include "mainwindowaccess.h"
 #include "platform.h"
 #include "settings.h"
 #include "sharedtypes.h"
@@ -139,6 +140,7 @@ int main(int argc, char *argv[])
     {
         Widget mainWindow;
         g_pMainWidget = &mainWindow;
+        MainWindowAccess::setWindow(&mainWindow);
         mainWindow.setInstanceIndex(instance);
         mainWindow.initJointPlanTree();
         mainWindow.setLanguageIndex(language);
@@ -155,6 +157,7 @@ int main(int argc, char *argv[])
         delete login;
     }
     g_pMainWidget = nullptr;
+    MainWindowAccess::setWindow(nullptr);
     delete translator;
     delete settings;
     marker->detach();

@@ -1,0 +1,6 @@
+#include "cmycheckbox.h"
+
+CMyCheckBox::CMyCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+// The main window is built in a library above this one. The shared pieces
+// that act on it (the title bar frame, the touch drag assist) reach it here:
+// the entry function registers the window right after building it, and the
+// window keeps its two pointer flags in this place so that both sides read
+// the same values.
+namespace MainWindowAccess {
+
+void setWindow(QWidget *window);
+// Null until registered and after the window is destroyed.
+QWidget *window();
+
+// Set while a title-bar press, a touch drag assist, a refresh or a user
+// change is under way; the periodic splice-view refresh skips its work then.
+bool pointerOperationActive();
+void setPointerOperationActive(bool active);
+
+// True from start-up; the minimise and restore buttons clear it and every
+// press on the title bar sets it again. While set, title-bar moves move the
+// main window.
+bool moveByTitleArmed();
+void setMoveByTitleArmed(bool armed);
+
+} // namespace MainWindowAccess
