@@ -1,62 +1,246 @@
 #include "widget.h"
+#include "ui_widget.h"
 
-#include "settings.h"
+#include "apppaths.h"
+#include "cbasehost.h"
+#include "cdatahelpdocumentnavigation.h"
+#include "cdlgauxiliarycontrols.h"
+#include "ctcpedidserver.h"
+#include "ctreewidgetjointplan.h"
+#include "ctreewidgetsignal.h"
+#include "cvideopreviewwidget.h"
+#include "cwarnpop.h"
+#include "cwarnscan.h"
+#include "mainwindowaccess.h"
+#include "menubuttonwidget.h"
+#include "runtimestate.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QTranslator>
-#include <QVBoxLayout>
+#include <QDebug>
+#include <QDir>
+#include <QListView>
+#include <QTimer>
 
 Widget *g_pMainWidget = nullptr;
 
+namespace {
+
+constexpr int kJointViewTickMs = 33;
+constexpr int kExportTimeoutMs = 3000;
+
+} // namespace
+
+// The steps run in a fixed order: later steps use what earlier ones built
+// (the dialogs need the form, the connections need the dialogs).
 Widget::Widget(QWidget *parent)
-    : QWidget(parent)
+    : QDialog(parent)
+    , ui(new Ui::Widget)
 {
-    setWindowTitle(QStringLiteral("Lumarion_4WP"));
-    auto *layout = new QVBoxLayout(this);
-    m_titleLabel = new QLabel(QStringLiteral("Lumarion_4WP V4.2.4(0728)(Unconnect)"), this);
-    m_titleLabel->setObjectName(QStringLiteral("labelTitle"));
-    layout->addWidget(m_titleLabel);
-    resize(1280, 800);
+    MainWindowAccess::setPointerOperationActive(false);
+    MainWindowAccess::setMoveByTitleArmed(true);
+
+    qInfo() << "start Init ContentMainWidget";
+    ui->setupUi(this);
+    createPreviewPanel();
+    adjustFormAtStart();
+    createLinkObjects();
+    createRefreshTimer();
+    prepareInputTreeArea();
+    initDialogs();
+    prepareViews();
+    createPlanToggleButton();
+    connectControls();
+    finishPanels();
+    connectDeviceState();
+    placeTitleNotices();
+    startWarningTracker();
+    createViewAndExportTimers();
+    selectStartPages();
+    createWorkFolders();
+    qInfo() << "finished Init Widget";
+    createWarningPopup();
+    ui->tab_help_2->hide();
 }
 
-Widget::~Widget() = default;
+Widget::~Widget()
+{
+    // The gateway and the drag sources outlive the window: they must not keep
+    // pointing at dialogs that go with it.
+    CBaseHost *host = CBaseHost::instance();
+    if (host->screenGroupDialog == m_pDlgScreenGroupSetting)
+        host->screenGroupDialog = nullptr;
+    if (host->spliceResolutionDialog == m_pDlgSpliceSetResolution)
+        host->spliceResolutionDialog = nullptr;
+    if (dragAssistControls && dragAssistControls->parent() == this)
+        dragAssistControls = nullptr;
+
+    delete ui;
+    // Objects built without a parent go with the window, so a timer never
+    // fires into a destroyed window.
+    delete m_pJointViewTimer;
+    delete m_pExportTimer;
+    delete m_pHelpNavigation;
+}
+
+void Widget::createPreviewPanel()
+{
+    m_pVideoPreviewWidget = new CVideoPreviewWidget(ui->scrollAreaWidgetContents_2);
+    m_pVideoPreviewWidget->setObjectName(QStringLiteral("videoPreviewWidget"));
+    m_pVideoPreviewWidget->setMinimumSize(0, 200);
+    m_pVideoPreviewWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pVideoPreviewWidget->setStyleSheet(
+        QStringLiteral("QWidget#videoPreviewWidget{background-color:rgb(255, 255, 255);border:1px solid blue;}"));
+    ui->gridLayout_8->addWidget(m_pVideoPreviewWidget, 0, 0, 1, 1);
+}
+
+void Widget::adjustFormAtStart()
+{
+    ui->tab_splice_ex_1->hide();
+    ui->tab_splice_rotate->hide();
+    const QList<QWidget *> styled{ui->tabWidget, ui->btnRefresh, ui->saveMatrixPlan, ui->saveJointPlan};
+    for (QWidget *w : styled)
+        w->setAttribute(Qt::WA_StyledBackground);
+    ui->btn_logo->installEventFilter(this);
+    ui->m_pLblScoll->hide();
+
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    // A plain list view lets the combo's style sheet reach the popup items.
+    ui->languageComboBox->setView(new QListView(ui->languageComboBox));
+    ui->Previewlist->hide();
+    ui->toolBoxSignalPaging->setItemEnabled(1, false);
+
+    setWindowIcon(QIcon(QStringLiteral(":/quorlaneVW.ico")));
+}
+
+void Widget::createLinkObjects()
+{
+    // The live link belongs to the communication dialog; the window keeps
+    // only the EDID relay server, for the whole run and never listening.
+    m_pTcpEDIDServer = new CTcpEDIDServer(this);
+}
+
+void Widget::createRefreshTimer()
+{
+    // The refresh lock-out starts it and connects its handler here.
+    m_pRefreshTimer = new QTimer(this);
+}
+
+void Widget::prepareInputTreeArea()
+{
+    ui->signalTreeWidget->header()->hide();
+    ui->jointTreeWidget->hide();
+    ui->signalTreeWidget->show();
+    ui->treeWidget->setFixedWidth(200);
+    ui->treeTitleLabel->setText(tr("Signal source manage"));
+}
+
+void Widget::prepareViews()
+{
+    m_pWallTabs[0] = ui->verticalLayout_18->parentWidget();
+    m_pWallTabs[1] = ui->verticalLayout_19->parentWidget();
+    m_pWallTabs[2] = ui->verticalLayout_20->parentWidget();
+    m_pWallTabs[3] = ui->verticalLayout_21->parentWidget();
+    m_pWallTabs[4] = ui->verticalLayout_50->parentWidget();
+
+    g_pRuntimeState->viewMode = 0;
+    ui->mainView->show();
+    ui->JointView->hide();
+    ui->volumeWidget->hide();
+
+    ui->tab_cxn_2->locked = true;
+    ui->disconnectCPUButton->setEnabled(false);
+    ui->disconnectCPULabel->setEnabled(false);
+    // The language box keeps the form's English until setLanguageIndex moves
+    // it: moving it here would switch the language and rewrite "lang/current"
+    // at every start, even when English was chosen.
+}
+
+void Widget::connectControls()
+{
+    // The handlers of the language activation, the plan save buttons, the
+    // wall buttons, the tab bar, the preview switch, the base map, the
+    // command monitor and the logo join this list with their own work. A
+    // wall button's by-name slot from the form runs before any handler
+    // connected here.
+    connect(m_pBtnHidePlan, &QPushButton::clicked, this, &Widget::shTabWidget);
+    connect(ui->lastButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_lastPage);
+    connect(ui->nextButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_nextPage);
+    connect(ui->signalTreeWidget, &CTreeWidgetSignal::sigTotalItem, m_pVideoPreviewWidget,
+            &CVideoPreviewWidget::sl_initItemCount);
+}
+
+void Widget::finishPanels()
+{
+    ui->signalTreeWidget->emitTotalItem();
+    m_pVideoPreviewWidget->createItems();
+    ui->label_windowTitle->setText(tr("(Unconnect)"));
+    showPreviewPanel(false);
+    ui->scaleSlider->hide();
+    ui->treeWidget->setWindowFlags(ui->treeWidget->windowFlags() | Qt::SubWindow);
+}
+
+void Widget::placeTitleNotices()
+{
+    ui->label_ShowMapSendTime->setGeometry(1360, 20, 281, 20);
+    ui->label_ShowMapSendTime->setText(QString());
+    ui->pushButton_warn->move(1787, 20);
+}
+
+void Widget::startWarningTracker()
+{
+    CWarnScan::instance()->connectScanSignal();
+}
+
+void Widget::createViewAndExportTimers()
+{
+    // Both live without a parent; the destructor ends them. The wall view
+    // refresh and the export time-out connect their handlers here.
+    m_pJointViewTimer = new QTimer();
+    m_pJointViewTimer->start(kJointViewTickMs);
+
+    m_pExportTimer = new QTimer();
+    m_pExportTimer->setInterval(kExportTimeoutMs);
+    m_pExportTimer->setSingleShot(true);
+}
+
+void Widget::selectStartPages()
+{
+    ui->toolBoxSignalPaging->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(0);
+    // The video switch mode is selected here by the switch-mode work.
+}
+
+void Widget::createWorkFolders()
+{
+    // Places for converted pictures, base maps, logos and subtitles; a
+    // folder that exists or cannot be made is left as it is.
+    const QDir app(appDir);
+    for (const char *folder : {"ConversionProcessing", "ConversionProcessing/BaseMap",
+                               "ConversionProcessing/CharacterLogo", "ConversionProcessing/Subtitle"})
+        app.mkdir(QLatin1String(folder));
+}
+
+void Widget::createWarningPopup()
+{
+    m_pWarnPop = new CWarnPop(this);
+    m_pWarnPop->hide();
+}
 
 void Widget::setInstanceIndex(int index)
 {
-    m_instanceIndex = index;
+    m_nInstanceIndex = index;
 }
 
 void Widget::initJointPlanTree()
 {
+    ui->jointTreeWidget->show();
+    ui->jointTreeWidget->setEnabled(true);
+    ui->jointTreeWidget->fillFromPlanMgr();
 }
 
-void Widget::setLanguageIndex(int language)
+void Widget::setSharedMemory(QSharedMemory *seqMemory, QSharedMemory *instanceMemory)
 {
-    if (m_languageIndex == language)
-        return;
-    m_languageIndex = language;
-    // The language box starts at English; moving it loads the other
-    // translation and remembers the choice for the next start.
-    static QTranslator *translator = nullptr;
-    if (!translator)
-        translator = new QTranslator(qApp);
-    qApp->removeTranslator(translator);
-    if (translator->load(language == 0 ? QStringLiteral(":/chinese") : QStringLiteral(":/english")))
-        qApp->installTranslator(translator);
-    openSettings()->setValue(QStringLiteral("lang/current"), language == 0 ? 0 : 1);
-}
-
-void Widget::setSharedMemory(QSharedMemory *counter, QSharedMemory *marker)
-{
-    m_counterSegment = counter;
-    m_markerSegment = marker;
-}
-
-void Widget::initTitleLogo()
-{
-}
-
-void Widget::initStyleSheets()
-{
+    m_pSeqMemory = seqMemory;
+    m_pInstanceMemory = instanceMemory;
 }

@@ -1,0 +1,6 @@
+#include "cdlgcentercontrolsetting.h"
+
+CDlgCenterControlSetting::CDlgCenterControlSetting(QWidget *parent)
+    : CDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgprogrammable.h"
+
+CDlgProgrammable::CDlgProgrammable(QWidget *parent)
+    : QDialog(parent)
+{
+}

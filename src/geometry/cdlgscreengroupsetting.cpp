@@ -1,0 +1,6 @@
+#include "cdlgscreengroupsetting.h"
+
+CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
+    : CDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgsplice.h"
+
+CDlgSplice::CDlgSplice(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgsplicesetresolution.h"
+
+CDlgSpliceSetResolution::CDlgSpliceSetResolution(QWidget *parent)
+    : CDialog(parent)
+{
+}

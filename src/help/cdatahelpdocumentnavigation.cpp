@@ -1,0 +1,6 @@
+#include "cdatahelpdocumentnavigation.h"
+
+CDataHelpDocumentNavigation::CDataHelpDocumentNavigation(QWidget *parent)
+    : QDialog(parent)
+{
+}

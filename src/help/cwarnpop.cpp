@@ -1,0 +1,6 @@
+#include "cwarnpop.h"
+
+CWarnPop::CWarnPop(QWidget *parent)
+    : QWidget(parent)
+{
+}

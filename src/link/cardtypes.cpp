@@ -1,0 +1,111 @@
+#include "cardtypes.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+struct CardTypeRow
+{
+    int code;
+    const char *name;
+};
+
+// Names shown for the codes. From code 4 on they are also the words the port
+// scan reports; the first four codes are never reported.
+const CardTypeRow kCardTypeNames[] = {
+    {0, "DEFAULT"},     {1, "AVI"},          {2, "S_VIDEO"},     {3, "YPBPR"},
+    {4, "VGA"},         {5, "HDMI"},         {6, "DVI"},         {7, "SDI"},
+    {8, "HDBaseT"},     {9, "YUV"},          {10, "YC"},         {11, "CV"},
+    {12, "Fiber"},      {13, "Browse"},      {14, "DU-link"},    {15, "HDMI-4K"},
+    {16, "IP"},         {17, "CVBS"},        {18, "CAT5"},       {19, "Fiber-4K"},
+    {20, "CAT-4K"},     {21, "U_BOOT"},      {22, "Unknow"},     {23, "PJ-DVI"},
+    {24, "PJ-HDMI"},    {25, "PJ-HD"},       {26, "PJ-Fiber"},   {27, "PJ-DVI2"},
+    {28, "PJ-HD2"},     {29, "PJ-Fiber2"},   {30, "PJ-HDMI4K"},  {31, "PJ-HDMI2"},
+    {32, "PJ-CAT"},     {33, "PJ-CAT2"},     {34, "PJ-CAT4K"},   {35, "PJ-Fiber4K"},
+    {36, "PJ_UHD_HDMI"}, {37, "PJ_UHD_CAT"}, {38, "PJ_UHD_SDI"}, {39, "PJ_UHD_DP"},
+    {40, "PJ_ECHO"},    {41, "PJ-HDMI1"},    {42, "PJ-DVI1"},    {43, "PJ-CAT1"},
+    {44, "PJ-FIBER"},   {1001, "UHD_HDMI"},  {1002, "UHD_CAT"},  {1003, "UHD_SDI"},
+    {1004, "UHD_DP"},   {1005, "ECHO"},
+};
+
+constexpr int kFirstScanWordCode = 4;
+
+const int kCatCardTypes[] = {18, 20, 32, 33, 34, 37, 43, 1002};
+
+const QHash<int, QString> &namesByCode()
+{
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> map;
+        for (const CardTypeRow &row : kCardTypeNames)
+            map.insert(row.code, QString::fromLatin1(row.name));
+        return map;
+    }();
+    return names;
+}
+
+const QHash<QString, int> &codesByWord()
+{
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> map;
+        for (const CardTypeRow &row : kCardTypeNames)
+            if (row.code >= kFirstScanWordCode)
+                map.insert(QString::fromLatin1(row.name), row.code);
+        return map;
+    }();
+    return codes;
+}
+
+} // namespace
+
+QString getCardTypeName(unsigned code)
+{
+    if (code > 0x7fffffffu)
+        return QStringLiteral("unknow");
+    return namesByCode().value(int(code), QStringLiteral("unknow"));
+}
+
+int portTypeCode(const QString &name)
+{
+    return codesByWord().value(name, 0);
+}
+
+bool cardNameMarksSplice(const QString &name)
+{
+    return name.contains(QCoreApplication::translate("CardTypes", "PJ-"));
+}
+
+bool isSpliceCardType(int code)
+{
+    return code >= 23 && code <= 44;
+}
+
+bool isCatCardType(int code)
+{
+    for (int cat : kCatCardTypes) {
+        if (cat == code)
+            return true;
+    }
+    return false;
+}
+
+int directionFromText(const QString &text)
+{
+    if (text.contains(QLatin1String("In")))
+        return PortIn;
+    if (text.contains(QLatin1String("Out")))
+        return PortOut;
+    return PortNeither;
+}
+
+QString directionToText(int direction)
+{
+    switch (direction) {
+    case PortIn:
+        return QStringLiteral("In");
+    case PortOut:
+        return QStringLiteral("Out");
+    default:
+        return QString();
+    }
+}

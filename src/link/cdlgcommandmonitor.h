@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class CDlgCommandMonitor;
+}
+
+// The command monitor, for service work: the last command the console sent,
+// the device's replies (heartbeat answers left out) and a field to send a
+// typed command unchanged. The main window feeds it: received bytes through
+// appendReceived (from LinkEvents::si_monitorReceived), sent command texts
+// through showSentCommand (from CBaseHost::si_setMonitorSendCommand).
+class CDlgCommandMonitor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDlgCommandMonitor(QWidget *parent = nullptr);
+    ~CDlgCommandMonitor() override;
+
+    // The view is emptied when it holds more than this many lines.
+    static constexpr int MaxLines = 99;
+
+    void appendReceived(QByteArray bytes);
+    void showSentCommand(const QString &text);
+
+    // For tests and the main window: what the view and the command line show.
+    QString receivedText() const;
+    QString lastSentCommand() const;
+
+    int dragStartX = 0;
+    int dragStartY = 0;
+    bool dragging = false;
+
+public slots:
+    void sl_Close();
+    void sl_Copy();
+    void sl_SendCommand();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::CDlgCommandMonitor *ui;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class CDlgCommunicate;
+}
+
+class CTcpClient;
+class CThreadAnalysisData;
+
+// The communication settings dialog. More importantly it owns the live link:
+// it creates the one live CTcpClient and the reply-analysis thread, wires
+// them together, and its connectToDevice / disconnectFromDevice are what the
+// login, the network settings dialog and the main window call to bring the
+// link up and down.
+//
+// The main window reaches nothing of this dialog's effects directly: it
+// connects LinkEvents (title, connect buttons, monitor bytes) and the two
+// signals below.
+class CDlgCommunicate : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDlgCommunicate(QWidget *parent = nullptr);
+    ~CDlgCommunicate() override;
+
+    void connectToDevice();
+    void disconnectFromDevice();
+    // Shows an address in the edits (the network settings dialog, before it
+    // shows this dialog).
+    void setNetAddress(const QString &ip, const QString &port);
+    void loadSettings();
+    void saveSettings();
+
+    CTcpClient *liveClient() const { return client; }
+    CThreadAnalysisData *analysis() const { return analysisThread; }
+
+    // ---- fields ----
+    int dragStartX = 0;
+    int dragStartY = 0;
+    bool netMode = true;        // true network, false serial port
+    int connectType = 0;        // last connect: 0 none, 1 network, 2 serial
+    bool dragging = false;
+    QString ip = QStringLiteral("192.168.1.190");
+    int port = 6666;
+
+signals:
+    // The first protocol-version answer after a connect; starts the wall queries.
+    void si_SendJointQuery();
+    // The screen-group dialog must clear its output map (the main window
+    // connects it to CDlgScreenGroupSetting::clearOutputMap).
+    void si_clearOutputMap();
+    // A connect starts: the main window clears its connect-reset flag.
+    void si_connectStarted();
+
+public slots:
+    void on_rdoNetConnect_clicked();
+    void on_rdoCOMConnect_clicked();
+    void on_btnNetMonitorOK_clicked();
+    void on_btnCloseDialog_clicked();
+    void button_pressed();
+    void sl_SendJointQuery();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showLinkMessage(const QString &title, const QString &text);
+
+    Ui::CDlgCommunicate *ui;
+    CTcpClient *client = nullptr;
+    CThreadAnalysisData *analysisThread = nullptr;
+};

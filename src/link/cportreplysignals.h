@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "portreplyvalues.h"
+
+class CReplyDecoder;
+
+// What the port, port-scan, wall-show and preview replies carry, as signals.
+// The match actions of the dispatch table emit them from the reply-analysis
+// thread, one signal per decoded reply; the object lives in the GUI thread,
+// and the receivers (CPortReplyEffects) are connected queued, so every effect
+// runs there, in reply order.
+//
+// One object serves one decoder: it registers itself for the decoder it is
+// built for, and the match actions reach it with emitFor. A decoder without
+// one decodes these replies and emits nothing.
+class CPortReplySignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CPortReplySignals(const CReplyDecoder *decoder, QObject *parent = nullptr);
+    ~CPortReplySignals() override;
+
+    // Runs `emitter` with the object registered for the decoder, if any, while
+    // the object cannot be destroyed. Callable from any thread.
+    static void emitFor(const CReplyDecoder *decoder,
+                        const std::function<void(CPortReplySignals &)> &emitter);
+
+signals:
+    // ---- port signal state ----
+    void si_volumeIn(int port, int volume);
+    void si_pjChannelModel(int port, int model);
+    // The input's new name, "[port]" + the reported name.
+    void si_inputName(int port, QString name);
+    void si_colorSpace(int port, int mode);
+    void si_inputMode(int port, int mode);
+    // Direction 1 input, 2 output; code from resolutionCodeFromText, text in display form.
+    void si_resolution(int port, int direction, int code, QString text);
+    void si_temperature(int firstPort, int lastPort, int direction, float temperature);
+
+    // ---- port scan ----
+    void si_scanStarted();
+    // One "<Port /" reply; `values.complete` false when it lacked fields.
+    void si_scannedPort(PortReplyValues values);
+    void si_scanStopped();
+
+    // ---- wall show, preview, base map, card type ----
+    void si_wallShowState(bool on);
+    void si_wallShowType(int type);
+    void si_previewHdmiModel(int model);
+    void si_picSnap();
+    // A whole base-map reply, "<PIC_" to ">".
+    void si_baseMapReply(QString reply);
+    // 0 not reported, 1 control card, 2 preview card.
+    void si_cardKind(int kind);
+    void si_previewResolution(QString text);
+
+private:
+    const CReplyDecoder *m_decoder;
+};
+
+Q_DECLARE_METATYPE(PortReplyValues)

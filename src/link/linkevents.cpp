@@ -1,0 +1,19 @@
+#include "linkevents.h"
+
+LinkEvents *LinkEvents::instance()
+{
+    // Lives until the process ends, like the link itself.
+    static LinkEvents *events = new LinkEvents;
+    return events;
+}
+
+void LinkEvents::startStatusExport(const QString &filePath)
+{
+    m_exportPath = filePath;
+    m_exportActive = true;
+}
+
+void LinkEvents::stopStatusExport()
+{
+    m_exportActive = false;
+}

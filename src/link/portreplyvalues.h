@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Values that the recognizers of the port, port-scan, wall-show and preview
+// replies decode. A recognizer that consumes a reply writes every field its
+// reply carries and sets `complete`; a reply that was consumed but did not
+// have all its fields leaves `complete` false, and then nothing of it is
+// applied - in particular no value left over from an earlier reply.
+struct PortReplyValues
+{
+    bool complete = false;
+
+    int port = 0;         // port, or the first port of a range
+    int lastPort = 0;     // last port of a temperature range
+    int direction = 0;    // 1 input, 2 output
+    int value = 0;        // volume, FPGA model, colour-space or input mode, wall show type, HDMI model, card kind
+    int code = 0;         // card-type code, or resolution code
+    float temperature = 0.0f;
+    QString text;         // input name, resolution text, whole base-map reply, preview resolution
+    QString mcuVersion;
+    QString fpgaVersion;
+    QString entry;        // a port-scan reply exactly as received
+    bool browse = false;  // the port-scan reply names the preview card ("/Browse")
+    bool spliceWord = false; // the scanned card word names a "PJ-" splice card
+
+    void reset() { *this = PortReplyValues(); }
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The building blocks every reply recognizer is written with.
+//
+// A recognizer looks at the unread bytes of the receive ring through a
+// RingView, starting at the read position (position 0), and answers:
+//   Matched    - the reply is complete; `advance` moves the read position
+//                over it (onto its ">" or past it, as the reply wants);
+//   NotThis    - this is not the reply; the read position stays unless
+//                `advance` says how many bytes the recognizer drops (a
+//                malformed reply skips to the next "<");
+//   Incomplete - the bytes so far fit, the rest has not arrived: the pass
+//                ends and the same bytes are looked at again next time.
+// Recognizers keep no state between calls and never read a byte that has not
+// arrived. Every reply has a maximum length: a reply whose terminator has not
+// come within it answers NotThis and skips to the next "<", so one broken
+// reply never holds up the replies behind it.
+
+constexpr int kReplyRingSize = 20480;
+
+// Bound on a short tag-and-value reply ("<KEL-VOR288288>", "<Protocol-Ver 1.3>"):
+// the device's values are a few characters, so 64 bytes without ">" is a broken reply.
+constexpr int kShortReplyMax = 64;
+
+// No recognizer waits for more bytes than this: past it every reply counts as
+// broken. The fuzzer relies on it to prove that the pass always moves on.
+constexpr int kLongestReply = 512;
+
+enum ReplyCode { Matched = 1, NotThis = 2, Incomplete = 3 };
+
+struct RecognizeResult
+{
+    ReplyCode code = NotThis;
+    int advance = 0;   // read-position move: the consumed length on Matched, dropped bytes on NotThis
+
+    static RecognizeResult matched(int consumed) { return {Matched, consumed}; }
+    static RecognizeResult notThis(int dropped = 0) { return {NotThis, dropped}; }
+    static RecognizeResult incomplete() { return {Incomplete, 0}; }
+};
+
+// Read-only view of the unread bytes of the ring, positions relative to the
+// read position and wrapping at the end of the ring.
+class RingView
+{
+public:
+    RingView(const unsigned char *ring, int readIdx, int writeIdx)
+        : m_ring(ring), m_read(readIdx), m_write(writeIdx) {}
+
+    bool isNull() const { return m_ring == nullptr; }
+    int readIdx() const { return m_read; }
+    // Number of unread bytes.
+    int available() const { return (m_write - m_read + kReplyRingSize) % kReplyRingSize; }
+    // Position k has arrived.
+    bool has(int k) const { return k >= 0 && k < available(); }
+    // Byte at position k; only for positions that have arrived.
+    unsigned char at(int k) const { return m_ring[(m_read + k) % kReplyRingSize]; }
+
+    // Compares `tag` with positions from..from+len-1: Matched when every byte
+    // is there and equal, NotThis at the first difference, Incomplete when the
+    // unread bytes end first.
+    ReplyCode compare(const char *tag, int from = 0) const;
+
+    // First position p in [from, to) holding `c`, -1 when none has arrived there.
+    int find(char c, int from, int to) const;
+
+    // Bytes of positions [from, to) (only those that have arrived), cut at the first zero byte.
+    QByteArray bytes(int from, int to) const;
+
+    // Up to `width` bytes from position 0, ending at the first zero byte or
+    // where the unread bytes end: the window of the key-and-value replies.
+    QByteArray window(int width) const;
+
+private:
+    const unsigned char *m_ring;
+    int m_read;
+    int m_write;
+};
+
+// Values decoded during one parse pass. The pass resets them before it
+// starts; a recognizer writes its outputs only when it matches, and the match
+// action reads them right after. Recognizers of further reply families add
+// their fields here.
+struct PassOutputs
+{
+    float protocolVersion = 0.0f;
+    int matrixSize = 0;
+
+    void reset() { *this = PassOutputs(); }
+};
+
+// ---- reply forms ----
+
+// A fixed text: every byte compared; consumes the whole text.
+RecognizeResult matchFixed(const RingView &view, const char *text);
+
+// A fixed tag followed by `tail` bytes that must have arrived but are not examined.
+RecognizeResult matchFixedTail(const RingView &view, const char *tag, int tail);
+
+// Tag, free value, terminator (">" for most replies, ";" for switch echoes).
+struct TagValueForm
+{
+    const char *tag = nullptr;
+    int valueStart = -1;         // first value position; -1 = right after the tag
+    int maxLength = kShortReplyMax; // longest whole reply, terminator included
+    char terminator = '>';
+    bool consumeTerminator = false; // read position past the terminator, not onto it
+};
+
+// The position right after the tag is never taken as the terminator; the first
+// terminator after it ends the reply. A "<" inside the value, or no terminator
+// within maxLength, marks the reply as broken: NotThis with the read position
+// moved to the next "<" (or over every unread byte when none has arrived).
+// On Matched, `value` holds the value bytes cut at the first zero byte.
+RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, QByteArray *value);

@@ -1,0 +1,136 @@
+// What the other subsystems ask of the main window: its views, trees and
+// dialogs, the wall names and a few small operations.
+
+#include "widget.h"
+#include "ui_widget.h"
+
+#include "carrangeview.h"
+#include "cbasehost.h"
+#include "cdlgcommunicate.h"
+#include "ctreewidgetjointplan.h"
+#include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
+
+#include <QLineEdit>
+
+CTreeWidgetSignal *Widget::getSignalTreeWidget() const
+{
+    return ui->signalTreeWidget;
+}
+
+CMainView *Widget::getMainView() const
+{
+    return ui->mainView;
+}
+
+CArrangeView *Widget::getJointView() const
+{
+    return ui->JointView;
+}
+
+CTreeWidgetPlan *Widget::getPlanTreeWidget() const
+{
+    return ui->planTreeWidget;
+}
+
+CTreeWidgetJointPlan *Widget::getJointTreeWidget() const
+{
+    return ui->jointTreeWidget;
+}
+
+CTreeWidgetGroup *Widget::getGroupTreeWidget() const
+{
+    return ui->groupTreeWidget;
+}
+
+QTabWidget *Widget::getTabWidget() const
+{
+    return ui->tabWidget;
+}
+
+QGroupBox *Widget::getPreviewGroupBox() const
+{
+    return ui->gb_4_ov;
+}
+
+QToolBox *Widget::getSignalPagingToolBox() const
+{
+    return ui->toolBoxSignalPaging;
+}
+
+int Widget::getSignalPagingIndex() const
+{
+    return ui->toolBoxSignalPaging->currentIndex();
+}
+
+QString Widget::getScreenWallName(int wall) const
+{
+    const QLineEdit *edits[] = {ui->m_pLEdtLeftScreen, ui->m_pLEdtCenterScreen, ui->m_pLEdtRightScreen,
+                                ui->m_pLEdtOtherScreen, ui->m_pLEdtFifthScreen};
+    if (wall < 1 || wall > 5)
+        return tr("Unknown");
+    return edits[wall - 1]->text();
+}
+
+QString Widget::getLanguageText() const
+{
+    return ui->languageComboBox->currentText();
+}
+
+void Widget::setScaleSliderValue(double v)
+{
+    ui->scaleSlider->setValue(static_cast<int>(v));
+}
+
+void Widget::setWallMargins(int wall1, int wall2, int wall3, int wall4, int wall5)
+{
+    ui->JointView->setScreenMargins(wall1, wall2, wall3, wall4, wall5);
+}
+
+void Widget::setSystemButtonsEnabled(bool enabled)
+{
+    ui->firmwareUpgradeLabel->setEnabled(enabled);
+    ui->ipSettingButton->setEnabled(enabled);
+    ui->ipSettingLabel->setEnabled(enabled);
+}
+
+void Widget::connectDevice()
+{
+    if (m_pDlgCommunicate)
+        m_pDlgCommunicate->connectToDevice();
+}
+
+void Widget::showPreviewPanel(bool show)
+{
+    ui->gb_4_ov->setVisible(show);
+    ui->gb_show_ov->setVisible(show);
+    if (show)
+        m_pVideoPreviewWidget->adjustLayout();
+}
+
+void Widget::showWallPlans(int wall)
+{
+    if (wall < 1 || wall > 5 || getScreenWallName(wall).isEmpty())
+        return;
+    ui->jointTreeWidget->showWallPlans(wall);
+}
+
+void Widget::delayMsec(int ms)
+{
+    CBaseHost::waitMs(ms);
+}
+
+void waitWithEvents(int ms)
+{
+    CBaseHost::waitMs(ms);
+}
+
+bool Widget::isBusy() const
+{
+    return MainWindowAccess::pointerOperationActive();
+}
+
+void Widget::setBusy(bool busy)
+{
+    MainWindowAccess::setPointerOperationActive(busy);
+}

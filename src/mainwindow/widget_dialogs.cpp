@@ -1,0 +1,116 @@
+// The dialogs and managers the main window owns, created once in a fixed
+// order: the gateway and the reply decoding find some of them through the
+// main window, and the communication dialog must exist before anything can
+// connect.
+
+#include "widget.h"
+#include "ui_widget.h"
+
+#include "cbasehost.h"
+#include "cdatahelpdocumentnavigation.h"
+#include "cdlgauxiliarycontrols.h"
+#include "cdlgcentercontrolsetting.h"
+#include "cdlgchannel.h"
+#include "cdlgcommandmonitor.h"
+#include "cdlgcommunicate.h"
+#include "cdlgglobalgroupsetting.h"
+#include "cdlginputpwd.h"
+#include "cdlginputsignalset.h"
+#include "cdlgipcardsetting.h"
+#include "cdlgipcardsettings.h"
+#include "cdlgipsetting.h"
+#include "cdlgmatrixplanset.h"
+#include "cdlgmatrixsetting.h"
+#include "cdlgpoll.h"
+#include "cdlgpreviewcardsetup.h"
+#include "cdlgprogrammable.h"
+#include "cdlgscreengroupsetting.h"
+#include "cdlgscreenwallshowsetting.h"
+#include "cdlgsplice.h"
+#include "cdlgsplicecaptionsetting.h"
+#include "cdlgsplicesetresolution.h"
+#include "cdlgusermanagement.h"
+#include "runtimestate.h"
+#include "settings.h"
+#include "userupdateinflogmanager.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QTextCodec>
+
+void Widget::initDialogs()
+{
+    m_pUpdateLog = new UserUpdateInfLogManager(this);
+    m_pDlgCommunicate = new CDlgCommunicate(this);
+    m_pDlgSplice = new CDlgSplice(this);
+    m_pDlgScreenGroupSetting = new CDlgScreenGroupSetting(this);
+    m_pDlgScreenWallShowSetting = new CDlgScreenWallShowSetting(this);
+    // Its wall buttons carry the names the user gave the walls here.
+    m_pDlgScreenWallShowSetting->setWallNameSource([this](int wall) { return getScreenWallName(wall); });
+    CBaseHost::instance()->screenGroupDialog = m_pDlgScreenGroupSetting;
+    // Kept hidden for the whole run; nothing shows it.
+    m_pDlgChannel = new CDlgChannel(this);
+    m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
+    m_pDlgProgrammable = new CDlgProgrammable(this);
+    m_pDlgUserManagement = new CDlgUserManagement(this);
+    m_pDlgPoll = new CDlgPoll(this);
+    m_pDlgInputPWD = new CDlgInputPWD(this);
+    m_pDlgMatrixPlanSet = new CDlgMatrixPlanSet(this);
+
+    m_pDlgGlobalGroupSetting = new CDlgGlobalGroupSetting(this);
+    m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
+    m_pDlgIPSetting = new CDlgIPSetting(this);
+    m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
+    m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
+    dragAssistControls = new CDlgAuxiliaryControls(this);
+    dragAssistControls->show();
+    m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
+    CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
+    m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
+    m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
+    m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
+    m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
+    // One central-control dialog, built after the others; the project save
+    // and every caller use it.
+    m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+
+    readWallNames();
+    loadScreenWalls();
+    loadScrollingCaption();
+}
+
+void Widget::readWallNames()
+{
+    auto settings = openSettings();
+    g_pRuntimeState->planPreviewMode = settings->value(QStringLiteral("MatrixPlan/Mode"), false).toBool();
+    g_pRuntimeState->globalGroupUse = settings->value(QStringLiteral("MatrixPlanGroup/IsGloabalUse"), false).toBool();
+
+    settings->setIniCodec(QTextCodec::codecForName("gb2312"));
+    const struct {
+        const char *key;
+        QString fallback;
+        QLineEdit *edit;
+    } walls[] = {
+        {"MenuJointScreen/Left", tr("Screen Wall1"), ui->m_pLEdtLeftScreen},
+        {"MenuJointScreen/Center", tr("Screen Wall2"), ui->m_pLEdtCenterScreen},
+        {"MenuJointScreen/Right", tr("Screen Wall3"), ui->m_pLEdtRightScreen},
+        {"MenuJointScreen/Other", tr("Screen Wall4"), ui->m_pLEdtOtherScreen},
+        {"MenuJointScreen/Fifth", tr("Screen Wall5"), ui->m_pLEdtFifthScreen},
+    };
+    for (const auto &wall : walls) {
+        const QString name = settings->value(QLatin1String(wall.key), wall.fallback).toString();
+        m_strWallNames.append(name);
+        wall.edit->setText(name);
+    }
+}
+
+void Widget::loadScreenWalls()
+{
+    // The walls are loaded from the project here by the screen-wall records.
+}
+
+void Widget::loadScrollingCaption()
+{
+    // The marquee settings are loaded from the project here by the
+    // scrolling caption work.
+}

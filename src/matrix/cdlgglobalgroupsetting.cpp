@@ -1,0 +1,6 @@
+#include "cdlgglobalgroupsetting.h"
+
+CDlgGlobalGroupSetting::CDlgGlobalGroupSetting(QWidget *parent)
+    : QDialog(parent)
+{
+}

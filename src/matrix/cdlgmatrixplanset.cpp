@@ -1,0 +1,6 @@
+#include "cdlgmatrixplanset.h"
+
+CDlgMatrixPlanSet::CDlgMatrixPlanSet(QWidget *parent)
+    : QDialog(parent)
+{
+}

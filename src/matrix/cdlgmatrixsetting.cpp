@@ -1,0 +1,6 @@
+#include "cdlgmatrixsetting.h"
+
+CDlgMatrixSetting::CDlgMatrixSetting(QWidget *parent)
+    : QDialog(parent)
+{
+}

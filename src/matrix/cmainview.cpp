@@ -1,0 +1,6 @@
+#include "cmainview.h"
+
+CMainView::CMainView(QWidget *parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ctreewidgetgroup.h"
+
+CTreeWidgetGroup::CTreeWidgetGroup(QWidget *parent)
+    : QTreeWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlginputsignalset.h"
+
+CDlgInputSignalSet::CDlgInputSignalSet(QWidget *parent)
+    : QDialog(parent)
+{
+}

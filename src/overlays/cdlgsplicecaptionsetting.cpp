@@ -1,0 +1,6 @@
+#include "cdlgsplicecaptionsetting.h"
+
+CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
+    : QDialog(parent)
+{
+}

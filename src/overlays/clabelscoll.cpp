@@ -1,0 +1,6 @@
+#include "clabelscoll.h"
+
+CLabelScoll::CLabelScoll(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgpoll.h"
+
+CDlgPoll::CDlgPoll(QWidget *parent)
+    : CDialog(parent)
+{
+}

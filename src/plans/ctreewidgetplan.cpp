@@ -1,0 +1,6 @@
+#include "ctreewidgetplan.h"
+
+CTreeWidgetPlan::CTreeWidgetPlan(QWidget *parent)
+    : QTreeWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgipcardsetting.h"
+
+CDlgIpCardSetting::CDlgIpCardSetting(QWidget *parent)
+    : QDialog(parent)
+{
+}

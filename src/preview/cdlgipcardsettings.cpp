@@ -1,0 +1,6 @@
+#include "cdlgipcardsettings.h"
+
+CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgpreviewcardsetup.h"
+
+CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+class CVideoPreviewItem;
+
+// The paged preview panel under the views. So far it keeps the input ports
+// the input tree hands it; its cells, paging and playback come with the
+// video preview.
+class CVideoPreviewWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CVideoPreviewWidget(QWidget *parent = nullptr);
+
+    // Builds the preview cells.
+    void createItems();
+    // Layout hook run when the panel is shown.
+    void adjustLayout();
+
+    QVector<int> inputs() const { return m_inputs; }
+
+    // The port scan reports the outputs of the preview card one by one; each
+    // feeds the next cell, from cell 0 on, going round after cell 3. The
+    // counter runs on from scan to scan.
+    void assignPreviewOutput(int outputPort);
+
+    // The cells in column order 0..3, once createItems has run.
+    QList<CVideoPreviewItem *> items;
+    // Cell for the next preview output; 4 means cell 0.
+    int nextOutputSlot = 4;
+
+public slots:
+    void sl_lastPage();
+    void sl_nextPage();
+    void sl_initItemCount(QVector<int> &ports);
+
+private:
+    QVector<int> m_inputs;
+};

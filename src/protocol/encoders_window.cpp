@@ -1,0 +1,120 @@
+#include "encoders_window.h"
+
+#include "cbasehost.h"
+#include "encoders_ports.h"
+
+int FormatMAP(CommandBuffer &buffer, uint wall, uint screen, uint output)
+{
+    return formatCommand(buffer, QStringLiteral("<#MAP%1,%2,%3>").arg(wall).arg(screen).arg(output));
+}
+
+int FormatSIZE(CommandBuffer &buffer, uint wall, uint width, uint height)
+{
+    return formatCommandNoEcho(buffer, QStringLiteral("<#SIZE%1,%2,%3>").arg(wall).arg(width).arg(height));
+}
+
+int FormatCLOSEALL(CommandBuffer &buffer, uint wall)
+{
+    // Without the flag this close-all is the view following the device's own
+    // echo: sending it back would close the wall a second time.
+    if (!CBaseHost::instance()->closeAllPending)
+        return 0;
+    return formatCommand(buffer, QStringLiteral("<#CLOSEALL%1>").arg(wall));
+}
+
+int FormatOPEN(CommandBuffer &buffer, uint wall, uint window, uint input, uint layer, int x, int y,
+               uint width, uint height)
+{
+    return formatCommand(buffer, QStringLiteral("<#OPEN%1,%2,%3,%4,%5,%6,%7,%8>")
+                                     .arg(wall)
+                                     .arg(window)
+                                     .arg(input)
+                                     .arg(layer)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(width)
+                                     .arg(height));
+}
+
+int FormatMOVE(CommandBuffer &buffer, uint wall, uint window, int x, int y)
+{
+    CBaseHost::instance()->movePending = true;
+    return formatCommand(buffer, QStringLiteral("<#MOVE%1,%2,%3,%4>").arg(wall).arg(window).arg(x).arg(y));
+}
+
+int FormatRESIZE(CommandBuffer &buffer, uint wall, uint window, int x, int y, uint width, uint height)
+{
+    CBaseHost::instance()->resizePending = true;
+    return formatCommand(buffer, QStringLiteral("<#RESIZE%1,%2,%3,%4,%5,%6>")
+                                     .arg(wall)
+                                     .arg(window)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(width)
+                                     .arg(height));
+}
+
+int FormatLAYER(CommandBuffer &buffer, uint wall, uint window, uint layer)
+{
+    return formatCommand(buffer, QStringLiteral("<#LAYER%1,%2,%3>").arg(wall).arg(window).arg(layer));
+}
+
+int FormatCLOSE(CommandBuffer &buffer, uint wall, uint window)
+{
+    return formatCommand(buffer, QStringLiteral("<#CLOSE%1,%2>").arg(wall).arg(window));
+}
+
+int FormatMARGIN(CommandBuffer &buffer, uint first, uint second)
+{
+    return formatCommand(buffer, QStringLiteral("<#MARGIN%1,%2>").arg(first).arg(second));
+}
+
+int FormatDefaultLogged(CommandBuffer &buffer)
+{
+    return FormatDefault(buffer);
+}
+
+int FormatGetQueryMAP(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^MAP>"));
+}
+
+int FormatGetQueryPicSta(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^Pic_Sta>"));
+}
+
+int FormatGetQuerySIZE(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^SIZE>"));
+}
+
+int FormatGetQueryVIR(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^VIR>"));
+}
+
+int FormatGetQueryLOGICVIR(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^LOGICVIR>"));
+}
+
+int FormatGetQueryRotate(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^Rotate>"));
+}
+
+int FormatGetQueryJOINT(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^JOINT>"));
+}
+
+int FormatGetQueryJOINTIndex(CommandBuffer &buffer, int number)
+{
+    return formatCommand(buffer, QStringLiteral("<^JOINT%1>").arg(number));
+}
+
+int FormatGetQueryMARGIN(CommandBuffer &buffer)
+{
+    return formatCommand(buffer, QStringLiteral("<^MARGIN>"));
+}

@@ -1,0 +1,6 @@
+#include "cdlginputpwd.h"
+
+CDlgInputPWD::CDlgInputPWD(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgipsetting.h"
+
+CDlgIPSetting::CDlgIPSetting(QWidget *parent)
+    : CDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "cdlgusermanagement.h"
+
+CDlgUserManagement::CDlgUserManagement(QWidget *parent)
+    : CDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "userupdateinflogmanager.h"
+
+UserUpdateInfLogManager::UserUpdateInfLogManager(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,83 @@
+// libFuzzer target over the reply decoder. Input layout: byte 0 places the
+// ring's read position that many bytes before the end of the ring (0: at its
+// start), byte 1 seeds how the rest is cut into received chunks; the rest is
+// the byte stream from the device.
+//
+// Checked for every input, besides the sanitizers' own checks:
+// - positions stay inside the ring and every copy-in leaves the free region zeroed;
+// - the pass always moves on: after any input, a run of heartbeats no longer
+//   than the longest reply any recognizer waits for is decoded.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QByteArray>
+
+#include "creplydecoder.h"
+
+namespace {
+
+void check(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "decoder invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkPositions(const CReplyDecoder &decoder)
+{
+    check(decoder.readIdx() >= 0 && decoder.readIdx() < kReplyRingSize, "read position in the ring");
+    check(decoder.writeIdx() >= 0 && decoder.writeIdx() < kReplyRingSize, "write position in the ring");
+}
+
+// Right after a copy-in; bytes a pass consumed keep their values until the next one.
+void checkFreeRegionZeroed(const CReplyDecoder &decoder)
+{
+    checkPositions(decoder);
+    for (int i = decoder.writeIdx(); i != decoder.readIdx(); i = (i + 1) % kReplyRingSize)
+        check(decoder.ringData()[i] == 0, "free region zeroed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    CReplyDecoder decoder;
+    int heartbeats = 0;
+    QObject::connect(&decoder, &CReplyDecoder::si_receiveHeartBeat, [&] { ++heartbeats; });
+
+    decoder.clear(data[0] == 0 ? 0 : kReplyRingSize - data[0]);
+
+    uint32_t cut = data[1] * 2654435761u + 1;
+    const char *stream = reinterpret_cast<const char *>(data + 2);
+    const size_t length = size - 2;
+    size_t pos = 0;
+    while (pos < length) {
+        cut = cut * 1103515245u + 12345u;
+        const size_t chunk = std::min<size_t>(length - pos, 1 + (cut >> 16) % 97);
+        decoder.copyIn(stream + pos, int(chunk));
+        pos += chunk;
+        if (pos == length)
+            checkFreeRegionZeroed(decoder);
+        checkPositions(decoder);
+        // Sometimes several reads arrive between two passes.
+        if ((cut >> 8) % 4 != 0)
+            decoder.parseReceivedData();
+    }
+    decoder.parseReceivedData();
+    checkPositions(decoder);
+
+    heartbeats = 0;
+    const QByteArray heartbeat("<HeartBeat>");
+    for (int sent = 0; sent < kLongestReply / heartbeat.size() + 3 && heartbeats == 0; ++sent) {
+        decoder.copyIn(heartbeat.constData(), heartbeat.size());
+        decoder.parseReceivedData();
+    }
+    check(heartbeats > 0, "a heartbeat after any input is decoded");
+    return 0;
+}

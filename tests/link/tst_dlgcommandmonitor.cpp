@@ -1,0 +1,143 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "cbasehost.h"
+#include "cdlgcommandmonitor.h"
+#include "ctcpclient.h"
+#include "ctextedit.h"
+#include "fakedevice.h"
+
+class tst_CDlgCommandMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void receivedChunksAreShownWithoutHeartbeats_data();
+    void receivedChunksAreShownWithoutHeartbeats();
+    void viewIsEmptiedPastNinetyNineLines();
+    void typedCommandGoesOutUnchanged();
+    void lastCommandIsShownMaskedAndCopied();
+    void contextMenuOffersClearCopyAndSelectAll();
+};
+
+void tst_CDlgCommandMonitor::receivedChunksAreShownWithoutHeartbeats_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("heartbeat answer alone") << QList<QByteArray>{"<HeartBeat>\r\n"} << QString();
+    QTest::newRow("two answers in one chunk show the second")
+        << QList<QByteArray>{"<HeartBeat>\r\n<HeartBeat>\r\n"} << QStringLiteral("<HeartBeat>");
+    QTest::newRow("answer among replies")
+        << QList<QByteArray>{"<KEL-VOR88>\r\n<HeartBeat>\r\n<Device_A>\r\n"}
+        << QStringLiteral("<KEL-VOR88>\n<Device_A>");
+    QTest::newRow("answer without line end leaves the next reply whole")
+        << QList<QByteArray>{"<HeartBeat><MAP1,2,3>"} << QStringLiteral("<MAP1,2,3>");
+    QTest::newRow("text ends at a zero byte") << QList<QByteArray>{QByteArray("<A>\0<B>", 7)} << QStringLiteral("<A>");
+    QTest::newRow("tags are plain text") << QList<QByteArray>{"<b>bold</b><p>"} << QStringLiteral("<b>bold</b><p>");
+    QTest::newRow("one paragraph per chunk")
+        << QList<QByteArray>{"<Device_A>\r\n", "", "<Device_B>"} << QStringLiteral("<Device_A>\n<Device_B>");
+}
+
+void tst_CDlgCommandMonitor::receivedChunksAreShownWithoutHeartbeats()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QString, shown);
+    CDlgCommandMonitor monitor;
+    for (const QByteArray &chunk : qAsConst(chunks))
+        monitor.appendReceived(chunk);
+    QCOMPARE(monitor.receivedText(), shown);
+}
+
+void tst_CDlgCommandMonitor::viewIsEmptiedPastNinetyNineLines()
+{
+    CDlgCommandMonitor monitor;
+    auto *edit = monitor.findChild<CTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(edit);
+    for (int line = 1; line <= 100; ++line)
+        monitor.appendReceived(QStringLiteral("<Temp/%1/In/40>\r\n").arg(line).toLatin1());
+    QCOMPARE(edit->document()->blockCount(), 100);
+    monitor.appendReceived("<Temp/101/In/40>\r\n");
+    QCOMPARE(monitor.receivedText(), QStringLiteral("<Temp/101/In/40>"));
+}
+
+void tst_CDlgCommandMonitor::typedCommandGoesOutUnchanged()
+{
+    FakeDevice device;
+    QVERIFY(device.start(false));
+    CTcpClient client;
+    client.ip = QStringLiteral("127.0.0.1");
+    client.port = device.port();
+    client.openLink();
+    CBaseHost::instance()->setLink(&client);
+    QVERIFY(CBaseHost::waitMs(3000, [&] { return client.loginConnected; }));
+
+    CDlgCommandMonitor monitor;
+    auto *typed = monitor.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+    auto *send = monitor.findChild<QPushButton *>(QStringLiteral("Btn_Send"));
+    QVERIFY(typed && send);
+
+    send->click(); // empty field: nothing goes out
+    typed->setText(QStringLiteral("<^Custom 1,2>"));
+    send->click();
+    QVERIFY(device.waitForReceived("<^Custom 1,2>"));
+    CBaseHost::waitMs(50);
+    QCOMPARE(device.received(), QByteArray("<^Custom 1,2>")); // no terminator, nothing before
+    QCOMPARE(monitor.lastSentCommand(), QStringLiteral("<^Custom 1,2>"));
+    QCOMPARE(typed->text(), QStringLiteral("<^Custom 1,2>"));
+
+    CBaseHost::instance()->setLink(nullptr);
+}
+
+void tst_CDlgCommandMonitor::lastCommandIsShownMaskedAndCopied()
+{
+    CDlgCommandMonitor monitor;
+    monitor.showSentCommand(QStringLiteral("<#OPEN1,3,5,2,0,0,1920,1080>"));
+    monitor.showSentCommand(QString()); // an empty text changes nothing
+    QCOMPARE(monitor.lastSentCommand(), QStringLiteral("<#OPEN1,3,5,2,0,0,1920,1080>"));
+    auto *copy = monitor.findChild<QPushButton *>(QStringLiteral("Btn_Copy"));
+    QVERIFY(copy);
+    copy->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("<#OPEN1,3,5,2,0,0,1920,1080>"));
+
+    monitor.showSentCommand(QStringLiteral("<EntrySys/admin\0\0pass>"));
+    QVERIFY(!monitor.lastSentCommand().contains(QStringLiteral("pass")));
+    QVERIFY(monitor.lastSentCommand().startsWith(QStringLiteral("<EntrySys/******")));
+}
+
+void tst_CDlgCommandMonitor::contextMenuOffersClearCopyAndSelectAll()
+{
+    CDlgCommandMonitor monitor;
+    monitor.show();
+    monitor.appendReceived("<Device_A>\r\n");
+    auto *edit = monitor.findChild<CTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(edit);
+
+    QStringList offered;
+    QTimer::singleShot(100, [&offered] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            offered.append(action->text());
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    // A right click reaches a scroll area through its viewport.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit->viewport(), &event);
+
+    QCOMPARE(offered, (QStringList{QStringLiteral("Clear"), QStringLiteral("Copy"), QStringLiteral("Select All")}));
+    QCOMPARE(monitor.receivedText(), QString());
+}
+
+QTEST_MAIN(tst_CDlgCommandMonitor)
+#include "tst_dlgcommandmonitor.moc"

@@ -1,0 +1,237 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "cbasehost.h"
+#include "cdlgcommunicate.h"
+#include "ctcpclient.h"
+#include "fakedevice.h"
+#include "linkevents.h"
+#include "linkstate.h"
+#include "testappfolder.h"
+
+namespace {
+
+const QString kProduct = QStringLiteral("Lumarion_4WP V4.2.4(0728)");
+const QByteArray kWallQueries = "<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>";
+
+LinkTimings fastTimings()
+{
+    LinkTimings timings;
+    timings.heartbeatMs = 300;
+    timings.supervisionMs = 400;
+    timings.connectWaitMs = 50;
+    return timings;
+}
+
+} // namespace
+
+// The communication dialog owns the live link and the analysis thread; these
+// cases run it against the fake device, the thread decoding for real.
+class tst_CDlgCommunicate : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<TestAppFolder> folder;
+    QStringList titles;
+    QObject context;
+
+    // The fake device first, so Config.ini can name its port.
+    void setUpDevice(bool netMode = true)
+    {
+        device.reset(new FakeDevice);
+        QVERIFY(device->start());
+        folder.reset(new TestAppFolder(device->port()));
+        QVERIFY(folder->isValid());
+        folder->setConfig({{QStringLiteral("Connect/Type"), netMode}});
+        folder->applyToProcess();
+    }
+
+    template <typename T>
+    static T *child(QObject *dialog, const char *name)
+    {
+        return dialog->findChild<T *>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void init()
+    {
+        titles.clear();
+        connect(LinkEvents::instance(), &LinkEvents::si_titleText, &context,
+                [this](const QString &title) { titles.append(title); });
+    }
+    void cleanup()
+    {
+        LinkEvents::instance()->disconnect(&context);
+        CBaseHost::instance()->setLink(nullptr);
+        folder.reset();
+        device.reset();
+    }
+
+    void settingsChooseTheLinkType_data();
+    void settingsChooseTheLinkType();
+    void connectAsksProtocolThenTheAnswerStartsTheWallQueries();
+    void okConnectsToTheEditedAddressAndSavesIt();
+    void heartbeatAnswersPassThroughTheAnalysisThread();
+    void twoConnectsInARowReplaceTheFirstSocket();
+    void disconnectStopsTheLinkAndItsSupervision();
+    void serialModeSendsNothing();
+};
+
+void tst_CDlgCommunicate::settingsChooseTheLinkType_data()
+{
+    QTest::addColumn<bool>("netMode");
+    QTest::newRow("network") << true;
+    QTest::newRow("serial port") << false;
+}
+
+void tst_CDlgCommunicate::settingsChooseTheLinkType()
+{
+    QFETCH(bool, netMode);
+    setUpDevice(netMode);
+    CDlgCommunicate dialog;
+    QCOMPARE(dialog.netMode, netMode);
+    QCOMPARE(child<QRadioButton>(&dialog, "rdoNetConnect")->isChecked(), netMode);
+    QCOMPARE(child<QRadioButton>(&dialog, "rdoCOMConnect")->isChecked(), !netMode);
+    QCOMPARE(child<QLineEdit>(&dialog, "edtAdviceIPAddress")->isEnabled(), netMode);
+    QCOMPARE(child<QLineEdit>(&dialog, "edtControlCommunicationPort")->isEnabled(), netMode);
+    QCOMPARE(child<QComboBox>(&dialog, "cmbCom")->isEnabled(), !netMode);
+    QCOMPARE(child<QComboBox>(&dialog, "cmbBaudRate")->isEnabled(), !netMode);
+    QCOMPARE(child<QComboBox>(&dialog, "cmbBaudRate")->currentText(), QStringLiteral("9600"));
+    // The configured address, not the built-in default, is both shown and used.
+    QCOMPARE(child<QLineEdit>(&dialog, "edtAdviceIPAddress")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(dialog.ip, QStringLiteral("127.0.0.1"));
+    QCOMPARE(dialog.port, int(device->port()));
+}
+
+void tst_CDlgCommunicate::connectAsksProtocolThenTheAnswerStartsTheWallQueries()
+{
+    setUpDevice();
+    device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
+    CDlgCommunicate dialog;
+    QSignalSpy clearMap(&dialog, &CDlgCommunicate::si_clearOutputMap);
+    QSignalSpy started(&dialog, &CDlgCommunicate::si_connectStarted);
+
+    dialog.connectToDevice();
+    QCOMPARE(titles.value(0), kProduct + QStringLiteral("(Connecting...)"));
+    QCOMPARE(started.count(), 1);
+    QVERIFY(device->waitForReceived(kWallQueries, 1, 3000));
+    const QByteArray wire = device->received();
+    QVERIFY(wire.startsWith("/^Protocol;"));
+    QVERIFY(wire.indexOf(kWallQueries) > 0);
+    QVERIFY(!connectPending);
+    QCOMPARE(clearMap.count(), 2); // at the connect and before the wall queries
+    QCOMPARE(dialog.connectType, 1);
+    QVERIFY(titles.contains(kProduct + QStringLiteral("(Connected)")));
+    QVERIFY(CBaseHost::instance()->link == dialog.liveClient());
+    QCOMPARE(linkPeerType.load(), 1);
+
+    // A later protocol answer, without a new connect, starts nothing.
+    device->send("<Protocol-Ver 1.3>\r\n");
+    CBaseHost::waitMs(300);
+    QCOMPARE(device->count(kWallQueries), 1);
+}
+
+void tst_CDlgCommunicate::okConnectsToTheEditedAddressAndSavesIt()
+{
+    setUpDevice();
+    // The file names another port: OK must use what the edits show.
+    folder->setConfig({{QStringLiteral("Net/Port"), int(TestAppFolder::freeLoopbackPort())}});
+    CDlgCommunicate dialog;
+    dialog.setNetAddress(QStringLiteral("127.0.0.1"), QString::number(device->port()));
+    child<QPushButton>(&dialog, "btnNetMonitorOK")->click();
+
+    QVERIFY(device->waitForConnections(1, 3000));
+    QVERIFY(device->waitForReceived("/^Protocol;"));
+    QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(folder->config(QStringLiteral("Net/Port")).toInt(), int(device->port()));
+    QCOMPARE(folder->config(QStringLiteral("Connect/Type")).toBool(), true);
+}
+
+void tst_CDlgCommunicate::heartbeatAnswersPassThroughTheAnalysisThread()
+{
+    setUpDevice();
+    device->setSilent(true);
+    CDlgCommunicate dialog;
+    dialog.liveClient()->setTimings(fastTimings());
+    dialog.connectToDevice();
+    QVERIFY(device->waitForConnections(1));
+
+    // Unanswered: the third tick reports the link down.
+    QVERIFY(CBaseHost::waitMs(3000, [this] { return titles.contains(kProduct + QStringLiteral("(Disconnect)")); }));
+    // One answer, decoded by the analysis thread, brings it back.
+    titles.clear();
+    device->setSilent(false);
+    device->answerHeartbeats();
+    QVERIFY(CBaseHost::waitMs(3000, [this] { return titles.contains(kProduct + QStringLiteral("(Connected)")); }));
+    QVERIFY(linkConnected);
+    const int connections = device->connectionCount();
+    CBaseHost::waitMs(1500);
+    QCOMPARE(device->connectionCount(), connections);
+    QCOMPARE(titles.last(), kProduct + QStringLiteral("(Connected)"));
+}
+
+void tst_CDlgCommunicate::twoConnectsInARowReplaceTheFirstSocket()
+{
+    setUpDevice();
+    CDlgCommunicate dialog;
+    dialog.connectToDevice();
+    QVERIFY(device->waitForReceived("/^Protocol;"));
+    connectPending = false;
+    dialog.connectToDevice();
+    QVERIFY(device->waitForConnections(2));
+    QVERIFY(connectPending);
+    QVERIFY(CBaseHost::waitMs(2000, [this] { return device->openConnections() == 1; }));
+    QVERIFY(device->waitForReceived("/^Protocol;", 2));
+    QCOMPARE(device->receivedOn(2).left(11), QByteArray("/^Protocol;"));
+}
+
+void tst_CDlgCommunicate::disconnectStopsTheLinkAndItsSupervision()
+{
+    setUpDevice();
+    device->answerHeartbeats();
+    CDlgCommunicate dialog;
+    dialog.liveClient()->setTimings(fastTimings());
+    dialog.connectToDevice();
+    QVERIFY(CBaseHost::waitMs(2000, [] { return linkConnected.load(); }));
+    QSignalSpy buttons(LinkEvents::instance(), &LinkEvents::si_connectButtons);
+
+    dialog.disconnectFromDevice();
+    QCOMPARE(buttons.count(), 1);
+    QCOMPARE(buttons.at(0).at(0).toBool(), false);
+    QCOMPARE(titles.last(), kProduct + QStringLiteral("(Disconnect)"));
+    QVERIFY(!linkConnected);
+    QVERIFY(!dialog.liveClient()->supervisionTimer->isActive());
+    QVERIFY(!dialog.liveClient()->heartbeatTimer->isActive());
+    CBaseHost::waitMs(1500);
+    QCOMPARE(device->connectionCount(), 1); // nothing reconnects behind the user's back
+}
+
+void tst_CDlgCommunicate::serialModeSendsNothing()
+{
+    setUpDevice(false);
+    CDlgCommunicate dialog;
+    QSignalSpy buttons(LinkEvents::instance(), &LinkEvents::si_connectButtons);
+    dialog.connectToDevice();
+    QCOMPARE(dialog.connectType, 2);
+    QVERIFY(CBaseHost::instance()->link.isNull());
+    QCOMPARE(linkPeerType.load(), 1);
+
+    titles.clear();
+    dialog.disconnectFromDevice();
+    QCOMPARE(buttons.count(), 2);
+    QVERIFY(titles.isEmpty()); // only the buttons change
+    CBaseHost::waitMs(300);
+    QCOMPARE(device->connectionCount(), 0);
+}
+
+QTEST_MAIN(tst_CDlgCommunicate)
+#include "tst_dlgcommunicate.moc"

@@ -1,0 +1,310 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+#include "creplydecoder.h"
+#include "replydispatch.h"
+
+namespace {
+
+constexpr int kCapacity = kReplyRingSize - 1;
+
+// Records every decoded reply of a decoder as one line, in emission order.
+class EventLog
+{
+public:
+    explicit EventLog(CReplyDecoder *decoder)
+    {
+        QObject::connect(decoder, &CReplyDecoder::si_receiveHeartBeat, [this] { lines << "heartbeat"; });
+        QObject::connect(decoder, &CReplyDecoder::si_protocolVersion,
+                         [this](float v) { lines << QStringLiteral("protocol %1").arg(QString::number(double(v), 'g', 4)); });
+        QObject::connect(decoder, &CReplyDecoder::si_deviceType,
+                         [this](MATRIXTYPE t) { lines << QStringLiteral("device %1").arg(int(t)); });
+        QObject::connect(decoder, &CReplyDecoder::si_matrixSize, [this](int size, bool refresh) {
+            lines << QStringLiteral("matrix %1%2").arg(size).arg(refresh ? " refresh" : "");
+        });
+    }
+    QStringList lines;
+};
+
+// A decoder whose read and write positions both stand at `position`.
+std::unique_ptr<CReplyDecoder> decoderAt(int position)
+{
+    auto decoder = std::make_unique<CReplyDecoder>();
+    decoder->clear(position);
+    return decoder;
+}
+
+const ReplyDispatchEntry *dispatchRow(const QByteArray &name)
+{
+    for (int i = 0; i < kReplyDispatchCount; ++i) {
+        if (name == kReplyDispatch[i].name)
+            return &kReplyDispatch[i];
+    }
+    return nullptr;
+}
+
+// The free region of the ring (from the write position around to the read position) is zero.
+bool freeRegionZeroed(const CReplyDecoder &decoder)
+{
+    for (int i = decoder.writeIdx(); i != decoder.readIdx(); i = (i + 1) % kReplyRingSize) {
+        if (decoder.ringData()[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray noise(int length, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+class TestReplyDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recognizerContract_data();
+    void recognizerContract();
+    void replyDecodesTheSameInAnyPieces_data();
+    void replyDecodesTheSameInAnyPieces();
+    void brokenReplyDoesNotHoldUpTheNext_data();
+    void brokenReplyDoesNotHoldUpTheNext();
+    void incompleteReplyWaitsAtItsFirstByte();
+    void overflowDropsOldestUnreadBytes();
+    void dispatchOrderIsTheDocumentedOne();
+};
+
+// One recognizer at the read position: its answer and how far it moves the read position.
+void TestReplyDecoder::recognizerContract_data()
+{
+    QTest::addColumn<QByteArray>("recognizer");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("advance");
+
+    QTest::newRow("heartbeat") << QByteArray("parseHeartBeat") << QByteArray("<HeartBeat>") << 1 << 11;
+    QTest::newRow("heartbeat without >") << QByteArray("parseHeartBeat") << QByteArray("<HeartBeat") << 3 << 0;
+    QTest::newRow("heartbeat wrong case") << QByteArray("parseHeartBeat") << QByteArray("<Heartbeat>") << 2 << 0;
+    QTest::newRow("protocol consumes its >") << QByteArray("parseProtocolVersion")
+                                             << QByteArray("<Protocol-Ver 1.3><Hea") << 1 << 18;
+    QTest::newRow("device A") << QByteArray("parseDeviceA") << QByteArray("<Device_A>") << 1 << 10;
+    QTest::newRow("device A, 9th byte differs") << QByteArray("parseDeviceA") << QByteArray("<Device_B") << 2 << 0;
+    QTest::newRow("device B") << QByteArray("parseDeviceB") << QByteArray("<Device_B>") << 1 << 10;
+    QTest::newRow("matrix size stops on >") << QByteArray("parseMatrixModel") << QByteArray("<KEL-VOR3636>")
+                                            << 1 << 12;
+    QTest::newRow("first value byte is never the end") << QByteArray("parseMatrixModel")
+                                                       << QByteArray("<KEL-VOR>") << 3 << 0;
+    QTest::newRow("matrix size alt") << QByteArray("parseMatrixModelAlt") << QByteArray("<DUNE-SAV144144>")
+                                     << 1 << 15;
+    QTest::newRow("value broken by the next reply") << QByteArray("parseMatrixModel")
+                                                    << QByteArray("<KEL-VOR36<HeartBeat>") << 2 << 10;
+    QTest::newRow("value waiting within bound") << QByteArray("parseMatrixModel")
+                                                << QByteArray("<KEL-VOR") + QByteArray(40, '1') << 3 << 0;
+    QTest::newRow("value past bound skips to next <")
+        << QByteArray("parseMatrixModel") << QByteArray("<KEL-VOR") + QByteArray(100, '1') + "<Dev" << 2 << 108;
+    QTest::newRow("value past bound, no < yet") << QByteArray("parseProtocolVersion")
+                                                << QByteArray("<Protocol-Ver") + QByteArray(70, 'x') << 2 << 83;
+    QTest::newRow("resolution ack") << QByteArray("parseSetResolutionAck") << QByteArray("<Set Resolution Succeed!>")
+                                    << 1 << 25;
+    QTest::newRow("set ack") << QByteArray("parseSetAck") << QByteArray("<Set Succeed!>") << 1 << 14;
+    QTest::newRow("set ack partial") << QByteArray("parseSetAck") << QByteArray("<Set Succ") << 3 << 0;
+    QTest::newRow("ip network ack") << QByteArray("parseSetIpNetworkAck") << QByteArray("<Set IP Network Succeed!>")
+                                    << 1 << 25;
+}
+
+void TestReplyDecoder::recognizerContract()
+{
+    QFETCH(QByteArray, recognizer);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(int, advance);
+
+    const ReplyDispatchEntry *row = dispatchRow(recognizer);
+    QVERIFY(row);
+    // Place the bytes across the end of the ring as well as at its start.
+    for (int start : {0, kReplyRingSize - 5}) {
+        QByteArray ring(kReplyRingSize, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            ring[(start + i) % kReplyRingSize] = bytes[i];
+        const RingView view(reinterpret_cast<const unsigned char *>(ring.constData()), start,
+                            (start + bytes.size()) % kReplyRingSize);
+        PassOutputs out;
+        const RecognizeResult result = row->recognize(view, out);
+        QCOMPARE(int(result.code), code);
+        QCOMPARE(result.advance, advance);
+    }
+    const RingView nullView(nullptr, 0, 5);
+    PassOutputs out;
+    QCOMPARE(int(row->recognize(nullView, out).code), int(NotThis));
+}
+
+void TestReplyDecoder::replyDecodesTheSameInAnyPieces_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("heartbeat") << QByteArray("<HeartBeat>") << QStringList{"heartbeat"};
+    QTest::newRow("protocol") << QByteArray("<Protocol-Ver 1.3>") << QStringList{"protocol 1.3"};
+    QTest::newRow("device A") << QByteArray("<Device_A>") << QStringList{"device 2"};
+    QTest::newRow("device B") << QByteArray("<Device_B>") << QStringList{"device 1"};
+    QTest::newRow("288 ports") << QByteArray("<KEL-VOR288288>") << QStringList{"matrix 288 refresh"};
+    QTest::newRow("36 ports") << QByteArray("<KEL-VOR3636>") << QStringList{"matrix 36 refresh"};
+    QTest::newRow("144 ports") << QByteArray("<KEL-VOR144144>") << QStringList{"matrix 144 refresh"};
+    QTest::newRow("short size value") << QByteArray("<KEL-VOR36>") << QStringList{"matrix 72 refresh"};
+    QTest::newRow("size not a number") << QByteArray("<KEL-VORabcd>") << QStringList{"matrix 0 refresh"};
+    QTest::newRow("alt size") << QByteArray("<DUNE-SAV288288>") << QStringList{"matrix 288"};
+    QTest::newRow("mixed with line ends and acks")
+        << QByteArray("\r\n<HeartBeat>\r\n<Set Succeed!><KEL-VOR3636>\r\n<Set IP Network Succeed!>"
+                      "<Device_B>\n<Set Resolution Succeed!><Protocol-Ver 2.0>")
+        << QStringList{"heartbeat", "matrix 36 refresh", "device 1", "protocol 2"};
+}
+
+// Cut at every byte, and placed across the end of the ring at every offset,
+// a stream decodes to the same replies as when it arrives whole.
+void TestReplyDecoder::replyDecodesTheSameInAnyPieces()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, events);
+
+    {
+        auto decoder = decoderAt(0);
+        EventLog log(decoder.get());
+        decoder->copyIn(stream.constData(), stream.size());
+        decoder->parseReceivedData();
+        QCOMPARE(log.lines, events);
+        QCOMPARE(decoder->unreadCount(), 0);
+    }
+    for (int split = 1; split < stream.size(); ++split) {
+        for (int beforeEnd : {stream.size() + 3, split, stream.size() - split / 2}) {
+            auto decoder = decoderAt(kReplyRingSize - beforeEnd);
+            EventLog log(decoder.get());
+            decoder->copyIn(stream.constData(), split);
+            QVERIFY(freeRegionZeroed(*decoder));
+            decoder->parseReceivedData();
+            // Consumed bytes keep their values until the next copy-in clears them.
+            decoder->copyIn(stream.constData() + split, stream.size() - split);
+            QVERIFY(freeRegionZeroed(*decoder));
+            decoder->parseReceivedData();
+            QVERIFY2(log.lines == events,
+                     qPrintable(QStringLiteral("split %1, %2 bytes before the ring end: %3")
+                                    .arg(split).arg(beforeEnd).arg(log.lines.join(", "))));
+            QCOMPARE(decoder->unreadCount(), 0);
+        }
+    }
+}
+
+void TestReplyDecoder::brokenReplyDoesNotHoldUpTheNext_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("no > before the next reply")
+        << QList<QByteArray>{"<KEL-VOR288288<HeartBeat>"} << QStringList{"heartbeat"};
+    QTest::newRow("no > yet, next reply later")
+        << QList<QByteArray>{"<Protocol-Ver 1.3", "<Device_A>"} << QStringList{"device 2"};
+    QTest::newRow("value of the wrong length")
+        << QList<QByteArray>{"<KEL-VOR12345><HeartBeat>"} << QStringList{"matrix 72 refresh", "heartbeat"};
+    QTest::newRow("endless value, no <")
+        << QList<QByteArray>{"<DUNE-SAV" + QByteArray(300, '7'), "<HeartBeat>"} << QStringList{"heartbeat"};
+    QTest::newRow("half a tag") << QList<QByteArray>{"<Hear<Protocol-Ver1>"} << QStringList{"protocol 1"};
+    QTest::newRow("zero bytes between replies")
+        << QList<QByteArray>{QByteArray("\0\0<Device_B>\0", 13)} << QStringList{"device 1"};
+
+    QList<QByteArray> noiseChunks;
+    const QByteArray bytes = noise(30000, 7);
+    for (int i = 0; i < bytes.size(); i += 1000)
+        noiseChunks << bytes.mid(i, 1000);
+    noiseChunks << "<HeartBeat>";
+    QTest::newRow("30000 bytes of noise") << noiseChunks << QStringList{"heartbeat"};
+    QTest::newRow("30000 bytes of noise in one read")
+        << QList<QByteArray>{noise(30000, 11) + "<HeartBeat>"} << QStringList{"heartbeat"};
+}
+
+void TestReplyDecoder::brokenReplyDoesNotHoldUpTheNext()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QStringList, events);
+
+    auto decoder = decoderAt(kReplyRingSize - 7);
+    EventLog log(decoder.get());
+    for (const QByteArray &chunk : chunks) {
+        decoder->copyIn(chunk.constData(), chunk.size());
+        decoder->parseReceivedData();
+    }
+    // Noise may look like a reply by chance; what counts is that the reply
+    // after it is still decoded, and last.
+    if (log.lines.size() > events.size())
+        log.lines = log.lines.mid(log.lines.size() - events.size());
+    QCOMPARE(log.lines, events);
+    QCOMPARE(decoder->unreadCount(), 0);
+}
+
+// A reply that has not fully arrived stops the pass at its first byte, even
+// when complete replies follow; it decodes once the rest arrives.
+void TestReplyDecoder::incompleteReplyWaitsAtItsFirstByte()
+{
+    auto decoder = decoderAt(0);
+    EventLog log(decoder.get());
+    const QByteArray first("<Device_A><Heart");
+    decoder->copyIn(first.constData(), first.size());
+    decoder->parseReceivedData();
+    decoder->parseReceivedData();
+    QCOMPARE(log.lines, QStringList{"device 2"});
+    QCOMPARE(decoder->readIdx(), 10);
+
+    const QByteArray rest("Beat><Device_B>");
+    decoder->copyIn(rest.constData(), rest.size());
+    decoder->parseReceivedData();
+    QCOMPARE(log.lines, (QStringList{"device 2", "heartbeat", "device 1"}));
+}
+
+void TestReplyDecoder::overflowDropsOldestUnreadBytes()
+{
+    auto decoder = decoderAt(kReplyRingSize - 100);
+    EventLog log(decoder.get());
+    const QByteArray old(20000, 'x');
+    QCOMPARE(decoder->copyIn(old.constData(), old.size()), 0);
+
+    QByteArray burst;
+    for (int i = 0; i < 100; ++i)
+        burst += "<HeartBeat>";
+    QCOMPARE(decoder->copyIn(burst.constData(), burst.size()), 20000 + 1100 - kCapacity);
+    QCOMPARE(decoder->unreadCount(), kCapacity);
+    QVERIFY(freeRegionZeroed(*decoder));
+    decoder->parseReceivedData();
+    QCOMPARE(log.lines.count("heartbeat"), 100);
+
+    // A single read longer than the ring keeps its newest bytes.
+    log.lines.clear();
+    const QByteArray huge = QByteArray(kReplyRingSize, 'y') + "<Device_A>";
+    decoder->copyIn(old.constData(), 50);
+    QCOMPARE(decoder->copyIn(huge.constData(), huge.size()), 50 + huge.size() - kCapacity);
+    decoder->parseReceivedData();
+    QCOMPARE(log.lines, QStringList{"device 2"});
+}
+
+// The order decides between replies that share a beginning; it is contractual.
+void TestReplyDecoder::dispatchOrderIsTheDocumentedOne()
+{
+    QFile file(QFINDTESTDATA("data/dispatch_order.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> expected = file.readAll().trimmed().split('\n');
+    QCOMPARE(kReplyDispatchCount, expected.size());
+    for (int i = 0; i < kReplyDispatchCount; ++i) {
+        const QByteArray row = QByteArray(kReplyDispatch[i].tag) + '|' + kReplyDispatch[i].name;
+        QCOMPARE(row, expected.at(i));
+        QVERIFY(kReplyDispatch[i].recognize);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestReplyDecoder)
+#include "tst_replydecoder.moc"

@@ -1,0 +1,463 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "cbasehost.h"
+#include "ctcpclient.h"
+#include "fakedevice.h"
+#include "linkevents.h"
+#include "linkstate.h"
+#include "apppaths.h"
+#include "devicesession.h"
+#include "testappfolder.h"
+
+namespace {
+
+const QString kProduct = QStringLiteral("Lumarion_4WP V4.2.4(0728)");
+const QString kConnected = kProduct + QStringLiteral("(Connected)");
+const QString kDisconnected = kProduct + QStringLiteral("(Disconnect)");
+const QString kReconnecting = kProduct + QStringLiteral("(Disconnect Connect again...)");
+
+// The product's periods divided by ten, in the same 3 : 4 ratio.
+LinkTimings fastTimings()
+{
+    LinkTimings timings;
+    timings.heartbeatMs = 300;
+    timings.supervisionMs = 400;
+    timings.connectWaitMs = 50;
+    return timings;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    return CBaseHost::waitMs(ms, done);
+}
+
+// The live client wired as the communication dialog wires it, with a small
+// stand-in for the reply-analysis thread: it reports each "<HeartBeat>" of
+// the byte stream back to the client through a queued call, as the thread's
+// signal does.
+struct LinkRig
+{
+    explicit LinkRig(const LinkTimings &timings = fastTimings())
+        : client(nullptr, timings)
+    {
+        // Every time is taken on the fake device's clock, like its arrival times.
+        QObject::connect(LinkEvents::instance(), &LinkEvents::si_titleText, &context,
+                         [this](const QString &title) { titles.append(qMakePair(device.elapsedMs(), title)); });
+        QObject::connect(LinkEvents::instance(), &LinkEvents::si_monitorReceived, &context,
+                         [this](const QByteArray &bytes) { monitor += bytes; });
+        QObject::connect(&client, &CTcpClient::si_dataReceived, &context, [this](const QByteArray &bytes) {
+            largestPiece = qMax(largestPiece, bytes.size());
+            const int before = ring.count("<HeartBeat>");
+            ring += bytes;
+            for (int i = before; i < ring.count("<HeartBeat>"); ++i)
+                QTimer::singleShot(0, &client, &CTcpClient::sl_receiveHeartBeat);
+        });
+        QObject::connect(&device, &FakeDevice::newConnection, &context,
+                         [this](int) { connectionTimes.append(device.elapsedMs()); });
+    }
+
+    ~LinkRig()
+    {
+        CBaseHost::instance()->closeImageSocket();
+        CBaseHost::instance()->setLink(nullptr);
+    }
+
+    // The communication dialog's network connect.
+    bool connectLive()
+    {
+        client.ip = QStringLiteral("127.0.0.1");
+        client.port = device.port();
+        client.reconnectSocket();
+        CBaseHost::instance()->setLink(&client);
+        return waitFor([this] { return client.connected; }) && device.waitForConnections(1);
+    }
+
+    QString lastTitle() const { return titles.isEmpty() ? QString() : titles.last().second; }
+
+    QObject context;
+    FakeDevice device;
+    CTcpClient client;
+    QList<QPair<qint64, QString>> titles;
+    QList<qint64> connectionTimes;
+    QByteArray ring;
+    QByteArray monitor;
+    int largestPiece = 0;
+};
+
+} // namespace
+
+class tst_CTcpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void heartbeatGoesOutEveryPeriodWhileAnswered();
+    void unansweredHeartbeatsDisconnectThenReconnectEveryTick();
+    void productPeriodsInRealTime();
+    void everyPacketRestartsTheSupervision();
+    void imageSocketFollowsEachConnection();
+    void chunksAreRoutedByStreamTags_data();
+    void chunksAreRoutedByStreamTags();
+    void statusExportTakesChunksUntilItsEndMarker();
+    void deviceClosingMidTransferLeavesTheNextConnectionClean();
+    void burstsAndGarbageAreBoundedAndHarmless();
+    void refusedConnectionRecoversWhenTheDeviceReturns();
+    void loginModeClientHasNoHeartbeat();
+
+private:
+    std::unique_ptr<TestAppFolder> folder;
+    QByteArray databaseFile; // a small SQLite file as the device would send it
+};
+
+void tst_CTcpClient::initTestCase()
+{
+    folder.reset(new TestAppFolder);
+    QVERIFY(folder->isValid());
+    folder->applyToProcess();
+
+    const QString path = folder->filePath(QStringLiteral("device.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make-device-db"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE database_ver (version VCHAR)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO database_ver VALUES ('3')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make-device-db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    databaseFile = file.readAll();
+    QVERIFY(!databaseFile.isEmpty());
+}
+
+void tst_CTcpClient::heartbeatGoesOutEveryPeriodWhileAnswered()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start());
+    rig.device.answerHeartbeats();
+    QVERIFY(rig.connectLive());
+    QCOMPARE(rig.lastTitle(), kConnected);
+    QVERIFY(linkConnected);
+
+    CBaseHost::waitMs(2000);
+    const QList<qint64> beats = rig.device.arrivalTimes("/:HeartBeat;");
+    QVERIFY2(beats.size() >= 5, qPrintable(QString::number(beats.size())));
+    for (int i = 1; i < beats.size(); ++i) {
+        const qint64 gap = beats.at(i) - beats.at(i - 1);
+        QVERIFY2(gap >= 150 && gap <= 500, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
+    }
+    QCOMPARE(rig.device.connectionCount(), 1);
+    QCOMPARE(rig.lastTitle(), kConnected);
+    QCOMPARE(rig.client.missCount, 0);
+    // Heartbeat answers reach the monitor's feed (the monitor drops them), but
+    // the heartbeat command itself is never echoed as sent traffic.
+    QVERIFY(rig.monitor.contains("<HeartBeat>"));
+}
+
+void tst_CTcpClient::unansweredHeartbeatsDisconnectThenReconnectEveryTick()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start());
+    rig.device.setSilent(true);
+    QVERIFY(rig.connectLive());
+
+    // Sampled right after each supervision tick has run.
+    QList<int> misses;
+    QStringList tickTitles;
+    QObject::connect(rig.client.supervisionTimer, &QTimer::timeout, &rig.context, [&] {
+        misses.append(rig.client.missCount);
+        tickTitles.append(rig.lastTitle());
+    });
+    QVERIFY(waitFor([&] { return misses.size() >= 11; }, 8000));
+
+    QCOMPARE(misses.mid(0, 11), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 5, 6}));
+    QCOMPARE(tickTitles.at(1), kConnected);
+    QCOMPARE(tickTitles.at(2), kDisconnected);
+    QCOMPARE(tickTitles.at(3), kDisconnected);
+    for (int tick = 4; tick < 11; ++tick)
+        QCOMPARE(tickTitles.at(tick), kReconnecting);
+    QVERIFY(!linkConnected);
+
+    // From the fifth tick on the device sees a new connection every tick.
+    QVERIFY(rig.connectionTimes.size() >= 8);
+    for (int i = 2; i < rig.connectionTimes.size(); ++i) {
+        const qint64 gap = rig.connectionTimes.at(i) - rig.connectionTimes.at(i - 1);
+        QVERIFY2(gap >= 250 && gap <= 650, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
+    }
+
+    // One answered heartbeat brings the link back.
+    rig.device.setSilent(false);
+    rig.device.answerHeartbeats();
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }, 3000));
+    QVERIFY(linkConnected);
+    const int connections = rig.device.connectionCount();
+    CBaseHost::waitMs(1200);
+    QCOMPARE(rig.device.connectionCount(), connections);
+    QCOMPARE(rig.lastTitle(), kConnected);
+    QVERIFY(rig.client.heartbeatTimer->isActive());
+}
+
+void tst_CTcpClient::productPeriodsInRealTime()
+{
+    // The one check with the product's own periods: heartbeat every 3000 ms,
+    // supervision tick every 4000 ms, "(Disconnect)" at the third tick.
+    LinkRig rig(LinkTimings{});
+    QVERIFY(rig.device.start());
+    rig.device.setSilent(true);
+    QVERIFY(rig.connectLive());
+    const qint64 start = rig.connectionTimes.value(0);
+    qint64 disconnectedAt = -1;
+    QVERIFY(waitFor([&] {
+        for (const auto &title : qAsConst(rig.titles)) {
+            if (title.second == kDisconnected) {
+                disconnectedAt = title.first - start;
+                return true;
+            }
+        }
+        return false;
+    }, 14000));
+    QVERIFY2(qAbs(disconnectedAt - 12000) <= 500, qPrintable(QString::number(disconnectedAt)));
+
+    // Heartbeat timer at 3, 6 and 9 s; supervision ticks at 4 and 8 s.
+    const QList<qint64> expected{3000, 4000, 6000, 8000, 9000};
+    QList<qint64> beats;
+    for (qint64 at : rig.device.arrivalTimes("/:HeartBeat;")) {
+        if (at - start < 11500)
+            beats.append(at - start);
+    }
+    QCOMPARE(beats.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(qAbs(beats.at(i) - expected.at(i)) <= 300,
+                 qPrintable(QStringLiteral("heartbeat %1 at %2 ms").arg(i).arg(beats.at(i))));
+}
+
+void tst_CTcpClient::everyPacketRestartsTheSupervision()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start());
+    rig.device.setSilent(true); // heartbeats stay unanswered...
+    QVERIFY(rig.connectLive());
+    QTimer chatter; // ...but the device keeps talking
+    QObject::connect(&chatter, &QTimer::timeout, [&] { rig.device.send("<Device_A>\r\n"); });
+    chatter.start(250);
+    CBaseHost::waitMs(2000);
+    chatter.stop();
+    QCOMPARE(rig.client.missCount, 0);
+    QCOMPARE(rig.device.connectionCount(), 1);
+    QCOMPARE(rig.lastTitle(), kConnected);
+}
+
+void tst_CTcpClient::imageSocketFollowsEachConnection()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start());
+    rig.device.answerHeartbeats();
+    QVERIFY(rig.connectLive());
+    QCOMPARE(rig.device.imageConnectionCount(), 0); // nothing before the first reply
+
+    rig.device.send("<Device_A>\r\n");
+    QVERIFY(rig.device.waitForImageConnections(1));
+    rig.device.send("<Device_B>\r\n");
+    CBaseHost::waitMs(400);
+    QCOMPARE(rig.device.imageConnectionCount(), 1); // one per connection of the link
+
+    // The device drops the link: the image socket goes with it, and the
+    // first reply of the next connection opens a fresh one.
+    rig.device.dropConnections();
+    QVERIFY(waitFor([&] { return !rig.client.connected; }));
+    QVERIFY(CBaseHost::instance()->imageSocket == nullptr);
+    rig.client.reconnectSocket();
+    QVERIFY(rig.device.waitForConnections(2));
+    rig.device.send("<Device_A>\r\n");
+    QVERIFY(rig.device.waitForImageConnections(2));
+}
+
+// In the pieces below "@DB@" stands for a small SQLite file, "@DB1@" and
+// "@DB2@" for its two halves.
+void tst_CTcpClient::chunksAreRoutedByStreamTags_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QByteArray>("normal");   // what the monitor and the analysis ring get
+    QTest::addColumn<bool>("saved");          // the device-database file was replaced
+
+    QTest::newRow("plain replies") << QList<QByteArray>{"<Device_A>\r\n", "<KEL-VOR88>\r\n"}
+                                   << QByteArray("<Device_A>\r\n<KEL-VOR88>\r\n") << false;
+    QTest::newRow("zero byte inside")
+        << QList<QByteArray>{QByteArray("<A>\0<B>", 7)} << QByteArray("<A>\0<B>", 7) << false;
+    QTest::newRow("transfer in one read") << QList<QByteArray>{"<SQ_Start>@DB@<SQ_End>"} << QByteArray() << true;
+    QTest::newRow("both tags split across reads, replies around them")
+        << QList<QByteArray>{"<Device_A>\r\n<SQ_", "Start>@DB1@", "@DB2@<SQ_E", "nd><Device_B>\r\n"}
+        << QByteArray("<Device_A>\r\n<Device_B>\r\n") << true;
+    QTest::newRow("end tag split one byte before its end")
+        << QList<QByteArray>{"<SQ_Start>@DB@<SQ_End", "><Device_B>\r\n"} << QByteArray("<Device_B>\r\n") << true;
+    QTest::newRow("a tag's beginning that is no tag")
+        << QList<QByteArray>{"<SQ_", "Ver>\r\n"} << QByteArray("<SQ_Ver>\r\n") << false;
+}
+
+void tst_CTcpClient::chunksAreRoutedByStreamTags()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QByteArray, normal);
+    QFETCH(bool, saved);
+
+    QFile::remove(storageDatabasePath);
+    DeviceSession::instance()->clearDatabaseFlags();
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    QVERIFY(rig.connectLive());
+    QSignalSpy failedSpy(LinkEvents::instance(), &LinkEvents::si_storageDatabaseFailed);
+    const int half = databaseFile.size() / 2;
+    for (QByteArray piece : qAsConst(pieces)) {
+        piece.replace("@DB@", databaseFile);
+        piece.replace("@DB1@", databaseFile.left(half));
+        piece.replace("@DB2@", databaseFile.mid(half));
+        rig.device.send(piece);
+        CBaseHost::waitMs(80); // separate reads on the console's side
+    }
+    CBaseHost::waitMs(100);
+
+    QCOMPARE(rig.ring, normal);
+    QCOMPARE(rig.monitor, normal);
+    QCOMPARE(failedSpy.count(), 0);
+    QVERIFY(!CBaseHost::instance()->storageReceiving);
+    QCOMPARE(DeviceSession::instance()->databaseSaved(), saved);
+    QCOMPARE(QFile::exists(storageDatabasePath), saved);
+    if (saved) {
+        QFile file(storageDatabasePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), databaseFile);
+    }
+}
+
+void tst_CTcpClient::statusExportTakesChunksUntilItsEndMarker()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    QVERIFY(rig.connectLive());
+    const QString path = folder->filePath(QStringLiteral("DeviceStatus.txt"));
+    QFile::remove(path);
+    QSignalSpy finished(LinkEvents::instance(), &LinkEvents::si_statusExportFinished);
+    LinkEvents::instance()->startStatusExport(path);
+
+    // The end marker arrives split across two reads, in the middle of one.
+    rig.device.send("<Port /1/In/HDMI/V1/V2>\r\n<KEL");
+    CBaseHost::waitMs(80);
+    QCOMPARE(finished.count(), 0);
+    rig.device.send("-VOR88>\r\n<Temp/1/In/40>\r\n");
+    QVERIFY(finished.wait(2000));
+    QVERIFY(!LinkEvents::instance()->statusExportActive());
+
+    rig.device.send("<Device_A>\r\n");
+    CBaseHost::waitMs(100);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<Port /1/In/HDMI/V1/V2>\r\n<KEL-VOR88>\r\n<Temp/1/In/40>\r\n"));
+    // Export chunks reach neither the monitor nor the analysis ring.
+    QCOMPARE(rig.ring, QByteArray("<Device_A>\r\n"));
+    QCOMPARE(rig.monitor, QByteArray("<Device_A>\r\n"));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_CTcpClient::deviceClosingMidTransferLeavesTheNextConnectionClean()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    QVERIFY(rig.connectLive());
+    QSignalSpy failed(LinkEvents::instance(), &LinkEvents::si_storageDatabaseFailed);
+    rig.device.send("<SQ_Start>half a fi");
+    CBaseHost::waitMs(80);
+    QVERIFY(CBaseHost::instance()->storageReceiving);
+    rig.device.dropConnections();
+    QVERIFY(waitFor([&] { return !rig.client.connected; }));
+    QCOMPARE(rig.lastTitle(), kDisconnected);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!CBaseHost::instance()->storageReceiving);
+
+    // A reply cut off by the close, then the next connection's replies.
+    rig.client.reconnectSocket();
+    QVERIFY(rig.device.waitForConnections(2));
+    rig.device.send("<Device_B>\r\n");
+    QVERIFY(waitFor([&] { return rig.ring.contains("<Device_B>"); }, 2000));
+}
+
+void tst_CTcpClient::burstsAndGarbageAreBoundedAndHarmless()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    QVERIFY(rig.connectLive());
+
+    QByteArray burst;
+    while (burst.size() < 100 * 1024)
+        burst += "<Temp/12/Out/41.5>\r\n";
+    rig.device.send(burst);
+    QVERIFY(waitFor([&] { return rig.ring.size() >= burst.size(); }, 5000));
+    QCOMPARE(rig.ring, burst);
+    QVERIFY(rig.largestPiece <= CTcpClient::ReceiveBufferSize);
+
+    QByteArray garbage;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        garbage.append(char(seed >> 24));
+    }
+    rig.ring.clear();
+    rig.device.send(garbage);
+    CBaseHost::waitMs(200);
+    rig.device.send("<Device_A>\r\n");
+    QVERIFY(waitFor([&] { return rig.ring.endsWith("<Device_A>\r\n"); }, 2000));
+    QVERIFY(rig.client.connected);
+}
+
+void tst_CTcpClient::refusedConnectionRecoversWhenTheDeviceReturns()
+{
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    rig.device.answerHeartbeats();
+    rig.device.stop(); // the device is away: every connect is refused
+
+    rig.client.ip = QStringLiteral("127.0.0.1");
+    rig.client.port = rig.device.port();
+    rig.client.reconnectSocket();
+    CBaseHost::instance()->setLink(&rig.client);
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }, 5000));
+    QVERIFY(!rig.client.connected);
+
+    QVERIFY(rig.device.restart());
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }, 3000));
+    QVERIFY(rig.client.connected);
+    QVERIFY(rig.device.waitForReceived("/:HeartBeat;"));
+}
+
+void tst_CTcpClient::loginModeClientHasNoHeartbeat()
+{
+    FakeDevice device;
+    QVERIFY(device.start(false));
+    device.setReplyOnConnect("<Verify Succeed!>\r\n");
+    CTcpClient client(nullptr, fastTimings());
+    QSignalSpy ring(&client, &CTcpClient::si_dataReceived);
+    client.ip = QStringLiteral("127.0.0.1");
+    client.port = device.port();
+    client.openLink();
+    QVERIFY(waitFor([&] { return client.loginConnected; }));
+    QVERIFY(ring.count() > 0 || ring.wait(2000)); // its chunks are handled like any other
+    CBaseHost::waitMs(1000);
+    QCOMPARE(device.count("/:HeartBeat;"), 0);
+    QVERIFY(!client.supervisionTimer->isActive());
+    client.closeLink();
+}
+
+QTEST_MAIN(tst_CTcpClient)
+#include "tst_tcpclient.moc"

@@ -1,0 +1,415 @@
+// The main window's form: other subsystems reach its widgets by object name
+// and class, so every name, class and parent is checked against a table, and
+// the freshly built form's state is checked before any code of the window
+// runs on it.
+
+#include "ui_widget.h"
+
+#include <QtTest>
+
+namespace {
+
+struct FormEntry {
+    const char *name;
+    const char *className;
+    const char *parent; // nullptr: not checked
+};
+
+// Object name, exact class, Qt parent (for the objects whose parent matters).
+const FormEntry kForm[] = {
+    {"windowTitleFrame", "CFrameWindowTitle", "Widget"},
+    {"label_windowIcon", "QLabel", nullptr},
+    {"label_windowTitle", "QLabel", nullptr},
+    {"lblCurrentUser", "QLabel", nullptr},
+    {"label_CurrentIP", "QLabel", nullptr},
+    {"m_pLblScoll", "CLabelScoll", "windowTitleFrame"},
+    {"btnMinimize", "QPushButton", nullptr},
+    {"btnRestore", "QPushButton", nullptr},
+    {"btnFullScreen", "QPushButton", nullptr},
+    {"btnClose", "QPushButton", nullptr},
+    {"head_img", "QFrame", "windowTitleFrame"},
+    {"btn_logo", "QPushButton", "head_img"},
+    {"label_ShowMapSendTime", "QLabel", "head_img"},
+    {"pushButton_warn", "QPushButton", "head_img"},
+    {"tabWidget", "QTabWidget", nullptr},
+    {"tabDeviceConnect", "QWidget", nullptr},
+    {"tabMatrixChange", "QWidget", nullptr},
+    {"tabVideoSplice", "QWidget", nullptr},
+    {"tabSystemSetting", "QWidget", nullptr},
+    {"tab_cxn_1", "MenuButtonWidget", "tabDeviceConnect"},
+    {"tab_cxn_2", "MenuButtonWidget", "tabDeviceConnect"},
+    {"tab_cxn_3", "MenuButtonWidget", "tabDeviceConnect"},
+    {"connectCPUButton", "QPushButton", "tab_cxn_1"},
+    {"disconnectCPUButton", "QPushButton", "tab_cxn_2"},
+    {"exitButton", "QPushButton", "tab_cxn_3"},
+    {"connectCPULabel", "QLabel", "tab_cxn_1"},
+    {"disconnectCPULabel", "QLabel", "tab_cxn_2"},
+    {"exitLabel", "QLabel", "tab_cxn_3"},
+    {"verticalLayoutWidget_5", "QWidget", "tabMatrixChange"},
+    {"SendModeV", "QPushButton", "verticalLayoutWidget_5"},
+    {"SendModeA", "QPushButton", nullptr},
+    {"SendModeRS", "QPushButton", nullptr},
+    {"SendModeTS", "QPushButton", nullptr},
+    {"SendModeIR", "QPushButton", nullptr},
+    {"SendModeTR", "QPushButton", nullptr},
+    {"SendModeT", "QPushButton", nullptr},
+    {"SendAllMode", "QPushButton", nullptr},
+    {"previewSwitchButton", "QPushButton", nullptr},
+    {"btnPollMatrixPlan", "QPushButton", nullptr},
+    {"planSettingButton", "QPushButton", nullptr},
+    {"globalGroupSetting", "QPushButton", nullptr},
+    {"SendModeVLabel", "QLabel", nullptr},
+    {"SendModeAudio", "QLabel", nullptr},
+    {"SendModeRSLabel", "QLabel", nullptr},
+    {"SendModeTSLabel", "QLabel", nullptr},
+    {"SendModeIRLabel", "QLabel", nullptr},
+    {"SendModeTRLabel", "QLabel", nullptr},
+    {"SendModeTLabel", "QLabel", nullptr},
+    {"SendAllModeLabel", "QLabel", nullptr},
+    {"previewSwitchLabel", "QLabel", nullptr},
+    {"PollMatrixPlanLabel", "QLabel", nullptr},
+    {"planSettingLabel", "QLabel", nullptr},
+    {"globalGroupSettingLabel", "QLabel", nullptr},
+    {"label_3", "QLabel", "tabMatrixChange"},
+    {"label_5", "QLabel", "tabMatrixChange"},
+    {"label_6", "QLabel", "tabMatrixChange"},
+    {"label_7", "QLabel", "tabMatrixChange"},
+    {"tab_splice_1", "MenuButtonWidget", "tabVideoSplice"},
+    {"tab_splice_2", "MenuButtonWidget", "tabVideoSplice"},
+    {"tab_splice_3", "MenuButtonWidget", "tabVideoSplice"},
+    {"tab_splice_4", "MenuButtonWidget", "tabVideoSplice"},
+    {"tab_splice_5", "MenuButtonWidget", "tabVideoSplice"},
+    {"tab_splice_ex_1", "MenuButtonWidget", "tabVideoSplice"},
+    {"screenGroupButton", "QPushButton", "tab_splice_1"},
+    {"btnPollJointPlan", "QPushButton", "tab_splice_2"},
+    {"btnSpliceCaption", "QPushButton", "tab_splice_3"},
+    {"screenJointResolution", "QPushButton", "tab_splice_4"},
+    {"wallShowSetting", "QPushButton", "tab_splice_5"},
+    {"btn_uhd_audio", "QPushButton", "tab_splice_ex_1"},
+    {"spliceLabel", "QLabel", nullptr},
+    {"splicePlanPollLabel", "QLabel", nullptr},
+    {"spliceCaption", "QLabel", nullptr},
+    {"spliceCaption_2", "QLabel", nullptr},
+    {"spliceShow_lable", "QLabel", nullptr},
+    {"lb_uhd_audio", "QLabel", nullptr},
+    {"label_2", "QLabel", "tabVideoSplice"},
+    {"tab_splice_6", "QWidget", "tabVideoSplice"},
+    {"tab_splice_7", "QWidget", "tabVideoSplice"},
+    {"tab_splice_8", "QWidget", "tabVideoSplice"},
+    {"tab_splice_9", "QWidget", "tabVideoSplice"},
+    {"tab_splice_10", "QWidget", "tabVideoSplice"},
+    {"screenWall1Button", "QPushButton", "tab_splice_6"},
+    {"screenWall2Button", "QPushButton", "tab_splice_7"},
+    {"screenWall3Button", "QPushButton", "tab_splice_8"},
+    {"screenWall4Button", "QPushButton", "tab_splice_9"},
+    {"screenWall5Button", "QPushButton", "tab_splice_10"},
+    {"m_pLEdtLeftScreen", "QLineEdit", "tab_splice_6"},
+    {"m_pLEdtCenterScreen", "QLineEdit", "tab_splice_7"},
+    {"m_pLEdtRightScreen", "QLineEdit", "tab_splice_8"},
+    {"m_pLEdtOtherScreen", "QLineEdit", "tab_splice_9"},
+    {"m_pLEdtFifthScreen", "QLineEdit", "tab_splice_10"},
+    {"tab_splice_rotate", "QWidget", "tabVideoSplice"},
+    {"lb_rotate", "QLabel", "tab_splice_rotate"},
+    {"cbb_rotate", "QComboBox", "tab_splice_rotate"},
+    {"tab_tool_1", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_tool_2", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_set_1", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_set_2", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_set_3", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_set_4", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_set_5", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_help_1", "MenuButtonWidget", "tabSystemSetting"},
+    {"tab_help_2", "MenuButtonWidget", "tabSystemSetting"},
+    {"centerControlButton", "QPushButton", "tab_tool_1"},
+    {"Btn_CommandMonitor", "QPushButton", "tab_tool_2"},
+    {"userManagerButton", "QPushButton", "tab_set_1"},
+    {"firmwareUpgradeButton", "QPushButton", "tab_set_2"},
+    {"exportDeviceStatus", "QPushButton", "tab_set_3"},
+    {"ipSettingButton", "QPushButton", "tab_set_4"},
+    {"changeUser", "QPushButton", "tab_set_5"},
+    {"aboutButton", "QPushButton", "tab_help_1"},
+    {"helpButton", "QPushButton", "tab_help_2"},
+    {"centerControlLabel", "QLabel", nullptr},
+    {"commandMonitorLabel", "QLabel", nullptr},
+    {"userManagerLabel", "QLabel", nullptr},
+    {"firmwareUpgradeLabel", "QLabel", nullptr},
+    {"exportDeviceStatusLabel", "QLabel", nullptr},
+    {"ipSettingLabel", "QLabel", nullptr},
+    {"changeUserLabel", "QLabel", nullptr},
+    {"aboutLabel", "QLabel", nullptr},
+    {"helpLabel", "QLabel", nullptr},
+    {"tab_set_lang", "QWidget", "tabSystemSetting"},
+    {"labLanguage", "QLabel", "tab_set_lang"},
+    {"languageComboBox", "QComboBox", "tab_set_lang"},
+    {"treeWidget", "QWidget", "Widget"},
+    {"treeTitleLabel", "QLabel", "treeWidget"},
+    {"toolBoxSignalPaging", "QToolBox", "treeWidget"},
+    {"Splicelist", "QWidget", nullptr},
+    {"signalTreeWidget", "CTreeWidgetSignal", "Splicelist"},
+    {"Previewlist", "QWidget", nullptr},
+    {"PreviewComboboxlist", "QScrollArea", "Previewlist"},
+    {"Previewlayout", "QWidget", nullptr},
+    {"stackedWidget_2", "QStackedWidget", "Previewlayout"},
+    {"page", "QWidget", "stackedWidget_2"},
+    {"page_2", "QWidget", "stackedWidget_2"},
+    {"btnRefresh", "QPushButton", "treeWidget"},
+    {"scaleSlider", "QSlider", "Widget"},
+    {"scrollAreaView", "QScrollArea", "Widget"},
+    {"scrollAreaWidgetContents", "QWidget", nullptr},
+    {"mainView", "CMainView", "scrollAreaWidgetContents"},
+    {"JointView", "CArrangeView", "scrollAreaWidgetContents"},
+    {"volumeWidget", "QWidget", "Widget"},
+    {"volumeButton", "QPushButton", "volumeWidget"},
+    {"volumeSlider", "QSlider", "volumeWidget"},
+    {"widget", "QWidget", "volumeWidget"},
+    {"searchEdit", "QLineEdit", "widget"},
+    {"searchButton", "QPushButton", "widget"},
+    {"gb_show_ov", "QGroupBox", "Widget"},
+    {"showHideVideoBtn", "QPushButton", "gb_show_ov"},
+    {"gb_4_ov", "QGroupBox", "Widget"},
+    {"lastButton", "QPushButton", "gb_4_ov"},
+    {"scrollArea", "QScrollArea", "gb_4_ov"},
+    {"nextButton", "QPushButton", "gb_4_ov"},
+    {"scrollAreaWidgetContents_2", "QWidget", nullptr},
+    {"planWidget", "QWidget", "Widget"},
+    {"stackedWidget", "QStackedWidget", "planWidget"},
+    {"pageMatrix", "QWidget", "stackedWidget"},
+    {"pageJoint", "QWidget", "stackedWidget"},
+    {"toolBoxMatrix", "QToolBox", "pageMatrix"},
+    {"toolBoxJoint", "QToolBox", "pageJoint"},
+    {"tabMatrixPC", "QWidget", nullptr},
+    {"tabGroup", "QWidget", nullptr},
+    {"tabJointPC", "QWidget", nullptr},
+    {"planTreeWidget", "CTreeWidgetPlan", "tabMatrixPC"},
+    {"groupTreeWidget", "CTreeWidgetGroup", "tabGroup"},
+    {"jointTreeWidget", "CTreeWidgetJointPlan", "tabJointPC"},
+    {"saveMatrixPlan", "QPushButton", "pageMatrix"},
+    {"saveJointPlan", "QPushButton", "pageJoint"},
+    // Layouts other code names.
+    {"verticalLayout_65", "QVBoxLayout", "Widget"},
+    {"head_Operation", "QGridLayout", nullptr},
+    {"gridLayout_8", "QGridLayout", "scrollAreaWidgetContents_2"},
+    {"verticalLayout_18", "QVBoxLayout", "tab_splice_6"},
+    {"verticalLayout_19", "QVBoxLayout", "tab_splice_7"},
+    {"verticalLayout_20", "QVBoxLayout", "tab_splice_8"},
+    {"verticalLayout_21", "QVBoxLayout", "tab_splice_9"},
+    {"verticalLayout_50", "QVBoxLayout", "tab_splice_10"},
+};
+
+// Object name, text the form gives it.
+const QPair<const char *, const char *> kTexts[] = {
+    {"connectCPULabel", "Connect"},
+    {"disconnectCPULabel", "Disconnect"},
+    {"exitLabel", "Exit"},
+    {"SendModeVLabel", "Video"},
+    {"SendModeAudio", "Audio"},
+    {"SendModeRSLabel", "Serial+"},
+    {"SendModeTSLabel", "Serial-"},
+    {"SendModeIRLabel", "Infrared+"},
+    {"SendModeTRLabel", "Infrared-"},
+    {"SendModeTLabel", "Serial\nInfrared"},
+    {"SendAllModeLabel", "All"},
+    {"previewSwitchLabel", "Preview\nSwitch"},
+    {"PollMatrixPlanLabel", "MatrixPoll"},
+    {"planSettingLabel", "Pre-switch\nSetting"},
+    {"globalGroupSettingLabel", "GlobalGroup\nSetting"},
+    {"spliceLabel", "Splice"},
+    {"splicePlanPollLabel", "Splice\nPlanPoll"},
+    {"spliceCaption", "SpliceCaption"},
+    {"spliceCaption_2", "Base map"},
+    {"spliceShow_lable", "SpliceShow"},
+    {"lb_uhd_audio", "Audio\nSelect"},
+    {"lb_rotate", "Rotate"},
+    {"centerControlLabel", "CenterCtrl"},
+    {"commandMonitorLabel", "CommandMonitor"},
+    {"userManagerLabel", "UserManage"},
+    {"firmwareUpgradeLabel", "PreviewSetUp"},
+    {"exportDeviceStatusLabel", "ExportStatus"},
+    {"ipSettingLabel", "IPSetting"},
+    {"changeUserLabel", "ChangeUser"},
+    {"aboutLabel", "About"},
+    {"helpLabel", "Help"},
+    {"labLanguage", "Language:"},
+    {"label_ShowMapSendTime", "background-img uploading，please wait ："},
+    {"btnRefresh", "Refresh"},
+    {"saveMatrixPlan", "Save"},
+    {"saveJointPlan", "Save"},
+    {"lastButton", "0"},
+    {"nextButton", "1"},
+    {"connectCPUButton", ""},
+    {"SendModeV", ""},
+    {"screenWall1Button", ""},
+    {"helpButton", ""},
+    {"treeTitleLabel", ""},
+    {"label_windowTitle", ""},
+};
+
+QString textOf(QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return button->text();
+    return QStringLiteral("<no text>");
+}
+
+} // namespace
+
+class TestWidgetForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+    }
+    void init()
+    {
+        m_window = new QDialog;
+        m_ui = new Ui::Widget;
+        m_ui->setupUi(m_window);
+    }
+    void cleanup()
+    {
+        delete m_ui;
+        delete m_window;
+    }
+
+    void objectNamesAndClasses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        for (const FormEntry &entry : kForm)
+            QTest::newRow(entry.name) << entry.name << entry.className << QString::fromLatin1(entry.parent);
+    }
+    void objectNamesAndClasses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        const QList<QObject *> found = m_window->findChildren<QObject *>(name);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+        if (parent.isEmpty())
+            return;
+        QObject *owner = found.first()->parent();
+        QVERIFY(owner);
+        QCOMPARE(owner->objectName(), parent);
+    }
+
+    void eighteenMenuTiles()
+    {
+        int tiles = 0;
+        for (QWidget *w : m_window->findChildren<QWidget *>())
+            tiles += w->inherits("MenuButtonWidget") ? 1 : 0;
+        QCOMPARE(tiles, 18);
+        QCOMPARE(m_window->objectName(), QStringLiteral("Widget"));
+        QCOMPARE(m_window->size(), QSize(1111, 680));
+    }
+
+    void formTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        for (const auto &entry : kTexts)
+            QTest::newRow(entry.first) << entry.first << QString::fromUtf8(entry.second);
+    }
+    void formTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QObject *object = m_window->findChild<QObject *>(name);
+        QVERIFY(object);
+        QCOMPARE(textOf(object), text);
+    }
+
+    void tabsAndToolBoxes()
+    {
+        QCOMPARE(m_ui->tabWidget->count(), 4);
+        const QStringList tabs{"ConnectDevice", "MatrixSwitch", "VideoSplice", "SystemSetting"};
+        for (int i = 0; i < tabs.size(); ++i)
+            QCOMPARE(m_ui->tabWidget->tabText(i), tabs.at(i));
+        QCOMPARE(m_ui->tabWidget->widget(2), m_ui->tabVideoSplice);
+
+        QCOMPARE(m_ui->toolBoxSignalPaging->itemText(0), QStringLiteral("DeviceList"));
+        QCOMPARE(m_ui->toolBoxSignalPaging->itemText(1), QStringLiteral("Preview"));
+        QCOMPARE(m_ui->toolBoxMatrix->itemText(0), QStringLiteral("tabMatrixPC"));
+        QCOMPARE(m_ui->toolBoxMatrix->itemText(1), QStringLiteral("tabGroup"));
+        QCOMPARE(m_ui->toolBoxJoint->itemText(0), QStringLiteral("tabJointPC"));
+        for (QToolBox *box : {m_ui->toolBoxSignalPaging, m_ui->toolBoxMatrix, m_ui->toolBoxJoint})
+            QCOMPARE(box->layout()->spacing(), 0);
+
+        for (QTreeWidget *tree : {static_cast<QTreeWidget *>(m_ui->planTreeWidget),
+                                  static_cast<QTreeWidget *>(m_ui->groupTreeWidget),
+                                  static_cast<QTreeWidget *>(m_ui->jointTreeWidget)}) {
+            QCOMPARE(tree->columnCount(), 1);
+            QCOMPARE(tree->headerItem()->text(0), QStringLiteral("1"));
+        }
+    }
+
+    // What the window finds before any of its own code has run.
+    void freshFormState()
+    {
+        QCOMPARE(m_ui->tabWidget->currentIndex(), 0);
+        QCOMPARE(m_ui->languageComboBox->count(), 2);
+        QCOMPARE(m_ui->languageComboBox->itemText(0), QStringLiteral("Chinese"));
+        QCOMPARE(m_ui->languageComboBox->currentIndex(), 1);
+        QCOMPARE(m_ui->languageComboBox->currentText(), QStringLiteral("English"));
+        QCOMPARE(m_ui->cbb_rotate->currentIndex(), 0);
+        QCOMPARE(m_ui->cbb_rotate->count(), 4);
+        QCOMPARE(m_ui->cbb_rotate->itemText(3), QStringLiteral("270°"));
+        QCOMPARE(m_ui->toolBoxSignalPaging->currentIndex(), 0);
+        QCOMPARE(m_ui->stackedWidget->currentIndex(), 0);
+        QVERIFY(!m_ui->stackedWidget->isHidden());
+        QVERIFY(!m_ui->jointTreeWidget->isEnabled());
+
+        const QList<QPushButton *> modes{m_ui->SendModeV,  m_ui->SendModeA,  m_ui->SendModeRS, m_ui->SendModeTS,
+                                         m_ui->SendModeIR, m_ui->SendModeTR, m_ui->SendModeT,  m_ui->SendAllMode};
+        for (QPushButton *mode : modes) {
+            QVERIFY2(mode->isCheckable(), qPrintable(mode->objectName()));
+            const bool on = mode == m_ui->SendModeV || mode == m_ui->SendModeA;
+            QVERIFY2(mode->isChecked() == on, qPrintable(mode->objectName()));
+            QVERIFY(mode->isFlat());
+            QCOMPARE(mode->iconSize(), QSize(32, 32));
+        }
+        QVERIFY(!m_ui->previewSwitchButton->isCheckable());
+        QCOMPARE(m_ui->btnPollMatrixPlan->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ui->exitButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ui->screenGroupButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ui->helpButton->focusPolicy(), Qt::NoFocus);
+        QVERIFY(m_ui->screenWall1Button->focusPolicy() != Qt::NoFocus);
+        QCOMPARE(m_ui->tab_cxn_1->minimumSize(), QSize(81, 84));
+        QCOMPARE(m_ui->tab_cxn_1->maximumSize(), QSize(81, 84));
+        QCOMPARE(m_ui->SendModeV->parentWidget()->geometry(), QRect(0, 0, 81, 84));
+        QCOMPARE(m_ui->globalGroupSetting->parentWidget()->geometry(), QRect(960, 0, 81, 84));
+    }
+
+    void wallTiles()
+    {
+        const QList<QPushButton *> buttons{m_ui->screenWall1Button, m_ui->screenWall2Button, m_ui->screenWall3Button,
+                                           m_ui->screenWall4Button, m_ui->screenWall5Button};
+        const QList<QLineEdit *> edits{m_ui->m_pLEdtLeftScreen, m_ui->m_pLEdtCenterScreen, m_ui->m_pLEdtRightScreen,
+                                       m_ui->m_pLEdtOtherScreen, m_ui->m_pLEdtFifthScreen};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(buttons.at(i)->isCheckable());
+            QCOMPARE(buttons.at(i)->isChecked(), i == 0);
+            QCOMPARE(edits.at(i)->text(), QStringLiteral("Screen%1").arg(i + 1));
+            QCOMPARE(edits.at(i)->maxLength(), 12);
+            QCOMPARE(edits.at(i)->alignment(), Qt::AlignCenter);
+            QCOMPARE(edits.at(i)->palette().color(QPalette::Base), QColor(0xF0, 0xF1, 0xEC));
+            QCOMPARE(edits.at(i)->palette().color(QPalette::Text), QColor(0x44, 0x44, 0x44));
+        }
+        // A name longer than the edit allows is cut at 12 characters.
+        m_ui->m_pLEdtLeftScreen->setText(QStringLiteral("0123456789ABCDEF"));
+        QCOMPARE(m_ui->m_pLEdtLeftScreen->text(), QStringLiteral("0123456789AB"));
+    }
+
+private:
+    QDialog *m_window = nullptr;
+    Ui::Widget *m_ui = nullptr;
+};
+
+QTEST_MAIN(TestWidgetForm)
+#include "tst_widgetform.moc"

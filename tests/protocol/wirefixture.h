@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/runtimestate.h"
+#include "cbasehost.h"
+#include "ctcpclient.h"
+#include "fakedevice.h"
+#include "testappfolder.h"
+
+// What a wire-contract row does to the gateway.
+using Sender = std::function<void(CBaseHost *)>;
+Q_DECLARE_METATYPE(Sender)
+
+// The gateway linked to the fake device on loopback, for the command tests:
+// a login-mode client (no heartbeat or supervision traffic of its own), so
+// the device sees exactly what a test sends, and a run-time state record as
+// the console has it at start-up.
+class WireFixture
+{
+public:
+    CBaseHost *host = CBaseHost::instance();
+    std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<CTcpClient> client;
+    RuntimeState state;
+
+    WireFixture() { g_pRuntimeState = &state; }
+    ~WireFixture()
+    {
+        unlink();
+        if (g_pRuntimeState == &state)
+            g_pRuntimeState = nullptr;
+    }
+
+    bool prepareFolder()
+    {
+        folder.reset(new TestAppFolder);
+        if (!folder->isValid())
+            return false;
+        folder->applyToProcess();
+        return true;
+    }
+
+    bool linkUp()
+    {
+        unlink();
+        device.reset(new FakeDevice);
+        if (!device->start(false))
+            return false;
+        client.reset(new CTcpClient);
+        client->ip = QStringLiteral("127.0.0.1");
+        client->port = device->port();
+        client->openLink();
+        host->setLink(client.get());
+        return CBaseHost::waitMs(3000, [this] { return client->loginConnected; })
+               && device->waitForConnections(1);
+    }
+
+    void unlink()
+    {
+        host->closeImageSocket();
+        host->setLink(nullptr);
+        client.reset();
+        device.reset();
+    }
+
+    // Everything the device received once at least `expectedSize` bytes have
+    // arrived, plus a short grace period so that stray extra bytes show too.
+    QByteArray settle(int expectedSize, int graceMs = 20)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (device->received().size() < expectedSize && clock.elapsed() < 3000)
+            CBaseHost::waitMs(5);
+        CBaseHost::waitMs(graceMs);
+        return device->received();
+    }
+
+    // Forgets what the device received so far, after letting bytes of an
+    // earlier case (one that failed early) arrive.
+    void startFresh()
+    {
+        CBaseHost::waitMs(10);
+        device->clearReceived();
+    }
+
+    // True when the last write left the socket before the sender returned.
+    bool nothingBuffered() const { return client->socket->bytesToWrite() == 0; }
+};
+
+// Columns shared by every wire-contract table: what to do, the exact bytes
+// on the wire, the command-monitor text (none for raw writes), and whether
+// the command is pushed out at once.
+inline void addWireColumns()
+{
+    QTest::addColumn<Sender>("send");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<bool>("echoed");
+    QTest::addColumn<QString>("echo");
+    QTest::addColumn<bool>("flushed");
+}
+
+// A normal command: echoed as it is sent, not flushed.
+inline void wireRow(const char *name, const Sender &send, const QByteArray &wire)
+{
+    QTest::newRow(name) << send << wire << true << QString::fromLatin1(wire) << false;
+}
+
+inline void flushedRow(const char *name, const Sender &send, const QByteArray &wire)
+{
+    QTest::newRow(name) << send << wire << true << QString::fromLatin1(wire) << true;
+}
+
+// Written raw: the command monitor shows nothing.
+inline void rawRow(const char *name, const Sender &send, const QByteArray &wire)
+{
+    QTest::newRow(name) << send << wire << false << QString() << false;
+}
+
+// The echo differs from the bytes (zero byte, characters outside Latin-1).
+inline void echoRow(const char *name, const Sender &send, const QByteArray &wire, const QString &echo)
+{
+    QTest::newRow(name) << send << wire << true << echo << false;
+}
+
+// Runs one row against a live link and checks bytes, echo and flush.
+inline void checkWireRow(WireFixture &fixture)
+{
+    QFETCH(Sender, send);
+    QFETCH(QByteArray, wire);
+    QFETCH(bool, echoed);
+    QFETCH(QString, echo);
+    QFETCH(bool, flushed);
+
+    fixture.startFresh();
+    QSignalSpy echoes(fixture.host, &CBaseHost::si_setMonitorSendCommand);
+    send(fixture.host);
+    QCOMPARE(fixture.nothingBuffered(), flushed);
+    QCOMPARE(fixture.settle(wire.size()), wire);
+    if (echoed) {
+        QCOMPARE(echoes.count(), 1);
+        QCOMPARE(echoes.at(0).at(0).toString(), echo);
+    } else {
+        QCOMPARE(echoes.count(), 0);
+    }
+}
