@@ -600,6 +600,148 @@ Select</source>
             <source>Unknown</source>
             <translation>未知</translation>
         </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Pre-Switch
+Setting</source>
+            <translation>预切换
+设置</translation>
+        </message>
+        <message>
+            <source>MatrixPlan</source>
+            <translation>矩阵预案</translation>
+        </message>
+        <message>
+            <source>GroupLinkage</source>
+            <translation>分组联动</translation>
+        </message>
+        <message>
+            <source>SplicePlan</source>
+            <translation>拼接预案</translation>
+        </message>
+        <message>
+            <source>  Current User:</source>
+            <translation>  当前用户:</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>No connection to the host devices, impossible to export equipment information!Please connect host devices.</source>
+            <translation>未连接主机设备，无法导出设备信息！请先连接主机设备。</translation>
+        </message>
+        <message>
+            <source>Export hardware device status</source>
+            <translation>导出硬件设备状态</translation>
+        </message>
+        <message>
+            <source>TXT(*.txt)</source>
+            <translation>文本文件(*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Time Out!</source>
+            <translation>导出超时！</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>宋体</translation>
+        </message>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   公司   </translation>
+        </message>
+        <message>
+            <source>CompanyWebsite</source>
+            <translation>https://www.quorlane.com</translation>
+        </message>
+        <message>
+            <source>   IP: %1  Port: %2</source>
+            <translation>   IP: %1  端口: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No connection to the host device to refresh!Please connect host devices.</source>
+            <translation>未连接主机设备，无法刷新！请先连接主机设备。</translation>
+        </message>
+        <message>
+            <source>INPUT_MSG SQL ERROR </source>
+            <translation>INPUT_MSG SQL 错误 </translation>
+        </message>
+        <message>
+            <source>OUTPUT_MSG SQL ERROR </source>
+            <translation>OUTPUT_MSG SQL 错误 </translation>
+        </message>
+        <message>
+            <source>MATRIX_PLAN SQL ERROR </source>
+            <translation>MATRIX_PLAN SQL 错误 </translation>
+        </message>
+        <message>
+            <source>Cannot obtain version infomation from the database</source>
+            <translation>无法从数据库获取版本信息</translation>
+        </message>
+        <message>
+            <source>Project File Error!</source>
+            <translation>工程文件错误！</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>打开工程文件错误！软件将退出！</translation>
+        </message>
+        <message>
+            <source>Sure you want to exit the software?</source>
+            <translation>确定要退出软件吗？</translation>
+        </message>
+        <message>
+            <source>The button name cannot be empty!</source>
+            <translation>按钮名称不能为空！</translation>
+        </message>
+        <message>
+            <source>No connection to the host devices, to IP Settings!Please connect host devices.</source>
+            <translation>未连接主机设备，无法进行IP设置！请先连接主机设备。</translation>
+        </message>
+        <message>
+            <source>Splicing plan is under a state of round tour, can't do this!</source>
+            <translation>拼接预案正在轮巡中，不能进行此操作！</translation>
+        </message>
+        <message>
+            <source>Open window number 0 can't save the patchwork plan, please try again!</source>
+            <translation>开窗数量为0，不能保存拼接预案，请重试！</translation>
+        </message>
+        <message>
+            <source>Matrix plan is under a state of round tour, can't do this!</source>
+            <translation>矩阵预案正在轮巡中，不能进行此操作！</translation>
+        </message>
+        <message>
+            <source>Splicing Plans</source>
+            <translation>拼接预案</translation>
+        </message>
+        <message>
+            <source>Matrix Plans</source>
+            <translation>矩阵预案</translation>
+        </message>
+        <message>
+            <source>Please check the preview mode on!</source>
+            <translation>请先开启预切换模式！</translation>
+        </message>
+        <message>
+            <source>Not allow to use Pre-switch in Audio Signal Operation!</source>
+            <translation>音频信号操作中不允许使用预切换！</translation>
+        </message>
+        <message>
+            <source>/camera/channel%1.xcel</source>
+            <translation>/camera/channel%1.xcel</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -614,6 +756,10 @@ Select</source>
         <message>
             <source>unknow</source>
             <translation>unknow</translation>
+        </message>
+        <message>
+            <source>Matrix or Splicing Plan is under a state of round tour, can't do this!</source>
+            <translation>矩阵或拼接预案正在轮巡中，无法执行此操作！</translation>
         </message>
     </context>
     <context>
@@ -693,6 +839,595 @@ Select</source>
         <message>
             <source>Dialog</source>
             <translation>Dialog</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFullScreenTip</name>
+        <message>
+            <source>You have been into full screen mode.</source>
+            <translation>已进入全屏模式。</translation>
+        </message>
+        <message>
+            <source>Exit full screen mode(F11/Esc)</source>
+            <translation>退出全屏模式(F11/Esc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgPoll</name>
+        <message>
+            <source>Poll Setting</source>
+            <translation>轮巡设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>XcelReader</name>
+        <message>
+            <source>The file is not an XCEL version 1.0 file.</source>
+            <translation>该文件不是 XCEL 1.0 版本的文件。</translation>
+        </message>
+        <message>
+            <source>%1
+Line %2, column %3</source>
+            <translation>%1
+第 %2 行，第 %3 列</translation>
+        </message>
+        <message>
+            <source>Unknown title</source>
+            <translation>未知标题</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgIPSetting</name>
+        <message>
+            <source>Matrix network setting</source>
+            <translation>矩阵网络设置</translation>
+        </message>
+        <message>
+            <source>Matrix network setting (port 2)</source>
+            <translation>矩阵网络设置(网口2)</translation>
+        </message>
+        <message>
+            <source>Preview card network setting</source>
+            <translation>预览卡网络设置</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>网关：</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>子网掩码：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>MAC：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>IP setting</source>
+            <translation>IP设置</translation>
+        </message>
+        <message>
+            <source>Setting...</source>
+            <translation>设置中...</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Change Failed , No device Connected!</source>
+            <translation>修改失败，设备未连接！</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>控制卡IP地址必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 2000 and 60000，please retype</source>
+            <translation>控制卡端口必须在2000到60000之间，请重新输入</translation>
+        </message>
+        <message>
+            <source>Control Card gateway must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>控制卡网关必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card mask must be four digit split by point,for example: 255.255.255.0</source>
+            <translation>控制卡子网掩码必须是以点分隔的四个0到255的数字，例如：255.255.255.0</translation>
+        </message>
+        <message>
+            <source>Control Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>控制卡MAC地址必须是以冒号分隔的六段，例如：ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source>Preview Card IP must be four digit split by point,for example:192.168.1.190</source>
+            <translation>预览卡IP地址必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Preview Card port must between 2000 and 60000，please retype</source>
+            <translation>预览卡端口必须在2000到60000之间，请重新输入</translation>
+        </message>
+        <message>
+            <source>Preview Card gateway must be four digit split by point,for example:192.168.1.1</source>
+            <translation>预览卡网关必须是以点分隔的四个0到255的数字，例如：192.168.1.1</translation>
+        </message>
+        <message>
+            <source>Preview Card mask must be four digit split by point,for example:255.255.255.0</source>
+            <translation>预览卡子网掩码必须是以点分隔的四个0到255的数字，例如：255.255.255.0</translation>
+        </message>
+        <message>
+            <source>Preview Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>预览卡MAC地址必须是以冒号分隔的六段，例如：ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source> The network segments of the two network ports cannot be the same.</source>
+            <translation> 两个网口的网段不能相同。</translation>
+        </message>
+        <message>
+            <source>Control Card IP set succeed，it's need to reboot to apply this changes。</source>
+            <translation>控制卡IP设置成功，需要重启设备才能生效。</translation>
+        </message>
+        <message>
+            <source>Preview Card IP set succeed，do yout want to connect now？</source>
+            <translation>预览卡IP设置成功，是否立即连接？</translation>
+        </message>
+        <message>
+            <source>Are you sure to set “Matrix netword setting” to default？</source>
+            <translation>确定要将“矩阵网络设置”恢复默认吗？</translation>
+        </message>
+        <message>
+            <source>Are you sure to set “Preview Card netword setting” to default？</source>
+            <translation>确定要将“预览卡网络设置”恢复默认吗？</translation>
+        </message>
+        <message>
+            <source>Control Card IP:</source>
+            <translation>控制卡IP:</translation>
+        </message>
+        <message>
+            <source>Control Card Port:</source>
+            <translation>控制卡端口:</translation>
+        </message>
+        <message>
+            <source>Control Card Gateway:</source>
+            <translation>控制卡网关:</translation>
+        </message>
+        <message>
+            <source>Control Card mask:</source>
+            <translation>控制卡子网掩码:</translation>
+        </message>
+        <message>
+            <source>Control Card IP 2:</source>
+            <translation>控制卡IP 2:</translation>
+        </message>
+        <message>
+            <source>Control Card Gateway 2:</source>
+            <translation>控制卡网关 2:</translation>
+        </message>
+        <message>
+            <source>Control Card mask 2:</source>
+            <translation>控制卡子网掩码 2:</translation>
+        </message>
+        <message>
+            <source>Browse Card IP:  </source>
+            <translation>预览卡IP:  </translation>
+        </message>
+        <message>
+            <source>Browse Card Port:  </source>
+            <translation>预览卡端口:  </translation>
+        </message>
+        <message>
+            <source>Browse Card Gateway:  </source>
+            <translation>预览卡网关:  </translation>
+        </message>
+        <message>
+            <source>Browse Card mask:  </source>
+            <translation>预览卡子网掩码:  </translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUserLimitSet</name>
+        <message>
+            <source>Limit setting</source>
+            <translation>权限设置</translation>
+        </message>
+        <message>
+            <source>Limit list</source>
+            <translation>权限列表</translation>
+        </message>
+        <message>
+            <source>Input port</source>
+            <translation>输入端口</translation>
+        </message>
+        <message>
+            <source>Output port</source>
+            <translation>输出端口</translation>
+        </message>
+        <message>
+            <source>All(limit list)</source>
+            <translation>全选(权限列表)</translation>
+        </message>
+        <message>
+            <source>All(Input port)</source>
+            <translation>全选(输入端口)</translation>
+        </message>
+        <message>
+            <source>All(Output port)</source>
+            <translation>全选(输出端口)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel All</source>
+            <translation>取消全选</translation>
+        </message>
+        <message>
+            <source>All(Limit list)</source>
+            <translation>全选(权限列表)</translation>
+        </message>
+        <message>
+            <source>Cancel All(Input)</source>
+            <translation>取消全选(输入)</translation>
+        </message>
+        <message>
+            <source>All(Input Signal)</source>
+            <translation>全选(输入信号)</translation>
+        </message>
+        <message>
+            <source>Cancel All(Output)</source>
+            <translation>取消全选(输出)</translation>
+        </message>
+        <message>
+            <source>All(Output Signal)</source>
+            <translation>全选(输出信号)</translation>
+        </message>
+        <message>
+            <source>拼接设置</source>
+            <translation>拼接设置</translation>
+        </message>
+        <message>
+            <source>拼接字幕</source>
+            <translation>拼接字幕</translation>
+        </message>
+        <message>
+            <source>底图设置</source>
+            <translation>底图设置</translation>
+        </message>
+        <message>
+            <source>拼接预案设置</source>
+            <translation>拼接预案设置</translation>
+        </message>
+        <message>
+            <source>拼接预案调用</source>
+            <translation>拼接预案调用</translation>
+        </message>
+        <message>
+            <source>拼接窗口操作</source>
+            <translation>拼接窗口操作</translation>
+        </message>
+        <message>
+            <source>矩阵切换</source>
+            <translation>矩阵切换</translation>
+        </message>
+        <message>
+            <source>矩阵预案设置</source>
+            <translation>矩阵预案设置</translation>
+        </message>
+        <message>
+            <source>矩阵预案调用</source>
+            <translation>矩阵预案调用</translation>
+        </message>
+        <message>
+            <source>中控设置</source>
+            <translation>中控设置</translation>
+        </message>
+        <message>
+            <source>工程管理</source>
+            <translation>工程管理</translation>
+        </message>
+        <message>
+            <source>端口设置</source>
+            <translation>端口设置</translation>
+        </message>
+        <message>
+            <source>用户管理</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>拼接墙1</source>
+            <translation>拼接墙1</translation>
+        </message>
+        <message>
+            <source>拼接墙2</source>
+            <translation>拼接墙2</translation>
+        </message>
+        <message>
+            <source>拼接墙3</source>
+            <translation>拼接墙3</translation>
+        </message>
+        <message>
+            <source>拼接墙4</source>
+            <translation>拼接墙4</translation>
+        </message>
+        <message>
+            <source>拼接墙5</source>
+            <translation>拼接墙5</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUserManagement</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>User Manager</translation>
+        </message>
+        <message>
+            <source>User list</source>
+            <translation>用户列表</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>User Manage</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>repeat</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Password：</source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <source>User name：</source>
+            <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Limit</source>
+            <translation>权限</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation>重复</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>User manage</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>Please input user name</source>
+            <translation>请输入用户名</translation>
+        </message>
+        <message>
+            <source>User admin cannot change limit！</source>
+            <translation>用户ADMIN不能修改权限！</translation>
+        </message>
+        <message>
+            <source>The password is no the same as last one, please retype！</source>
+            <translation>两次输入的密码不一致，请重新输入！</translation>
+        </message>
+        <message>
+            <source>User Already Exists!</source>
+            <translation>用户已存在！</translation>
+        </message>
+        <message>
+            <source>Change Succeed!</source>
+            <translation>修改成功！</translation>
+        </message>
+        <message>
+            <source>Add user succeed!</source>
+            <translation>添加用户成功！</translation>
+        </message>
+        <message>
+            <source>Change Failed , No device Connected!</source>
+            <translation>修改失败，设备未连接！</translation>
+        </message>
+        <message>
+            <source>User ADMIN cannot delete！</source>
+            <translation>用户ADMIN不能删除！</translation>
+        </message>
+        <message>
+            <source>Delete Succeed！</source>
+            <translation>删除成功！</translation>
+        </message>
+        <message>
+            <source>The user delete is not exists, please selelct again</source>
+            <translation>要删除的用户不存在，请重新选择</translation>
+        </message>
+        <message>
+            <source>Change Failed!</source>
+            <translation>修改失败！</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>提示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLogin</name>
+        <message>
+            <source>Login</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>记住密码</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>离线</translation>
+        </message>
+        <message>
+            <source>Please input user name</source>
+            <translation>请输入用户名</translation>
+        </message>
+        <message>
+            <source>Username or password is too long</source>
+            <translation>用户名或密码过长</translation>
+        </message>
+        <message>
+            <source>Logging in...</source>
+            <translation>正在登录...</translation>
+        </message>
+        <message>
+            <source>Unable to connect to device!</source>
+            <translation>无法连接设备！</translation>
+        </message>
+        <message>
+            <source>Wrong username or password!</source>
+            <translation>用户名或密码错误！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Last project (</source>
+            <translation>上次工程（</translation>
+        </message>
+        <message>
+            <source>) cannot find, opened default replace!</source>
+            <translation>）找不到，已打开默认工程代替！</translation>
+        </message>
+        <message>
+            <source>CompanyWebsite</source>
+            <translation>https://www.example.com/</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLoginSetting</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Device IP:</source>
+            <translation>设备IP：</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>192.168.1.190</source>
+            <translation>192.168.1.190</translation>
+        </message>
+        <message>
+            <source>6666</source>
+            <translation>6666</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputPWD</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>密码：</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>During the firmware upgrade process, please do not perform other operations(Poll plan, hot plug card etc).</source>
+            <translation>固件升级过程中，请不要进行其他操作（轮巡预案、热插拔板卡等）。</translation>
+        </message>
+        <message>
+            <source>Please input administrator's password</source>
+            <translation>请输入管理员密码</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Password error, please retype!</source>
+            <translation>密码错误，请重新输入！</translation>
         </message>
     </context>
 </TS>

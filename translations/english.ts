@@ -600,6 +600,148 @@ Select</translation>
             <source>Unknown</source>
             <translation>Unknown</translation>
         </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Pre-Switch
+Setting</source>
+            <translation>Pre-Switch
+Setting</translation>
+        </message>
+        <message>
+            <source>MatrixPlan</source>
+            <translation>MatrixPlan</translation>
+        </message>
+        <message>
+            <source>GroupLinkage</source>
+            <translation>GroupLinkage</translation>
+        </message>
+        <message>
+            <source>SplicePlan</source>
+            <translation>SplicePlan</translation>
+        </message>
+        <message>
+            <source>  Current User:</source>
+            <translation>  Current User:</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>No connection to the host devices, impossible to export equipment information!Please connect host devices.</source>
+            <translation>No connection to the host devices, impossible to export equipment information!Please connect host devices.</translation>
+        </message>
+        <message>
+            <source>Export hardware device status</source>
+            <translation>Export hardware device status</translation>
+        </message>
+        <message>
+            <source>TXT(*.txt)</source>
+            <translation>TXT(*.txt)</translation>
+        </message>
+        <message>
+            <source>Export Time Out!</source>
+            <translation>Export Time Out!</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   Corp.   </translation>
+        </message>
+        <message>
+            <source>CompanyWebsite</source>
+            <translation>https://www.quorlane.com</translation>
+        </message>
+        <message>
+            <source>   IP: %1  Port: %2</source>
+            <translation>   IP: %1  Port: %2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No connection to the host device to refresh!Please connect host devices.</source>
+            <translation>No connection to the host device to refresh!Please connect host devices.</translation>
+        </message>
+        <message>
+            <source>INPUT_MSG SQL ERROR </source>
+            <translation>INPUT_MSG SQL ERROR </translation>
+        </message>
+        <message>
+            <source>OUTPUT_MSG SQL ERROR </source>
+            <translation>OUTPUT_MSG SQL ERROR </translation>
+        </message>
+        <message>
+            <source>MATRIX_PLAN SQL ERROR </source>
+            <translation>MATRIX_PLAN SQL ERROR </translation>
+        </message>
+        <message>
+            <source>Cannot obtain version infomation from the database</source>
+            <translation>Cannot obtain version infomation from the database</translation>
+        </message>
+        <message>
+            <source>Project File Error!</source>
+            <translation>Project File Error!</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>Open Project File Error!SoftWare will exit!</translation>
+        </message>
+        <message>
+            <source>Sure you want to exit the software?</source>
+            <translation>Sure you want to exit the software?</translation>
+        </message>
+        <message>
+            <source>The button name cannot be empty!</source>
+            <translation>The button name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>No connection to the host devices, to IP Settings!Please connect host devices.</source>
+            <translation>No connection to the host devices, to IP Settings!Please connect host devices.</translation>
+        </message>
+        <message>
+            <source>Splicing plan is under a state of round tour, can't do this!</source>
+            <translation>Splicing plan is under a state of round tour, can't do this!</translation>
+        </message>
+        <message>
+            <source>Open window number 0 can't save the patchwork plan, please try again!</source>
+            <translation>Open window number 0 can't save the patchwork plan, please try again!</translation>
+        </message>
+        <message>
+            <source>Matrix plan is under a state of round tour, can't do this!</source>
+            <translation>Matrix plan is under a state of round tour, can't do this!</translation>
+        </message>
+        <message>
+            <source>Splicing Plans</source>
+            <translation>Splicing Plans</translation>
+        </message>
+        <message>
+            <source>Matrix Plans</source>
+            <translation>Matrix Plans</translation>
+        </message>
+        <message>
+            <source>Please check the preview mode on!</source>
+            <translation>Please check the preview mode on!</translation>
+        </message>
+        <message>
+            <source>Not allow to use Pre-switch in Audio Signal Operation!</source>
+            <translation>Not allow to use Pre-switch in Audio Signal Operation!</translation>
+        </message>
+        <message>
+            <source>/camera/channel%1.xcel</source>
+            <translation>/camera/channel%1.xcel</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -614,6 +756,10 @@ Select</translation>
         <message>
             <source>unknow</source>
             <translation>unknow</translation>
+        </message>
+        <message>
+            <source>Matrix or Splicing Plan is under a state of round tour, can't do this!</source>
+            <translation>Matrix or Splicing Plan is under a state of round tour, can't do this!</translation>
         </message>
     </context>
     <context>
@@ -693,6 +839,595 @@ Select</translation>
         <message>
             <source>Dialog</source>
             <translation>Dialog</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFullScreenTip</name>
+        <message>
+            <source>You have been into full screen mode.</source>
+            <translation>You have been into full screen mode.</translation>
+        </message>
+        <message>
+            <source>Exit full screen mode(F11/Esc)</source>
+            <translation>Exit full screen mode(F11/Esc)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgPoll</name>
+        <message>
+            <source>Poll Setting</source>
+            <translation>Poll Setting</translation>
+        </message>
+    </context>
+    <context>
+        <name>XcelReader</name>
+        <message>
+            <source>The file is not an XCEL version 1.0 file.</source>
+            <translation>The file is not an XCEL version 1.0 file.</translation>
+        </message>
+        <message>
+            <source>%1
+Line %2, column %3</source>
+            <translation>%1
+Line %2, column %3</translation>
+        </message>
+        <message>
+            <source>Unknown title</source>
+            <translation>Unknown title</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgIPSetting</name>
+        <message>
+            <source>Matrix network setting</source>
+            <translation>Matrix network setting</translation>
+        </message>
+        <message>
+            <source>Matrix network setting (port 2)</source>
+            <translation>Matrix network setting (port 2)</translation>
+        </message>
+        <message>
+            <source>Preview card network setting</source>
+            <translation>Preview card network setting</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP address：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>Port：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>Gateway：</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>Mask：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>Mac：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>Restore Default</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>IP setting</source>
+            <translation>IP setting</translation>
+        </message>
+        <message>
+            <source>Setting...</source>
+            <translation>Setting...</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Change Failed , No device Connected!</source>
+            <translation>Change Failed , No device Connected!</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>Control Card IP address must be four digit split by point, for example: 192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 2000 and 60000，please retype</source>
+            <translation>Control Card port must between 2000 and 60000，please retype</translation>
+        </message>
+        <message>
+            <source>Control Card gateway must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>Control Card gateway must be four digit split by point, for example: 192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card mask must be four digit split by point,for example: 255.255.255.0</source>
+            <translation>Control Card mask must be four digit split by point,for example: 255.255.255.0</translation>
+        </message>
+        <message>
+            <source>Control Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>Control Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source>Preview Card IP must be four digit split by point,for example:192.168.1.190</source>
+            <translation>Preview Card IP must be four digit split by point,for example:192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Preview Card port must between 2000 and 60000，please retype</source>
+            <translation>Preview Card port must between 2000 and 60000，please retype</translation>
+        </message>
+        <message>
+            <source>Preview Card gateway must be four digit split by point,for example:192.168.1.1</source>
+            <translation>Preview Card gateway must be four digit split by point,for example:192.168.1.1</translation>
+        </message>
+        <message>
+            <source>Preview Card mask must be four digit split by point,for example:255.255.255.0</source>
+            <translation>Preview Card mask must be four digit split by point,for example:255.255.255.0</translation>
+        </message>
+        <message>
+            <source>Preview Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>Preview Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source> The network segments of the two network ports cannot be the same.</source>
+            <translation> The network segments of the two network ports cannot be the same.</translation>
+        </message>
+        <message>
+            <source>Control Card IP set succeed，it's need to reboot to apply this changes。</source>
+            <translation>Control Card IP set succeed，it's need to reboot to apply this changes。</translation>
+        </message>
+        <message>
+            <source>Preview Card IP set succeed，do yout want to connect now？</source>
+            <translation>Preview Card IP set succeed，do yout want to connect now？</translation>
+        </message>
+        <message>
+            <source>Are you sure to set “Matrix netword setting” to default？</source>
+            <translation>Are you sure to set “Matrix netword setting” to default？</translation>
+        </message>
+        <message>
+            <source>Are you sure to set “Preview Card netword setting” to default？</source>
+            <translation>Are you sure to set “Preview Card netword setting” to default？</translation>
+        </message>
+        <message>
+            <source>Control Card IP:</source>
+            <translation>Control Card IP:</translation>
+        </message>
+        <message>
+            <source>Control Card Port:</source>
+            <translation>Control Card Port:</translation>
+        </message>
+        <message>
+            <source>Control Card Gateway:</source>
+            <translation>Control Card Gateway:</translation>
+        </message>
+        <message>
+            <source>Control Card mask:</source>
+            <translation>Control Card mask:</translation>
+        </message>
+        <message>
+            <source>Control Card IP 2:</source>
+            <translation>Control Card IP 2:</translation>
+        </message>
+        <message>
+            <source>Control Card Gateway 2:</source>
+            <translation>Control Card Gateway 2:</translation>
+        </message>
+        <message>
+            <source>Control Card mask 2:</source>
+            <translation>Control Card mask 2:</translation>
+        </message>
+        <message>
+            <source>Browse Card IP:  </source>
+            <translation>Browse Card IP:  </translation>
+        </message>
+        <message>
+            <source>Browse Card Port:  </source>
+            <translation>Browse Card Port:  </translation>
+        </message>
+        <message>
+            <source>Browse Card Gateway:  </source>
+            <translation>Browse Card Gateway:  </translation>
+        </message>
+        <message>
+            <source>Browse Card mask:  </source>
+            <translation>Browse Card mask:  </translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUserLimitSet</name>
+        <message>
+            <source>Limit setting</source>
+            <translation>Limit setting</translation>
+        </message>
+        <message>
+            <source>Limit list</source>
+            <translation>Limit list</translation>
+        </message>
+        <message>
+            <source>Input port</source>
+            <translation>Input Port</translation>
+        </message>
+        <message>
+            <source>Output port</source>
+            <translation>Output Port</translation>
+        </message>
+        <message>
+            <source>All(limit list)</source>
+            <translation>All(limit list)</translation>
+        </message>
+        <message>
+            <source>All(Input port)</source>
+            <translation>All(Input port)</translation>
+        </message>
+        <message>
+            <source>All(Output port)</source>
+            <translation>All(Output port)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel All</source>
+            <translation>Cancel All</translation>
+        </message>
+        <message>
+            <source>All(Limit list)</source>
+            <translation>All(Limit list)</translation>
+        </message>
+        <message>
+            <source>Cancel All(Input)</source>
+            <translation>Cancel All(Input)</translation>
+        </message>
+        <message>
+            <source>All(Input Signal)</source>
+            <translation>All(Input Signal)</translation>
+        </message>
+        <message>
+            <source>Cancel All(Output)</source>
+            <translation>Cancel All(Output)</translation>
+        </message>
+        <message>
+            <source>All(Output Signal)</source>
+            <translation>All(Output Signal)</translation>
+        </message>
+        <message>
+            <source>拼接设置</source>
+            <translation>Splicing Setting</translation>
+        </message>
+        <message>
+            <source>拼接字幕</source>
+            <translation>Splice Caption</translation>
+        </message>
+        <message>
+            <source>底图设置</source>
+            <translation>Base map Setting</translation>
+        </message>
+        <message>
+            <source>拼接预案设置</source>
+            <translation>Splicing Plan Setting</translation>
+        </message>
+        <message>
+            <source>拼接预案调用</source>
+            <translation>Splicing Lnvoke plan</translation>
+        </message>
+        <message>
+            <source>拼接窗口操作</source>
+            <translation>Splicing window operation</translation>
+        </message>
+        <message>
+            <source>矩阵切换</source>
+            <translation>Matrix switching</translation>
+        </message>
+        <message>
+            <source>矩阵预案设置</source>
+            <translation>Matrix Plan Setting</translation>
+        </message>
+        <message>
+            <source>矩阵预案调用</source>
+            <translation>Matrix Lnvoke plan</translation>
+        </message>
+        <message>
+            <source>中控设置</source>
+            <translation>Central control setting</translation>
+        </message>
+        <message>
+            <source>工程管理</source>
+            <translation>Engineering Management</translation>
+        </message>
+        <message>
+            <source>端口设置</source>
+            <translation>Port setting</translation>
+        </message>
+        <message>
+            <source>用户管理</source>
+            <translation>User Management</translation>
+        </message>
+        <message>
+            <source>拼接墙1</source>
+            <translation>Screen Wall 1</translation>
+        </message>
+        <message>
+            <source>拼接墙2</source>
+            <translation>Screen Wall 2</translation>
+        </message>
+        <message>
+            <source>拼接墙3</source>
+            <translation>Screen Wall 3</translation>
+        </message>
+        <message>
+            <source>拼接墙4</source>
+            <translation>Screen Wall 4</translation>
+        </message>
+        <message>
+            <source>拼接墙5</source>
+            <translation>Screen Wall 5</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgUserManagement</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>User Manager</translation>
+        </message>
+        <message>
+            <source>User list</source>
+            <translation>User List</translation>
+        </message>
+        <message>
+            <source>User name</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>User Manage</source>
+            <translation>User Management</translation>
+        </message>
+        <message>
+            <source>repeat</source>
+            <translation>Repeat</translation>
+        </message>
+        <message>
+            <source>Password：</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>User name：</source>
+            <translation>Username:</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Limit</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Repeat</source>
+            <translation>Repeat</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>User manage</source>
+            <translation>User manage</translation>
+        </message>
+        <message>
+            <source>Please input user name</source>
+            <translation>Please input user name</translation>
+        </message>
+        <message>
+            <source>User admin cannot change limit！</source>
+            <translation>User admin cannot change limit！</translation>
+        </message>
+        <message>
+            <source>The password is no the same as last one, please retype！</source>
+            <translation>The password is no the same as last one, please retype！</translation>
+        </message>
+        <message>
+            <source>User Already Exists!</source>
+            <translation>User Already Exists!</translation>
+        </message>
+        <message>
+            <source>Change Succeed!</source>
+            <translation>Change Succeed!</translation>
+        </message>
+        <message>
+            <source>Add user succeed!</source>
+            <translation>Add user succeed!</translation>
+        </message>
+        <message>
+            <source>Change Failed , No device Connected!</source>
+            <translation>Change Failed , No device Connected!</translation>
+        </message>
+        <message>
+            <source>User ADMIN cannot delete！</source>
+            <translation>User ADMIN cannot delete！</translation>
+        </message>
+        <message>
+            <source>Delete Succeed！</source>
+            <translation>Delete Succeed！</translation>
+        </message>
+        <message>
+            <source>The user delete is not exists, please selelct again</source>
+            <translation>The user delete is not exists, please selelct again</translation>
+        </message>
+        <message>
+            <source>Change Failed!</source>
+            <translation>Change Failed!</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Tip</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLogin</name>
+        <message>
+            <source>Login</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>Username</source>
+            <translation>Username</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Remember me</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message>
+            <source>Please input user name</source>
+            <translation>Please input user name</translation>
+        </message>
+        <message>
+            <source>Username or password is too long</source>
+            <translation>Username or password is too long</translation>
+        </message>
+        <message>
+            <source>Logging in...</source>
+            <translation>Logging in...</translation>
+        </message>
+        <message>
+            <source>Unable to connect to device!</source>
+            <translation>Unable to connect to device!</translation>
+        </message>
+        <message>
+            <source>Wrong username or password!</source>
+            <translation>Wrong username or password!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Last project (</source>
+            <translation>Last project (</translation>
+        </message>
+        <message>
+            <source>) cannot find, opened default replace!</source>
+            <translation>) cannot find, opened default replace!</translation>
+        </message>
+        <message>
+            <source>CompanyWebsite</source>
+            <translation>https://www.example.com/</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLoginSetting</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Device IP:</source>
+            <translation>IP Address:</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>192.168.1.190</source>
+            <translation>192.168.1.190</translation>
+        </message>
+        <message>
+            <source>6666</source>
+            <translation>6666</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputPWD</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>During the firmware upgrade process, please do not perform other operations(Poll plan, hot plug card etc).</source>
+            <translation>During the firmware upgrade process, please do not perform other operations(Poll plan, hot plug card etc).</translation>
+        </message>
+        <message>
+            <source>Please input administrator's password</source>
+            <translation>Please input administrator's password</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Password error, please retype!</source>
+            <translation>Password error, please retype!</translation>
         </message>
     </context>
 </TS>

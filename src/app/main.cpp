@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTimer>
@@ -41,7 +42,11 @@ void installTestHooks()
         auto *timer = new QTimer(qApp);
         QObject::connect(timer, &QTimer::timeout, [confirm] {
             if (auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget())) {
-                qInfo() << "auto answer:" << box->findChild<QObject *>() << (confirm ? "Yes" : "Cancel");
+                QStringList texts;
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    if (!label->text().trimmed().isEmpty())
+                        texts << label->text().trimmed();
+                qInfo().noquote() << "auto answer:" << texts.join(QLatin1String(" | ")) << (confirm ? "Yes" : "Cancel");
                 QMetaObject::invokeMethod(box, confirm ? "on_btnOK_click" : "on_btnCancel_click");
             }
         });

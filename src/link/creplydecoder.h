@@ -46,6 +46,15 @@ signals:
     // Matrix size reply; `refreshTimer` for "<KEL-VOR", not for "<DUNE-SAV".
     void si_matrixSize(int size, bool refreshTimer);
 
+    // One signal per reply family of devicereplyrows.h, raised for each reply
+    // that is to be applied (CReplyRelay carries them out).
+    void si_networkReply(NetworkReply reply);
+    void si_subtitleReply(SubtitleReply reply);
+    void si_overlayReply(OverlayReply reply);
+    void si_edidReply(EdidReply reply);
+    void si_wallReply(WallReply reply);
+    void si_echoReply(EchoReply reply);
+
 private:
     void moveReadIdx(int count);
 

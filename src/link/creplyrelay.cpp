@@ -1,6 +1,7 @@
 #include "creplyrelay.h"
 
 #include "cbasehost.h"
+#include "creplydecoder.h"
 #include "creplyeffects.h"
 #include "ctcpedidserver.h"
 #include "replies_ports.h"
@@ -14,23 +15,22 @@ std::vector<int> toStdVector(const QVector<int> &values)
 
 } // namespace
 
-void registerDeviceReplyTypes()
-{
-    registerSharedMetaTypes();
-    qRegisterMetaType<NetworkReply>("NetworkReply");
-    qRegisterMetaType<SubtitleReply>("SubtitleReply");
-    qRegisterMetaType<OverlayReply>("OverlayReply");
-    qRegisterMetaType<EdidReply>("EdidReply");
-    qRegisterMetaType<WallReply>("WallReply");
-    qRegisterMetaType<EchoReply>("EchoReply");
-}
-
 CReplyRelay::CReplyRelay(CReplyEffects *notifications, QObject *parent)
     : QObject(parent)
     , m_notify(notifications)
 {
     Q_ASSERT(notifications);
     registerDeviceReplyTypes();
+}
+
+void CReplyRelay::attach(CReplyDecoder *decoder)
+{
+    connect(decoder, &CReplyDecoder::si_networkReply, this, &CReplyRelay::sl_networkReply, Qt::QueuedConnection);
+    connect(decoder, &CReplyDecoder::si_subtitleReply, this, &CReplyRelay::sl_subtitleReply, Qt::QueuedConnection);
+    connect(decoder, &CReplyDecoder::si_overlayReply, this, &CReplyRelay::sl_overlayReply, Qt::QueuedConnection);
+    connect(decoder, &CReplyDecoder::si_edidReply, this, &CReplyRelay::sl_edidReply, Qt::QueuedConnection);
+    connect(decoder, &CReplyDecoder::si_wallReply, this, &CReplyRelay::sl_wallReply, Qt::QueuedConnection);
+    connect(decoder, &CReplyDecoder::si_echoReply, this, &CReplyRelay::sl_echoReply, Qt::QueuedConnection);
 }
 
 void CReplyRelay::setEdidServer(CTcpEDIDServer *server)

@@ -13,6 +13,7 @@
 #include "devicereplyvalues.h"
 #include "sharedtypes.h"
 
+class CReplyDecoder;
 class CReplyEffects;
 
 // The GUI-thread side of the network-setting, hardware-address, subtitle,
@@ -40,6 +41,10 @@ class CReplyRelay : public QObject
 public:
     // `notifications` raises the notifications it declares; it must outlive this object.
     explicit CReplyRelay(CReplyEffects *notifications, QObject *parent = nullptr);
+
+    // Connects the decoder's signals of these reply families, always queued:
+    // effects never run inside a parse pass, whichever thread runs it.
+    void attach(CReplyDecoder *decoder);
 
     // The server whose client receives EDID frames; null (or a destroyed
     // server) drops them.

@@ -2,14 +2,17 @@
 
 #include "applog.h"
 #include "creplyeffects.h"
+#include "creplyrelay.h"
 
 #include <chrono>
 
 CThreadAnalysisData::CThreadAnalysisData(QObject *parent)
     : QThread(parent)
     , m_effects(new CReplyEffects(this))
+    , m_relay(new CReplyRelay(m_effects, this))
 {
     m_effects->attach(&m_decoder);
+    m_relay->attach(&m_decoder);
     // Re-emitted from the analysis thread; the client's slot is reached queued.
     connect(&m_decoder, &CReplyDecoder::si_receiveHeartBeat, this, &CThreadAnalysisData::si_receiveHeartBeat,
             Qt::DirectConnection);

@@ -9,6 +9,7 @@
 #include "creplydecoder.h"
 
 class CReplyEffects;
+class CReplyRelay;
 
 // The reply-analysis thread. The TCP client hands every received chunk to
 // appendData (GUI thread), which logs it to the receive log and copies it
@@ -38,6 +39,8 @@ public:
 
     CReplyDecoder *decoder() { return &m_decoder; }
     CReplyEffects *replyEffects() const { return m_effects; }
+    // Effects of the network, subtitle, overlay, EDID, wall and echo replies.
+    CReplyRelay *replyRelay() const { return m_relay; }
 
 public slots:
     // Appends one received chunk to the ring; safe to call from any thread.
@@ -56,6 +59,7 @@ private:
     std::mutex ringMutex;       // guards the ring, both positions and the receive log
     CReplyDecoder m_decoder;    // the ring and the parse pass
     CReplyEffects *m_effects;   // child; GUI thread
+    CReplyRelay *m_relay;       // child; GUI thread
     std::mutex m_sleepMutex;
     std::condition_variable m_wake;
     bool m_stopRequested = false; // under m_sleepMutex

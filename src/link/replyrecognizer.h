@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "devicereplyvalues.h"
+#include "portreplyvalues.h"
+
 // The building blocks every reply recognizer is written with.
 //
 // A recognizer looks at the unread bytes of the receive ring through a
@@ -87,6 +90,10 @@ struct PassOutputs
 {
     float protocolVersion = 0.0f;
     int matrixSize = 0;
+    // Network, address, subtitle, overlay, EDID, wall and echo replies.
+    DeviceReplyValues device;
+    // Port state, port scan, wall show, base map, card type and preview resolution replies.
+    PortReplyValues ports;
 
     void reset() { *this = PassOutputs(); }
 };

@@ -59,6 +59,7 @@ Widget::Widget(QWidget *parent)
     qInfo() << "finished Init Widget";
     createWarningPopup();
     ui->tab_help_2->hide();
+    connectChromeAndExtras();
 }
 
 Widget::~Widget()
@@ -168,6 +169,9 @@ void Widget::connectControls()
     connect(ui->nextButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_nextPage);
     connect(ui->signalTreeWidget, &CTreeWidgetSignal::sigTotalItem, m_pVideoPreviewWidget,
             &CVideoPreviewWidget::sl_initItemCount);
+    connectWallSelection();
+    connectLaunchControls();
+    connectSaveControls();
 }
 
 void Widget::finishPanels()
@@ -198,6 +202,7 @@ void Widget::createViewAndExportTimers()
     // refresh and the export time-out connect their handlers here.
     m_pJointViewTimer = new QTimer();
     m_pJointViewTimer->start(kJointViewTickMs);
+    connectPreviewControls();
 
     m_pExportTimer = new QTimer();
     m_pExportTimer->setInterval(kExportTimeoutMs);
@@ -208,7 +213,9 @@ void Widget::selectStartPages()
 {
     ui->toolBoxSignalPaging->setCurrentIndex(0);
     ui->tabWidget->setCurrentIndex(0);
-    // The video switch mode is selected here by the switch-mode work.
+    // Still hidden: the console starts in video mode without filtering the
+    // matrix cells.
+    setSendMode(QStringLiteral("SendModeV"));
 }
 
 void Widget::createWorkFolders()

@@ -3,23 +3,31 @@
 #include "cdlgfullscreentip.h"
 #include "sharedtypes.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 namespace Ui {
 class Widget;
 }
 
+class QCloseEvent;
 class QGroupBox;
+class QImage;
 class QKeyEvent;
 class QLabel;
+class QPropertyAnimation;
 class QPushButton;
 class QSharedMemory;
 class QTabWidget;
+class QTextCharFormat;
 class QTimer;
 class QToolBox;
 class QWidget;
@@ -48,6 +56,7 @@ class CDlgSpliceCaptionSetting;
 class CDlgSpliceSetResolution;
 class CDlgUserManagement;
 class CMainView;
+class CPortReplyEffects;
 class CTcpEDIDServer;
 class CTreeWidgetGroup;
 class CTreeWidgetJointPlan;
@@ -63,9 +72,14 @@ class UserUpdateInfLogManager;
 //
 // The class is split by concern: widget.cpp builds it, widget_dialogs.cpp
 // creates the owned dialogs, widget_chrome.cpp gives the window its look,
+// its title buttons, full-screen mode and keys, widget_export.cpp exports
+// the device status, widget_warnings.cpp serves the warning button, the
+// volume, the scrolling caption and the help links,
 // widget_access.cpp answers the other subsystems, widget_relay.cpp carries
-// device state into the GUI thread and widget_language.cpp follows the
-// language box.
+// device state into the GUI thread, widget_connect.cpp runs the connection,
+// the post-connect queries and the refresh, widget_device.cpp copies the
+// device's database into the project, widget_walls.cpp keeps the screen-wall
+// records and widget_language.cpp follows the language box.
 class Widget : public QDialog
 {
     Q_OBJECT
@@ -114,6 +128,148 @@ public:
     void showPreviewPanel(bool show);
     void showWallPlans(int wall);
     void showFullScreenTip();
+
+    // ---- connection and refresh (widget_connect.cpp) ----
+    // Connect and disconnect buttons and tiles for the link state.
+    void updateConnectButtons(bool connected);
+    // Shows the title; the link state itself arrives through LinkEvents.
+    void setWindowTitleText(const QString &text);
+    void setCurrentIPLabel(const QString &ip, const QString &port);
+    // After an offline login: the connect button stays disabled.
+    void setConnectButtonConnected();
+    // The last state the live link reported (connected or not).
+    bool isConnected() const { return m_bConnected; }
+    bool isRefreshing() const { return m_bRefreshing; }
+    // Refresh lock-out period for an output count plus one (37, 73, 145,
+    // 289; any other count 5000 ms).
+    static int refreshLockoutMs(int outputCountPlusOne);
+
+    // ---- device database copy (widget_device.cpp) ----
+    // Copies the local copy of the device's database into the project and
+    // the views, then imports the device's users.
+    void syncDeviceDatabase();
+    // Replaces the project's users by the device's; false when the local
+    // copy or its user table cannot be read or a user is refused.
+    bool importDeviceUsers();
+    // Adds increment to the local copy's version (nothing for 0). False
+    // when the copy does not open or its version cannot be read or written.
+    bool updateDatabaseVersion(int increment);
+    // Every editor of data the device also holds counts its edits here.
+    void addDeviceDataChanges(int count = 1) { m_nDeviceDataChanges += count; }
+    int deviceDataChanges() const { return m_nDeviceDataChanges; }
+    // Adds the edits counted since the last add to the local copy's version
+    // and restarts the count; a copy that cannot be updated keeps the count
+    // for the next add. The disconnect and the project save call it, so an
+    // edit is counted once however often both run.
+    void commitDeviceDataChanges();
+    // Empties a project table through its own project handle; only tables
+    // of the project schema are emptied.
+    void clearTable(const QString &table);
+
+    // ---- screen-wall records (widget_walls.cpp) ----
+    // 1 open-window mode, 2 direct-connect mode; 0 for a wall outside 1 to 5.
+    int wallMode(int wall) const;
+    void setWallMode(int wall, int mode);
+    // Writes the current wall's mode into the project.
+    void saveCurrentWallMode();
+    // Closes every open window of the wall (1 to 5) on the device.
+    void closeWallWindows(int wall);
+    void updateJointViewLayout(const int rows[5], const int columns[5], const QStringList &list);
+    void applyJointViewResolutions(const QStringList &resolutions, const QStringList &list);
+
+    // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
+    // A mode button's or a wall button's object name; any other name
+    // changes nothing.
+    void setSendMode(const QString &name);
+    // Index 0 to 4: the wall's button click (button slot, then wall slot).
+    void selectScreenWall(int index);
+    void reselectCurrentWall();
+    void showMatrixView();
+    void showWallView();
+    // Puts the wall view's reset zoom on the slider; with all, every wall
+    // goes back to open-window mode.
+    void refreshJointView(bool all);
+    void applyJointViewZoom();
+    void onMainTabBarClicked(int index);
+    void chooseAllowedWall();
+
+    // ---- plans, tours and dialogs launched from the tabs (widget_launch.cpp) ----
+    void recallMatrixPlan(const QString &planLabel);
+    void recallJointPlan(const QString &planName, int wall);
+    void openWindowAtCell(int wall, int input, int column, int row);
+
+    // ---- preview panel (widget_preview.cpp) ----
+    void setLastPageText(int page);
+    void setNextPageText(int page);
+    void setLastPageEnabled(bool enabled);
+    void setNextPageEnabled(bool enabled);
+    // Frame sinks of the preview card dialog; false when the picture went nowhere.
+    bool updateMatrixPreviewImage(const QImage &picture, int input);
+    bool updateWallPreviewImage(const QImage &picture, int input);
+    // A decode thread delivered a frame; any thread may call it.
+    void markPreviewFramesSeen() { m_bPreviewFramesSeen = true; }
+    bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
+
+    // ---- project save, exit and change of user (widget_save.cpp) ----
+    // The six-step save with its progress dialog; false when a rewrite
+    // failed (its table keeps the rows it had).
+    bool saveProjectData();
+    void saveCameraChannelFiles();
+    void saveWallNames();
+    // True when the program is quitting; force skips the question.
+    bool askExit(bool force);
+    bool isQuitting() const { return m_bQuitting; }
+    // The program a change of user starts; this program's own file when empty.
+    void setRestartProgram(const QString &program) { m_strRestartProgram = program; }
+
+    // ---- command monitor (widget_relay.cpp) ----
+    void showMonitorSendText(const QString &text);
+    void showMonitorRecvData(const QByteArray &data);
+
+    // ---- full screen and window chrome (widget_chrome.cpp) ----
+    bool isFullScreenMode() const { return m_bFullScreen; }
+    // Leaves full-screen mode for the tip's exit button.
+    void exitFullScreen();
+    // Slides the tip up out of sight (500 ms); run by the tip's timer.
+    void slideOutFullScreenTip();
+
+    // ---- device status export (widget_export.cpp) ----
+    // Asks for the export file's path, given the suggested one; an empty
+    // answer cancels. The save-file dialog by default; tests replace it.
+    using ExportFileChooser = std::function<QString(const QString &defaultPath)>;
+    void setExportFileChooser(ExportFileChooser chooser);
+    // Starts diverting received chunks into m_strExportFile and sends the
+    // status queries; the export time-out starts afresh.
+    void startStatusExport();
+
+    // ---- warnings, volume, caption and links (widget_warnings.cpp) ----
+    // Called by the temperature warning tracker.
+    void addWarning(const QString &text);
+    void replaceWarning(int row, const QString &text);
+    void removeWarning(int row);
+    void updateWarnButton();
+    void showWarnPop();
+    void setLogoHoverGlow();
+    void setLogoRestGlow();
+    // 0 muted, 1 low, 2 high.
+    int volumeState() const { return m_nVolumeState; }
+
+    // ---- user and rights (widget_rights.cpp) ----
+    // The logged-in user's level from the type: "Administrators" 3, "User"
+    // and "Advanced User" 2, anything else 0. Stored and returned.
+    int updateUserLevel();
+    // Level 3 passes every right; otherwise the right must be granted.
+    bool hasRight(int right) const;
+    // Takes the user's record (limit lists as split from user_Limit,
+    // user_TreeLimit and user_OutputLimit), keeps it as the current user and
+    // disables what a user below level 3 may not use. Once per run.
+    void applyUserRights(int id, const QString &name, const QString &type, QStringList limits,
+                         QStringList inputs, QStringList outputs);
+    int currentUserId() const { return m_nCurrentUserId; }
+    QString currentUserName() const { return m_strCurrentUserName; }
+    QString currentUserType() const { return m_strCurrentUserType; }
+    QStringList currentInputLimits() const { return m_strInputLimits; }
+    QStringList currentOutputLimits() const { return m_strOutputLimits; }
 
     // Waits ms milliseconds while the application keeps processing events.
     static void delayMsec(int ms);
@@ -181,11 +337,143 @@ public slots:
     // Shows or hides the plan panel on the right (the 20 x 100 side button).
     void shTabWidget();
 
+    // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
+    void sl_ScreenWall1();
+    void sl_ScreenWall2();
+    void sl_ScreenWall3();
+    void sl_ScreenWall4();
+    void sl_ScreenWall5();
+    void sl_OpenWindow();
+    void sl_DirectConnect();
+    void sl_MatrixManager();
+    void sl_OpenScreen();
+    void sl_LEdtLeftScreen_Change(const QString &text);
+    void sl_LEdtCenterScreen_Change(const QString &text);
+    void sl_LEdtRightScreen_Change(const QString &text);
+    void sl_LEdtOtherScreen_Change(const QString &text);
+
+    // ---- launch controls (widget_launch.cpp) ----
+    void sl_SetJointResolution();
+    void sl_CommandMonitor();
+    void sl_SaveJointPlan();
+    void sl_SaveMatrixPlan();
+    void sl_reloadTreeSignal();
+    void sl_updateMainView();
+
+    // ---- preview panel (widget_preview.cpp) ----
+    void sl_restartVideoPlay();
+    void sl_PreviewSwitch();
+    void sl_UpdataJointViewTimer();
+
+    // ---- project save (widget_save.cpp) ----
+    void save_project();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // ---- exit (widget_save.cpp) ----
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_languageComboBox_currentIndexChanged(int index);
+
+    // ---- full screen and window chrome (widget_chrome.cpp) ----
+    void on_btnMinimize_clicked();
+    void on_btnRestore_clicked();
+    void on_btnFullScreen_clicked();
+    void sl_animationFinished();
+
+    // ---- language (widget_language.cpp) ----
+    void sl_LanguageComboBox_activated(const QString &text);
+
+    // ---- device status export (widget_export.cpp) ----
+    void on_exportDeviceStatus_clicked();
+    void sl_exportTimeOut();
+
+    // ---- warnings, volume, caption and links (widget_warnings.cpp) ----
+    void on_volumeButton_clicked();
+    void on_volumeSlider_valueChanged(int value);
+    void on_volumeSlider_sliderPressed();
+    void sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int direction, QColor fontColor,
+                             QColor backgroundColor, int speed, bool showTime);
+    void on_helpButton_clicked();
+    void sl_openLogo();
+    void on_aboutButton_clicked();
+
+    // ---- connection and refresh (widget_connect.cpp) ----
+    void on_connectCPUButton_clicked();
+    void on_disconnectCPUButton_clicked();
+    void on_btnRefresh_clicked();
+    void sl_sendCommandGetInfo();
+    void sl_updateBtnRefreshTimer();
+    void sl_btnRefreshTimerOut();
+    void sl_linkConnectedChanged(bool connected);
+
+    // ---- device state relays (widget_relay.cpp) ----
+    void sl_UpdatePreviewHDMIModel(int model);
+    void sl_showVideoPreviewArea(bool show);
+    void sl_updateSliceStatus(const QStringList &sliceData);
+    void sl_updatePjChannelModel(int nPort, int model);
+    void sl_updatePlanJointDevSaveStatus(int nSwallNum, const QStringList &lstPort);
+    void sl_updateDlgIpCardSettingLongDistanceProtocol(int protocol);
+    void sl_updateInAndOutResolution(int nPort, int nInOrOut, int nResolution, const QString &strResolution);
+    void sl_updateMatrixPlanDev();
+    void sl_setMonitorSendCommand(const QString &strText);
+    void sl_setLblCurrentUser(const QString &strUserName);
+    void sl_updataFullPreviewOrDeviceList(bool previewCardPresent);
+    void sl_updateWallShowState(bool on);
+    void sl_updateDeviceType(MATRIXTYPE type);
+
+    // ---- screen-wall records (widget_walls.cpp) ----
+    void sl_updateRowAndColumn(uint nSceneNum, uint nRow, uint nColumn);
+    void sl_updateRealRowAndColumn(uint nSceneNum, uint nRow, uint nColumn);
+    void sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight);
+    void sl_updateRealChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight, SCREEN_TYPE screenType,
+                                      LED_TYPE ledType, std::vector<int> vec_led_x, std::vector<int> vec_led_y);
+    void sl_updateScreenWallArray(const QStringList &array);
+
+    // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
+    void on_SendModeV_clicked();
+    void on_SendModeRS_clicked();
+    void on_SendModeTS_clicked();
+    void on_SendModeIR_clicked();
+    void on_SendModeTR_clicked();
+    void on_SendModeT_clicked();
+    void on_SendAllMode_clicked();
+    void on_SendModeA_clicked();
+    void on_screenWall1Button_clicked();
+    void on_screenWall2Button_clicked();
+    void on_screenWall3Button_clicked();
+    void on_screenWall4Button_clicked();
+    void on_screenWall5Button_clicked();
+    void on_scaleSlider_valueChanged(int value);
+    void on_m_pLEdtLeftScreen_editingFinished();
+    void on_m_pLEdtCenterScreen_editingFinished();
+    void on_m_pLEdtRightScreen_editingFinished();
+    void on_m_pLEdtOtherScreen_editingFinished();
+    void on_m_pLEdtFifthScreen_editingFinished();
+
+    // ---- launch controls (widget_launch.cpp) ----
+    void on_screenGroupButton_clicked();
+    void on_wallShowSetting_clicked();
+    void on_centerControlButton_clicked();
+    void on_firmwareUpgradeButton_clicked();
+    void on_ipSettingButton_clicked();
+    void on_globalGroupSetting_clicked();
+    void on_userManagerButton_clicked();
+    void on_planSettingButton_clicked();
+    void on_btnPollJointPlan_clicked();
+    void on_btnPollMatrixPlan_clicked();
+
+    // ---- preview panel (widget_preview.cpp) ----
+    void on_showHideVideoBtn_clicked();
+
+    // ---- exit and change of user (widget_save.cpp) ----
+    void on_exitButton_clicked();
+    void on_btnClose_clicked();
+    void on_changeUser_clicked();
 
 private:
     // ---- construction steps, in the constructor's order (widget.cpp) ----
@@ -210,10 +498,41 @@ private:
     void readWallNames();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();
-    void loadScrollingCaption();
+    void loadMarqueeSettings();
+    // ---- user and rights (widget_rights.cpp) ----
+    // Wires the user management and network settings dialogs and the login.
+    void connectUserLayer();
+
+    // ---- chrome, language, export and title controls: their connections ----
+    void connectChromeAndExtras();
+    void enterFullScreen();
+    void leaveFullScreen(bool showPlanToggle);
+    void handleWindowStateChange();
+    // Steps a running polling tour: 1 and 3 forward, 2 back.
+    void stepPollingTour(int step);
+    void retranslateMainWindow();
+    void rememberLinkTitle(const QString &title);
+    QString linkStateCaption() const;
 
     // ---- device state into the GUI thread (widget_relay.cpp) ----
     void connectDeviceState();
+    // The appliers of decoded replies raise this window's signals.
+    void connectReplyAppliers();
+    // ---- connection (widget_connect.cpp) ----
+    void connectLinkEvents();
+    // ---- screen-wall records (widget_walls.cpp) ----
+    // Shows the wall view instead of the matrix view when it is hidden.
+    void showJointViewForDirectConnect();
+    // ---- wall selection (widget_wallselect.cpp) ----
+    void connectWallSelection();
+    void selectWall(int wall);
+    void renameWall(int wall);
+    // ---- launch controls, preview and save (widget_launch.cpp, widget_preview.cpp, widget_save.cpp) ----
+    void connectLaunchControls();
+    void connectPreviewControls();
+    void connectSaveControls();
+    // Tags the IP-channel inputs and reads their camera list files.
+    void loadCameraChannelFiles();
 
     Ui::Widget *ui = nullptr;
     CDlgFullScreenTip m_fullScreenTip;
@@ -261,25 +580,44 @@ private:
     QSharedMemory *m_pInstanceMemory = nullptr;
     bool m_bQuitting = false;
     int m_nDeviceDataChanges = 0;
+    bool m_bConnected = false;
+    QString m_strCurrentUserName;
+    // Applies the port, port-scan, wall-show and preview replies.
+    CPortReplyEffects *m_pPortReplyEffects = nullptr;
 
     // Start values of state whose meaning belongs to the connection, the
     // device database copy, the login, the export, full screen, the preview,
     // the volume and the user's rights.
-    bool m_bDeviceDbDone = false;
-    bool m_bDeviceDbAnswered = false;
+    // The device-database flags (saved, check done, manual refresh, storage
+    // refresh requested) and the login's verify text live in DeviceSession,
+    // below this window, where the link and the gateway set them.
     bool m_bRefreshing = false;
-    bool m_bStorageRefresh = true;
-    bool m_bRefreshDbCheck = false;
-    QString m_strVerifyReply;
-    bool m_bExporting = false;
+    bool m_bRefreshRunning = false; // a refresh run is under way (its waits included)
+    // The export itself runs in the link (LinkEvents); the window keeps the
+    // chosen file and how to choose it.
+    QString m_strExportFile;
+    ExportFileChooser m_exportFileChooser;
+    // The tip's one slide-out animation, made on first use.
+    QPropertyAnimation *m_pTipAnimation = nullptr;
+    // The link state of the last title the link reported, as its untranslated
+    // text ("(Connected)", ...); empty before the first one.
+    QString m_strLinkState;
     bool m_bFullScreen = false;
-    bool m_bPreviewFramesSeen = false;
+    // Set by a preview decode thread, read by the repaint timer.
+    std::atomic<bool> m_bPreviewFramesSeen{false};
+    // The repaint tick and the wall frame sink back off with a wait that
+    // processes events; while one waits, neither may start another.
+    bool m_bPreviewWaitRunning = false;
+    bool m_bSaving = false;
+    QString m_strRestartProgram;
     int m_nVolumeState = 1;
     QLabel *m_pMapSendTimeLabel = nullptr;
     int m_nUserLevel = 0;
     QStringList m_strFunctionLimits;
     QStringList m_strInputLimits;
     QStringList m_strOutputLimits;
+    int m_nCurrentUserId = 0;
+    QString m_strCurrentUserType;
 };
 
 // The same wait as Widget::delayMsec, for code that has no main window at hand.

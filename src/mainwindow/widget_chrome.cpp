@@ -1,14 +1,24 @@
 // The look of the main window: title pictures, style sheets, command button
-// pictures and the plan panel's side button.
+// pictures and the plan panel's side button; the title buttons, full-screen
+// mode with its tip, the keys and the placing of title controls on resize.
 
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "cdlgpoll.h"
+#include "clabelscoll.h"
+#include "cwarnpop.h"
+#include "linkevents.h"
+#include "mainwindowaccess.h"
 #include "stylehelpers.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -141,20 +151,236 @@ void Widget::shTabWidget()
     }
 }
 
-void Widget::keyPressEvent(QKeyEvent *event)
+// ---- the handlers of the title controls, the language box and the export ----
+
+void Widget::connectChromeAndExtras()
 {
-    // The window is a dialog: left to the base class, Esc would hide it and
-    // leave the program running without a window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    connect(ui->languageComboBox, &QComboBox::textActivated, this, &Widget::sl_LanguageComboBox_activated);
+    // Which link state the title names, so that a language change can name
+    // it again in the new language.
+    connect(LinkEvents::instance(), &LinkEvents::si_titleText, this, &Widget::rememberLinkTitle);
+    connect(m_pExportTimer, &QTimer::timeout, this, &Widget::sl_exportTimeOut);
+
+    connect(ui->pushButton_warn, &QPushButton::clicked, this, [this] {
+        if (m_pWarnPop->isVisible())
+            m_pWarnPop->hide();
+        else
+            showWarnPop();
+    });
+    connect(ui->m_pLblScoll, &CLabelScoll::MouseDoubleClicked, this, &Widget::sl_ChangeLabelScoll);
+    connect(ui->btn_logo, &QPushButton::clicked, this, &Widget::sl_openLogo);
+    // The event filter glows the logo on hover; hover events need this.
+    ui->btn_logo->setAttribute(Qt::WA_Hover);
+}
+
+// ---- window chrome and full screen ----
+
+namespace {
+
+const QString kRestorePicture = QStringLiteral(":/images/slice/restore.png");
+const QString kMaximizePicture = QStringLiteral(":/images/slice/fullscreen.png");
+
+QString titleButtonStyle(const QString &picture)
+{
+    return QStringLiteral("QPushButton{border-image:url(%1);}"
+                          "QPushButton:hover{border-image:url(%1);background:rgba(255, 255, 255, .3);}")
+        .arg(picture);
+}
+
+// Where the map-send notice sits in the title while the window fills the
+// screen, and while it is a normal window.
+const QRect kSendTimeLabelMaximized(1360, 20, 281, 20);
+const QRect kSendTimeLabelNormal(780, 20, 281, 20);
+
+constexpr int kTipTop = 100;
+constexpr int kTipSlideMs = 500;
+
+} // namespace
+
+void Widget::on_btnMinimize_clicked()
+{
+    MainWindowAccess::setMoveByTitleArmed(false);
+    showMinimized();
+}
+
+void Widget::on_btnRestore_clicked()
+{
+    MainWindowAccess::setMoveByTitleArmed(false);
+    ui->btnRestore->setFixedSize(15, 15);
+    if (isMaximized()) {
+        showNormal();
+        ui->btnRestore->setStyleSheet(titleButtonStyle(kMaximizePicture));
+        ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelNormal);
+        ui->pushButton_warn->move(1040, 20);
+        if (m_pWarnPop->isVisible())
+            showWarnPop();
+    } else {
+        showMaximized();
+        ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
+        ui->pushButton_warn->move(1787, 20);
+        if (m_pWarnPop->isVisible())
+            showWarnPop();
+        ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelMaximized);
     }
-    QDialog::keyPressEvent(event);
+}
+
+void Widget::on_btnFullScreen_clicked()
+{
+    if (m_bFullScreen)
+        return;
+    enterFullScreen();
+    ui->pushButton_warn->move(1787, 20);
+    if (m_pWarnPop->isVisible())
+        showWarnPop();
+}
+
+void Widget::enterFullScreen()
+{
+    m_pBtnHidePlan->hide();
+    ui->windowTitleFrame->hide();
+    ui->tabWidget->hide();
+    ui->planWidget->hide();
+    showFullScreen();
+    m_bFullScreen = true;
+    showFullScreenTip();
+}
+
+void Widget::leaveFullScreen(bool showPlanToggle)
+{
+    ui->windowTitleFrame->show();
+    ui->tabWidget->show();
+    ui->planWidget->show();
+    if (showPlanToggle)
+        m_pBtnHidePlan->show();
+    showMaximized();
+    ui->btnRestore->setFixedSize(15, 15);
+    ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
+    ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelMaximized);
+    m_bFullScreen = false;
+    // A slide-out still under way would close the tip later; it is closed now.
+    if (m_pTipAnimation)
+        m_pTipAnimation->stop();
+    m_fullScreenTip.stopTimer();
+    m_fullScreenTip.done(0);
+}
+
+void Widget::exitFullScreen()
+{
+    // The tip's own exit button. The plan panel's side button comes back as
+    // with F11: left hidden, the panel could not be toggled any more.
+    leaveFullScreen(true);
 }
 
 void Widget::showFullScreenTip()
 {
-    m_fullScreenTip.move((width() - m_fullScreenTip.width()) / 2, 100);
+    if (m_pTipAnimation)
+        m_pTipAnimation->stop();
+    m_fullScreenTip.move((width() - m_fullScreenTip.width()) / 2, kTipTop);
     m_fullScreenTip.show();
     m_fullScreenTip.restartTimer();
+}
+
+void Widget::slideOutFullScreenTip()
+{
+    // The hide timer repeats while full-screen mode lasts; once the tip is
+    // out of sight there is nothing left to slide.
+    if (!m_fullScreenTip.isVisible())
+        return;
+    if (!m_pTipAnimation) {
+        m_pTipAnimation = new QPropertyAnimation(&m_fullScreenTip, "geometry", &m_fullScreenTip);
+        m_pTipAnimation->setDuration(kTipSlideMs);
+        connect(m_pTipAnimation, &QPropertyAnimation::finished, this, &Widget::sl_animationFinished);
+    }
+    m_pTipAnimation->stop();
+    const QRect from = m_fullScreenTip.geometry();
+    m_pTipAnimation->setStartValue(from);
+    m_pTipAnimation->setEndValue(QRect(from.x(), -from.height(), from.width(), from.height()));
+    m_pTipAnimation->start();
+}
+
+void Widget::sl_animationFinished()
+{
+    m_fullScreenTip.done(0);
+}
+
+void Widget::keyPressEvent(QKeyEvent *event)
+{
+    // The base class is not asked: as a dialog, Esc would hide the window
+    // and leave the program running without one.
+    switch (event->key()) {
+    case Qt::Key_F1:
+        on_helpButton_clicked();
+        break;
+    case Qt::Key_F11:
+        if (m_bFullScreen)
+            leaveFullScreen(true);
+        else
+            enterFullScreen();
+        break;
+    case Qt::Key_Escape:
+        if (m_bFullScreen)
+            leaveFullScreen(true);
+        break;
+    case Qt::Key_Space:
+        stepPollingTour(3);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        stepPollingTour(1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        stepPollingTour(2);
+        break;
+    case Qt::Key_S:
+        if (event->modifiers() == Qt::ControlModifier)
+            save_project();
+        break;
+    default:
+        break;
+    }
+    event->ignore();
+}
+
+void Widget::stepPollingTour(int step)
+{
+    if (m_pDlgPoll && m_pDlgPoll->isTourRunning())
+        emit m_pDlgPoll->si_sliderRegularRoundTour(step);
+}
+
+void Widget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_pBtnHidePlan)
+        return; // still being built
+    const int w = event->size().width();
+    const int h = event->size().height();
+    ui->pushButton_warn->move(w - 170, 20);
+    if (ui->stackedWidget->isHidden()) {
+        m_pBtnHidePlan->move(w - m_pBtnHidePlan->width(), (ui->windowTitleFrame->height() + h) / 2);
+    } else {
+        m_pBtnHidePlan->move(w - ui->stackedWidget->width(),
+                             h - (m_pBtnHidePlan->height() + ui->stackedWidget->height()) / 2);
+    }
+    if (m_bFullScreen)
+        m_pBtnHidePlan->show();
+}
+
+void Widget::handleWindowStateChange()
+{
+    // A frameless window coming back from the task bar is not repainted
+    // unless it counts as mapped again.
+    if (!isMinimized())
+        setAttribute(Qt::WA_Mapped);
+}
+
+bool Widget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->btn_logo) {
+        if (event->type() == QEvent::HoverEnter)
+            setLogoHoverGlow();
+        else if (event->type() == QEvent::HoverLeave)
+            setLogoRestGlow();
+    }
+    return false;
 }

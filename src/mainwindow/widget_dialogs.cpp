@@ -73,10 +73,11 @@ void Widget::initDialogs()
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+    connectUserLayer();
 
     readWallNames();
     loadScreenWalls();
-    loadScrollingCaption();
+    loadMarqueeSettings();
 }
 
 void Widget::readWallNames()
@@ -102,15 +103,4 @@ void Widget::readWallNames()
         m_strWallNames.append(name);
         wall.edit->setText(name);
     }
-}
-
-void Widget::loadScreenWalls()
-{
-    // The walls are loaded from the project here by the screen-wall records.
-}
-
-void Widget::loadScrollingCaption()
-{
-    // The marquee settings are loaded from the project here by the
-    // scrolling caption work.
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -46,4 +47,17 @@ public:
     // Copies what the user set for the output on the console (name, colours,
     // font and label format) from another record of the same port.
     void takeDisplaySettings(const CDataMatrixOutput &other);
+
+    // Live pictures of the current and the staged (preview) input, fed by the
+    // preview card; a reset puts the placeholder ":/images/waitingToLoad.png".
+    QImage currentImage() const { return m_currentImage; }
+    QImage previewImage() const { return m_previewImage; }
+    void setCurrentImage(const QImage &image);
+    void setPreviewImage(const QImage &image);
+    void resetCurrentImage();
+    void resetPreviewImage();
+
+private:
+    QImage m_currentImage;
+    QImage m_previewImage;
 };

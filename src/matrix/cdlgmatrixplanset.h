@@ -11,4 +11,16 @@ class CDlgMatrixPlanSet : public QDialog
 
 public:
     explicit CDlgMatrixPlanSet(QWidget *parent = nullptr);
+
+    // Presets the "Open signal preSwitch" choice; users below administrator
+    // level (3) may not change it. The check box, and the dialog's setting
+    // of the run-time flag, come with the form.
+    void setPreviewChecked(bool checked) { m_previewChecked = checked; }
+    bool isPreviewChecked() const { return m_previewChecked; }
+    void applyUserLevel(int level) { m_editable = level == 3; }
+    bool isEditable() const { return m_editable; }
+
+private:
+    bool m_previewChecked = false;
+    bool m_editable = true;
 };

@@ -14,3 +14,9 @@ void CTreeWidgetJointPlan::showWallPlans(int wall)
     Q_UNUSED(wall)
     clear();
 }
+
+void CTreeWidgetJointPlan::reloadCurrentWall()
+{
+    clear();
+    setStyleSheet(QStringLiteral("background:#F0F1EC"));
+}

@@ -11,4 +11,8 @@ class CDlgIpCardSetting : public QDialog
 
 public:
     explicit CDlgIpCardSetting(QWidget *parent = nullptr);
+
+    // The card reports that its remote side searches automatically.
+    void setAutoSearch() { autoSearch = true; }
+    bool autoSearch = false;
 };

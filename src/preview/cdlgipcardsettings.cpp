@@ -3,4 +3,15 @@
 CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent)
     : QDialog(parent)
 {
+    loadSourceList();
+}
+
+void CDlgIPCardSettings::clearSourceTable()
+{
+    m_sourceRows.clear();
+}
+
+void CDlgIPCardSettings::loadSourceList()
+{
+    readSourceRows();
 }

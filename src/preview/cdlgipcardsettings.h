@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+
+class CDataBaseProject;
 
 // The IP input card dialog and its source list.
 // The main window builds it hidden and owns it. Only the construction exists
@@ -11,4 +15,46 @@ class CDlgIPCardSettings : public QDialog
 
 public:
     explicit CDlgIPCardSettings(QWidget *parent = nullptr);
+
+    // Empties the source table; reloads it from the project's
+    // CIPControlData. The table comes with the video preview.
+    void clearSourceTable();
+    void loadSourceList();
+
+    // One IP source as the project stores it.
+    struct SourceRow
+    {
+        int id = 0;
+        QString name;
+        QString url;
+    };
+    QList<SourceRow> sourceRows() const { return m_sourceRows; }
+    void setSourceRows(const QList<SourceRow> &rows) { m_sourceRows = rows; }
+    // Empties CIPControlData and writes every source in list order on the
+    // caller's handle. Returns the number of rows that failed (-1 when the
+    // table could not be emptied).
+    int saveSourceList(CDataBaseProject &project);
+
+    // The IP input card's local network as the device reports it; the form
+    // that shows it (and connects to the card) comes with the video preview.
+    // The remote values have no effect.
+    void setLocalIP(const QString &ip) { localIP = ip; }
+    void setLocalSubnet(const QString &subnet) { localSubnet = subnet; }
+    void setLocalGateway(const QString &gateway) { localGateway = gateway; }
+    void setLocalMac(const QString &mac) { localMac = mac; }
+    void setRemoteIP(const QString &) {}
+    void setRemoteSubnet(const QString &) {}
+    void setRemoteGateway(const QString &) {}
+    void setRemoteGroupIP(const QString &) {}
+    void setRemoteGroupPort(const QString &) {}
+
+    QString localIP;
+    QString localSubnet;
+    QString localGateway;
+    QString localMac;
+
+private:
+    void readSourceRows();
+
+    QList<SourceRow> m_sourceRows;
 };

@@ -11,4 +11,19 @@ class CDlgPreviewCardSetUp : public QDialog
 
 public:
     explicit CDlgPreviewCardSetUp(QWidget *parent = nullptr);
+
+    // The preview card's address as the device reports it; the decoders that
+    // restart on a change come with the video preview.
+    void setCardIP(const QString &ip) { m_cardIP = ip; }
+    QString cardIP() const { return m_cardIP; }
+
+    // Prepares the dialog for the link's peer (2 preview card, 1 control
+    // card, 0 other) before it is run; the card's fields come with the video
+    // preview.
+    void openSetup(int peerRole) { m_peerRole = peerRole; }
+    int peerRole() const { return m_peerRole; }
+
+private:
+    QString m_cardIP;
+    int m_peerRole = 0;
 };

@@ -41,6 +41,10 @@ void CVideoPreviewWidget::adjustLayout()
 {
 }
 
+void CVideoPreviewWidget::refreshItemNames()
+{
+}
+
 void CVideoPreviewWidget::sl_lastPage()
 {
 }

@@ -4,6 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
+class CDataBaseProject;
 class CVideoPreviewItem;
 
 // The paged preview panel under the views. So far it keeps the input ports
@@ -20,6 +21,22 @@ public:
     void createItems();
     // Layout hook run when the panel is shown.
     void adjustLayout();
+    // Renames the cells after the inputs' names changed; the cell captions
+    // come with the video preview.
+    void refreshItemNames();
+    // Marks the current wall's windows whose input one of the cells shows;
+    // the marks come with the video preview.
+    void markPreviewedWindows();
+    // Quit hook, run before the project is saved at exit.
+    void stopAll();
+
+    // Paging state in the project, on the caller's handle (the project save
+    // rewrites both tables in one transaction): clearTables empties
+    // CVideoPreview and CVideoPreviewProperty, saveTables writes one row per
+    // listed input, four to a page, and the page row with the shown state.
+    bool clearTables(CDataBaseProject &project);
+    bool saveTables(CDataBaseProject &project, bool shown);
+    int pageIndex() const { return m_pageIndex; }
 
     QVector<int> inputs() const { return m_inputs; }
 
@@ -37,7 +54,10 @@ public slots:
     void sl_lastPage();
     void sl_nextPage();
     void sl_initItemCount(QVector<int> &ports);
+    // Starts every cell that does not play; playback comes with the video preview.
+    void sl_playVideo();
 
 private:
     QVector<int> m_inputs;
+    int m_pageIndex = 0;
 };

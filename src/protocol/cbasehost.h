@@ -277,32 +277,34 @@ public:
     qint64 SendInResolution(uint input, const QString &resolution);
     void SendFREQ(uint wall, uint rate);
 
-    // Network settings of the control card and the preview card.
+    // Network settings of the control card and the preview card. The set
+    // commands return the write result, so a setting the device never got
+    // is not recorded as applied.
     void SendGetQueryNET();
     void SendGetQuerySPORT();
     void SendGetQuerySIPR();
     void SendGetQuerySUBR();
     void SendGetQueryGAR();
     void SendGetQuerySHAR();
-    void SendSPORT(uint port);
-    void SendSIPR(uint a, uint b, uint c, uint d);
-    void SendSUBR(uint a, uint b, uint c, uint d);
-    void SendGAR(uint a, uint b, uint c, uint d);
-    void SendSIPRColon(uint a, uint b, uint c, uint d);
-    void SendSUBRColon(uint a, uint b, uint c, uint d);
-    void SendGARColon(uint a, uint b, uint c, uint d);
-    void SendNETDEFAULT();
+    qint64 SendSPORT(uint port);
+    qint64 SendSIPR(uint a, uint b, uint c, uint d);
+    qint64 SendSUBR(uint a, uint b, uint c, uint d);
+    qint64 SendGAR(uint a, uint b, uint c, uint d);
+    qint64 SendSIPRColon(uint a, uint b, uint c, uint d);
+    qint64 SendSUBRColon(uint a, uint b, uint c, uint d);
+    qint64 SendGARColon(uint a, uint b, uint c, uint d);
+    qint64 SendNETDEFAULT();
     void SendGetQueryViewIP();
     void SendGetQueryHSSPORT();
     void SendGetQueryHSSUBR();
     void SendGetQueryHSGAR();
     void SendGetQueryHSSHAR();
-    void SendHSSPORT(uint port);
-    void SendHSSIPR(uint a, uint b, uint c, uint d);
-    void SendHSSUBR(uint a, uint b, uint c, uint d);
-    void SendHSGAR(uint a, uint b, uint c, uint d);
+    qint64 SendHSSPORT(uint port);
+    qint64 SendHSSIPR(uint a, uint b, uint c, uint d);
+    qint64 SendHSSUBR(uint a, uint b, uint c, uint d);
+    qint64 SendHSGAR(uint a, uint b, uint c, uint d);
     void SendHSSHAR(uint a, uint b, uint c, uint d, uint e, uint f);
-    void SendHSNETDEFAULT();
+    qint64 SendHSNETDEFAULT();
     int SendSHARViaBuffer(uint a, uint b, uint c, uint d, uint e, uint f);
     int SendSHARColonViaBuffer(uint a, uint b, uint c, uint d, uint e, uint f);
 

@@ -33,44 +33,44 @@ void CBaseHost::SendGetQuerySHAR()
     sendEncoded(false, FormatGetQuerySHAR);
 }
 
-void CBaseHost::SendSPORT(uint port)
+qint64 CBaseHost::SendSPORT(uint port)
 {
-    sendEncoded(false, FormatSPORT, port);
+    return sendEncoded(false, FormatSPORT, port);
 }
 
-void CBaseHost::SendSIPR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendSIPR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatSIPR, a, b, c, d);
+    return sendEncoded(false, FormatSIPR, a, b, c, d);
 }
 
-void CBaseHost::SendSUBR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendSUBR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatSUBR, a, b, c, d);
+    return sendEncoded(false, FormatSUBR, a, b, c, d);
 }
 
-void CBaseHost::SendGAR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendGAR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatGAR, a, b, c, d);
+    return sendEncoded(false, FormatGAR, a, b, c, d);
 }
 
-void CBaseHost::SendSIPRColon(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendSIPRColon(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatSIPRColon, a, b, c, d);
+    return sendEncoded(false, FormatSIPRColon, a, b, c, d);
 }
 
-void CBaseHost::SendSUBRColon(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendSUBRColon(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatSUBRColon, a, b, c, d);
+    return sendEncoded(false, FormatSUBRColon, a, b, c, d);
 }
 
-void CBaseHost::SendGARColon(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendGARColon(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatGARColon, a, b, c, d);
+    return sendEncoded(false, FormatGARColon, a, b, c, d);
 }
 
-void CBaseHost::SendNETDEFAULT()
+qint64 CBaseHost::SendNETDEFAULT()
 {
-    sendEncoded(false, FormatNETDEFAULT);
+    return sendEncoded(false, FormatNETDEFAULT);
 }
 
 void CBaseHost::SendGetQueryViewIP()
@@ -98,24 +98,24 @@ void CBaseHost::SendGetQueryHSSHAR()
     sendEncoded(false, FormatGetQueryHSSHAR);
 }
 
-void CBaseHost::SendHSSPORT(uint port)
+qint64 CBaseHost::SendHSSPORT(uint port)
 {
-    sendEncoded(false, FormatHSSPORT, port);
+    return sendEncoded(false, FormatHSSPORT, port);
 }
 
-void CBaseHost::SendHSSIPR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendHSSIPR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatHSSIPR, a, b, c, d);
+    return sendEncoded(false, FormatHSSIPR, a, b, c, d);
 }
 
-void CBaseHost::SendHSSUBR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendHSSUBR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatHSSUBR, a, b, c, d);
+    return sendEncoded(false, FormatHSSUBR, a, b, c, d);
 }
 
-void CBaseHost::SendHSGAR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendHSGAR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatHSGAR, a, b, c, d);
+    return sendEncoded(false, FormatHSGAR, a, b, c, d);
 }
 
 void CBaseHost::SendHSSHAR(uint a, uint b, uint c, uint d, uint e, uint f)
@@ -123,9 +123,9 @@ void CBaseHost::SendHSSHAR(uint a, uint b, uint c, uint d, uint e, uint f)
     sendEncoded(false, FormatHSSHAR, a, b, c, d, e, f);
 }
 
-void CBaseHost::SendHSNETDEFAULT()
+qint64 CBaseHost::SendHSNETDEFAULT()
 {
-    sendEncoded(false, FormatHSNETDEFAULT);
+    return sendEncoded(false, FormatHSNETDEFAULT);
 }
 
 // The hardware-address encoders write their command themselves; the buffer

@@ -27,6 +27,9 @@ public:
     void markDatabaseCheckDone();
     // The login clears both before it asks the device and waits for them.
     void clearDatabaseFlags();
+    // The copy of a saved download into the project clears the saved flag
+    // alone: each download is copied once.
+    void clearDatabaseSaved() { m_databaseSaved = false; }
 
     // Set by CBaseHost::refreshStorageDatabase (and true at start-up); a
     // version answer is only acted on while it or manualRefresh is set.

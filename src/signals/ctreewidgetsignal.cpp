@@ -1,5 +1,8 @@
 #include "ctreewidgetsignal.h"
 
+#include "cdatainputitem.h"
+#include "ctreewidgetsignalmgr.h"
+
 CTreeWidgetSignal::CTreeWidgetSignal(QWidget *parent)
     : QTreeWidget(parent)
 {
@@ -7,7 +10,25 @@ CTreeWidgetSignal::CTreeWidgetSignal(QWidget *parent)
 
 void CTreeWidgetSignal::emitTotalItem()
 {
-    // No input is loaded before the input-port model fills the tree.
     QVector<int> ports;
+    if (g_pTreeWidgetSignalMgr) {
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            if (const CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(item))
+                ports.append(record->m_nPort);
+        }
+    }
     emit sigTotalItem(ports);
+}
+
+void CTreeWidgetSignal::setInputItemName(const QString &name, int port, int index)
+{
+    if (!g_pTreeWidgetSignalMgr)
+        return;
+    const QList<QTreeWidgetItem *> items = g_pTreeWidgetSignalMgr->itemList();
+    if (index < 0 || index >= items.size() || !items.at(index))
+        return;
+    const QString text = QStringLiteral("[%1]%2").arg(port).arg(name);
+    items.at(index)->setText(0, text);
+    if (CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(items.at(index)))
+        record->m_strName = text;
 }

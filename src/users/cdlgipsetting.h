@@ -1,14 +1,101 @@
 #pragma once
 
 #include "cdialog.h"
+#include "sharedtypes.h"
 
-// The network settings dialog of the control card, matrix port 2 and preview card.
-// The main window builds it hidden and owns it. Only the construction exists
-// so far; its form and behaviour come with the user layer.
+#include <QString>
+
+namespace Ui {
+class CDlgIPSetting;
+}
+
+class CDlgCommunicate;
+class QTimer;
+class UserUpdateInfLogManager;
+
+// The network settings of the device: its control card (the main network
+// port), its matrix network port 2 and its preview card. The device's
+// answers fill the fields through the updaters (the main window relays
+// them); Apply checks every field, then sends the set commands about 500 ms
+// apart and records each sent value in "IPSetting.txt" and, for the matrix
+// ports, in the change log. Only the control card group is shown.
+//
+// The main window owns the one instance for the whole run and hands it the
+// change log and the communication dialog, which owns the live link.
 class CDlgIPSetting : public CDialog
 {
     Q_OBJECT
 
 public:
     explicit CDlgIPSetting(QWidget *parent = nullptr);
+    ~CDlgIPSetting() override;
+
+    void setLogManager(UserUpdateInfLogManager *logManager) { m_pLogManager = logManager; }
+    void setCommunicateDialog(CDlgCommunicate *dialog) { m_pCommunicate = dialog; }
+
+    // The device's answers, one field of one network at a time. A type other
+    // than the three networks changes nothing; matrix port 2 has no port.
+    void updatePort(NetInfoType type, const QString &strPort);
+    void updateNetIP(NetInfoType type, const QString &strNetIP);
+    void updateNetSubnet(NetInfoType type, const QString &strNetSubnet);
+    void updateNetGateway(NetInfoType type, const QString &strNetGateway);
+    void updateNetHardwareMac(NetInfoType type, const QString &strNetHardwareMac);
+    // The text a field shows ("Port", "IP", "Subnet", "Gateway", "MAC").
+    QString fieldText(NetInfoType type, const QString &field) const;
+
+    void setMatrixGroupsEnabled(bool enabled);
+    void setPreviewCardFieldsEnabled(bool enabled);
+
+    // The preview card port last reported or set; 0 while unknown.
+    int previewPort() const { return m_nPreviewPort; }
+    bool isRestartPending() const;
+
+    // Pause between two set commands, so the device takes each one in turn.
+    static constexpr int kCommandPauseMs = 500;
+    // The preview streams are replayed this long after the preview card's
+    // port changed, once the card has restarted on it.
+    static constexpr int kPreviewRestartMs = 20000;
+
+signals:
+    // The preview card's port changed: the preview panel shows its loading
+    // animations again until the streams come back.
+    void si_restartPreviewMovies();
+    // The preview panel replays its streams from the preview card's port.
+    void si_RePlayVideo(int port);
+
+public slots:
+    void on_btnClose_clicked();
+    void on_btnApply1_clicked();
+    void on_btnApply2_clicked();
+    void on_btnApply3_clicked();
+    void on_btnIPSettingDefault1_clicked();
+    void on_btnIPSettingDefault2_clicked();
+    void sl_ReStartVideo();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct NetCommand;
+
+    // Applies the control card (false) or matrix port 2 (true).
+    void applyMatrixNetwork(bool secondPort);
+    bool checkNetworkSegment(int thirdOctet, const QString &otherIp);
+    // Sends the commands in order, recording each one that left; false at
+    // the first that could not be written (nothing after it is sent).
+    bool sendNetCommands(const QString &header, const QVector<NetCommand> &commands);
+    void refuse(const QString &text);
+    void notifyNotSent();
+    bool ask(const QString &text);
+    void previewPortChanged(int port);
+    void runCommunicateDialog(const QString &ip, const QString &port);
+    void waitWithEvents(int ms);
+    void writeIpSettingLog(const QString &text);
+    void retranslate();
+
+    Ui::CDlgIPSetting *ui = nullptr;
+    UserUpdateInfLogManager *m_pLogManager = nullptr;
+    CDlgCommunicate *m_pCommunicate = nullptr;
+    int m_nPreviewPort = 0;
+    QTimer *m_pRestartTimer = nullptr;
 };

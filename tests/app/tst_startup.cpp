@@ -215,11 +215,16 @@ private slots:
     void missingApplicationFolderIsReported()
     {
         TestAppFolder folder;
-        QProcessEnvironment env = folder.childEnvironment();
-        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "200"}, {"LUMARION_APP_DIR", folder.filePath("nowhere")}});
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "300"},
+                             {"LUMARION_AUTO_ANSWER_MS", "100"},
+                             {"LUMARION_AUTO_ANSWER", "yes"},
+                             {"LUMARION_APP_DIR", folder.filePath("nowhere")}});
         QVERIFY(child.finished());
-        QCOMPARE(child.process.exitCode(), 0);
-        QVERIFY(readLog(folder).contains("application folder missing"));
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        const QString log = readLog(folder);
+        QVERIFY2(log.contains("application folder missing"), qPrintable(log));
+        // The project cannot be opened there: the user is told, nothing crashes.
+        QVERIFY2(log.contains(QRegularExpression("auto answer: .*Project File Error!")), qPrintable(log));
     }
 };
 

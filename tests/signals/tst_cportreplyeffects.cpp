@@ -12,6 +12,7 @@
 #include "cportreplyeffects.h"
 #include "creplydecoder.h"
 #include "creplyeffects.h"
+#include "cthreadanalysisdata.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "linkstate.h"
@@ -54,6 +55,7 @@ private slots:
     void malformedReplyNeverReappliesGoodOne_data();
     void malformedReplyNeverReappliesGoodOne();
     void wallShowAndPreviewReplies();
+    void effectsRunInGuiThreadInReplyOrder();
 
 private:
     void feed(const QByteArray &bytes);
@@ -484,6 +486,29 @@ void tst_CPortReplyEffects::wallShowAndPreviewReplies()
     QCOMPARE(m_log, (QStringList{"wallShow 1", "wallShow 0", "wallType 3", "hdmiModel 2", "snapshot 0",
                                  "baseMap <PIC_OPEN1,2>"}));
     QCOMPARE(int(linkPeerType), 1);
+}
+
+// The real crossing: the analysis thread decodes, the registry changes only
+// in this (the GUI) thread, in the order the replies came.
+void tst_CPortReplyEffects::effectsRunInGuiThreadInReplyOrder()
+{
+    CThreadAnalysisData thread;
+    CPortReplyEffects effects;
+    effects.attach(&thread);
+    QStringList seen;
+    connect(&effects, &CPortReplyEffects::si_updatePortVolumnVal, this, [&](int port, int) {
+        QCOMPARE(QThread::currentThread(), thread.thread());
+        seen << QStringLiteral("volume %1 inputs %2").arg(port).arg(m_registry->m_listInputPorts.size());
+    });
+    connect(&effects, &CPortReplyEffects::si_restartVideoPlay, this, [&] { seen << "stop"; });
+    thread.start();
+    thread.appendData("<VolumeIn1,5><Port/StartScanning><Port /3/In/HDMI/V1/V2>");
+    thread.appendData("<VolumeIn2,5><Port /4/In/HDMI/V1/V2><Port/StopScanning><VolumeIn3,5>");
+    QTRY_COMPARE(seen, (QStringList{"volume 1 inputs 0", "volume 2 inputs 1", "stop", "volume 3 inputs 2"}));
+    thread.stop();
+    QCOMPARE(m_registry->m_listInputPorts, (QList<int>{3, 4}));
+    for (int port : m_registry->m_listInputPorts)
+        delete m_registry->findInput(port);
 }
 
 QTEST_MAIN(tst_CPortReplyEffects)

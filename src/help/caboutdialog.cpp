@@ -1,0 +1,7 @@
+#include "caboutdialog.h"
+
+CAboutDialog::CAboutDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CAboutDialog"));
+}

@@ -1,0 +1,6 @@
+#include "citemmatrix.h"
+
+CItemMatrix::CItemMatrix(QGraphicsItem *parent)
+    : QGraphicsRectItem(parent)
+{
+}

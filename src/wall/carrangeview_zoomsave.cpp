@@ -1,0 +1,210 @@
+// Zoom steps and stored zooms of the wall view, and the wall tables it
+// writes when the project is saved.
+
+#include "carrangeview.h"
+
+#include "apppaths.h"
+#include "cbasehost.h"
+#include "cdatabaseproject.h"
+#include "cdlgsavepjtprogress.h"
+#include "citemopenwindow.h"
+#include "citemopenwindowtotalmgr.h"
+#include "cscenedirectconnect.h"
+#include "csceneopenwindow.h"
+#include "projectchangeflags.h"
+#include "runtimestate.h"
+
+#include <QSqlQuery>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMinScale = 0.2;
+constexpr double kMaxScale = 1.2;
+constexpr double kZoomStep = 0.01;
+constexpr int kResetZoom = 145;
+
+QString text(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void CArrangeView::zoomIn(int unused)
+{
+    Q_UNUSED(unused)
+    m_scale = std::min(m_scale + kZoomStep, kMaxScale);
+    applyZoom();
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+}
+
+void CArrangeView::zoomOut(int unused)
+{
+    Q_UNUSED(unused)
+    m_scale = std::max(m_scale - kZoomStep, kMinScale);
+    applyZoom();
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+}
+
+void CArrangeView::setZoomPercent(int value)
+{
+    m_zoomValue = std::max(10, value);
+    m_sceneZooms[m_currentScene - 1] = m_zoomValue;
+    const double scale = qPow(2.0, (m_zoomValue - 150) / 50.0);
+    setTransform(QTransform::fromScale(scale, scale));
+}
+
+int CArrangeView::resetZooms(bool all)
+{
+    if (all) {
+        std::fill(m_sceneZooms, m_sceneZooms + 10, kResetZoom);
+        m_zoomValue = kResetZoom;
+        setCurrentScene(g_pRuntimeState ? g_pRuntimeState->currentWall() : 1);
+    } else {
+        m_zoomValue = m_sceneZooms[6];
+        setCurrentScene(7);
+    }
+    return m_zoomValue;
+}
+
+int CArrangeView::sceneZoom(int scene) const
+{
+    return scene >= 1 && scene <= 10 ? m_sceneZooms[scene - 1] : 0;
+}
+
+bool CArrangeView::saveZooms(CDataBaseProject &project)
+{
+    for (int wall = 1; wall <= 5; ++wall) {
+        // Unquoted numbers in the file's statement: bound as numbers.
+        if (!project.execBound(QStringLiteral("update CScreenParameters set SP_OpenWindowZoom = ? ,"
+                                              "SP_DirectConnectZoom = ? where SP_ScreenWallNum = ? "),
+                               {m_sceneZooms[wall - 1], m_sceneZooms[wall + 4], wall}))
+            return false;
+    }
+    return true;
+}
+
+void CArrangeView::powerOnCurrentWall()
+{
+    if (!scene())
+        return;
+    const int wall = m_currentScene > 5 ? m_currentScene - 5 : m_currentScene;
+    {
+        CDataBaseProject project(currentProjectPath);
+        if (!project.query)
+            return;
+        project.runInTransaction([&] {
+            return project.execBound(
+                QStringLiteral("UPDATE CScreenDirectConnection SET SDC_ItemState = ? WHERE SDC_ScreenWallNum = ?"),
+                {1, wall});
+        });
+        project.close();
+    }
+    directConnectScene(wall + 5)->loadItems();
+}
+
+bool CArrangeView::clearWallTables(CDataBaseProject &project)
+{
+    return project.execBound(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty"))
+        && project.execBound(QStringLiteral("DELETE FROM CScreenParameters"))
+        && project.execBound(QStringLiteral("DELETE FROM CScreenDirectConnection"));
+}
+
+bool CArrangeView::saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProgress *progress,
+                                      const int wallModes[5])
+{
+    if (progress) {
+        emit progress->si_OneProgressRange(8);
+        emit progress->si_OneProgressValue(0);
+    }
+    for (int wall = 1; wall <= 5; ++wall) {
+        const CSceneOpenWindow *open = openWindowScene(wall);
+        // The mode the main window keeps: writing 1 for every wall would
+        // turn a direct-connect wall back to open-window at the next start.
+        const bool openWindowMode = !wallModes || wallModes[wall - 1] != 2;
+        if (!project.execBound(QStringLiteral("INSERT INTO CScreenParameters(SP_ScreenWallNum,SP_Row,SP_Column,"
+                                              "SP_ResolutionWidth,SP_ResolutionHeight,SP_IsOpenWindowModel,"
+                                              "SP_OpenWindowZoom,SP_MarginPix) VALUES(?,?,?,?,?,?,?,?)"),
+                               {wall, open->rowCount(), open->columnCount(), open->screenWidth(),
+                                open->screenHeight(), openWindowMode ? 1 : 0, m_sceneZooms[wall - 1],
+                                open->margin()}))
+            return false;
+        CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall)
+                                                                : nullptr;
+        if (manager) {
+            const QList<CItemOpenWindow *> windows = manager->windows();
+            for (const CItemOpenWindow *window : windows) {
+                const QRectF rect = window->mapRectToScene(window->rect());
+                // The live-preview and lock flags of a window come with the
+                // screen-wall view; until then both are stored off.
+                if (!project.execBound(
+                        QStringLiteral("INSERT INTO CCurOpenWindowItemProperty(cowp_SceneID,cowp_wID,cowp_InputID,"
+                                       "cowp_Level,cowp_fTop,cowp_fLeft,cowp_fWidth,cowp_fHeight,cowp_IsVideo,"
+                                       "cowp_IsLock) VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                        {QString::number(wall), QString::number(window->windowId()),
+                         QString::number(window->inputPort()), QString::number(window->layer()), text(rect.x()),
+                         text(rect.y()), text(rect.width()), text(rect.height()), QStringLiteral("0"),
+                         QStringLiteral("0")}))
+                    return false;
+            }
+        }
+        if (progress)
+            emit progress->si_OneProgressValue(wall);
+    }
+    // The direct-connect screens are written from their registry, which
+    // comes with the screen-wall view; until then it holds no screen and
+    // the next load rebuilds the rows switched off.
+    for (int scene = 6; scene <= 10; ++scene) {
+        if (progress)
+            emit progress->si_OneProgressValue(scene);
+    }
+    return true;
+}
+
+bool isCurrentWallEmpty()
+{
+    if (!g_pItemOpenWindowTotalMgr || !g_pRuntimeState)
+        return true;
+    const CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(g_pRuntimeState->currentWall());
+    return !manager || manager->windows().isEmpty();
+}
+
+CItemOpenWindow *CSceneOpenWindow::openWindowInCell(int input, int sceneNumber, int column, int row)
+{
+    Q_UNUSED(sceneNumber)
+    if (input <= 0 || !g_pItemOpenWindowTotalMgr)
+        return nullptr;
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(this->sceneNumber());
+    if (!manager)
+        return nullptr;
+    QList<int> ids;
+    QList<int> layers;
+    for (const CItemOpenWindow *window : manager->windows()) {
+        ids.append(window->windowId());
+        layers.append(window->layer());
+    }
+    int id = 1;
+    while (ids.contains(id))
+        ++id;
+    int layer = 1;
+    while (layers.contains(layer))
+        ++layer;
+
+    const qreal width = qreal(screenWidth()) / kPixelsPerUnit;
+    const qreal height = qreal(screenHeight()) / kPixelsPerUnit;
+    auto *window = new CItemOpenWindow(this->sceneNumber(), id, input, layer);
+    window->setRect(column * width, row * height, width, height);
+    addItem(window);
+    manager->addWindow(window);
+    CBaseHost::instance()->SendOPEN(uint(wallNumber()), uint(id), uint(input), uint(layer),
+                                    column * screenWidth(), row * screenHeight(), uint(screenWidth()),
+                                    uint(screenHeight()));
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+    return window;
+}

@@ -1,0 +1,216 @@
+#pragma once
+
+// The main window as the entry function builds it, in a temporary
+// application folder with the process-wide registries of a run, plus the
+// two things most main-window tests need: answering the modal boxes the
+// window runs, and a live link to the fake device.
+
+#include "apppaths.h"
+#include "cbasehost.h"
+#include "cdatamatrixoutputmgr.h"
+#include "cdlginputormessage.h"
+#include "citemopenwindowtotalmgr.h"
+#include "cplanmgr.h"
+#include "ctcpclient.h"
+#include "ctreewidgetsignalmgr.h"
+#include "cusableportmgr.h"
+#include "fakedevice.h"
+#include "linkstate.h"
+#include "projectchangeflags.h"
+#include "runtimestate.h"
+#include "sharedtypes.h"
+#include "testappfolder.h"
+#include "widget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Answers modal dialogs from a queued action, as a user would: each armed
+// answer waits for the next modal dialog, records it and closes it. A
+// message box is confirmed (Yes) or cancelled; any other dialog is closed.
+class ModalAnswer : public QObject
+{
+public:
+    struct Seen
+    {
+        QString className;
+        QString title;
+        QString text;
+    };
+    QList<Seen> seen;
+
+    // Answers the next `count` modal dialogs that open within the time out.
+    void arm(bool confirm = true, int count = 1, int timeoutMs = 5000)
+    {
+        m_confirm = confirm;
+        m_left = count;
+        m_clock.start();
+        m_timeoutMs = timeoutMs;
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+    void disarm() { m_left = 0; }
+    bool done() const { return m_left == 0; }
+
+private:
+    void poll()
+    {
+        if (m_left <= 0 || m_clock.elapsed() > m_timeoutMs) {
+            m_left = 0;
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_lastAnswered) {
+            QTimer::singleShot(10, this, [this] { poll(); });
+            return;
+        }
+        m_lastAnswered = modal;
+        Seen entry;
+        entry.className = QLatin1String(modal->metaObject()->className());
+        if (auto *box = qobject_cast<CDlgInputOrMessage *>(modal)) {
+            entry.title = box->titleLabel->text().trimmed();
+            entry.text = box->textLabel->text();
+            seen.append(entry);
+            (m_confirm ? box->okButton : box->cancelButton)->click();
+        } else {
+            seen.append(entry);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+        if (--m_left > 0)
+            QTimer::singleShot(10, this, [this] { poll(); });
+    }
+
+    bool m_confirm = true;
+    int m_left = 0;
+    int m_timeoutMs = 5000;
+    QElapsedTimer m_clock;
+    QPointer<QWidget> m_lastAnswered;
+};
+
+// The process-wide registries the entry function creates before the window.
+struct RunRegistries
+{
+    RuntimeState state;
+    ProjectChangeFlags flags;
+    CPlanMgr plans;
+    CTreeWidgetSignalMgr inputs;
+    CDataMatrixOutputMgr outputs;
+    CUsablePortMgr usable;
+    CItemOpenWindowTotalMgr windows;
+
+    RunRegistries()
+    {
+        g_pRuntimeState = &state;
+        g_pProjectChangeFlags = &flags;
+        g_pPlanMgr = &plans;
+        g_pTreeWidgetSignalMgr = &inputs;
+        g_pDataMatrixOutputMgr = &outputs;
+        g_pUsablePortMgr = &usable;
+        g_pItemOpenWindowTotalMgr = &windows;
+    }
+    ~RunRegistries()
+    {
+        g_pRuntimeState = nullptr;
+        g_pProjectChangeFlags = nullptr;
+        g_pPlanMgr = nullptr;
+        g_pTreeWidgetSignalMgr = nullptr;
+        g_pDataMatrixOutputMgr = nullptr;
+        g_pUsablePortMgr = nullptr;
+        g_pItemOpenWindowTotalMgr = nullptr;
+    }
+};
+
+class MainWindowFixture
+{
+public:
+    std::unique_ptr<RunRegistries> run;
+    std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<Widget> window;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<CTcpClient> client;
+
+    static void initResources()
+    {
+        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(translations);
+        registerSharedMetaTypes();
+    }
+
+    // A fresh folder (with the given Config.ini keys) and a fresh window.
+    // `beforeWindow` runs once the folder is in place, before the window is
+    // built (to seed the project, for instance).
+    bool build(const QMap<QString, QVariant> &config = {}, const std::function<void()> &beforeWindow = nullptr)
+    {
+        tearDown();
+        run.reset(new RunRegistries);
+        folder.reset(new TestAppFolder);
+        if (!folder->isValid())
+            return false;
+        folder->setConfig(config);
+        folder->applyToProcess();
+        if (beforeWindow)
+            beforeWindow();
+        window.reset(new Widget);
+        g_pMainWidget = window.get();
+        return true;
+    }
+
+    void tearDown()
+    {
+        linkDown();
+        if (window) {
+            g_pMainWidget = nullptr;
+            window.reset();
+        }
+        folder.reset();
+        run.reset();
+    }
+
+    // The gateway linked to the fake device, counted as connected the way
+    // the live link's state reaches the gateway and the link flags.
+    bool linkUp()
+    {
+        linkDown();
+        device.reset(new FakeDevice);
+        if (!device->start(false))
+            return false;
+        client.reset(new CTcpClient);
+        client->ip = QStringLiteral("127.0.0.1");
+        client->port = device->port();
+        client->openLink();
+        CBaseHost *host = CBaseHost::instance();
+        host->setLink(client.get());
+        if (!CBaseHost::waitMs(3000, [this] { return client->loginConnected; }) || !device->waitForConnections(1))
+            return false;
+        host->connected = true;
+        linkConnected = true;
+        return true;
+    }
+
+    void linkDown()
+    {
+        CBaseHost *host = CBaseHost::instance();
+        host->connected = false;
+        host->deviceAlive = false;
+        linkConnected = false;
+        host->setLink(nullptr);
+        client.reset();
+        device.reset();
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+};

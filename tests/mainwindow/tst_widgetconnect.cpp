@@ -1,0 +1,321 @@
+// The main window against the fake device: the queries after a connect,
+// the refresh with its database download and copy, the refusals, the
+// refresh lock-out and the link state shown by the buttons.
+
+#include "apppaths.h"
+#include "cbasehost.h"
+#include "cdlgpoll.h"
+#include "devicedbfixture.h"
+#include "devicesession.h"
+#include "fakedevice.h"
+#include "linkevents.h"
+#include "linkstate.h"
+#include "menubuttonwidget.h"
+#include "runtimestate.h"
+#include "testappfolder.h"
+#include "widget.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kHeartBeat = "/:HeartBeat;";
+
+// The wire from `from` on, without the link's own heartbeats.
+QByteArray commandsFrom(const QByteArray &wire, const QByteArray &from)
+{
+    const int start = wire.indexOf(from);
+    if (start < 0)
+        return QByteArray();
+    QByteArray commands = wire.mid(start);
+    return commands.replace(kHeartBeat, QByteArray());
+}
+
+} // namespace
+
+class TestWidgetConnect : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<Widget> window;
+    RuntimeState state;
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+
+    void build()
+    {
+        device.reset(new FakeDevice);
+        QVERIFY(device->start());
+        folder.reset(new TestAppFolder(device->port()));
+        QVERIFY(folder->isValid());
+        folder->applyToProcess();
+        window.reset(new Widget);
+    }
+
+    // Connects through the connect button; the device answers the
+    // protocol query, which starts the post-connect queries.
+    void connectToDevice()
+    {
+        device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
+        device->answerHeartbeats();
+        child<QPushButton>("connectCPUButton")->click();
+        QVERIFY(device->waitForReceived("<^CardType>", 1, 5000));
+        QVERIFY(device->waitForReceived(kHeartBeat, 1, 5000));
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 3000)); // the wall queries follow the burst
+        QTRY_VERIFY(window->isConnected());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        registerSharedMetaTypes();
+        g_pRuntimeState = &state;
+    }
+    void init()
+    {
+        linkConnected = false; // no live link is left from an earlier case
+        DeviceSession::instance()->clearDatabaseFlags();
+        DeviceSession::instance()->manualRefresh = false;
+        state.outputCountPlusOne = 289;
+    }
+    void cleanup()
+    {
+        window.reset();
+        CBaseHost::instance()->setLink(nullptr);
+        folder.reset();
+        device.reset();
+    }
+    void cleanupTestCase()
+    {
+        g_pRuntimeState = nullptr;
+    }
+
+    void connectSendsTheQueryBurst()
+    {
+        build();
+        connectToDevice();
+        const QByteArray burst = "<^CardType>/*Type;/:ScanPortType;Status./:ScanPortResolution;AllTemperatureIn!"
+                                 "AllTemperatureOut!CheckPJ.<^ViewIP><^ViewSplit><^Max_Chan><^LoopSplit>"
+                                 "<^EchoSplit><^EchoArray><^EchoState>/:HeartBeat;";
+        const QByteArray wire = device->received();
+        QVERIFY2(wire.mid(wire.indexOf("<^CardType>")).startsWith(burst), wire.constData());
+
+        // The pauses: 300 ms after "Status.", after the resolution scan and
+        // before the heartbeat.
+        const qint64 status = device->arrivalTimes("Status.").value(0);
+        const qint64 resolution = device->arrivalTimes("/:ScanPortResolution;").value(0);
+        const qint64 temperature = device->arrivalTimes("AllTemperatureIn!").value(0);
+        const qint64 heartbeat = device->arrivalTimes(kHeartBeat).value(0);
+        const qint64 echoState = device->arrivalTimes("<^EchoState>").value(0);
+        QVERIFY2(resolution - status >= 200, qPrintable(QString::number(resolution - status)));
+        QVERIFY2(temperature - resolution >= 200, qPrintable(QString::number(temperature - resolution)));
+        QVERIFY2(heartbeat - echoState >= 200, qPrintable(QString::number(heartbeat - echoState)));
+        QVERIFY2(heartbeat - status < 2000, qPrintable(QString::number(heartbeat - status)));
+
+        QVERIFY(CBaseHost::instance()->deviceAlive);
+        QVERIFY(CBaseHost::instance()->connected);
+        QVERIFY(!child(("connectCPUButton"))->isEnabled());
+        QVERIFY(child("disconnectCPUButton")->isEnabled());
+        QVERIFY(child<MenuButtonWidget>("tab_cxn_1")->locked);
+        QVERIFY(!child<MenuButtonWidget>("tab_cxn_2")->locked);
+        QVERIFY(child<QLabel>("label_windowTitle")->text().endsWith("(Connected)"));
+    }
+
+    // The full refresh: queries in order with their pauses, the version
+    // request answered by a download, and the copy of the downloaded file.
+    void refreshDownloadsAndCopiesTheDatabase()
+    {
+        build();
+        QByteArray file;
+        {
+            const QString source = folder->filePath("device.db");
+            QVERIFY(testdb::exec(source, testdb::fixtureStatements(QFINDTESTDATA("data/devicedb.sql"))));
+            QFile db(source);
+            QVERIFY(db.open(QIODevice::ReadOnly));
+            file = db.readAll();
+        }
+        device->addReply("<SQ_Ver>", "<^SQ_Ver/9>");
+        device->addReply("<Get_SQ_File>", "<SQ_Start>" + file + "<SQ_End>");
+        connectToDevice();
+        state.outputCountPlusOne = 37;
+        device->clearReceived();
+
+        QPushButton *refresh = child<QPushButton>("btnRefresh");
+        bool enabledDuringDownload = true;
+        bool refreshingDuringDownload = false;
+        bool busyDuringDownload = false;
+        connect(device.get(), &FakeDevice::bytesArrived, this, [&](int, const QByteArray &bytes) {
+            if (bytes.contains("<SQ_Ver>")) {
+                enabledDuringDownload = refresh->isEnabled();
+                refreshingDuringDownload = window->isRefreshing();
+                busyDuringDownload = window->isBusy();
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        refresh->click();
+        const qint64 took = clock.elapsed();
+
+        const QByteArray expected = "<^EchoSplit><^EchoArray><^EchoState><^CardType>/:ScanPortType;<^LoopSplit>"
+                                    "Status./*Type;<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>"
+                                    "/:ScanPortResolution;AllTemperatureIn!AllTemperatureOut!CheckPJ."
+                                    "<SQ_Ver><Get_SQ_File>";
+        QCOMPARE(commandsFrom(device->received(), "<^EchoSplit>"), expected);
+        const qint64 cardType = device->arrivalTimes("<^CardType>").value(0);
+        const qint64 scanType = device->arrivalTimes("/:ScanPortType;").value(0);
+        const qint64 versionRequest = device->arrivalTimes("<SQ_Ver>").value(0);
+        QVERIFY2(scanType - cardType >= 450, qPrintable(QStringLiteral("%1 %2").arg(cardType).arg(scanType)));
+        // 500 + 3000 + 1000 + 1000 ms of waits lie before the version request.
+        QVERIFY2(versionRequest - cardType >= 5400, qPrintable(QString::number(versionRequest - cardType)));
+        QVERIFY2(took >= 11400 && took < 14000, qPrintable(QString::number(took)));
+
+        QVERIFY(!enabledDuringDownload);
+        QVERIFY(refreshingDuringDownload);
+        QVERIFY(busyDuringDownload);
+        QVERIFY(refresh->isEnabled());
+        QVERIFY(!window->isRefreshing());
+        QVERIFY(!window->isBusy());
+        QVERIFY(!DeviceSession::instance()->manualRefresh);
+        QVERIFY(!DeviceSession::instance()->databaseSaved());
+        QCOMPARE(testdb::rows(currentProjectPath, "SELECT cpomn_PlanName FROM CPlanOutMatrixName ORDER BY cpomn_ID"),
+                 (QStringList{"Morning's plan", "Plan %1", QString::fromUtf8("会议")}));
+        QCOMPARE(testdb::rows(currentProjectPath, "SELECT user_Name FROM CUser ORDER BY user_ID"),
+                 (QStringList{"admin", "O'Brien"}));
+    }
+
+    void refreshIsRefused_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no link") << false
+                                 << "Warning|No connection to the host device to refresh!Please connect host devices.";
+        QTest::newRow("tour running")
+            << true << "Information|Matrix or Splicing Plan is under a state of round tour, can't do this!";
+    }
+    void refreshIsRefused()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, notice);
+        build();
+        if (connected) {
+            connectToDevice();
+            auto *tour = new QTimer(window->getDlgPoll());
+            tour->start(60000);
+        }
+        device->clearReceived();
+        NoticeCatcher catcher;
+        child<QPushButton>("btnRefresh")->click();
+        QCOMPARE(catcher.notices, QStringList{notice});
+        CBaseHost::waitMs(200);
+        QCOMPARE(commandsFrom(device->received(), ""), QByteArray());
+        QVERIFY(child("btnRefresh")->isEnabled());
+    }
+
+    void lockoutPeriodFollowsTheOutputCount_data()
+    {
+        QTest::addColumn<int>("outputsPlusOne");
+        QTest::addColumn<int>("period");
+        QTest::newRow("36 outputs") << 37 << 8000;
+        QTest::newRow("72 outputs") << 73 << 10000;
+        QTest::newRow("144 outputs") << 145 << 20000;
+        QTest::newRow("288 outputs") << 289 << 40000;
+        QTest::newRow("18 outputs") << 19 << 5000;
+    }
+    void lockoutPeriodFollowsTheOutputCount()
+    {
+        QFETCH(int, outputsPlusOne);
+        QFETCH(int, period);
+        build();
+        state.outputCountPlusOne = outputsPlusOne;
+        emit window->si_updateBtnRefreshTimer();
+        QVERIFY(!child("btnRefresh")->isEnabled());
+        QTimer *lockout = nullptr;
+        for (QTimer *timer : window->findChildren<QTimer *>()) {
+            if (timer->isActive() && timer->interval() == period)
+                lockout = timer;
+        }
+        QVERIFY(lockout);
+        QVERIFY(!lockout->isSingleShot());
+    }
+
+    // The period runs in real time.
+    void lockoutEndsAfterItsPeriod()
+    {
+        build();
+        state.outputCountPlusOne = 19;
+        QElapsedTimer clock;
+        clock.start();
+        emit window->si_updateBtnRefreshTimer();
+        QPushButton *refresh = child<QPushButton>("btnRefresh");
+        QVERIFY(!refresh->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 7000);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 4750, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The title is only shown: the connected flag follows the link state.
+    void titleIsOnlyADisplay()
+    {
+        build();
+        CBaseHost *host = CBaseHost::instance();
+        host->connected = false;
+        window->setWindowTitleText("Lumarion_4WP V4.2.4(0728)(Connected)");
+        QCOMPARE(child<QLabel>("label_windowTitle")->text(), QStringLiteral("Lumarion_4WP V4.2.4(0728)(Connected)"));
+        QVERIFY(!host->connected);
+
+        emit LinkEvents::instance()->si_connectedChanged(true);
+        QVERIFY(host->connected);
+        QVERIFY(window->isConnected());
+        host->deviceAlive = true;
+        emit LinkEvents::instance()->si_connectedChanged(false);
+        QVERIFY(!host->connected);
+        QVERIFY(!host->deviceAlive);
+        QVERIFY(child("connectCPUButton")->isEnabled());
+        QVERIFY(!child("disconnectCPULabel")->isEnabled());
+    }
+
+    // The disconnect drops the link and adds the edits to the local copy's version.
+    void disconnectAddsTheEditsToTheVersion()
+    {
+        build();
+        QVERIFY(testdb::exec(storageDatabasePath, testdb::fixtureStatements(QFINDTESTDATA("data/devicedb.sql"))));
+        connectToDevice();
+        window->addDeviceDataChanges(3);
+        child<QPushButton>("disconnectCPUButton")->click();
+        QTRY_VERIFY(!window->isConnected());
+        QVERIFY(!linkConnected);
+        QCOMPARE(window->deviceDataChanges(), 0);
+        QCOMPARE(testdb::rows(storageDatabasePath, "SELECT version FROM database_ver"), QStringList{"10"});
+        QVERIFY(child("connectCPUButton")->isEnabled());
+    }
+
+    void labelsOfTheLoginAndUser()
+    {
+        build();
+        window->setCurrentIPLabel("127.0.0.1", "6000");
+        QCOMPARE(child<QLabel>("label_CurrentIP")->text(), QStringLiteral("   IP: 127.0.0.1  Port: 6000"));
+        emit window->si_setLblCurrentUser("ADMIN");
+        QCOMPARE(child<QLabel>("lblCurrentUser")->text(), QStringLiteral("  Current User:ADMIN"));
+        window->setConnectButtonConnected();
+        QVERIFY(!child("connectCPUButton")->isEnabled());
+        QVERIFY(child<MenuButtonWidget>("tab_cxn_1")->selected);
+        QVERIFY(child("connectCPUButton")->styleSheet().contains(":/images/icon/connect/connect.png"));
+    }
+};
+
+QTEST_MAIN(TestWidgetConnect)
+#include "tst_widgetconnect.moc"

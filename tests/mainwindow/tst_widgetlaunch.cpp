@@ -1,0 +1,213 @@
+// The launch controls of the tab pages: what each sends and checks before its
+// dialog takes over, against the fake device, and the refusals of the plan
+// buttons during a tour or on an empty wall.
+
+#include "mainwindowfixture.h"
+
+#include "carrangeview.h"
+#include "cdlgcentercontrolsetting.h"
+#include "cdlgipsetting.h"
+#include "cdlgpoll.h"
+#include "citemopenwindow.h"
+#include "csceneopenwindow.h"
+#include "ctreewidgetjointplan.h"
+#include "settings.h"
+
+#include <QSettings>
+
+class TestWidgetLaunch : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture f;
+
+    // A tour of the poll dialog is running while one of its timers is.
+    QTimer *startTour()
+    {
+        auto *tour = new QTimer(f.window->getDlgPoll());
+        tour->start(60000);
+        return tour;
+    }
+
+private slots:
+    void initTestCase() { MainWindowFixture::initResources(); }
+    void init() { QVERIFY(f.build()); }
+    void cleanup() { f.tearDown(); }
+
+    void centralControlAsksForItsPortWithALink()
+    {
+        QVERIFY(f.linkUp());
+        auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
+        f.child<QPushButton>("centerControlButton")->click();
+        QVERIFY(f.device->waitForReceived("<^Cmd_Port>"));
+        QCOMPARE(f.device->received(), QByteArray("<^Cmd_Port>"));
+        QVERIFY(dialog->isVisible());
+    }
+
+    void centralControlOpensWithoutALink()
+    {
+        // A link whose device is gone counts as no link: nothing is written.
+        QVERIFY(f.linkUp());
+        CBaseHost::instance()->connected = false;
+        auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
+        f.child<QPushButton>("centerControlButton")->click();
+        QTest::qWait(50);
+        QCOMPARE(f.device->received(), QByteArray());
+        QVERIFY(dialog->isVisible());
+    }
+
+    void ipSettingsQueryTheNetworkBeforeTheDialogOpens()
+    {
+        QVERIFY(f.linkUp());
+        auto *dialog = f.window->findChild<CDlgIPSetting *>();
+        bool shownWhenQueried = true;
+        connect(f.device.get(), &FakeDevice::bytesArrived, this, [&] { shownWhenQueried = dialog->isVisible(); });
+        f.child<QPushButton>("ipSettingButton")->click();
+        QCOMPARE(f.device->received(), QByteArray("<^NET>"));
+        QVERIFY(!shownWhenQueried);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->isModal());
+    }
+
+    void ipSettingsNeedALink()
+    {
+        auto *dialog = f.window->findChild<CDlgIPSetting *>();
+        ModalAnswer answer;
+        answer.arm();
+        f.window->findChild<QPushButton *>("ipSettingButton")->setEnabled(true);
+        f.child<QPushButton>("ipSettingButton")->click();
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.first().title, QStringLiteral("Information"));
+        QCOMPARE(answer.seen.first().text,
+                 QStringLiteral("No connection to the host devices, to IP Settings!Please connect host devices."));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void planSavingIsRefused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("tour");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("splicing plan during a tour")
+            << "saveJointPlan" << true << "Information"
+            << "Splicing plan is under a state of round tour, can't do this!";
+        QTest::newRow("splicing plan of an empty wall")
+            << "saveJointPlan" << false << "Warning"
+            << "Open window number 0 can't save the patchwork plan, please try again!";
+        QTest::newRow("matrix plan during a tour")
+            << "saveMatrixPlan" << true << "Information" << "Matrix plan is under a state of round tour, can't do this!";
+    }
+    void planSavingIsRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, tour);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (tour)
+            startTour();
+        ModalAnswer answer;
+        answer.arm();
+        auto *save = f.window->findChild<QPushButton *>(button);
+        save->setEnabled(true);
+        save->click();
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.first().title, title);
+        QCOMPARE(answer.seen.first().text, text);
+    }
+
+    void splicingPlanOfAWallWithWindowsIsNotRefused()
+    {
+        f.run->state.setCurrentWall(2);
+        CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(2);
+        auto *window = new CItemOpenWindow(2, 1, 3, 1);
+        manager->addWindow(window);
+        ModalAnswer answer;
+        answer.arm(true, 1, 300);
+        auto *save = f.child<QPushButton>("saveJointPlan");
+        save->setEnabled(true);
+        save->click();
+        QTest::qWait(350);
+        QVERIFY(answer.seen.isEmpty());
+        manager->removeWindow(window);
+        delete window;
+    }
+
+    void planSettingWritesTheFlagWhateverTheResult_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void planSettingWritesTheFlagWhateverTheResult()
+    {
+        QFETCH(bool, flag);
+        f.folder->setConfig({{"MatrixPlan/Mode", !flag}});
+        f.run->state.planPreviewMode = flag;
+        ModalAnswer answer;
+        answer.arm();
+        auto *button = f.child<QPushButton>("planSettingButton");
+        button->setEnabled(true);
+        button->click();
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.first().className, QStringLiteral("CDlgMatrixPlanSet"));
+        QCOMPARE(f.folder->config("MatrixPlan/Mode").toBool(), flag);
+    }
+
+    void tourDialogChangesKind()
+    {
+        CDlgPoll *poll = f.window->getDlgPoll();
+        auto *matrix = f.child<QPushButton>("btnPollMatrixPlan");
+        auto *joint = f.child<QPushButton>("btnPollJointPlan");
+        matrix->setEnabled(true);
+        joint->setEnabled(true);
+
+        matrix->click();
+        QCOMPARE(poll->planKind(), 1);
+        QCOMPARE(poll->titleText(), QStringLiteral("Matrix Plans - Poll Setting"));
+        QVERIFY(poll->isVisible());
+        QVERIFY(poll->isModal());
+        QTimer *tour = startTour();
+
+        // The same kind again leaves the tour running.
+        matrix->click();
+        QVERIFY(tour->isActive());
+
+        joint->click();
+        QCOMPARE(poll->planKind(), 0);
+        QCOMPARE(poll->titleText(), QStringLiteral("Splicing Plans - Poll Setting"));
+        QVERIFY(!poll->isTourRunning());
+    }
+
+    void cellOpenFollowsTheWallsMode()
+    {
+        auto *view = f.child<CArrangeView>("JointView");
+        f.window->openWindowAtCell(2, 7, 1, 0);
+        CItemOpenWindowMgr *manager = f.run->windows.findWindowMgr(2);
+        QVERIFY(manager);
+        QCOMPARE(manager->windows().size(), 1);
+        const CItemOpenWindow *window = manager->windows().first();
+        QCOMPARE(window->inputPort(), 7);
+        QCOMPARE(window->windowId(), 1);
+        QCOMPARE(window->layer(), 1);
+        const CSceneOpenWindow *scene = view->openWindowScene(2);
+        QCOMPARE(window->rect().x(), qreal(scene->screenWidth()) / 4);
+        QVERIFY(f.run->flags.openWindowsChanged);
+
+        // The next window takes the next free ID and layer; direct-connect
+        // walls and input 0 open nothing.
+        f.window->openWindowAtCell(2, 8, 0, 0);
+        QCOMPARE(manager->windows().last()->windowId(), 2);
+        QCOMPARE(manager->windows().last()->layer(), 2);
+        f.window->setWallMode(3, 2);
+        f.window->openWindowAtCell(3, 7, 0, 0);
+        f.window->openWindowAtCell(2, 0, 0, 0);
+        f.window->openWindowAtCell(6, 7, 0, 0);
+        QVERIFY(!f.run->windows.findWindowMgr(3) || f.run->windows.findWindowMgr(3)->windows().isEmpty());
+        QCOMPARE(manager->windows().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestWidgetLaunch)
+#include "tst_widgetlaunch.moc"

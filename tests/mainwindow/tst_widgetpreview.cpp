@@ -1,0 +1,318 @@
+// The main window's side of the live preview: the panel button and pager,
+// the preSwitch apply button, the two frame sinks and the repaint timer,
+// whose back-off waits must never nest.
+
+#include "mainwindowfixture.h"
+
+#include "cdatabaseproject.h"
+#include "cdatahelpdocumentnavigation.h"
+#include "cdatamatrixoutput.h"
+#include "citemmatrix.h"
+#include "citemopenwindow.h"
+#include "cmainview.h"
+#include "cscenematrix.h"
+#include "cvideopreviewwidget.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QSqlQuery>
+
+class TestWidgetPreview : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture f;
+
+    CDataHelpDocumentNavigation *helpNavigator() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *help = qobject_cast<CDataHelpDocumentNavigation *>(w))
+                return help;
+        }
+        return nullptr;
+    }
+
+    // Output cells for ports 1..count, as a port scan builds them.
+    QList<CDataMatrixOutput *> buildOutputs(int count)
+    {
+        f.run->usable.m_listOutputPorts.clear();
+        for (int port = 1; port <= count; ++port)
+            f.run->usable.m_listOutputPorts.append(port);
+        emit f.window->si_updateMainView();
+        QList<CDataMatrixOutput *> records;
+        for (CItemMatrix *item : f.run->outputs.itemList())
+            records.append(f.run->outputs.dataOfItem(item));
+        return records;
+    }
+
+    // Windows on wall 1 (input 3 each), the first `enabled` with live preview.
+    QList<CItemOpenWindow *> buildWindows(int count, int enabled)
+    {
+        CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(1);
+        QList<CItemOpenWindow *> windows;
+        for (int i = 0; i < count; ++i) {
+            auto *window = new CItemOpenWindow(1, i + 1, 3, i + 1);
+            window->setPreviewEnabled(i < enabled);
+            manager->addWindow(window);
+            windows.append(window);
+        }
+        m_windows = windows;
+        return windows;
+    }
+
+    // Everything the repaint tick needs to walk the current wall's windows.
+    void previewRunning(bool framesSeen = true)
+    {
+        CBaseHost *host = CBaseHost::instance();
+        host->previewCardPresent = true;
+        host->connected = true;
+        host->deviceAlive = true;
+        if (framesSeen)
+            f.window->markPreviewFramesSeen();
+        f.run->state.setCurrentWall(1);
+        f.window->showWallView();
+    }
+
+    QList<CItemOpenWindow *> m_windows;
+
+private slots:
+    void initTestCase() { MainWindowFixture::initResources(); }
+    void init() { QVERIFY(f.build()); }
+    void cleanup()
+    {
+        if (CItemOpenWindowMgr *manager = f.run ? f.run->windows.findWindowMgr(1) : nullptr) {
+            for (CItemOpenWindow *window : m_windows)
+                manager->removeWindow(window);
+        }
+        qDeleteAll(m_windows);
+        m_windows.clear();
+        CBaseHost *host = CBaseHost::instance();
+        host->previewCardPresent = false;
+        f.tearDown();
+    }
+
+    void pagerTexts_data()
+    {
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("before the first page") << 8 << -1 << " " << "0";
+        QTest::newRow("first page") << 8 << 0 << "1" << "1";
+        QTest::newRow("page within the inputs") << 8 << 7 << "8" << "8";
+        QTest::newRow("page at the number of inputs") << 8 << 8 << "9" << " ";
+        QTest::newRow("no inputs") << 0 << 0 << "1" << " ";
+    }
+    void pagerTexts()
+    {
+        QFETCH(int, inputs);
+        QFETCH(int, page);
+        QFETCH(QString, last);
+        QFETCH(QString, next);
+        QVector<int> ports;
+        for (int port = 1; port <= inputs; ++port)
+            ports.append(port);
+        f.window->getVideoPreviewWidget()->sl_initItemCount(ports);
+        f.window->setLastPageText(page);
+        f.window->setNextPageText(page);
+        QCOMPARE(f.child<QPushButton>("lastButton")->text(), last);
+        QCOMPARE(f.child<QPushButton>("nextButton")->text(), next);
+        f.window->setLastPageEnabled(false);
+        f.window->setNextPageEnabled(true);
+        QVERIFY(!f.child("lastButton")->isEnabled());
+        QVERIFY(f.child("nextButton")->isEnabled());
+    }
+
+    void panelButtonTogglesAndStoresTheState()
+    {
+        QVERIFY(f.build({}, [] {
+            CDataBaseProject project(currentProjectPath);
+            QVERIFY(project.execBound("INSERT INTO CVideoPreview (vp_TotalPageCount, vp_CurID, vp_IsShow) "
+                                      "VALUES (1, 0, '0')"));
+            project.database.commit();
+            project.close();
+        }));
+        auto isShownInProject = [] {
+            CDataBaseProject project(currentProjectPath);
+            project.execBound("SELECT vp_IsShow FROM CVideoPreview");
+            const QString value = project.query->next() ? project.query->value(0).toString() : QString();
+            project.close();
+            return value;
+        };
+        auto *panel = f.child<QGroupBox>("gb_4_ov");
+        QVERIFY(panel->isHidden());
+        f.child<QPushButton>("showHideVideoBtn")->click();
+        QVERIFY(!panel->isHidden());
+        QCOMPARE(isShownInProject(), QStringLiteral("1"));
+        f.child<QPushButton>("showHideVideoBtn")->click();
+        QVERIFY(panel->isHidden());
+        QCOMPARE(isShownInProject(), QStringLiteral("0"));
+    }
+
+    void preSwitchButton_data()
+    {
+        QTest::addColumn<bool>("preSwitch");
+        QTest::addColumn<int>("sendMode");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("mode off") << false << 1 << "Please check the preview mode on!";
+        QTest::newRow("audio") << true << 8 << "Not allow to use Pre-switch in Audio Signal Operation!";
+        QTest::newRow("video") << true << 1 << "";
+    }
+    void preSwitchButton()
+    {
+        QFETCH(bool, preSwitch);
+        QFETCH(int, sendMode);
+        QFETCH(QString, notice);
+        QVERIFY(f.linkUp());
+        const QList<CDataMatrixOutput *> outputs = buildOutputs(2);
+        outputs.at(0)->m_nPlanPortIn = 5;
+        f.run->state.planPreviewMode = preSwitch;
+        CBaseHost::instance()->sendMode = sendMode;
+
+        ModalAnswer answer;
+        answer.arm(true, 1, notice.isEmpty() ? 300 : 5000);
+        auto *button = f.child<QPushButton>("previewSwitchButton");
+        button->setEnabled(true);
+        button->click();
+        if (notice.isEmpty()) {
+            QTest::qWait(350);
+            QVERIFY(answer.seen.isEmpty());
+            QCOMPARE(outputs.at(0)->m_nPortIn, 5);
+            QCOMPARE(outputs.at(1)->m_nPortIn, 0);
+        } else {
+            QCOMPARE(answer.seen.size(), 1);
+            QCOMPARE(answer.seen.first().title, QStringLiteral("Information"));
+            QCOMPARE(answer.seen.first().text, notice);
+            QCOMPARE(outputs.at(0)->m_nPortIn, 0);
+            QTest::qWait(30);
+            QCOMPARE(f.device->received(), QByteArray());
+        }
+    }
+
+    void matrixCellsTakeTheFrameOfTheirInputs()
+    {
+        const QList<CDataMatrixOutput *> outputs = buildOutputs(3);
+        outputs.at(0)->m_nPortIn = 3;
+        outputs.at(1)->m_nPlanPortIn = 3;
+        outputs.at(2)->m_nPortIn = 4;
+        outputs.at(2)->m_nPlanPortIn = 4;
+        QImage frame(16, 9, QImage::Format_RGB32);
+        frame.fill(Qt::red);
+        const QImage placeholder(QStringLiteral(":/images/waitingToLoad.png"));
+        QVERIFY(!placeholder.isNull());
+
+        QVERIFY(f.window->updateMatrixPreviewImage(frame, 3));
+        QCOMPARE(outputs.at(0)->currentImage(), frame);
+        QCOMPARE(outputs.at(0)->previewImage(), placeholder);
+        QCOMPARE(outputs.at(1)->currentImage(), placeholder);
+        QCOMPARE(outputs.at(1)->previewImage(), frame);
+        // Another input's cell keeps what it had.
+        QVERIFY(outputs.at(2)->currentImage().isNull());
+        QVERIFY(outputs.at(2)->previewImage().isNull());
+
+        f.window->showWallView();
+        QVERIFY(!f.window->updateMatrixPreviewImage(frame, 4));
+        QVERIFY(outputs.at(2)->currentImage().isNull());
+    }
+
+    void wallWindowsTakeTheFrameOfTheirInput()
+    {
+        const QList<CItemOpenWindow *> windows = buildWindows(2, 1);
+        auto *other = new CItemOpenWindow(1, 9, 4, 9);
+        other->setPreviewEnabled(true);
+        f.run->windows.findWindowMgr(1)->addWindow(other);
+        m_windows.append(other);
+        f.run->windows.findWindowMgr(1)->changed = false;
+        f.run->state.setCurrentWall(1);
+        QImage frame(16, 9, QImage::Format_RGB32);
+        frame.fill(Qt::green);
+
+        QVERIFY(!f.window->updateWallPreviewImage(frame, 3)); // the wall view is hidden
+        f.window->showWallView();
+        QVERIFY(f.window->updateWallPreviewImage(frame, 3));
+        QCOMPARE(windows.at(0)->previewImage(), frame);
+        QVERIFY(windows.at(1)->previewImage().isNull()); // no live preview
+        QVERIFY(other->previewImage().isNull());         // another input
+    }
+
+    void changedWindowsMakeTheSinkBackOff()
+    {
+        buildWindows(20, 20);
+        f.run->state.setCurrentWall(1);
+        f.window->showWallView();
+        QImage frame(4, 4, QImage::Format_RGB32);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!f.window->updateWallPreviewImage(frame, 3));
+        QVERIFY(clock.elapsed() >= 190); // 10 ms per window
+        QVERIFY(!f.run->windows.findWindowMgr(1)->changed);
+        QVERIFY(m_windows.first()->previewImage().isNull());
+        QVERIFY(f.window->updateWallPreviewImage(frame, 3));
+    }
+
+    void repaintTickIsGated_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("walks");
+        QTest::newRow("everything there") << "" << true;
+        QTest::newRow("help navigator open") << "help" << false;
+        QTest::newRow("refresh or exit running") << "busy" << false;
+        QTest::newRow("no preview output") << "preview" << false;
+        QTest::newRow("no frame yet") << "frames" << false;
+        QTest::newRow("device not ready") << "ready" << false;
+    }
+    void repaintTickIsGated()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, walks);
+        buildWindows(2, 2);
+        previewRunning(missing != "frames");
+        if (missing == "help")
+            helpNavigator()->show();
+        if (missing == "busy")
+            f.window->setBusy(true);
+        if (missing == "preview")
+            CBaseHost::instance()->previewCardPresent = false;
+        if (missing == "ready")
+            CBaseHost::instance()->deviceAlive = false;
+
+        // The walk backs off for the changed windows and clears the mark.
+        f.window->sl_UpdataJointViewTimer();
+        QCOMPARE(!f.run->windows.findWindowMgr(1)->changed, walks);
+        if (missing == "help")
+            helpNavigator()->hide();
+        f.window->setBusy(false);
+    }
+
+    void backOffWaitsNeverNest()
+    {
+        // 60 changed windows: the tick waits 600 ms with events.
+        buildWindows(60, 60);
+        previewRunning();
+        qint64 nestedSinkMs = -1;
+        qint64 nestedTickMs = -1;
+        bool nestedSinkResult = true;
+        QTimer::singleShot(50, this, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
+            nestedSinkMs = clock.elapsed();
+            clock.restart();
+            f.window->sl_UpdataJointViewTimer();
+            nestedTickMs = clock.elapsed();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.window->sl_UpdataJointViewTimer();
+        QVERIFY(clock.elapsed() >= 590);
+        QVERIFY(clock.elapsed() < 1100);
+        QVERIFY(nestedSinkMs >= 0);
+        QVERIFY(!nestedSinkResult);
+        QVERIFY2(nestedSinkMs < 50, qPrintable(QString::number(nestedSinkMs)));
+        QVERIFY2(nestedTickMs < 50, qPrintable(QString::number(nestedTickMs)));
+    }
+};
+
+QTEST_MAIN(TestWidgetPreview)
+#include "tst_widgetpreview.moc"

@@ -1,0 +1,492 @@
+// The project save, the exit question and the change of user.
+//
+// The save rewrites each table in one transaction: the crash test runs the
+// real save in a child copy of this program (started with
+// LM_SAVE_CHILD_KILL_AT set), which kills itself with SIGKILL in the middle
+// of the outputs' rewrite; the project must then open with its previous
+// rows.
+
+#include "mainwindowfixture.h"
+
+#include "cdatabaseproject.h"
+#include "cdatainputitem.h"
+#include "cdatamatrixoutput.h"
+#include "cdlgcentercontrolsetting.h"
+#include "cdlgipcardsettings.h"
+#include "cdlgsavepjtprogress.h"
+#include "citemmatrix.h"
+#include "citemopenwindow.h"
+#include "cmainview.h"
+#include "cscenematrix.h"
+#include "ctreewidgetsignal.h"
+
+#include <QFileDevice>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+// Rows of a table read on a connection of its own, one text per row.
+QStringList rowsOf(const QString &path, const QString &statement)
+{
+    QStringList rows;
+    const QString name = QStringLiteral("check_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(statement)) {
+                while (query.next()) {
+                    QStringList fields;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        fields.append(query.value(i).toString());
+                    rows.append(fields.join(QLatin1Char('|')));
+                }
+            } else {
+                rows.append(QStringLiteral("ERROR ") + query.lastError().text());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+void runInProject(const QString &statement, const QVariantList &values = {})
+{
+    CDataBaseProject project(currentProjectPath);
+    QVERIFY2(project.execBound(statement, values), qPrintable(project.query->lastError().text()));
+    project.database.commit();
+    project.close();
+}
+
+// Watches the save-progress dialogs that open: how many, and the total
+// values each went through.
+class ProgressWatch : public QObject
+{
+public:
+    int dialogs = 0;
+    QList<int> totals;
+    std::function<void(int)> onStepValue;
+
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *progress = qobject_cast<CDlgSavePjtProgress *>(watched)) {
+                ++dialogs;
+                QObject::connect(progress, &CDlgSavePjtProgress::si_TotalProgressValue, this,
+                                 [this](int value) { totals.append(value); }, Qt::DirectConnection);
+                QObject::connect(progress, &CDlgSavePjtProgress::si_OneProgressValue, this,
+                                 [this](int value) {
+                                     if (onStepValue)
+                                         onStepValue(value);
+                                 },
+                                 Qt::DirectConnection);
+            }
+        }
+        return false;
+    }
+};
+
+// An input item of the tree, with its record, as a port scan leaves it.
+QTreeWidgetItem *addInput(Widget *window, int port, int cardType, const QString &name)
+{
+    auto *item = new QTreeWidgetItem(window->getSignalTreeWidget());
+    auto *record = new CDataInputItem;
+    record->m_nPort = port;
+    record->m_nCardType = cardType;
+    record->m_strName = QStringLiteral("[%1]%2").arg(port).arg(name);
+    item->setText(0, record->m_strName);
+    g_pTreeWidgetSignalMgr->insert(item, record);
+    QList<QTreeWidgetItem *> items = g_pTreeWidgetSignalMgr->itemList();
+    items.append(item);
+    g_pTreeWidgetSignalMgr->setItemList(items);
+    return item;
+}
+
+QList<CDataMatrixOutput *> addOutputs(Widget *window, int count, const QString &prefix)
+{
+    QList<int> ports;
+    for (int port = 1; port <= count; ++port)
+        ports.append(port);
+    window->getMainView()->matrixScene()->addOutputItems(ports);
+    QList<CDataMatrixOutput *> records;
+    for (CItemMatrix *item : g_pDataMatrixOutputMgr->itemList()) {
+        CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(item);
+        data->m_strName = prefix + QString::number(data->m_nPortOut);
+        records.append(data);
+    }
+    return records;
+}
+
+// The child copy: the console's save with 300 new outputs, killed by its
+// own SIGKILL once the outputs' rewrite has written `killAt` rows (never
+// when 0).
+int runChildSave(int argc, char **argv, int killAt)
+{
+    QApplication app(argc, argv);
+    MainWindowFixture::initResources();
+    RunRegistries run;
+    appDir = qEnvironmentVariable("LUMARION_APP_DIR");
+    appDirNative = QDir::toNativeSeparators(appDir) + QDir::separator();
+    storageDatabasePath = appDir + QStringLiteral("/Project/kelvor.vjm");
+    currentProjectPath = appDir + QStringLiteral("/Project/vjm0.VJM");
+    logDirectory = appDir + QStringLiteral("/logs");
+    Widget window;
+    g_pMainWidget = &window;
+    addOutputs(&window, 300, QStringLiteral("new "));
+    run.flags.outputsChanged = true;
+
+    ProgressWatch watch;
+    watch.onStepValue = [killAt](int value) {
+        if (killAt > 0 && value == killAt) {
+            std::fputs("KILLING\n", stdout);
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        }
+    };
+    window.save_project();
+    std::fputs("SAVED\n", stdout);
+    std::fflush(stdout);
+    g_pMainWidget = nullptr;
+    return 0;
+}
+
+} // namespace
+
+class TestWidgetSave : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture f;
+
+    QString config(const char *key) { return f.folder->config(QLatin1String(key)).toString(); }
+
+    void showActive()
+    {
+        f.window->show();
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
+
+private slots:
+    void initTestCase() { MainWindowFixture::initResources(); }
+    void init() { QVERIFY(f.build()); }
+    void cleanup() { f.tearDown(); }
+
+    void withoutAChangeOnlyTheStandingPartsAreWritten()
+    {
+        QVERIFY(f.build({}, [] {
+            runInProject("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES ('1', '[1]kept')");
+            runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES ('1', '0', 'Lights', 'L1')");
+            runInProject("INSERT INTO CIPControlData (ID, Name, URL) VALUES ('3', 'Gate', 'rtsp://127.0.0.1/a')");
+        }));
+        // What the dialogs hold now is what the save writes back.
+        auto *control = f.window->findChild<CDlgCenterControlSetting *>();
+        QCOMPARE(control->commandRows().size(), 1);
+        QList<CDlgCenterControlSetting::CommandRow> commands = control->commandRows();
+        commands.append({2, 1, QStringLiteral("Curtain 'up' %1"), QStringLiteral("AA 55")});
+        control->setCommandRows(commands);
+        auto *sources = f.window->getDlgIPCardSettings();
+        QCOMPARE(sources->sourceRows().size(), 1);
+        f.child<QLineEdit>("m_pLEdtLeftScreen")->setText(QStringLiteral("North"));
+        f.child<QLineEdit>("m_pLEdtFifthScreen")->setText(QStringLiteral("大厅"));
+
+        ProgressWatch watch;
+        f.window->save_project();
+
+        QCOMPARE(watch.dialogs, 0);
+        QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("North"));
+        QCOMPARE(config("MenuJointScreen/Center"), QStringLiteral("Screen Wall2"));
+        QCOMPARE(config("MenuJointScreen/Right"), QStringLiteral("Screen Wall3"));
+        QCOMPARE(config("MenuJointScreen/Other"), QStringLiteral("Screen Wall4"));
+        QCOMPARE(config("MenuJointScreen/Fifth"), QStringLiteral("大厅"));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT ID, Type, Name, Cmd FROM CCentralControlData ORDER BY ID"),
+                 QStringList({"1|0|Lights|L1", "2|1|Curtain 'up' %1|AA 55"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT ID, Name, URL FROM CIPControlData"),
+                 QStringList({"3|Gate|rtsp://127.0.0.1/a"}));
+        // The flag-driven tables were not touched.
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[1]kept"}));
+    }
+
+    void changedOutputsRewriteTheirTablesAndTheAlwaysTables()
+    {
+        QVERIFY(f.build({}, [] {
+            runInProject("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID) VALUES ('1', '7')");
+            runInProject("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES ('1', '[1]old')");
+            runInProject("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_Name) VALUES ('0', '9', 'old')");
+        }));
+        addInput(f.window.get(), 3, 4, QStringLiteral("Cam 'A' %1"));
+        QList<CDataMatrixOutput *> outputs = addOutputs(f.window.get(), 2, QStringLiteral("Out "));
+        outputs.at(1)->m_nPortIn = 3;
+        f.run->flags.clear();
+        f.run->flags.outputsChanged = true;
+
+        ProgressWatch watch;
+        f.window->save_project();
+
+        QCOMPARE(watch.dialogs, 1);
+        QCOMPARE(watch.totals, QList<int>({1, 2, 3, 4, 5, 6}));
+        QVERIFY(!f.run->flags.any());
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Port, cii_Name, cii_Color FROM CInputItem"),
+                 QStringList({"3|[3]Cam 'A' %1|#000000"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortIn, com_PortOut, com_Name FROM COutMatrix ORDER BY com_ID"),
+                 QStringList({"-1|150|", "0|1|Out 1", "3|2|Out 2"}));
+        // Walls and windows keep their rows without their flag.
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cowp_wID FROM CCurOpenWindowItemProperty"), QStringList({"7"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT count(*) FROM CVideoPreview"), QStringList({"1"}));
+    }
+
+    void changedWindowsRewriteTheWallsWithTheirModes()
+    {
+        f.window->setWallMode(3, 2);
+        CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(2);
+        auto *window = new CItemOpenWindow(2, 4, 6, 2);
+        window->setRect(10, 20, 480, 270);
+        manager->addWindow(window);
+        f.run->flags.openWindowsChanged = true;
+
+        f.window->save_project();
+        manager->removeWindow(window);
+        delete window;
+
+        QCOMPARE(rowsOf(currentProjectPath,
+                        "SELECT SP_ScreenWallNum, SP_IsOpenWindowModel, SP_OpenWindowZoom FROM CScreenParameters"),
+                 QStringList({"1|1|145", "2|1|145", "3|0|145", "4|1|145", "5|1|145"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cowp_SceneID, cowp_wID, cowp_InputID, cowp_Level, cowp_fTop, "
+                                            "cowp_fLeft, cowp_fWidth, cowp_fHeight FROM CCurOpenWindowItemProperty"),
+                 QStringList({"2|4|6|2|10|20|480|270"}));
+    }
+
+    void aFailedRewriteKeepsThePreviousRows()
+    {
+        // An older file whose output table lacks most columns: the rewrite
+        // empties it, then fails on the first output row.
+        QVERIFY(f.build({}, [] {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(currentProjectPath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("CREATE TABLE COutMatrix (com_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "com_PortIn INTERGER, com_PortOut INTERGER, com_Name VCHAR)"));
+            QVERIFY(query.exec("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_Name) VALUES "
+                               "('0', '1', 'kept 1'), ('0', '2', 'kept 2'), ('0', '3', 'kept 3')"));
+            query.finish();
+            db.close();
+        }));
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        addInput(f.window.get(), 5, 4, QStringLiteral("fresh"));
+        addOutputs(f.window.get(), 2, QStringLiteral("lost "));
+        f.run->flags.outputsChanged = true;
+
+        f.window->save_project();
+
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT com_Name FROM COutMatrix ORDER BY com_ID"),
+                 QStringList({"kept 1", "kept 2", "kept 3"}));
+        // The failed part is still to be saved; the others were written.
+        QVERIFY(f.run->flags.outputsChanged);
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[5]fresh"}));
+    }
+
+    void aSaveKilledMidWriteLeavesThePreviousProject_data()
+    {
+        QTest::addColumn<int>("killAt");
+        QTest::newRow("killed in the outputs' rewrite") << 150;
+        QTest::newRow("completed") << 0;
+    }
+    void aSaveKilledMidWriteLeavesThePreviousProject()
+    {
+        QFETCH(int, killAt);
+        for (int port = 1; port <= 50; ++port)
+            runInProject("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_Name) VALUES ('0', ?, ?)",
+                         {QString::number(port), QStringLiteral("old %1").arg(port)});
+        // The child writes the project alone.
+        g_pMainWidget = nullptr;
+        f.window.reset();
+        CDataBaseProject(currentProjectPath).close();
+
+        QProcess child;
+        QProcessEnvironment env = f.folder->childEnvironment();
+        env.insert(QStringLiteral("LM_SAVE_CHILD_KILL_AT"), QString::number(killAt));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+
+        const QStringList names = rowsOf(currentProjectPath, "SELECT com_Name FROM COutMatrix ORDER BY com_ID");
+        QCOMPARE(rowsOf(currentProjectPath, "PRAGMA integrity_check"), QStringList({"ok"}));
+        if (killAt > 0) {
+            QVERIFY2(out.contains("KILLING") && !out.contains("SAVED"), out.constData());
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(names.size(), 50);
+            QCOMPARE(names.first(), QStringLiteral("old 1"));
+            QCOMPARE(names.last(), QStringLiteral("old 50"));
+        } else {
+            QVERIFY2(out.contains("SAVED"), out.constData());
+            QCOMPARE(names.size(), 301);
+            QCOMPARE(names.at(1), QStringLiteral("new 1"));
+        }
+    }
+
+    void deviceDataEditsRaiseTheLocalVersion()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("storage"));
+            db.setDatabaseName(storageDatabasePath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("CREATE TABLE database_ver (id INTEGER PRIMARY KEY, version VCHAR)"));
+            QVERIFY(query.exec("INSERT INTO database_ver (id, version) VALUES (1, '7')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("storage"));
+        f.window->addDeviceDataChanges(3);
+        f.window->save_project();
+        QCOMPARE(rowsOf(storageDatabasePath, "SELECT version FROM database_ver"), QStringList({"10"}));
+        // Counted once: a second save adds nothing.
+        f.window->save_project();
+        QCOMPARE(rowsOf(storageDatabasePath, "SELECT version FROM database_ver"), QStringList({"10"}));
+    }
+
+    void cameraListsOfIpChannels()
+    {
+        QTreeWidgetItem *ip = addInput(f.window.get(), 7, 16, QStringLiteral("IP"));
+        addInput(f.window.get(), 8, 4, QStringLiteral("HDMI"));
+        ip->setData(0, Qt::UserRole, QStringLiteral("ipchannel"));
+        auto *camera = new QTreeWidgetItem(ip);
+        camera->setData(0, Qt::UserRole, QStringLiteral("camera"));
+        camera->setText(0, QStringLiteral("Door"));
+        const QStringList values{"Door", "127.0.0.1", "admin", "secret", "255.0.0.0", "127.0.0.1", "", ""};
+        for (int column = 1; column <= 8; ++column)
+            camera->setData(column, Qt::UserRole, values.at(column - 1));
+
+        f.window->save_project();
+
+        QFile file(f.folder->filePath("camera/channel7.xcel"));
+        QVERIFY(file.exists());
+        QVERIFY(!QFile::exists(f.folder->filePath("camera/channel8.xcel")));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        QVERIFY2(xml.contains("<!DOCTYPE xcel>") && xml.contains("<xcel version=\"1.0\">"), qPrintable(xml));
+        QVERIFY2(xml.contains("<camera name=\"Door\" ip=\"127.0.0.1\" username=\"admin\" password=\"secret\""),
+                 qPrintable(xml));
+
+        // A port scan rebuilds the tree and reads the list back.
+        auto *record = new CDataInputItem;
+        record->m_nPort = 7;
+        record->m_nCardType = 16;
+        f.run->usable.insertInput(7, record);
+        f.run->usable.m_listInputPorts = {7};
+        emit f.window->si_reloadTreeSignal();
+        const QList<QTreeWidgetItem *> items = f.run->inputs.itemList();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first()->childCount(), 1);
+        QCOMPARE(items.first()->child(0)->text(0), QStringLiteral("Door"));
+        QCOMPARE(items.first()->child(0)->data(4, Qt::UserRole).toString(), QStringLiteral("secret"));
+    }
+
+    void exitQuestion()
+    {
+        showActive();
+        ModalAnswer answer;
+        answer.arm(false);
+        f.child<QPushButton>("exitButton")->click();
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.first().title, QStringLiteral("Quit"));
+        QCOMPARE(answer.seen.first().text, QStringLiteral("Sure you want to exit the software?"));
+        QVERIFY(!f.window->isQuitting());
+        QVERIFY(!f.window->isBusy());
+        QVERIFY(config("MenuJointScreen/Left").isEmpty());
+
+        // The close button asks the same; cancelling keeps the window.
+        answer.arm(false);
+        f.window->close();
+        QCOMPARE(answer.seen.size(), 2);
+        QVERIFY(f.window->isVisible());
+
+        // Exactly Ctrl+S saves.
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(config("MenuJointScreen/Left").isEmpty());
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("Screen Wall1"));
+
+        QFile::remove(f.folder->configPath());
+        answer.arm(true);
+        f.child<QPushButton>("btnClose")->click();
+        QCOMPARE(answer.seen.size(), 3);
+        QVERIFY(f.window->isQuitting());
+        QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("Screen Wall1"));
+        // Once quitting, closing the window asks nothing more.
+        answer.arm(true, 1, 300);
+        f.window->close();
+        QTest::qWait(350);
+        QCOMPARE(answer.seen.size(), 3);
+        QVERIFY(!f.window->isVisible());
+    }
+
+    void changeOfUserSavesQuitsAndStartsAgain()
+    {
+        const QString marker = f.folder->filePath("restarted");
+        const QString script = f.folder->filePath("restart.sh");
+        QFile program(script);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1'\n").arg(marker).toUtf8());
+        program.close();
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        f.window->setRestartProgram(script);
+
+        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QSharedMemory seq(key + QStringLiteral("seq"));
+        QSharedMemory instance(key + QStringLiteral("inst"));
+        QVERIFY(seq.create(256));
+        QVERIFY(instance.create(1));
+        f.window->setSharedMemory(&seq, &instance);
+        f.run->flags.inputsChanged = true;
+        showActive();
+
+        ModalAnswer answer;
+        answer.arm(true, 1, 300);
+        f.child<QPushButton>("changeUser")->click();
+
+        QVERIFY(!seq.isAttached());
+        QVERIFY(!instance.isAttached());
+        QVERIFY(f.window->isHidden());
+        QVERIFY(f.window->isQuitting());
+        QVERIFY(!f.run->flags.any());
+        QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("Screen Wall1"));
+        QTRY_VERIFY(QFile::exists(marker));
+        QFile started(marker);
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        QCOMPARE(started.readAll().trimmed(), QByteArray("0")); // no arguments
+        QTest::qWait(350);
+        QVERIFY(answer.seen.isEmpty()); // no question
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("LM_SAVE_CHILD_KILL_AT"))
+        return runChildSave(argc, argv, qEnvironmentVariableIntValue("LM_SAVE_CHILD_KILL_AT"));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestWidgetSave test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_widgetsave.moc"

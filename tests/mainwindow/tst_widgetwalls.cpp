@@ -1,0 +1,302 @@
+// The main window's screen-wall records: the walls loaded from the project
+// (and written into an empty one), the device's grid and screen reports,
+// the wall show array, the open-window mode per wall, and the relays of
+// decoded device state that must drop what they cannot apply.
+
+#include "apppaths.h"
+#include "carrangeview.h"
+#include "cdatabaseproject.h"
+#include "cbasehost.h"
+#include "cdlgpreviewcardsetup.h"
+#include "cdlgscreengroupsetting.h"
+#include "cdlgsplice.h"
+#include "cdlgsplicesetresolution.h"
+#include "citemopenwindow.h"
+#include "citemopenwindowtotalmgr.h"
+#include "cscenedirectconnect.h"
+#include "csceneopenwindow.h"
+#include "cscreenlayoutmgr.h"
+#include "devicedbfixture.h"
+#include "runtimestate.h"
+#include "sigmanager.h"
+#include "testappfolder.h"
+#include "walldisplaystate.h"
+#include "widget.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kWallRows = QStringLiteral(
+    "SELECT SP_ScreenWallNum, SP_Row, SP_Column, SP_ResolutionWidth, SP_ResolutionHeight, SP_MarginPix "
+    "FROM CScreenParameters ORDER BY SP_ScreenWallNum");
+
+} // namespace
+
+class TestWidgetWalls : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<Widget> window;
+    RuntimeState state;
+    CItemOpenWindowTotalMgr windows;
+
+    // The project holds the rows before the window is built.
+    void build(const QStringList &projectRows = {})
+    {
+        folder.reset(new TestAppFolder);
+        QVERIFY(folder->isValid());
+        folder->applyToProcess();
+        if (!projectRows.isEmpty()) {
+            { CDataBaseProject create(currentProjectPath); }
+            QVERIFY(testdb::exec(currentProjectPath, projectRows));
+        }
+        window.reset(new Widget);
+    }
+    CDlgSplice *splice() const { return window->findChild<CDlgSplice *>(); }
+    CArrangeView *view() const { return window->getJointView(); }
+    QStringList project(const QString &statement) const { return testdb::rows(currentProjectPath, statement); }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        registerSharedMetaTypes();
+        g_pRuntimeState = &state;
+        g_pItemOpenWindowTotalMgr = &windows;
+    }
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+    void cleanupTestCase()
+    {
+        g_pItemOpenWindowTotalMgr = nullptr;
+        g_pRuntimeState = nullptr;
+    }
+
+    // A new project gets five wall rows, and the walls in memory are the same.
+    void emptyProjectGetsTheDefaultWalls()
+    {
+        build();
+        QCOMPARE(project(kWallRows), (QStringList{"1|4|4|1280|720|0", "2|3|3|1280|720|0", "3|2|2|1280|720|0",
+                                                  "4|2|2|1280|720|0", "5|1|1|1280|720|0"}));
+        const int grid[5] = {4, 3, 2, 2, 1};
+        auto *resolution = window->findChild<CDlgSpliceSetResolution *>();
+        auto *groups = window->findChild<CDlgScreenGroupSetting *>();
+        for (int wall = 1; wall <= 5; ++wall) {
+            QCOMPARE(splice()->rows[wall - 1], grid[wall - 1]);
+            QCOMPARE(splice()->columns[wall - 1], grid[wall - 1]);
+            QCOMPARE(groups->rows[wall - 1], grid[wall - 1]);
+            QCOMPARE(view()->openWindowScene(wall)->rowCount(), grid[wall - 1]);
+            QCOMPARE(view()->openWindowScene(wall)->screenCellCount(), grid[wall - 1] * grid[wall - 1]);
+            QCOMPARE(view()->openWindowScene(wall)->screenWidth(), 1280);
+            QCOMPARE(resolution->wallResolution(wall - 1), QStringLiteral("1280*720"));
+            QCOMPARE(window->wallMode(wall), 1);
+            QVERIFY(windows.findWindowMgr(wall));
+        }
+        // The direct-connect screens of every wall were written too.
+        QCOMPARE(project("SELECT count(*) FROM CScreenDirectConnection"), QStringList{"34"});
+        QVERIFY(window->findChild<QWidget *>("JointView")->isHidden());
+    }
+
+    // Stored rows load; a wall without row keeps its default; a wall stored
+    // in direct-connect mode starts so.
+    void storedWallsLoad()
+    {
+        build({"INSERT INTO CScreenParameters (SP_ScreenWallNum, SP_Row, SP_Column, SP_ResolutionWidth, "
+               "SP_ResolutionHeight, SP_IsOpenWindowModel, SP_MarginPix) VALUES "
+               "(1, 2, 3, 1920, 1080, 0, 4), (2, 1, 1, 1280, 720, 1, 0), (3, 6, 8, 3840, 2160, 1, 2), "
+               "(4, 2, 2, 1280, 720, 0, 0)"});
+        QCOMPARE(splice()->rows[0], 2);
+        QCOMPARE(splice()->columns[0], 3);
+        QCOMPARE(splice()->marginPix[0], 4);
+        QCOMPARE(splice()->rows[2], 6);
+        QCOMPARE(splice()->rows[4], 1);
+        QCOMPARE(view()->openWindowScene(3)->screenWidth(), 3840);
+        QCOMPARE(view()->screenMargin(1), 4);
+        QCOMPARE((QList<int>{window->wallMode(1), window->wallMode(2), window->wallMode(3), window->wallMode(4),
+                             window->wallMode(5)}),
+                 (QList<int>{2, 1, 1, 2, 1}));
+        // Wall 1's view is its direct-connect scene (which view the window
+        // shows first is the construction's choice: the matrix view).
+        QCOMPARE(view()->currentSceneNumber(), 6);
+        QCOMPARE(project("SELECT count(*) FROM CScreenParameters"), QStringList{"4"});
+
+        // Wall 5's first grid report creates its row, then sets the grid.
+        emit window->si_updateRowAndColumn(5, 2, 4);
+        QCOMPARE(project("SELECT SP_Row, SP_Column, SP_OpenWindowZoom, SP_DirectConnectZoom FROM CScreenParameters "
+                         "WHERE SP_ScreenWallNum = 5"),
+                 QStringList{"2|4|145|145"});
+    }
+
+    // A grid report rebuilds the wall's scenes, its dialogs' arrays and its
+    // direct-connect rows, and reaches the wall's own direct-connect scene.
+    void gridReportRebuildsTheWall()
+    {
+        build();
+        emit window->si_updateRowAndColumn(3, 4, 5);
+        CSceneOpenWindow *scene = view()->openWindowScene(3);
+        QCOMPARE(scene->rowCount(), 4);
+        QCOMPARE(scene->columnCount(), 5);
+        QCOMPARE(scene->screenCellCount(), 20);
+        QCOMPARE(splice()->rows[2], 4);
+        QCOMPARE(splice()->columns[2], 5);
+        QCOMPARE(window->findChild<CDlgScreenGroupSetting *>()->columns[2], 5);
+        QCOMPARE(project("SELECT SP_Row, SP_Column FROM CScreenParameters WHERE SP_ScreenWallNum = 3"),
+                 QStringList{"4|5"});
+        CSceneDirectConnect *direct = view()->directConnectScene(8);
+        QCOMPARE(direct->rowCount(), 4);
+        QCOMPARE(direct->itemCount(), 20);
+        QCOMPARE(project("SELECT count(*) FROM CScreenDirectConnection WHERE SDC_ScreenWallNum = 3"),
+                 QStringList{"20"});
+        // Wall 1's scenes were not touched.
+        QCOMPARE(view()->openWindowScene(1)->rowCount(), 4);
+        QCOMPARE(view()->directConnectScene(6)->rowCount(), 4);
+    }
+
+    // Reports naming no wall 1 to 5 (or an empty grid) change nothing.
+    void reportsOutsideTheWallsAreDropped_data()
+    {
+        QTest::addColumn<uint>("wall");
+        QTest::addColumn<uint>("rows");
+        QTest::addColumn<uint>("columns");
+        QTest::newRow("wall 0") << 0u << 3u << 3u;
+        QTest::newRow("wall 6") << 6u << 3u << 3u;
+        QTest::newRow("no rows") << 1u << 0u << 3u;
+    }
+    void reportsOutsideTheWallsAreDropped()
+    {
+        QFETCH(uint, wall);
+        QFETCH(uint, rows);
+        QFETCH(uint, columns);
+        build();
+        const QStringList before = project(kWallRows);
+        emit window->si_updateRowAndColumn(wall, rows, columns);
+        emit window->si_updateChildScreenSize(wall, rows * 100, columns * 100);
+        emit window->si_updateRealRowAndColumn(wall, rows, columns);
+        QCOMPARE(project(kWallRows), before);
+        QCOMPARE(view()->openWindowScene(1)->rowCount(), 4);
+        QCOMPARE(view()->openWindowScene(1)->screenWidth(), 1280);
+        QCOMPARE(splice()->rows[0], 4);
+    }
+
+    void screenSizeReports()
+    {
+        build();
+        emit window->si_updateChildScreenSize(2, 1920, 1080);
+        QCOMPARE(view()->openWindowScene(2)->screenWidth(), 1920);
+        QCOMPARE(window->findChild<CDlgSpliceSetResolution *>()->wallResolution(1), QStringLiteral("1920*1080"));
+        QCOMPARE(project("SELECT SP_ResolutionWidth, SP_ResolutionHeight FROM CScreenParameters "
+                         "WHERE SP_ScreenWallNum = 2"),
+                 QStringList{"1920|1080"});
+
+        auto *groups = window->findChild<CDlgScreenGroupSetting *>();
+        emit window->si_updateRealChildScreenSize(2, 500, 400, SCREEN_LCD, LED_CUSTOM, {1, 2}, {3, 4});
+        QCOMPARE(groups->screenType[1], QStringLiteral("LCD"));
+        CScreenLayoutMgr::Layout layout = CScreenLayoutMgr::instance()->layout(2);
+        QCOMPARE(layout.screenWidth, 500);
+        QVERIFY(layout.columnWidths.isEmpty() && layout.rowHeights.isEmpty());
+
+        emit window->si_updateRealChildScreenSize(4, 0, 0, SCREEN_LED, LED_UNIFORM, {7, 8}, {9});
+        QCOMPARE(groups->screenType[3], QStringLiteral("LED"));
+        layout = CScreenLayoutMgr::instance()->layout(4);
+        QCOMPARE(layout.columnWidths, (QList<int>{7, 8}));
+        QVERIFY(layout.rowHeights.isEmpty());
+        emit window->si_updateRealChildScreenSize(4, 0, 0, SCREEN_LED, LED_CUSTOM, {7, 8}, {9});
+        QCOMPARE(CScreenLayoutMgr::instance()->layout(4).rowHeights, QList<int>{9});
+    }
+
+    void wallShowArray()
+    {
+        build();
+        QSignalSpy updated(SigManager::instance(), &SigManager::WallScreenShowArrayUpdate);
+        emit window->si_updateScreenWallArray({"1", "x", "3"});
+        QCOMPARE(WallDisplayState::instance()->wallShowArray(), (QList<int>{1, 0, 3}));
+        QCOMPARE(updated.count(), 1);
+    }
+
+    void wallModeIsSavedPerWall()
+    {
+        build();
+        window->setWallMode(1, 2);
+        window->saveCurrentWallMode();
+        window->setWallMode(1, 7); // not a mode
+        QCOMPARE(window->wallMode(1), 2);
+        QCOMPARE(window->wallMode(9), 0);
+        QCOMPARE(project("SELECT SP_ScreenWallNum, SP_IsOpenWindowModel FROM CScreenParameters "
+                         "ORDER BY SP_ScreenWallNum"),
+                 (QStringList{"1|0", "2|1", "3|1", "4|1", "5|1"}));
+        window->setWallMode(1, 1);
+        window->saveCurrentWallMode();
+        QCOMPARE(project("SELECT SP_IsOpenWindowModel FROM CScreenParameters WHERE SP_ScreenWallNum = 1"),
+                 QStringList{"1"});
+    }
+
+    // "<OPEN" descriptions: a short list is not read, a wall outside 1 to 5
+    // is dropped, a known window takes the input and the scene restores it.
+    void windowDescriptions()
+    {
+        build();
+        CItemOpenWindowMgr *wall2 = windows.findWindowMgr(2);
+        QVERIFY(wall2);
+        emit window->si_updateSliceStatus({});
+        emit window->si_updateSliceStatus({"2", "1"});
+        emit window->si_updateSliceStatus({"7", "1", "5", "1", "0", "0", "640", "360"});
+        emit window->si_updateSliceStatus({"0", "1", "5", "1", "0", "0", "640", "360"});
+        QVERIFY(wall2->windows().isEmpty());
+        QVERIFY(windows.findWindowMgr(1)->windows().isEmpty());
+
+        emit window->si_updateSliceStatus({"2", "3", "5", "1", "0", "0", "640", "360"});
+        QCOMPARE(wall2->windows().size(), 1);
+        CItemOpenWindow *opened = wall2->windows().first();
+        QCOMPARE(opened->windowId(), 3);
+        QCOMPARE(opened->inputPort(), 5);
+        QCOMPARE(opened->rect(), QRectF(0, 0, 160, 90));
+
+        // The same window on another input: the input changes, the layer is
+        // taken, so no second window appears.
+        emit window->si_updateSliceStatus({"2", "3", "9", "1", "0", "0", "640", "360"});
+        QCOMPARE(wall2->windows().size(), 1);
+        QCOMPARE(opened->inputPort(), 9);
+
+        window->closeWallWindows(2);
+        QVERIFY(wall2->windows().isEmpty());
+        window->closeWallWindows(3); // no window: nothing happens
+    }
+
+    void relaysDropWhatTheyCannotApply()
+    {
+        build();
+        emit window->si_updatePjChannelModel(0, 5);
+        QCOMPARE(WallDisplayState::instance()->pjChannelModel(0), -1);
+        emit window->si_updatePjChannelModel(4, 5);
+        QCOMPARE(WallDisplayState::instance()->pjChannelModel(4), 5);
+        // No input tree item for the port, nor a port at all: nothing to do.
+        emit window->si_updateInAndOutResolution(0, 1, 0, "1920x1080");
+        emit window->si_updateInAndOutResolution(5, 3, 0, "1920x1080");
+        emit window->si_updateInAndOutResolution(5, 1, 0, "noinput");
+
+        emit window->si_updateDeviceType(MATRIX_DEVICE_A);
+        QCOMPARE(WallDisplayState::instance()->deviceType(), 2);
+        QSignalSpy shown(SigManager::instance(), &SigManager::UpdateWallShowState);
+        emit window->si_updateWallShowState(true);
+        QVERIFY(WallDisplayState::instance()->wallShowState());
+        QCOMPARE(shown.count(), 1);
+
+        auto *previewCard = window->findChild<CDlgPreviewCardSetUp *>();
+        emit window->si_updateDlgIPSettingNetIP(NET_CONTROL_CARD, "127.0.0.5");
+        QVERIFY(previewCard->cardIP().isEmpty());
+        emit window->si_updateDlgIPSettingNetIP(NET_PREVIEW_CARD, "127.0.0.6");
+        QCOMPARE(previewCard->cardIP(), QStringLiteral("127.0.0.6"));
+    }
+};
+
+QTEST_MAIN(TestWidgetWalls)
+#include "tst_widgetwalls.moc"

@@ -1,0 +1,147 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "cdlgloginsetting.h"
+#include "testappfolder.h"
+
+// The device address dialog of the login window.
+class tst_CDlgLoginSetting : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppFolder> folder;
+
+    static QLineEdit *edit(QDialog &dialog, const char *name)
+    {
+        return dialog.findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QByteArray configBytes() const
+    {
+        QFile file(folder->configPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        folder.reset(new TestAppFolder);
+        folder->applyToProcess();
+        folder->setConfig({{QStringLiteral("Net/IP"), QStringLiteral("127.0.0.1")},
+                           {QStringLiteral("Net/Port"), QStringLiteral("7001")}});
+    }
+    void cleanup() { folder.reset(); }
+
+    void showsTheConfiguredAddress();
+    void okStoresAndReports_data();
+    void okStoresAndReports();
+    void closeReportsTheStartAddressAndStoresNothing();
+    void keys();
+    void form();
+};
+
+void tst_CDlgLoginSetting::showsTheConfiguredAddress()
+{
+    CDlgLoginSetting dialog;
+    QCOMPARE(edit(dialog, "DeviceIP")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(edit(dialog, "DevicePort")->text(), QStringLiteral("7001"));
+
+    QFile::remove(folder->configPath());
+    CDlgLoginSetting defaults;
+    QCOMPARE(edit(defaults, "DeviceIP")->text(), QStringLiteral("192.168.1.190"));
+    QCOMPARE(edit(defaults, "DevicePort")->text(), QStringLiteral("6666"));
+}
+
+void tst_CDlgLoginSetting::okStoresAndReports_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("storedIp");
+    QTest::addColumn<QString>("storedPort");
+    QTest::newRow("new address") << "127.0.0.5" << "5000" << "127.0.0.5" << "5000";
+    QTest::newRow("empty port: factory address") << "127.0.0.5" << "" << "192.168.1.190" << "6666";
+    QTest::newRow("empty IP: factory address") << "" << "5000" << "192.168.1.190" << "6666";
+    QTest::newRow("port that is no number, as typed") << "127.0.0.1" << "abc" << "127.0.0.1" << "abc";
+}
+
+void tst_CDlgLoginSetting::okStoresAndReports()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, storedIp);
+    QFETCH(QString, storedPort);
+    CDlgLoginSetting dialog;
+    QSignalSpy reported(&dialog, &CDlgLoginSetting::closeWindow);
+    dialog.show();
+    edit(dialog, "DeviceIP")->setText(ip);
+    edit(dialog, "DevicePort")->setText(port);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnNetMonitorOK"))->click();
+
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first(), (QVariantList{storedIp, storedPort}));
+    QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), storedIp);
+    QCOMPARE(folder->config(QStringLiteral("Net/Port")).toString(), storedPort);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_CDlgLoginSetting::closeReportsTheStartAddressAndStoresNothing()
+{
+    const QByteArray before = configBytes();
+    CDlgLoginSetting dialog;
+    QSignalSpy reported(&dialog, &CDlgLoginSetting::closeWindow);
+    dialog.show();
+    edit(dialog, "DeviceIP")->setText(QStringLiteral("127.0.0.9"));
+    edit(dialog, "DevicePort")->setText(QStringLiteral("9"));
+    dialog.findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first(), (QVariantList{QStringLiteral("127.0.0.1"), QStringLiteral("7001")}));
+    QCOMPARE(configBytes(), before);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_CDlgLoginSetting::keys()
+{
+    CDlgLoginSetting dialog;
+    QSignalSpy reported(&dialog, &CDlgLoginSetting::closeWindow);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *ip = edit(dialog, "DeviceIP");
+    QLineEdit *port = edit(dialog, "DevicePort");
+    ip->setFocus();
+    QTRY_VERIFY(ip->hasFocus());
+    QTest::keyClick(ip, Qt::Key_Tab);
+    QTRY_VERIFY(port->hasFocus());
+    QTest::keyClick(port, Qt::Key_Tab);
+    QTRY_VERIFY(ip->hasFocus());
+
+    port->setText(QStringLiteral("7002"));
+    QTest::keyClick(ip, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(folder->config(QStringLiteral("Net/Port")).toString(), QStringLiteral("7002"));
+}
+
+void tst_CDlgLoginSetting::form()
+{
+    CDlgLoginSetting dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("CDlgLoginSetting"));
+    QCOMPARE(dialog.size(), QSize(366, 237));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    for (const char *name : {"DeviceIP", "DevicePort"}) {
+        QLineEdit *line = edit(dialog, name);
+        QCOMPARE(line->maxLength(), 20);
+        QCOMPARE(line->contextMenuPolicy(), Qt::NoContextMenu);
+        line->clear();
+        QTest::keyClicks(line, QString(25, QLatin1Char('9')));
+        QCOMPARE(line->text().size(), 20);
+    }
+}
+
+QTEST_MAIN(tst_CDlgLoginSetting)
+#include "tst_cdlgloginsetting.moc"
