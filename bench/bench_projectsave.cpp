@@ -194,13 +194,15 @@ void BM_SaveRewrites(benchmark::State &state)
                  return scene->clearOutMatrixTable(p) && scene->saveOutMatrixToDb(p, nullptr, 150);
              }) && ok;
         ok = inTransaction([&](CDataBaseProject &p) {
-                 return w->getJointView()->clearWallTables(p) && w->getJointView()->saveWallsToProject(p, nullptr, modes);
+                 return w->getJointView()->clearWallTables(p)
+                     && w->getJointView()->saveWallsToProject(p, nullptr, modes);
              }) && ok;
         ok = inTransaction([&](CDataBaseProject &p) {
                  return w->getVideoPreviewWidget()->clearTables(p) && w->getVideoPreviewWidget()->saveTables(p, false);
              }) && ok;
         ok = inTransaction([&](CDataBaseProject &p) {
-                 return w->getPlanTreeWidget()->clearPlanNameTable(p) && w->getPlanTreeWidget()->savePlanNameTable(p);
+                 return w->getPlanTreeWidget()->clearPlanNameTable(p)
+                     && w->getPlanTreeWidget()->savePlanNameTable(p);
              }) && ok;
         ok = inTransaction([&](CDataBaseProject &p) { return w->getJointTreeWidget()->savePlanNameTable(p, wallNames); })
             && ok;

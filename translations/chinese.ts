@@ -660,7 +660,7 @@ Setting</source>
         </message>
         <message>
             <source>CompanyWebsite</source>
-            <translation>https://www.quorlane.com</translation>
+            <translation>https://www.example.com/</translation>
         </message>
         <message>
             <source>   IP: %1  Port: %2</source>
@@ -839,6 +839,10 @@ Setting</source>
         <message>
             <source>Dialog</source>
             <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>255.255.255.255</source>
+            <translation>255.255.255.255</translation>
         </message>
     </context>
     <context>

@@ -660,7 +660,7 @@ Setting</translation>
         </message>
         <message>
             <source>CompanyWebsite</source>
-            <translation>https://www.quorlane.com</translation>
+            <translation>https://www.example.com/</translation>
         </message>
         <message>
             <source>   IP: %1  Port: %2</source>
@@ -798,7 +798,7 @@ Setting</translation>
         <name>CDlgChannel</name>
         <message>
             <source>Parameter setting：</source>
-            <translation>Parameter setting：</translation>
+            <translation>Parameter Settings:</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -830,15 +830,19 @@ Setting</translation>
         </message>
         <message>
             <source>IP：</source>
-            <translation>IP：</translation>
+            <translation>IP:</translation>
         </message>
         <message>
             <source>COM：</source>
-            <translation>COM：</translation>
+            <translation>COM:</translation>
         </message>
         <message>
             <source>Dialog</source>
             <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>255.255.255.255</source>
+            <translation>255.255.255.0</translation>
         </message>
     </context>
     <context>

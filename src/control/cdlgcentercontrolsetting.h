@@ -35,6 +35,13 @@ public:
     QList<CommandRow> commandRows() const { return m_commandRows; }
     void setCommandRows(const QList<CommandRow> &rows) { m_commandRows = rows; }
 
+    // The serial-port and baud-rate entries the device reports; the boxes
+    // that select them come with central control.
+    void setPortIndex(int index) { m_portIndex = index; }
+    int portIndex() const { return m_portIndex; }
+    void setBaudIndex(int index) { m_baudIndex = index; }
+    int baudIndex() const { return m_baudIndex; }
+
     // Re-applies the dialog's texts before the main window shows it.
     void retranslateTexts();
     // Empties CCentralControlData and writes every command row, on the
@@ -46,4 +53,6 @@ private:
     void readCommandRows();
 
     QList<CommandRow> m_commandRows;
+    int m_portIndex = 0;
+    int m_baudIndex = 0;
 };

@@ -35,9 +35,17 @@ public:
     // dialog; the tables come with the wall geometry.
     void showSettings() {}
 
+    // One whole grid or screen-size reply ("<VIR", "<SIZE", "<SIZE_" forms,
+    // ">" included), in reply order; the group tables it fills come with the
+    // wall geometry.
+    void parseReply(const QString &) {}
+
 signals:
     // The device reported a wall's grid (wall index 0 to 4); the arrays follow.
     void si_setRowColumn(int nScreenNum, int nRow, int nColumn);
+    // The device reported a wall's spacing (wall index 0 to 4); -1 for a
+    // value the reply does not carry.
+    void si_setScreenMarginPix(int nScreenNum, int marginH, int marginV);
 
 private:
     int m_outputs[5][kCellsPerWall] = {};

@@ -22,3 +22,9 @@ QString CDlgSpliceSetResolution::wallResolution(int index) const
 {
     return index >= 0 && index <= 4 ? m_resolutions[index] : QString();
 }
+
+void CDlgSpliceSetResolution::parseBaseMapReply(const QString &reply)
+{
+    m_lastBaseMapReply = reply;
+    ++m_baseMapReplyCount;
+}

@@ -25,6 +25,19 @@ public:
     // the tables come with the wall geometry.
     void refreshAll() {}
 
+    // One whole base-map, cell-map or screen-size reply ("<MAP", "<PIC_",
+    // "<SIZE" forms, ">" included), in reply order. The output table it
+    // fills comes with the wall geometry; until then the dialog keeps the
+    // last reply and how many arrived.
+    void parseBaseMapReply(const QString &reply);
+    QString lastBaseMapReply() const { return m_lastBaseMapReply; }
+    int baseMapReplyCount() const { return m_baseMapReplyCount; }
+    // After wall 5's grid: the screen size tables follow the device's rows
+    // and columns. They come with the wall geometry.
+    void allocScreenSizeTables() {}
+
 private:
     QString m_resolutions[5];
+    QString m_lastBaseMapReply;
+    int m_baseMapReplyCount = 0;
 };

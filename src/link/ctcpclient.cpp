@@ -51,6 +51,11 @@ CTcpClient::CTcpClient(QObject *parent, const LinkTimings &timings)
     connect(socket, &QTcpSocket::readyRead, this, &CTcpClient::sl_TcpRecvMessage);
     connect(socket, &QTcpSocket::connected, this, &CTcpClient::sl_netConnected);
     connect(socket, &QTcpSocket::disconnected, this, &CTcpClient::sl_netDisconnected);
+
+    // The tail that finds an end marker split across reads belongs to one
+    // export: the last bytes of a timed-out export must not join the next
+    // export's first bytes into a false end marker.
+    connect(LinkEvents::instance(), &LinkEvents::si_statusExportChanged, this, [this] { m_exportTail.clear(); });
 }
 
 CTcpClient::~CTcpClient()
@@ -292,7 +297,6 @@ bool CTcpClient::exportStep()
     }
     m_exportTail = probe.right(tail);
     if (finished) {
-        m_exportTail.clear();
         events->stopStatusExport();
         emit events->si_statusExportFinished();
     }

@@ -11,9 +11,11 @@ void LinkEvents::startStatusExport(const QString &filePath)
 {
     m_exportPath = filePath;
     m_exportActive = true;
+    emit si_statusExportChanged(true);
 }
 
 void LinkEvents::stopStatusExport()
 {
     m_exportActive = false;
+    emit si_statusExportChanged(false);
 }

@@ -49,6 +49,10 @@ signals:
     // The status export saw its end marker and has ended.
     void si_statusExportFinished();
 
+    // An export started or stopped (for whatever reason): what a client kept
+    // of the previous export's stream no longer belongs to the current one.
+    void si_statusExportChanged(bool active);
+
 private:
     LinkEvents() = default;
 

@@ -57,16 +57,9 @@ RecognizeResult parseOPEN(const RingView &view, EchoReply &out)
 
 RecognizeResult parsePJStatus(const RingView &view, EchoReply &out)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare("<PJStatus")) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, "<PJStatus");
+    if (head.code != Matched)
+        return head;
     if (!view.has(10))
         return RecognizeResult::incomplete();
     if (view.at(10) == '>') {

@@ -8,6 +8,7 @@ const char kFrameStart[] = "<EDID Start/";
 const char kFrameEndAfterSlash[] = "EDID End>";
 constexpr int kFrameStartLength = int(sizeof(kFrameStart)) - 1;
 constexpr int kFrameEndLength = int(sizeof(kFrameEndAfterSlash)); // with its "/"
+static_assert(kEdidFrameMax <= kLongestReply, "the EDID frame must stay within the longest reply");
 
 RecognizeResult decodeResult(const RingView &view, const char *text, EdidReply &out)
 {

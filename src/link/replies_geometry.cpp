@@ -175,16 +175,9 @@ RecognizeResult parseMAP(const RingView &view, WallReply &out)
 
 RecognizeResult parseMARGIN(const RingView &view, WallReply &out)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare("<MARGIN")) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, "<MARGIN");
+    if (head.code != Matched)
+        return head;
     if (!view.has(7))
         return RecognizeResult::incomplete();
     bool vertical = false;

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -42,27 +41,16 @@ RecognizeResult decodeWindow(const RingView &view, const ReplyWindowForm &form, 
 RecognizeResult decodeColour(const RingView &view, const char *tag, int valueStart, OverlayField field,
                              OverlayReply &out)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
     int terminator = -1;
-    const RecognizeResult end =
-        scanTerminator(view, int(std::strlen(tag)), kShortReplyMax, '>', &terminator);
-    if (end.code != Matched)
-        return end;
+    const RecognizeResult result = matchTagToClose(view, tag, &terminator);
+    if (result.code != Matched)
+        return result;
     out = OverlayReply();
     out.field = field;
     out.apply = readNumbers(QString::fromUtf8(view.bytes(valueStart, terminator)), 3, out.values);
     if (!out.apply)
         std::fill(out.values, out.values + 3, 0);
-    return RecognizeResult::matched(terminator + 1);
+    return result;
 }
 
 } // namespace

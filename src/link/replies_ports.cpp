@@ -1,6 +1,7 @@
 #include "replies_ports.h"
 
 #include "cardtypes.h"
+#include "replyforms.h"
 #include "resolutionnames.h"
 
 #include <QStringList>
@@ -20,12 +21,10 @@ RecognizeResult cutValue(const RingView &view, const char *tag, int maxLength, Q
 // looked at for ">" too ("<ColorSpace>" is a whole, empty reply).
 RecognizeResult cutPossiblyEmptyValue(const RingView &view, const char *tag, QByteArray *value)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
     const int tagLength = int(qstrlen(tag));
-    const ReplyCode head = view.compare(tag);
-    if (head != Matched)
-        return head == Incomplete ? RecognizeResult::incomplete() : RecognizeResult::notThis();
     if (!view.has(tagLength))
         return RecognizeResult::incomplete();
     if (view.at(tagLength) == '>') {
@@ -177,11 +176,9 @@ RecognizeResult parseOutputResolutionEcho(const RingView &view, PortReplyValues 
     // reply ends at the first ">" that is not the head of an arrow, so the
     // echo of a three-digit output port ("<$100->...") is read as well.
     static const char tag[] = "<$";
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    const ReplyCode head = view.compare(tag);
-    if (head != Matched)
-        return head == Incomplete ? RecognizeResult::incomplete() : RecognizeResult::notThis();
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
     const int valueStart = 2;
     int end = -1;
     for (int pos = valueStart; pos < kShortReplyMax; ++pos) {
@@ -337,11 +334,9 @@ RecognizeResult parseCardType(const RingView &view, PortReplyValues &out)
     constexpr int kWidth = 19;
     constexpr int kFirstLook = 14;   // the window is looked at once this position has arrived
     constexpr int kFirstEnd = 14;    // shortest reply: "<CardTyep:" and four characters
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    const ReplyCode head = view.compare(tag);
-    if (head != Matched)
-        return head == Incomplete ? RecognizeResult::incomplete() : RecognizeResult::notThis();
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
     if (!view.has(kFirstLook))
         return RecognizeResult::incomplete();
 
@@ -372,11 +367,9 @@ RecognizeResult parseHSResolution(const RingView &view, PortReplyValues &out)
     constexpr int kWidth = 30;
     constexpr int kFirstLook = 19;
     constexpr int kFirstEnd = 25;    // the value has 7 to 11 characters ("1280*720")
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    const ReplyCode head = view.compare(tag);
-    if (head != Matched)
-        return head == Incomplete ? RecognizeResult::incomplete() : RecognizeResult::notThis();
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
     if (!view.has(kFirstLook))
         return RecognizeResult::incomplete();
 

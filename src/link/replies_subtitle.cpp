@@ -2,8 +2,6 @@
 
 #include "replyforms.h"
 
-#include <cstring>
-
 namespace {
 
 RecognizeResult decodeSwitch(const RingView &view, const char *tag, SubtitleField field, SubtitleReply &out)
@@ -20,29 +18,18 @@ RecognizeResult decodeSwitch(const RingView &view, const char *tag, SubtitleFiel
 RecognizeResult decodeValue(const RingView &view, const char *tag, int valueStart, SubtitleField field,
                             SubtitleReply &out)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
     int terminator = -1;
     // The first ">" after the tag ends the reply, even before the value start.
-    const RecognizeResult end =
-        scanTerminator(view, int(std::strlen(tag)), kShortReplyMax, '>', &terminator);
-    if (end.code != Matched)
-        return end;
+    const RecognizeResult result = matchTagToClose(view, tag, &terminator);
+    if (result.code != Matched)
+        return result;
     out = SubtitleReply();
     out.field = field;
     if (terminator > valueStart) {
         out.apply = true;
         out.value = QString::fromUtf8(view.bytes(valueStart, terminator)).toInt();
     }
-    return RecognizeResult::matched(terminator + 1);
+    return result;
 }
 
 RecognizeResult decodeSave(const RingView &view, const char *tag, int valueStart, SubtitleReply &out)

@@ -2,28 +2,24 @@
 
 #include <cstring>
 
-namespace {
-
-ReplyCode compareTag(const RingView &view, const char *tag)
+RecognizeResult matchTag(const RingView &view, const char *tag)
 {
-    if (view.isNull())
-        return NotThis;
-    return view.compare(tag);
+    switch (view.isNull() ? NotThis : view.compare(tag)) {
+    case Matched:
+        return RecognizeResult::matched(0);
+    case Incomplete:
+        return RecognizeResult::incomplete();
+    default:
+        return RecognizeResult::notThis();
+    }
 }
-
-} // namespace
 
 RecognizeResult matchWindow(const RingView &view, const ReplyWindowForm &form, QByteArray *window,
                             int *terminator)
 {
-    switch (compareTag(view, form.tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, form.tag);
+    if (head.code != Matched)
+        return head;
     if (!view.has(form.examineAt))
         return RecognizeResult::incomplete();
 
@@ -52,14 +48,9 @@ RecognizeResult matchWindow(const RingView &view, const ReplyWindowForm &form, Q
 
 RecognizeResult matchScan(const RingView &view, const ReplyScanForm &form, QByteArray *value)
 {
-    switch (compareTag(view, form.tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, form.tag);
+    if (head.code != Matched)
+        return head;
     const int tagLength = int(std::strlen(form.tag));
     for (int pos = tagLength; pos <= form.acceptTo; ++pos) {
         if (!view.has(pos))
@@ -92,6 +83,17 @@ RecognizeResult scanTerminator(const RingView &view, int from, int maxLength, ch
     }
     const int next = view.find('<', maxLength, view.available());
     return RecognizeResult::notThis(next >= 0 ? next : view.available());
+}
+
+RecognizeResult matchTagToClose(const RingView &view, const char *tag, int *terminator)
+{
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
+    const RecognizeResult end = scanTerminator(view, int(std::strlen(tag)), kShortReplyMax, '>', terminator);
+    if (end.code != Matched)
+        return end;
+    return RecognizeResult::matched(*terminator + 1);
 }
 
 QByteArray rawBytes(const RingView &view, int from, int to)

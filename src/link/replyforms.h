@@ -10,6 +10,12 @@
 // reply's terminator, or a reply longer than its form allows, answers NotThis
 // and moves the read position to (never past) the next "<".
 
+// The tag at the read position: Matched (advance 0) once it has arrived whole
+// and equal, NotThis at the first difference or on an empty view, Incomplete
+// while it is still arriving. A recognizer looks further only after Matched
+// and otherwise answers with this result.
+RecognizeResult matchTag(const RingView &view, const char *tag);
+
 // Window form: the reply ends at a ">" that must stand within a window of
 // fixed width from the read position. The free region of the ring is zero,
 // so the window holds only the bytes that have arrived.
@@ -50,6 +56,11 @@ RecognizeResult matchScan(const RingView &view, const ReplyScanForm &form, QByte
 // NotThis to a "<" met first or past `maxLength`, Incomplete while neither has
 // arrived.
 RecognizeResult scanTerminator(const RingView &view, int from, int maxLength, char terminator, int *at);
+
+// Tag, then the first ">" after it (the position right behind the tag
+// included) within kShortReplyMax: Matched with `terminator` at the ">" and
+// the read position past it; otherwise as scanTerminator.
+RecognizeResult matchTagToClose(const RingView &view, const char *tag, int *terminator);
 
 // The bytes of positions [from, to) exactly as received, zero bytes included.
 QByteArray rawBytes(const RingView &view, int from, int to);

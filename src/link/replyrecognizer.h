@@ -30,7 +30,8 @@ constexpr int kShortReplyMax = 64;
 
 // No recognizer waits for more bytes than this: past it every reply counts as
 // broken. The fuzzer relies on it to prove that the pass always moves on.
-constexpr int kLongestReply = 512;
+// The longest reply is the EDID frame (kEdidFrameMax).
+constexpr int kLongestReply = 540;
 
 enum ReplyCode { Matched = 1, NotThis = 2, Incomplete = 3 };
 

@@ -171,7 +171,6 @@ void Widget::connectControls()
             &CVideoPreviewWidget::sl_initItemCount);
     connectWallSelection();
     connectLaunchControls();
-    connectSaveControls();
 }
 
 void Widget::finishPanels()

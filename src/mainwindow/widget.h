@@ -79,7 +79,11 @@ class UserUpdateInfLogManager;
 // device state into the GUI thread, widget_connect.cpp runs the connection,
 // the post-connect queries and the refresh, widget_device.cpp copies the
 // device's database into the project, widget_walls.cpp keeps the screen-wall
-// records and widget_language.cpp follows the language box.
+// records, widget_wallselect.cpp the switch modes, the current wall and the
+// wall names, widget_launch.cpp the tab pages' launch controls,
+// widget_preview.cpp the preview panel and its repaint timer, widget_save.cpp
+// the project save, the exit and the change of user, and
+// widget_language.cpp follows the language box.
 class Widget : public QDialog
 {
     Q_OBJECT
@@ -518,6 +522,9 @@ private:
     void connectDeviceState();
     // The appliers of decoded replies raise this window's signals.
     void connectReplyAppliers();
+    // ---- replies, echoes and the login to the views and dialogs (widget_wiring.cpp) ----
+    void connectReplyReceivers();
+    void connectLoginEvents();
     // ---- connection (widget_connect.cpp) ----
     void connectLinkEvents();
     // ---- screen-wall records (widget_walls.cpp) ----
@@ -530,7 +537,6 @@ private:
     // ---- launch controls, preview and save (widget_launch.cpp, widget_preview.cpp, widget_save.cpp) ----
     void connectLaunchControls();
     void connectPreviewControls();
-    void connectSaveControls();
     // Tags the IP-channel inputs and reads their camera list files.
     void loadCameraChannelFiles();
 

@@ -111,6 +111,8 @@ void Widget::connectDeviceState()
 
     connectReplyAppliers();
     connectLinkEvents();
+    connectReplyReceivers();
+    connectLoginEvents();
 }
 
 void Widget::connectReplyAppliers()

@@ -1,7 +1,7 @@
-// The project save (Ctrl+S and every exit through the main window), the exit
-// question shared by the exit button, the close button and the window's
-// close event, and the change of user, which saves, quits and starts the
-// program again.
+// The project save (Ctrl+S, in the key handler, and every exit through the
+// main window), the exit question shared by the exit button, the close
+// button and the window's close event, and the change of user, which saves,
+// quits and starts the program again.
 //
 // Every table is rewritten by the subsystem that owns its data; this file
 // decides which writers run and in which order. Each rewrite (a table
@@ -46,7 +46,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QSharedMemory>
-#include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -78,13 +77,6 @@ bool rewrite(const char *what, const std::function<bool(CDataBaseProject &)> &wo
 }
 
 } // namespace
-
-void Widget::connectSaveControls()
-{
-    // Exactly Ctrl+S: Ctrl+Shift+S and the like do not save.
-    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(save, &QShortcut::activated, this, &Widget::save_project);
-}
 
 void Widget::save_project()
 {
@@ -172,7 +164,8 @@ bool Widget::saveProjectData()
     stepDone();
 
     saved = rewrite("matrix plans", [&](CDataBaseProject &project) {
-                return ui->planTreeWidget->clearPlanNameTable(project) && ui->planTreeWidget->savePlanNameTable(project);
+                return ui->planTreeWidget->clearPlanNameTable(project)
+                    && ui->planTreeWidget->savePlanNameTable(project);
             }) && saved;
     stepDone();
 

@@ -11,4 +11,20 @@ class CDlgSpliceCaptionSetting : public QDialog
 
 public:
     explicit CDlgSpliceCaptionSetting(QWidget *parent = nullptr);
+
+signals:
+    // The device's answers about the wall subtitle, in reply order; the
+    // dialog's controls that follow them come with the text overlays.
+    void si_updateTitileOpen();
+    void si_updateTitileClose();
+    void si_updateTitileBackOpen();
+    void si_updateTitileBackClose();
+    void si_updateTitileLeft();
+    void si_updateTitileRight();
+    void si_updateTitileSpeed(int speed);
+    void si_updateTitilePosH(int posh);
+    void si_updateTitilePosV(int posv);
+    void si_updateTitileWide(int wide);
+    void si_updateTitileBackColor(int red, int green, int blue);
+    void si_updateTitileColor(int red, int green, int blue);
 };

@@ -48,6 +48,12 @@ public:
     void setRemoteGroupIP(const QString &) {}
     void setRemoteGroupPort(const QString &) {}
 
+    // One answer line of the IP input card ("<Connect", "<SetChnVoMode",
+    // "<SetCardMode", "<IPC_chn"), in reply order. The form it updates comes
+    // with the video preview; until then the line is kept.
+    void parseCardReply(const QString &line) { lastCardReply = line; }
+    QString lastCardReply;
+
     QString localIP;
     QString localSubnet;
     QString localGateway;

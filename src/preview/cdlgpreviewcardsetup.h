@@ -23,7 +23,16 @@ public:
     void openSetup(int peerRole) { m_peerRole = peerRole; }
     int peerRole() const { return m_peerRole; }
 
+    // The device's preview split value and its channel count, as last
+    // answered; the fields that show them come with the video preview.
+    void setPreviewSplit(int value) { m_previewSplit = value; }
+    int previewSplit() const { return m_previewSplit; }
+    void setMaxChannel(int count) { m_maxChannel = count; }
+    int maxChannel() const { return m_maxChannel; }
+
 private:
     QString m_cardIP;
     int m_peerRole = 0;
+    int m_previewSplit = 0;
+    int m_maxChannel = 0;
 };

@@ -115,6 +115,7 @@ void XcelReader::readCamera(QTreeWidgetItem *parent)
     camera->setText(1, attributes.value(QLatin1String("ip")).toString());
     camera->setIcon(0, QIcon(QStringLiteral(":/images/input/camera.png")));
     for (int column = 1; column <= 8; ++column)
-        camera->setData(column, Qt::UserRole, attributes.value(QLatin1String(kCameraAttributes[column - 1])).toString());
+        camera->setData(column, Qt::UserRole,
+                        attributes.value(QLatin1String(kCameraAttributes[column - 1])).toString());
     m_xml.skipCurrentElement();
 }

@@ -73,6 +73,11 @@ CDlgIPSetting::CDlgIPSetting(QWidget *parent)
 {
     ui->setupUi(this);
     setTitleWidget(ui->frame_2, ui->win);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+        edit->setPalette(palette);
+    }
 
     m_pRestartTimer = new QTimer(this);
     connect(m_pRestartTimer, &QTimer::timeout, this, &CDlgIPSetting::sl_ReStartVideo);

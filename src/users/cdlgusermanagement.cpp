@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace {
@@ -340,7 +341,11 @@ QString CDlgUserManagement::storedTypeOf(const QString &name) const
 
 bool CDlgUserManagement::linkUp() const
 {
-    return CBaseHost::instance()->connected;
+    // The gateway's flag alone lags behind a dropped socket; a change is only
+    // made when its user command can really leave.
+    const CBaseHost *host = CBaseHost::instance();
+    return host->connected && host->link && host->link->socket
+           && host->link->socket->state() == QAbstractSocket::ConnectedState;
 }
 
 void CDlgUserManagement::showMark(const QString &text, bool clearLater)

@@ -16,6 +16,12 @@ public:
     int inputPort() const { return m_inputPort; }
     void setInputPort(int port);
     int layer() const { return m_layer; }
+    // The layer the window's manager gives it; draws it at that depth.
+    void setLayer(int layer)
+    {
+        m_layer = layer;
+        setZValue(layer);
+    }
 
     // Frees the window: it leaves its manager and scene, the device is told
     // to close it, and the object is deleted.

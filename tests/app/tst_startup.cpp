@@ -79,7 +79,7 @@ private slots:
         QVERIFY2(QRegularExpression(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\]\[Info\]:quit -  0\r\n)").match(log).hasMatch(),
                  qPrintable(log));
         QVERIFY(log.contains(QStringLiteral("project: \"%1\"").arg(folder.filePath("Project/vjm0.VJM"))));
-        QVERIFY(QFileInfo(folder.filePath("Project")).isDir());
+        QVERIFY(QFileInfo(folder.filePath("Project/vjm0.VJM")).isFile());
         // The first start settles the language once.
         QCOMPARE(folder.config("FirstBoot/result").toInt(), 0);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
+#include <QtTest>
 
 #include "replyrecognizer.h"
 
@@ -34,3 +36,45 @@ private:
     int m_start;
     int m_length;
 };
+
+template <typename Reply>
+using ReplyRecognizer = RecognizeResult (*)(const RingView &, Reply &);
+
+// Columns of a recognizer table: which recognizer, the bytes at the read
+// position, the answer, how far the read position moves and, for a match,
+// what the reply hands on.
+inline void addRecognizerColumns()
+{
+    QTest::addColumn<QByteArray>("recognizer");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("advance");
+    QTest::addColumn<QString>("decoded");
+}
+
+// Checks the current row of such a table with the reply placed at each of
+// starts(); an empty ring is never the reply.
+template <typename Reply>
+void checkRecognizerRow(ReplyRecognizer<Reply> (*recognizerNamed)(const QByteArray &),
+                        QString (*describe)(const Reply &))
+{
+    QFETCH(QByteArray, recognizer);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(int, advance);
+    QFETCH(QString, decoded);
+
+    const ReplyRecognizer<Reply> recognize = recognizerNamed(recognizer);
+    QVERIFY(recognize);
+    for (int start : ReplyRingFixture::starts()) {
+        const ReplyRingFixture ring(bytes, start);
+        Reply out;
+        const RecognizeResult result = recognize(ring.view(), out);
+        QCOMPARE(int(result.code), code);
+        QCOMPARE(result.advance, advance);
+        if (result.code == Matched)
+            QCOMPARE(describe(out), decoded);
+    }
+    Reply out;
+    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+}

@@ -48,11 +48,7 @@ private slots:
 
 void TestEchoReplies::recognizers_data()
 {
-    QTest::addColumn<QByteArray>("recognizer");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("advance");
-    QTest::addColumn<QString>("decoded");
+    addRecognizerColumns();
 
     const QString nothing = QStringLiteral("nothing");
     QTest::newRow("video switch, left on ;") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:3->12;") << 1 << 7
@@ -101,25 +97,7 @@ void TestEchoReplies::recognizers_data()
 
 void TestEchoReplies::recognizers()
 {
-    QFETCH(QByteArray, recognizer);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, code);
-    QFETCH(int, advance);
-    QFETCH(QString, decoded);
-
-    const EchoRecognizer recognize = recognizerNamed(recognizer);
-    QVERIFY(recognize);
-    for (int start : ReplyRingFixture::starts()) {
-        const ReplyRingFixture ring(bytes, start);
-        EchoReply out;
-        const RecognizeResult result = recognize(ring.view(), out);
-        QCOMPARE(int(result.code), code);
-        QCOMPARE(result.advance, advance);
-        if (result.code == Matched)
-            QCOMPARE(describe(out), decoded);
-    }
-    EchoReply out;
-    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+    checkRecognizerRow(recognizerNamed, describe);
 }
 
 QTEST_GUILESS_MAIN(TestEchoReplies)

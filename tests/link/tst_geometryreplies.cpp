@@ -76,11 +76,7 @@ private slots:
 
 void TestGeometryReplies::recognizers_data()
 {
-    QTest::addColumn<QByteArray>("recognizer");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("advance");
-    QTest::addColumn<QString>("decoded");
+    addRecognizerColumns();
 
     const QString nothing = QStringLiteral("nothing");
     QTest::newRow("show array, empty parts skipped") << QByteArray("parseEchoArray") << QByteArray("<EchoArray1,0,,2>")
@@ -161,25 +157,7 @@ void TestGeometryReplies::recognizers_data()
 
 void TestGeometryReplies::recognizers()
 {
-    QFETCH(QByteArray, recognizer);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, code);
-    QFETCH(int, advance);
-    QFETCH(QString, decoded);
-
-    const WallRecognizer recognize = recognizerNamed(recognizer);
-    QVERIFY(recognize);
-    for (int start : ReplyRingFixture::starts()) {
-        const ReplyRingFixture ring(bytes, start);
-        WallReply out;
-        const RecognizeResult result = recognize(ring.view(), out);
-        QCOMPARE(int(result.code), code);
-        QCOMPARE(result.advance, advance);
-        if (result.code == Matched)
-            QCOMPARE(describe(out), decoded);
-    }
-    WallReply out;
-    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+    checkRecognizerRow(recognizerNamed, describe);
 }
 
 void TestGeometryReplies::rowAndColumnClamps_data()

@@ -66,11 +66,7 @@ private slots:
 // reply hands on.
 void TestNetworkReplies::recognizers_data()
 {
-    QTest::addColumn<QByteArray>("recognizer");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("advance");
-    QTest::addColumn<QString>("decoded");
+    addRecognizerColumns();
 
     const QString ip = QStringLiteral("192.168.1.100");
     // ---- window form ----
@@ -184,25 +180,7 @@ void TestNetworkReplies::recognizers_data()
 
 void TestNetworkReplies::recognizers()
 {
-    QFETCH(QByteArray, recognizer);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, code);
-    QFETCH(int, advance);
-    QFETCH(QString, decoded);
-
-    const NetworkRecognizer recognize = recognizerNamed(recognizer);
-    QVERIFY(recognize);
-    for (int start : ReplyRingFixture::starts()) {
-        const ReplyRingFixture ring(bytes, start);
-        NetworkReply out;
-        const RecognizeResult result = recognize(ring.view(), out);
-        QCOMPARE(int(result.code), code);
-        QCOMPARE(result.advance, advance);
-        if (result.code == Matched)
-            QCOMPARE(describe(out), decoded);
-    }
-    NetworkReply out;
-    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+    checkRecognizerRow(recognizerNamed, describe);
 }
 
 void TestNetworkReplies::macAddressValues_data()

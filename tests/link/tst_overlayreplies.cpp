@@ -45,11 +45,7 @@ private slots:
 
 void TestOverlayReplies::recognizers_data()
 {
-    QTest::addColumn<QByteArray>("recognizer");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("advance");
-    QTest::addColumn<QString>("decoded");
+    addRecognizerColumns();
 
     const QString nothing = QStringLiteral("nothing");
     QTest::newRow("input text colour") << QByteArray("parseCharColor") << QByteArray("<#Color255,0,128>") << 1 << 17
@@ -87,25 +83,7 @@ void TestOverlayReplies::recognizers_data()
 
 void TestOverlayReplies::recognizers()
 {
-    QFETCH(QByteArray, recognizer);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, code);
-    QFETCH(int, advance);
-    QFETCH(QString, decoded);
-
-    const OverlayRecognizer recognize = recognizerNamed(recognizer);
-    QVERIFY(recognize);
-    for (int start : ReplyRingFixture::starts()) {
-        const ReplyRingFixture ring(bytes, start);
-        OverlayReply out;
-        const RecognizeResult result = recognize(ring.view(), out);
-        QCOMPARE(int(result.code), code);
-        QCOMPARE(result.advance, advance);
-        if (result.code == Matched)
-            QCOMPARE(describe(out), decoded);
-    }
-    OverlayReply out;
-    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+    checkRecognizerRow(recognizerNamed, describe);
 }
 
 // The window recognizers read up to the first zero byte: whatever piece has

@@ -43,11 +43,7 @@ private slots:
 
 void TestSubtitleReplies::recognizers_data()
 {
-    QTest::addColumn<QByteArray>("recognizer");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("advance");
-    QTest::addColumn<QString>("decoded");
+    addRecognizerColumns();
 
     const QString nothing = QStringLiteral("nothing");
     QTest::newRow("title on") << QByteArray("parseTitleOpen") << QByteArray("<^TitleOpen01") << 1 << 13
@@ -95,25 +91,7 @@ void TestSubtitleReplies::recognizers_data()
 
 void TestSubtitleReplies::recognizers()
 {
-    QFETCH(QByteArray, recognizer);
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, code);
-    QFETCH(int, advance);
-    QFETCH(QString, decoded);
-
-    const SubtitleRecognizer recognize = recognizerNamed(recognizer);
-    QVERIFY(recognize);
-    for (int start : ReplyRingFixture::starts()) {
-        const ReplyRingFixture ring(bytes, start);
-        SubtitleReply out;
-        const RecognizeResult result = recognize(ring.view(), out);
-        QCOMPARE(int(result.code), code);
-        QCOMPARE(result.advance, advance);
-        if (result.code == Matched)
-            QCOMPARE(describe(out), decoded);
-    }
-    SubtitleReply out;
-    QCOMPARE(int(recognize(RingView(nullptr, 0, 5), out).code), int(NotThis));
+    checkRecognizerRow(recognizerNamed, describe);
 }
 
 QTEST_GUILESS_MAIN(TestSubtitleReplies)

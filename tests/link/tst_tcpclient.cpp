@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSignalSpy>
@@ -110,6 +111,8 @@ private slots:
     void chunksAreRoutedByStreamTags_data();
     void chunksAreRoutedByStreamTags();
     void statusExportTakesChunksUntilItsEndMarker();
+    void statusExportEndMarkerBelongsToOneExport_data();
+    void statusExportEndMarkerBelongsToOneExport();
     void deviceClosingMidTransferLeavesTheNextConnectionClean();
     void burstsAndGarbageAreBoundedAndHarmless();
     void refusedConnectionRecoversWhenTheDeviceReturns();
@@ -369,6 +372,47 @@ void tst_CTcpClient::statusExportTakesChunksUntilItsEndMarker()
     QCOMPARE(rig.ring, QByteArray("<Device_A>\r\n"));
     QCOMPARE(rig.monitor, QByteArray("<Device_A>\r\n"));
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_CTcpClient::statusExportEndMarkerBelongsToOneExport_data()
+{
+    QTest::addColumn<bool>("stopFirst");
+    QTest::newRow("timed-out export, then a new one") << true;
+    QTest::newRow("export started again while running") << false;
+}
+
+// The first export ends with the start of an end marker and never sees the
+// rest; the next export's first bytes complete it. Joined, they would end
+// the next export at once, before the device answered it.
+void tst_CTcpClient::statusExportEndMarkerBelongsToOneExport()
+{
+    QFETCH(bool, stopFirst);
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    QVERIFY(rig.connectLive());
+    LinkEvents *events = LinkEvents::instance();
+    const QString first = folder->filePath(QStringLiteral("FirstStatus.txt"));
+    const QString second = folder->filePath(QStringLiteral("SecondStatus.txt"));
+    QFile::remove(first);
+    QFile::remove(second);
+    QSignalSpy finished(events, &LinkEvents::si_statusExportFinished);
+
+    events->startStatusExport(first);
+    rig.device.send("<Temp/1/In/40>\r\n<KEL");
+    QVERIFY(waitFor([&] { return QFileInfo(first).size() > 0; }, 2000));
+    if (stopFirst)
+        events->stopStatusExport();
+    events->startStatusExport(second);
+    rig.device.send("-VOR88>\r\n");
+    CBaseHost::waitMs(150);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(events->statusExportActive());
+
+    rig.device.send("<KEL-VOR88>\r\n");
+    QVERIFY(finished.wait(2000));
+    QFile file(second);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("-VOR88>\r\n<KEL-VOR88>\r\n"));
 }
 
 void tst_CTcpClient::deviceClosingMidTransferLeavesTheNextConnectionClean()

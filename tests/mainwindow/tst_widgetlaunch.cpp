@@ -97,7 +97,8 @@ private slots:
             << "saveJointPlan" << false << "Warning"
             << "Open window number 0 can't save the patchwork plan, please try again!";
         QTest::newRow("matrix plan during a tour")
-            << "saveMatrixPlan" << true << "Information" << "Matrix plan is under a state of round tour, can't do this!";
+            << "saveMatrixPlan" << true << "Information"
+            << "Matrix plan is under a state of round tour, can't do this!";
     }
     void planSavingIsRefused()
     {

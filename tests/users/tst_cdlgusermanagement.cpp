@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -176,6 +177,7 @@ private slots:
     void deleteReachesTheDeviceForEveryType();
     void deleteRefusals();
     void linkDownRefusesEveryChange();
+    void droppedSocketIsNoLink();
     void statusTextClearsItself();
     void rightsEditorStoresThenSendsThreeRecords();
     void rightsEditorCancelledOrOffline();
@@ -423,6 +425,22 @@ void tst_CDlgUserManagement::linkDownRefusesEveryChange()
     CBaseHost::waitMs(CDlgUserManagement::kMarkClearMs + 200);
     QCOMPARE(mark(), QStringLiteral("Change Failed , No device Connected!"));
     QCOMPARE(settled(), QByteArray());
+}
+
+void tst_CDlgUserManagement::droppedSocketIsNoLink()
+{
+    // The device went away; the gateway's flag has not caught up yet.
+    open("ADMIN", "Administrators");
+    device->dropConnections();
+    QTRY_VERIFY(link->socket->state() != QAbstractSocket::ConnectedState);
+    QVERIFY(CBaseHost::instance()->connected);
+    clickRow("abc");
+    button("btnEditUser")->click();
+    type("edtUserName", "renamed");
+    button("btnSave")->click();
+    QCOMPARE(mark(), QStringLiteral("Change Failed , No device Connected!"));
+    QVERIFY(storedUser("abc").found);
+    QVERIFY(!storedUser("renamed").found);
 }
 
 void tst_CDlgUserManagement::statusTextClearsItself()
