@@ -5,9 +5,9 @@
 class QMouseEvent;
 class QWidget;
 
-// Dragging of the small frameless panels (colour test, input card) by their
-// background. The panel keeps the two fields; these functions are the one
-// drag rule they share.
+// Dragging of the small frameless panels (colour test, input card, channel
+// settings) by their background. The panel keeps the two fields; these
+// functions are the one drag rule they share.
 namespace PanelDrag {
 
 // The event's screen position in whole pixels, halves rounded up.

@@ -3,19 +3,9 @@
 
 #include "cconnectmgr.h"
 #include "ctcpclient.h"
+#include "paneldrag.h"
 
 #include <QMouseEvent>
-#include <QtMath>
-
-namespace {
-
-// Screen position in whole pixels, halves rounded up.
-QPoint wholePixels(const QPointF &position)
-{
-    return QPoint(qFloor(position.x() + 0.5), qFloor(position.y() + 0.5));
-}
-
-} // namespace
 
 CDlgChannel::CDlgChannel(QWidget *parent)
     : QDialog(parent)
@@ -132,25 +122,12 @@ void CDlgChannel::button_pressed()
 
 void CDlgChannel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (!PanelDrag::press(event, lastScreenPos, dragging))
         QDialog::mousePressEvent(event);
-        return;
-    }
-    dragging = true;
-    lastScreenPos = wholePixels(event->screenPos());
-    event->accept();
 }
 
 void CDlgChannel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (!PanelDrag::move(this, event, lastScreenPos, dragging))
         QDialog::mouseMoveEvent(event);
-        return;
-    }
-    if (dragging) {
-        const QPoint cursor = wholePixels(event->screenPos());
-        move(x() + cursor.x() - lastScreenPos.x(), y() + cursor.y() - lastScreenPos.y());
-        lastScreenPos = cursor;
-    }
-    event->accept();
 }

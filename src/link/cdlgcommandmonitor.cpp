@@ -113,22 +113,13 @@ void CDlgCommandMonitor::sl_SendCommand()
 
 void CDlgCommandMonitor::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        dragStartX = event->globalPos().x();
-        dragStartY = event->globalPos().y();
-        dragging = true;
-    }
+    drag.press(event);
     QDialog::mousePressEvent(event);
 }
 
 void CDlgCommandMonitor::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && dragging) {
-        const QPoint now = event->globalPos();
-        move(x() + now.x() - dragStartX, y() + now.y() - dragStartY);
-        dragStartX = now.x();
-        dragStartY = now.y();
-    }
+    drag.move(this, event);
     QDialog::mouseMoveEvent(event);
 }
 

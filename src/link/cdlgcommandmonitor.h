@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogdrag.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -31,9 +33,7 @@ public:
     QString receivedText() const;
     QString lastSentCommand() const;
 
-    int dragStartX = 0;
-    int dragStartY = 0;
-    bool dragging = false;
+    DialogDrag drag;
 
 public slots:
     void sl_Close();

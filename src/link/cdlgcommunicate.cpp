@@ -197,7 +197,7 @@ void CDlgCommunicate::on_btnCloseDialog_clicked()
 
 void CDlgCommunicate::button_pressed()
 {
-    dragging = false;
+    drag.dragging = false;
 }
 
 void CDlgCommunicate::sl_SendJointQuery()
@@ -213,22 +213,13 @@ void CDlgCommunicate::sl_SendJointQuery()
 
 void CDlgCommunicate::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        dragStartX = event->globalPos().x();
-        dragStartY = event->globalPos().y();
-        dragging = true;
-    }
+    drag.press(event);
     QDialog::mousePressEvent(event);
 }
 
 void CDlgCommunicate::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && dragging) {
-        const QPoint now = event->globalPos();
-        move(x() + now.x() - dragStartX, y() + now.y() - dragStartY);
-        dragStartX = now.x();
-        dragStartY = now.y();
-    }
+    drag.move(this, event);
     QDialog::mouseMoveEvent(event);
 }
 

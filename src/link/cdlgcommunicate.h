@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogdrag.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -39,11 +41,9 @@ public:
     CThreadAnalysisData *analysis() const { return analysisThread; }
 
     // ---- fields ----
-    int dragStartX = 0;
-    int dragStartY = 0;
+    DialogDrag drag;
     bool netMode = true;        // true network, false serial port
     int connectType = 0;        // last connect: 0 none, 1 network, 2 serial
-    bool dragging = false;
     QString ip = QStringLiteral("192.168.1.190");
     int port = 6666;
 

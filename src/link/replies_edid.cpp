@@ -22,16 +22,9 @@ RecognizeResult decodeResult(const RingView &view, const char *text, EdidReply &
 
 RecognizeResult parseEdidFrame(const RingView &view, EdidReply &out)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(kFrameStart)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, kFrameStart);
+    if (head.code != Matched)
+        return head;
     // The frame's data is binary: only the end marker ends it, and a "/" that
     // is not followed by the rest of the marker is data.
     const int lastSlash = kEdidFrameMax - kFrameEndLength;

@@ -1,7 +1,6 @@
 #include "replies_ports.h"
 
 #include "cardtypes.h"
-#include "replyforms.h"
 #include "resolutionnames.h"
 
 #include <QStringList>

@@ -2,18 +2,6 @@
 
 #include <cstring>
 
-RecognizeResult matchTag(const RingView &view, const char *tag)
-{
-    switch (view.isNull() ? NotThis : view.compare(tag)) {
-    case Matched:
-        return RecognizeResult::matched(0);
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        return RecognizeResult::notThis();
-    }
-}
-
 RecognizeResult matchWindow(const RingView &view, const ReplyWindowForm &form, QByteArray *window,
                             int *terminator)
 {

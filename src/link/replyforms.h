@@ -10,12 +10,6 @@
 // reply's terminator, or a reply longer than its form allows, answers NotThis
 // and moves the read position to (never past) the next "<".
 
-// The tag at the read position: Matched (advance 0) once it has arrived whole
-// and equal, NotThis at the first difference or on an empty view, Incomplete
-// while it is still arriving. A recognizer looks further only after Matched
-// and otherwise answers with this result.
-RecognizeResult matchTag(const RingView &view, const char *tag);
-
 // Window form: the reply ends at a ">" that must stand within a window of
 // fixed width from the read position. The free region of the ring is zero,
 // so the window holds only the bytes that have arrived.

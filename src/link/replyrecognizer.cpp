@@ -47,13 +47,11 @@ QByteArray RingView::window(int width) const
     return bytes(0, width);
 }
 
-RecognizeResult matchFixed(const RingView &view, const char *text)
+RecognizeResult matchTag(const RingView &view, const char *tag)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(text)) {
+    switch (view.isNull() ? NotThis : view.compare(tag)) {
     case Matched:
-        return RecognizeResult::matched(int(std::strlen(text)));
+        return RecognizeResult::matched(0);
     case Incomplete:
         return RecognizeResult::incomplete();
     default:
@@ -61,18 +59,19 @@ RecognizeResult matchFixed(const RingView &view, const char *text)
     }
 }
 
+RecognizeResult matchFixed(const RingView &view, const char *text)
+{
+    const RecognizeResult head = matchTag(view, text);
+    if (head.code != Matched)
+        return head;
+    return RecognizeResult::matched(int(std::strlen(text)));
+}
+
 RecognizeResult matchFixedTail(const RingView &view, const char *tag, int tail)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
     const int length = int(std::strlen(tag)) + tail;
     if (!view.has(length - 1))
         return RecognizeResult::incomplete();
@@ -93,16 +92,9 @@ RecognizeResult skipToNextReply(const RingView &view, int from)
 
 RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, QByteArray *value)
 {
-    if (view.isNull())
-        return RecognizeResult::notThis();
-    switch (view.compare(form.tag)) {
-    case NotThis:
-        return RecognizeResult::notThis();
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        break;
-    }
+    const RecognizeResult head = matchTag(view, form.tag);
+    if (head.code != Matched)
+        return head;
     const int tagLength = int(std::strlen(form.tag));
     const int valueStart = form.valueStart < 0 ? tagLength : form.valueStart;
     for (int pos = tagLength; pos < form.maxLength; ++pos) {

@@ -101,6 +101,12 @@ struct PassOutputs
 
 // ---- reply forms ----
 
+// The tag at the read position: Matched (advance 0) once it has arrived whole
+// and equal, NotThis at the first difference or on an empty view, Incomplete
+// while it is still arriving. A recognizer looks further only after Matched
+// and otherwise answers with this result.
+RecognizeResult matchTag(const RingView &view, const char *tag);
+
 // A fixed text: every byte compared; consumes the whole text.
 RecognizeResult matchFixed(const RingView &view, const char *text);
 

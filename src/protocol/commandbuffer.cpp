@@ -48,6 +48,11 @@ int formatCommand(CommandBuffer &buffer, const QString &text)
     return length;
 }
 
+int formatAddressCommand(CommandBuffer &buffer, const char *tag, uint a, uint b, uint c, uint d)
+{
+    return formatCommand(buffer, QLatin1String(tag) + QStringLiteral("%1.%2.%3.%4>").arg(a).arg(b).arg(c).arg(d));
+}
+
 int formatCommandWithZero(CommandBuffer &buffer, const QString &text)
 {
     QByteArray bytes = text.toLatin1();

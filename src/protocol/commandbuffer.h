@@ -42,6 +42,10 @@ inline void beginCommand() {}
 // unconverted text to the command monitor and returns the byte count.
 int formatCommand(CommandBuffer &buffer, const QString &text);
 
+// formatCommand of `tag` + "a.b.c.d" + ">": the dotted form in which the
+// network and IP-card commands carry an IPv4 address, mask or gateway.
+int formatAddressCommand(CommandBuffer &buffer, const char *tag, uint a, uint b, uint c, uint d);
+
 // The same without the monitor echo (heartbeat, wall size).
 int formatCommandNoEcho(CommandBuffer &buffer, const QString &text);
 

@@ -2,13 +2,6 @@
 
 #include <QString>
 
-namespace {
-int formatAddress(CommandBuffer &buffer, const char *tag, uint a, uint b, uint c, uint d)
-{
-    return formatCommand(buffer, QLatin1String(tag) + QStringLiteral("%1.%2.%3.%4>").arg(a).arg(b).arg(c).arg(d));
-}
-} // namespace
-
 int FormatSetIP(CommandBuffer &buffer, int input)
 {
     return formatCommand(buffer, QStringLiteral("SetIP%1.").arg(input));
@@ -26,17 +19,17 @@ int FormatGetQueryLocalNet(CommandBuffer &buffer)
 
 int FormatLocalSIPR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#LocalSIPR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#LocalSIPR", a, b, c, d);
 }
 
 int FormatLocalSUBR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#LocalSUBR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#LocalSUBR", a, b, c, d);
 }
 
 int FormatLocalGAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#LocalGAR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#LocalGAR", a, b, c, d);
 }
 
 int FormatLocalSHAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d, uint e, uint f)
@@ -52,22 +45,22 @@ int FormatGetQueryRemoteNet(CommandBuffer &buffer)
 
 int FormatRemoteSIPR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#RemoteSIPR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#RemoteSIPR", a, b, c, d);
 }
 
 int FormatRemoteSUBR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#RemoteSUBR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#RemoteSUBR", a, b, c, d);
 }
 
 int FormatRemoteGAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#RemoteGAR", a, b, c, d);
+    return formatAddressCommand(buffer, "<#RemoteGAR", a, b, c, d);
 }
 
 int FormatGroupIP(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatAddress(buffer, "<#GroupIP", a, b, c, d);
+    return formatAddressCommand(buffer, "<#GroupIP", a, b, c, d);
 }
 
 int FormatGroupPort(CommandBuffer &buffer, int port)

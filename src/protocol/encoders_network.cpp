@@ -6,11 +6,6 @@
 #include <QString>
 
 namespace {
-QString address(uint a, uint b, uint c, uint d)
-{
-    return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d);
-}
-
 QString hardwareAddress(uint a, uint b, uint c, uint d, uint e, uint f)
 {
     return QStringLiteral("%1.%2.%3.%4.%5.%6").arg(a).arg(b).arg(c).arg(d).arg(e).arg(f);
@@ -62,32 +57,32 @@ int FormatSPORT(CommandBuffer &buffer, uint port)
 
 int FormatSIPR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#SIPR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#SIPR", a, b, c, d);
 }
 
 int FormatSUBR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#SUBR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#SUBR", a, b, c, d);
 }
 
 int FormatGAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#GAR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#GAR", a, b, c, d);
 }
 
 int FormatSIPRColon(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#SIPR:") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#SIPR:", a, b, c, d);
 }
 
 int FormatSUBRColon(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#SUBR:") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#SUBR:", a, b, c, d);
 }
 
 int FormatGARColon(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#GAR:") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#GAR:", a, b, c, d);
 }
 
 int FormatSHAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d, uint e, uint f)
@@ -139,17 +134,17 @@ int FormatHSSPORT(CommandBuffer &buffer, uint port)
 
 int FormatHSSIPR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#HSSIPR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#HSSIPR", a, b, c, d);
 }
 
 int FormatHSSUBR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#HSSUBR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#HSSUBR", a, b, c, d);
 }
 
 int FormatHSGAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d)
 {
-    return formatCommand(buffer, QStringLiteral("<#HSGAR") + address(a, b, c, d) + QLatin1Char('>'));
+    return formatAddressCommand(buffer, "<#HSGAR", a, b, c, d);
 }
 
 int FormatHSSHAR(CommandBuffer &buffer, uint a, uint b, uint c, uint d, uint e, uint f)

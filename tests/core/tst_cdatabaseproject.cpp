@@ -1,4 +1,5 @@
 #include "cdatabaseproject.h"
+#include "readonlypath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,13 +10,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 using Upgrade = void (CDataBaseProject::*)();
 Q_DECLARE_METATYPE(Upgrade)
@@ -100,52 +94,6 @@ void makeProject(const QString &path)
                  {1, QStringLiteral("kept")});
     db.close();
 }
-
-// Makes a file read-only even for root, who ignores the mode bits.
-class ReadOnlyFile
-{
-public:
-    explicit ReadOnlyFile(const QString &path)
-        : m_path(path)
-    {
-#ifdef Q_OS_LINUX
-        if (::geteuid() == 0) {
-            m_immutable = setImmutable(true);
-            m_ok = m_immutable;
-            return;
-        }
-#endif
-        m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
-    }
-    ~ReadOnlyFile()
-    {
-#ifdef Q_OS_LINUX
-        if (m_immutable)
-            setImmutable(false);
-#endif
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    }
-    bool isReadOnly() const { return m_ok; }
-
-private:
-#ifdef Q_OS_LINUX
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-    bool m_immutable = false;
-#endif
-    QString m_path;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -512,7 +460,7 @@ void TstCDataBaseProject::unusableFileIsReported()
 
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("bad.VJM"));
-    QScopedPointer<ReadOnlyFile> readOnly;
+    QScopedPointer<ReadOnlyPath> readOnly;
     if (kind == QLatin1String("text")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -524,7 +472,7 @@ void TstCDataBaseProject::unusableFileIsReported()
         QVERIFY(file.resize(file.size() / 2));
     } else if (kind == QLatin1String("readonly")) {
         makeProject(path);
-        readOnly.reset(new ReadOnlyFile(path));
+        readOnly.reset(new ReadOnlyPath(path, ReadOnlyPath::File));
         if (!readOnly->isReadOnly())
             QSKIP("this file system cannot make a file read-only for this user");
     } else {

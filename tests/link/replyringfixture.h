@@ -38,7 +38,7 @@ private:
 };
 
 template <typename Reply>
-using ReplyRecognizer = RecognizeResult (*)(const RingView &, Reply &);
+using RecognizerOf = RecognizeResult (*)(const RingView &, Reply &);
 
 // Columns of a recognizer table: which recognizer, the bytes at the read
 // position, the answer, how far the read position moves and, for a match,
@@ -55,7 +55,7 @@ inline void addRecognizerColumns()
 // Checks the current row of such a table with the reply placed at each of
 // starts(); an empty ring is never the reply.
 template <typename Reply>
-void checkRecognizerRow(ReplyRecognizer<Reply> (*recognizerNamed)(const QByteArray &),
+void checkRecognizerRow(RecognizerOf<Reply> (*recognizerNamed)(const QByteArray &),
                         QString (*describe)(const Reply &))
 {
     QFETCH(QByteArray, recognizer);
@@ -64,7 +64,7 @@ void checkRecognizerRow(ReplyRecognizer<Reply> (*recognizerNamed)(const QByteArr
     QFETCH(int, advance);
     QFETCH(QString, decoded);
 
-    const ReplyRecognizer<Reply> recognize = recognizerNamed(recognizer);
+    const RecognizerOf<Reply> recognize = recognizerNamed(recognizer);
     QVERIFY(recognize);
     for (int start : ReplyRingFixture::starts()) {
         const ReplyRingFixture ring(bytes, start);

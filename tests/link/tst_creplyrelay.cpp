@@ -3,6 +3,7 @@
 #include "cbasehost.h"
 #include "creplyeffects.h"
 #include "creplyrelay.h"
+#include "gatewaytables.h"
 #include "signalrecorder.h"
 
 namespace {
@@ -54,19 +55,6 @@ QString gatewayTables()
                      .arg(host->screenType[i]).arg(host->mappedCell[i]).arg(host->mappedOutput[i]);
     }
     return walls.join(" | ");
-}
-
-void resetGateway()
-{
-    CBaseHost *host = CBaseHost::instance();
-    for (int i = 0; i < kDeviceWallCount; ++i) {
-        host->wallWidth[i] = 1920;
-        host->wallHeight[i] = 1080;
-        host->wallRows[i] = host->wallColumns[i] = 1;
-        host->logicalRows[i] = host->logicalColumns[i] = 1;
-        host->screenType[i] = 0;
-        host->mappedCell[i] = host->mappedOutput[i] = 0;
-    }
 }
 
 } // namespace

@@ -9,22 +9,10 @@
 #include "creplyrelay.h"
 #include "ctcpedidserver.h"
 #include "cthreadanalysisdata.h"
+#include "gatewaytables.h"
 #include "signalrecorder.h"
 
 namespace {
-
-void resetGateway()
-{
-    CBaseHost *host = CBaseHost::instance();
-    for (int i = 0; i < kDeviceWallCount; ++i) {
-        host->wallWidth[i] = 1920;
-        host->wallHeight[i] = 1080;
-        host->wallRows[i] = host->wallColumns[i] = 1;
-        host->logicalRows[i] = host->logicalColumns[i] = 1;
-        host->screenType[i] = 0;
-        host->mappedCell[i] = host->mappedOutput[i] = 0;
-    }
-}
 
 // A decoder with the GUI-thread receivers of these reply families, as the
 // analysis thread wires them.

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,7 @@ private slots:
     void typedCommandGoesOutUnchanged();
     void lastCommandIsShownMaskedAndCopied();
     void contextMenuOffersClearCopyAndSelectAll();
+    void leftDragOnTheBodyMovesTheDialog();
 };
 
 void tst_CDlgCommandMonitor::receivedChunksAreShownWithoutHeartbeats_data()
@@ -137,6 +139,34 @@ void tst_CDlgCommandMonitor::contextMenuOffersClearCopyAndSelectAll()
 
     QCOMPARE(offered, (QStringList{QStringLiteral("Clear"), QStringLiteral("Copy"), QStringLiteral("Select All")}));
     QCOMPARE(monitor.receivedText(), QString());
+}
+
+// The frameless monitor follows the cursor of a left-button drag on its
+// body; other buttons and moves without a press leave it where it is.
+void tst_CDlgCommandMonitor::leftDragOnTheBodyMovesTheDialog()
+{
+    CDlgCommandMonitor dialog;
+    dialog.move(100, 100);
+    const auto send = [&dialog](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                                const QPoint &cursor) {
+        QMouseEvent event(type, QPointF(5, 5), QPointF(cursor), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &event);
+    };
+
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {300, 300});
+    QCOMPARE(dialog.pos(), QPoint(100, 100));
+    send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {300, 300});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {350, 320});
+    QCOMPARE(dialog.pos(), QPoint(100, 100));
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {300, 300});
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {350, 320});
+    QCOMPARE(dialog.pos(), QPoint(150, 120));
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {340, 330});
+    QCOMPARE(dialog.pos(), QPoint(140, 130));
+    // Without the left button held the cursor no longer carries the dialog.
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {400, 400});
+    QCOMPARE(dialog.pos(), QPoint(140, 130));
 }
 
 QTEST_MAIN(tst_CDlgCommandMonitor)

@@ -1,10 +1,7 @@
 #include <QtTest>
 
-#include <cstring>
-#include <functional>
-#include <vector>
-
 #include "replies_ports.h"
+#include "replyringfixture.h"
 
 namespace {
 
@@ -35,24 +32,6 @@ const QHash<QString, PortRecognizer> &recognizers()
     };
     return table;
 }
-
-// The ring as the copy-in leaves it: the received bytes from `start` on
-// (wrapping at the end) and zeroes everywhere else.
-struct Ring
-{
-    std::vector<unsigned char> bytes = std::vector<unsigned char>(kReplyRingSize, 0);
-    int read = 0;
-    int write = 0;
-
-    Ring(const QByteArray &received, int start)
-        : read(start)
-    {
-        for (int i = 0; i < received.size(); ++i)
-            bytes[size_t((start + i) % kReplyRingSize)] = static_cast<unsigned char>(received.at(i));
-        write = (start + received.size()) % kReplyRingSize;
-    }
-    RingView view() const { return RingView(bytes.data(), read, write); }
-};
 
 // The decoded values that differ from a fresh PortReplyValues, in a fixed
 // order, so one text states what a recognizer wrote.
@@ -221,7 +200,7 @@ void tst_PortReplies::recognize()
     const PortRecognizer recognize = recognizers().value(recognizer);
     QVERIFY(recognize);
     for (int start : kStarts) {
-        const Ring ring(received, start);
+        const ReplyRingFixture ring(received, start);
         PortReplyValues out;
         const RecognizeResult result = recognize(ring.view(), out);
         QCOMPARE(int(result.code), code);
@@ -257,12 +236,12 @@ void tst_PortReplies::incompleteUntilLastByte()
     const PortRecognizer recognize = recognizers().value(recognizer);
     for (int start : kStarts) {
         for (int length = 1; length < reply.size(); ++length) {
-            const Ring ring(reply.left(length), start);
+            const ReplyRingFixture ring(reply.left(length), start);
             PortReplyValues out;
             QCOMPARE(int(recognize(ring.view(), out).code), int(Incomplete));
             QVERIFY(!out.complete);
         }
-        const Ring ring(reply, start);
+        const ReplyRingFixture ring(reply, start);
         PortReplyValues out;
         QCOMPARE(int(recognize(ring.view(), out).code), int(Matched));
     }
@@ -291,7 +270,7 @@ void tst_PortReplies::brokenReplyGivesWayToNext()
     QFETCH(int, nextReply);
     const PortRecognizer recognize = recognizers().value(recognizer);
     for (int start : kStarts) {
-        const Ring ring(received, start);
+        const ReplyRingFixture ring(received, start);
         PortReplyValues out;
         const RecognizeResult result = recognize(ring.view(), out);
         QCOMPARE(int(result.code), int(NotThis));
@@ -306,15 +285,15 @@ void tst_PortReplies::brokenReplyGivesWayToNext()
 void tst_PortReplies::malformedReplyLeavesNothingToApply()
 {
     PortReplyValues out;
-    QCOMPARE(int(parseResolution(Ring("<Resolution/2/Out/1920x1080x60Hz!>", 0).view(), out).code), int(Matched));
+    QCOMPARE(int(parseResolution(ReplyRingFixture("<Resolution/2/Out/1920x1080x60Hz!>", 0).view(), out).code), int(Matched));
     QVERIFY(out.complete);
-    QCOMPARE(int(parseResolution(Ring("<Resolution/3/In>", 0).view(), out).code), int(Matched));
+    QCOMPARE(int(parseResolution(ReplyRingFixture("<Resolution/3/In>", 0).view(), out).code), int(Matched));
     QVERIFY(!out.complete);
     QCOMPARE(out.port, 0);
     QVERIFY(out.text.isEmpty());
 
-    QCOMPARE(int(parsePort(Ring("<Port /3/In/HDMI/V1.0/V2.0>", 0).view(), out).code), int(Matched));
-    QCOMPARE(int(parsePort(Ring("<Port /4/In/HDMI>", 0).view(), out).code), int(Matched));
+    QCOMPARE(int(parsePort(ReplyRingFixture("<Port /3/In/HDMI/V1.0/V2.0>", 0).view(), out).code), int(Matched));
+    QCOMPARE(int(parsePort(ReplyRingFixture("<Port /4/In/HDMI>", 0).view(), out).code), int(Matched));
     QVERIFY(!out.complete);
     QCOMPARE(out.port, 0);
     QCOMPARE(out.entry, QStringLiteral("<Port /4/In/HDMI>"));

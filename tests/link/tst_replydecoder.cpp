@@ -6,6 +6,7 @@
 
 #include "creplydecoder.h"
 #include "replydispatch.h"
+#include "replyringfixture.h"
 
 namespace {
 
@@ -132,13 +133,9 @@ void TestReplyDecoder::recognizerContract()
     QVERIFY(row);
     // Place the bytes across the end of the ring as well as at its start.
     for (int start : {0, kReplyRingSize - 5}) {
-        QByteArray ring(kReplyRingSize, '\0');
-        for (int i = 0; i < bytes.size(); ++i)
-            ring[(start + i) % kReplyRingSize] = bytes[i];
-        const RingView view(reinterpret_cast<const unsigned char *>(ring.constData()), start,
-                            (start + bytes.size()) % kReplyRingSize);
+        const ReplyRingFixture ring(bytes, start);
         PassOutputs out;
-        const RecognizeResult result = row->recognize(view, out);
+        const RecognizeResult result = row->recognize(ring.view(), out);
         QCOMPARE(int(result.code), code);
         QCOMPARE(result.advance, advance);
     }

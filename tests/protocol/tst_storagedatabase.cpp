@@ -3,6 +3,7 @@
 #include "app/apppaths.h"
 #include "devicesession.h"
 #include "linkevents.h"
+#include "readonlypath.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -82,53 +76,6 @@ bool ownerOnly(const QString &path)
         | QFile::WriteOther | QFile::ExeOther;
     return (QFile::permissions(path) & others) == 0;
 }
-
-// Makes a folder refuse new entries, also for root (who ignores the mode
-// bits): the immutable attribute where the file system has it.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &path)
-        : m_path(path)
-    {
-#ifdef Q_OS_LINUX
-        if (::geteuid() == 0) {
-            m_immutable = setImmutable(true);
-            m_ok = m_immutable;
-            return;
-        }
-#endif
-        m_ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-    }
-    ~ReadOnlyFolder()
-    {
-#ifdef Q_OS_LINUX
-        if (m_immutable)
-            setImmutable(false);
-#endif
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool isReadOnly() const { return m_ok; }
-
-private:
-#ifdef Q_OS_LINUX
-    bool setImmutable(bool on)
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-    bool m_immutable = false;
-#endif
-    QString m_path;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -374,7 +321,7 @@ void tst_StorageDatabase::readOnlyProjectFolderKeepsThePreviousCopy()
     QSignalSpy saved(LinkEvents::instance(), &LinkEvents::si_storageDatabaseSaved);
     QSignalSpy failed(LinkEvents::instance(), &LinkEvents::si_storageDatabaseFailed);
     {
-        ReadOnlyFolder readOnly(projectFolder());
+        ReadOnlyPath readOnly(projectFolder(), ReadOnlyPath::Folder);
         if (!readOnly.isReadOnly())
             QSKIP("this file system cannot make a folder read-only for this user");
         sendInRandomPieces("<SQ_Start>" + deviceFile + "<SQ_End>", 5);

@@ -1,0 +1,283 @@
+// The main window wired to the pieces below it, driven through the real
+// link by the fake device: window echoes reach the wall view, base-map
+// replies reach the resolution dialog once, video switch echoes reach the
+// preview cells, the gateway's answers reach their dialogs, and a login
+// reaches the window.
+
+#include "apppaths.h"
+#include "carrangeview.h"
+#include "cbasehost.h"
+#include "cdlgcentercontrolsetting.h"
+#include "cdlgipcardsettings.h"
+#include "cdlglogin.h"
+#include "cdlgpreviewcardsetup.h"
+#include "cdlgsplicesetresolution.h"
+#include "citemopenwindow.h"
+#include "csceneopenwindow.h"
+#include "cvideopreviewitem.h"
+#include "cvideopreviewwidget.h"
+#include "devicedbfixture.h"
+#include "devicesession.h"
+#include "loginevents.h"
+#include "mainwindowaccess.h"
+#include "mainwindowfixture.h"
+#include "menubuttonwidget.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("qubex507");
+
+// Wall 2's windows as "ID@x,y,WxH/layer", by ID.
+QString describeWall2()
+{
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(2);
+    if (!manager)
+        return QStringLiteral("no manager");
+    QList<CItemOpenWindow *> windows = manager->windows();
+    std::sort(windows.begin(), windows.end(),
+              [](const CItemOpenWindow *a, const CItemOpenWindow *b) { return a->windowId() < b->windowId(); });
+    QStringList parts;
+    for (const CItemOpenWindow *window : windows) {
+        const QRectF rect = window->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5); // without the pen
+        parts << QStringLiteral("%1@%2,%3,%4x%5/%6")
+                     .arg(window->windowId())
+                     .arg(rect.x())
+                     .arg(rect.y())
+                     .arg(rect.width())
+                     .arg(rect.height())
+                     .arg(window->layer());
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestWidgetWiring : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RunRegistries> run;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<Widget> window;
+    int sentinel = 0;
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    template <typename T>
+    T *dialog() const
+    {
+        const QList<T *> found = window->findChildren<T *>();
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    // Sends `bytes` as the device would, then a preview split answer of the
+    // gateway that only the bytes' own handling can precede: once it has
+    // landed, the bytes before it have been handled too.
+    void sendAndSettle(const QByteArray &bytes)
+    {
+        device->send(bytes);
+        const int mark = ++sentinel + 100;
+        device->send("<ViewSplit" + QByteArray::number(mark) + ">\r\n");
+        CDlgPreviewCardSetUp *preview = dialog<CDlgPreviewCardSetUp>();
+        QTRY_COMPARE(preview->previewSplit(), mark);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindowFixture::initResources();
+        run.reset(new RunRegistries);
+        DeviceSession::instance()->clearDatabaseFlags();
+        device.reset(new FakeDevice);
+        QVERIFY(device->start(false));
+        device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
+        device->answerHeartbeats();
+        folder.reset(new TestAppFolder(device->port()));
+        QVERIFY(folder->isValid());
+        folder->applyToProcess();
+        window.reset(new Widget);
+        g_pMainWidget = window.get();
+
+        child<QPushButton>("connectCPUButton")->click();
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the end of the post-connect queries
+        QVERIFY(device->waitForReceived("/:HeartBeat;", 1, 5000));
+        QTRY_VERIFY(window->isConnected());
+    }
+    void cleanupTestCase()
+    {
+        MainWindowAccess::setWindow(nullptr);
+        g_pMainWidget = nullptr;
+        window.reset();
+        CBaseHost::instance()->setLink(nullptr);
+        linkConnected = false;
+        folder.reset();
+        device.reset();
+        run.reset();
+    }
+
+    // The device's own window changes, applied on the wall view without a
+    // command going back.
+    void windowEchoesReachTheWallView_data()
+    {
+        QTest::addColumn<QByteArray>("echo");
+        QTest::addColumn<QString>("expected");
+        const QString seeded = QStringLiteral("7@0,0,320x180/1 8@320,0,320x180/2 9@0,180,320x180/3");
+        QTest::newRow("move, pixels to quarters")
+            << QByteArray("<MOVE2,7,1283,722>") << "7@320,180,320x180/1 8@320,0,320x180/2 9@0,180,320x180/3";
+        QTest::newRow("resize") << QByteArray("<RESIZE2,8,400,400,800,400>")
+                                << "7@0,0,320x180/1 8@100,100,200x100/2 9@0,180,320x180/3";
+        QTest::newRow("layer to the top") << QByteArray("<LAYER2,7,3>")
+                                          << "7@0,0,320x180/3 8@320,0,320x180/1 9@0,180,320x180/2";
+        QTest::newRow("layer one step down")
+            << QByteArray("<LAYER2,9,2>") << "7@0,0,320x180/1 8@320,0,320x180/3 9@0,180,320x180/2";
+        QTest::newRow("close, the layers above move down")
+            << QByteArray("<CLOSE2,8>") << "7@0,0,320x180/1 9@0,180,320x180/2";
+        QTest::newRow("close all") << QByteArray("<CLOSEALL2>") << QString();
+        QTest::newRow("window the wall does not have") << QByteArray("<MOVE2,5,40,40>") << seeded;
+        QTest::newRow("another wall") << QByteArray("<CLOSEALL3>") << seeded;
+    }
+    void windowEchoesReachTheWallView()
+    {
+        QFETCH(QByteArray, echo);
+        QFETCH(QString, expected);
+        CArrangeView *view = window->getJointView();
+        view->clearWallWindows(2);
+        CSceneOpenWindow *scene = view->openWindowScene(2);
+        QVERIFY(scene->restoreWindow({"2", "7", "1", "1", "0", "0", "1280", "720"}, 1));
+        QVERIFY(scene->restoreWindow({"2", "8", "2", "2", "1280", "0", "1280", "720"}, 1));
+        QVERIFY(scene->restoreWindow({"2", "9", "3", "3", "0", "720", "1280", "720"}, 1));
+        device->clearReceived();
+
+        sendAndSettle(echo + "\r\n");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(describeWall2(), expected);
+        QVERIFY2(!device->received().contains("<#"), device->received().constData());
+    }
+
+    // "<MAP" and "<SIZE" come through the reply relay, "<PIC_" through the
+    // port applier: each reaches the resolution dialog once.
+    void baseMapRepliesReachTheResolutionDialogOnce_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("cell map") << QByteArray("<MAP1,2,5>");
+        QTest::newRow("base map") << QByteArray("<PIC_OPEN1,2,3>");
+        QTest::newRow("screen size") << QByteArray("<SIZE1,1920,1080>");
+    }
+    void baseMapRepliesReachTheResolutionDialogOnce()
+    {
+        QFETCH(QByteArray, reply);
+        CDlgSpliceSetResolution *resolution = dialog<CDlgSpliceSetResolution>();
+        QVERIFY(resolution);
+        const int before = resolution->baseMapReplyCount();
+
+        device->send(reply + "\r\n");
+        QTRY_COMPARE(resolution->baseMapReplyCount(), before + 1);
+        QCOMPARE(resolution->lastBaseMapReply(), QString::fromLatin1(reply));
+        // Replies are applied in order: a second delivery of the first would
+        // come before this one.
+        device->send("<MAP5,1,1>\r\n");
+        QTRY_COMPARE(resolution->lastBaseMapReply(), QStringLiteral("<MAP5,1,1>"));
+        QCOMPARE(resolution->baseMapReplyCount(), before + 2);
+    }
+
+    void videoSwitchEchoLandsOnThePreviewCellOrTheMatrix()
+    {
+        CVideoPreviewWidget *panel = window->getVideoPreviewWidget();
+        QCOMPARE(panel->items.size(), 4);
+        panel->items.at(2)->outputPort = 7;
+        QSignalSpy matrix(window.get(), &Widget::si_updateOutInterface);
+
+        device->send("V:3->7;\r\n");
+        QTRY_COMPARE(panel->items.at(2)->inputPort, 3);
+        QCOMPARE(panel->items.at(2)->nameText(), g_pTreeWidgetSignalMgr->nameOfPort(3));
+
+        device->send("V:4->9;\r\n");
+        QTRY_COMPARE(matrix.count(), 1);
+        QCOMPARE(matrix.first(), (QList<QVariant>{4, 9}));
+        QCOMPARE(panel->items.at(2)->inputPort, 3);
+    }
+
+    void gatewayAnswersReachTheirDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("preview channel count") << QByteArray("<^Max_Chan16>") << "maxChannel" << QVariant(16);
+        QTest::newRow("central control port") << QByteArray("<Cmd_Port3>") << "portIndex" << QVariant(3);
+        QTest::newRow("central control baud") << QByteArray("<Cmd_Baud5>") << "baudIndex" << QVariant(5);
+        QTest::newRow("IP card answer") << QByteArray("<Connect OK>") << "cardReply" << QVariant("<Connect OK>");
+    }
+    void gatewayAnswersReachTheirDialogs()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, field);
+        QFETCH(QVariant, expected);
+        sendAndSettle(answer + "\r\n");
+        if (QTest::currentTestFailed())
+            return;
+        QVariant value;
+        if (field == QLatin1String("maxChannel"))
+            value = dialog<CDlgPreviewCardSetUp>()->maxChannel();
+        else if (field == QLatin1String("portIndex"))
+            value = dialog<CDlgCenterControlSetting>()->portIndex();
+        else if (field == QLatin1String("baudIndex"))
+            value = dialog<CDlgCenterControlSetting>()->baudIndex();
+        else
+            value = dialog<CDlgIPCardSettings>()->lastCardReply;
+        QCOMPARE(value.toString(), expected.toString());
+    }
+
+    // Runs last: the login applies a user once per run and the window goes
+    // at its end.
+    void loginReachesTheWindow()
+    {
+        MainWindowAccess::setWindow(window.get());
+        auto *connectButton = child<QPushButton>("connectCPUButton");
+        auto *connectTile = child<MenuButtonWidget>("tab_cxn_1");
+        connectButton->setEnabled(true);
+        connectTile->selected = false;
+
+        // Offline, as the administrator the project holds.
+        CDlgLogin login;
+        login.findChild<QCheckBox *>(QStringLiteral("Check_OfflineLogin"))->setChecked(true);
+        login.findChild<QLineEdit *>(QStringLiteral("etUserName"))->setText(QStringLiteral("ADMIN"));
+        login.findChild<QLineEdit *>(QStringLiteral("etPassword"))->setText(kAdminPassword);
+        login.on_btnLogin_clicked();
+        QCOMPARE(window->currentUserName(), QStringLiteral("ADMIN"));
+        QVERIFY(!connectButton->isEnabled());
+        QVERIFY(connectTile->selected);
+
+        emit LoginEvents::instance()->si_deviceAddress(QStringLiteral("127.0.0.1"), QStringLiteral("5000"));
+        const QString address = child<QLabel>("label_CurrentIP")->text();
+        QVERIFY2(address.contains(QLatin1String("127.0.0.1")) && address.contains(QLatin1String("5000")),
+                 qPrintable(address));
+
+        // The login's import of a downloaded database's users runs on the
+        // window, and never on a window that is gone.
+        const auto &import = LoginEvents::instance()->importDeviceUsers;
+        QVERIFY(import);
+        QVERIFY(testdb::exec(storageDatabasePath, testdb::fixtureStatements(QFINDTESTDATA("data/devicedb.sql"))));
+        QVERIFY(import());
+        QVERIFY(testdb::rows(currentProjectPath, QStringLiteral("SELECT user_Name FROM CUser"))
+                    .contains(QStringLiteral("O'Brien")));
+        MainWindowAccess::setWindow(nullptr);
+        g_pMainWidget = nullptr;
+        window.reset();
+        QVERIFY(!import());
+    }
+};
+
+QTEST_MAIN(TestWidgetWiring)
+#include "tst_widgetwiring.moc"
