@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "settings.h"
 #include "sharedtypes.h"
+#include "singleinstance.h"
 #include "startup.h"
 #include "widget.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
     storageDatabasePath = appDir + QStringLiteral("/Project/kelvor.vjm");
 
     auto *counter = new QSharedMemory(QStringLiteral("getSeq"));
-    const int instance = Startup::takeInstanceNumber(counter);
+    const int instance = SingleInstance::takeInstanceNumber(counter);
     if (instance != 0) {
         showRefusal();
         counter->detach();
@@ -101,7 +102,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     auto *marker = new QSharedMemory(QStringLiteral("RovodEvurev%1").arg(instance));
-    if (!Startup::createInstanceMarker(marker)) {
+    if (!SingleInstance::createInstanceMarker(marker)) {
         showRefusal();
         marker->detach();
         counter->detach();
@@ -167,6 +168,7 @@ int main(int argc, char *argv[])
     delete settings;
     marker->detach();
     counter->detach();
+    SingleInstance::releaseInstanceLock();
     delete marker;
     delete counter;
     delete app;

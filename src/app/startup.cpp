@@ -32,10 +32,6 @@ extern "C" {
 
 namespace Startup {
 
-namespace {
-constexpr int kCounterSize = 256;
-}
-
 void createGlobalManagers()
 {
     if (g_pPlanMgr)
@@ -100,45 +96,6 @@ void checkProjectFileWritable(int instance)
     }
     qInfo() << "read-only project" << currentProjectPath << "replaced by the default project";
     currentProjectPath = defaultProjectPath(instance);
-}
-
-int takeInstanceNumber(QSharedMemory *counter)
-{
-    // A segment left behind by a killed copy has no holder: attaching and
-    // detaching removes it, so it cannot lock out every later start.
-    if (counter->attach())
-        counter->detach();
-
-    if (counter->create(kCounterSize)) {
-        counter->lock();
-        auto *data = static_cast<char *>(counter->data());
-        std::fill(data, data + kCounterSize, 0);
-        data[0] = 1;
-        counter->unlock();
-        return 0;
-    }
-    if (counter->attach()) {
-        counter->lock();
-        auto *data = static_cast<unsigned char *>(counter->data());
-        int n = 0;
-        while (n < kCounterSize && data[n] != 0)
-            ++n;
-        // The run keeps its terminating zero inside the segment; a full run
-        // still yields a non-zero number, which refuses this copy.
-        if (n < kCounterSize - 1)
-            data[n] = static_cast<unsigned char>(n);
-        counter->unlock();
-        return n == 0 ? kCounterSize - 1 : n;
-    }
-    qWarning() << "instance counter unavailable:" << counter->errorString();
-    return 0;
-}
-
-bool createInstanceMarker(QSharedMemory *marker)
-{
-    if (marker->attach())
-        marker->detach();
-    return marker->create(1);
 }
 
 int chooseLanguage(QTranslator *translator, QSettings *settings)

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QSettings;
-class QSharedMemory;
 class QTranslator;
 
 // The start-up steps the entry function runs, in the order it runs them.
@@ -19,11 +18,6 @@ QString defaultProjectPath(int instance);
 // Offers to make a read-only project writable; falls back to the default project.
 void checkProjectFileWritable(int instance);
 
-// Single-instance guard. Returns the instance number taken from "getSeq"
-// (0 for the first copy) and leaves the segment attached in *counter.
-int takeInstanceNumber(QSharedMemory *counter);
-// Creates the one-byte marker "RovodEvurev<n>"; false when another copy holds it.
-bool createInstanceMarker(QSharedMemory *marker);
 
 // Language: 1 English, 0 Chinese; loads the matching translation into the
 // start-up translator and settles "FirstBoot/result".

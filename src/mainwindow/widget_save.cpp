@@ -11,6 +11,8 @@
 // events, so no transaction stays open across them.
 
 #include "widget.h"
+
+#include "singleinstance.h"
 #include "ui_widget.h"
 
 #include "apppaths.h"
@@ -281,6 +283,7 @@ void Widget::on_changeUser_clicked()
         m_pSeqMemory->detach();
     if (m_pInstanceMemory)
         m_pInstanceMemory->detach();
+    SingleInstance::releaseInstanceLock();
     hide();
     askExit(true);
     // The new copy starts at its login; this one ends when control returns
