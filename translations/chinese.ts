@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
-        <name>main</name>
-        <message>
-            <source>%1 is running, please try again!</source>
-            <translation>%1 正在运行，请稍后再试！</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputOrMessage</name>
         <message>
             <source>Yes</source>
@@ -760,6 +753,26 @@ Setting</source>
         <message>
             <source>Matrix or Splicing Plan is under a state of round tour, can't do this!</source>
             <translation>矩阵或拼接预案正在轮巡中，无法执行此操作！</translation>
+        </message>
+        <message>
+            <source>%1 is running, please try again!</source>
+            <translation>%1 正在运行，请稍后再试！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</source>
+            <translation>工程文件没有写权限！是否修改为可写？否则软件将打开默认工程！</translation>
+        </message>
+        <message>
+            <source>modify the permission fail!openDefault Project!</source>
+            <translation>修改权限失败！打开默认工程！</translation>
         </message>
     </context>
     <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
-        <name>main</name>
-        <message>
-            <source>%1 is running, please try again!</source>
-            <translation>%1 is running, please try again!</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputOrMessage</name>
         <message>
             <source>Yes</source>
@@ -760,6 +753,26 @@ Setting</translation>
         <message>
             <source>Matrix or Splicing Plan is under a state of round tour, can't do this!</source>
             <translation>Matrix or Splicing Plan is under a state of round tour, can't do this!</translation>
+        </message>
+        <message>
+            <source>%1 is running, please try again!</source>
+            <translation>%1 is running, please try again!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</source>
+            <translation>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</translation>
+        </message>
+        <message>
+            <source>modify the permission fail!openDefault Project!</source>
+            <translation>modify the permission fail!openDefault Project!</translation>
         </message>
     </context>
     <context>
