@@ -206,6 +206,9 @@ void Widget::createViewAndExportTimers()
     m_pExportTimer = new QTimer();
     m_pExportTimer->setInterval(kExportTimeoutMs);
     m_pExportTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the export's time-out is a
+    // promise to the user, so it is kept to the millisecond.
+    m_pExportTimer->setTimerType(Qt::PreciseTimer);
 }
 
 void Widget::selectStartPages()
