@@ -127,6 +127,18 @@
             <source>Failed to fully download database</source>
             <translation>数据库下载不完整</translation>
         </message>
+        <message>
+            <source>COM:</source>
+            <translation>串口：</translation>
+        </message>
+        <message>
+            <source>Baudrate:</source>
+            <translation>波特率：</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CDlgCommandMonitor</name>

@@ -127,6 +127,18 @@
             <source>Failed to fully download database</source>
             <translation>Failed to fully download database</translation>
         </message>
+        <message>
+            <source>COM:</source>
+            <translation>COM:</translation>
+        </message>
+        <message>
+            <source>Baudrate:</source>
+            <translation>Baudrate:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
     </context>
     <context>
         <name>CDlgCommandMonitor</name>

@@ -13,6 +13,7 @@
 #include "projectchangeflags.h"
 #include "runtimestate.h"
 #include "settings.h"
+#include "settingskeys.h"
 
 #include <QDebug>
 #include <QDir>
@@ -61,7 +62,7 @@ void initProjectPath(int instance)
     if (!appDirNative.endsWith(QDir::separator()))
         appDirNative += QDir::separator();
 
-    const QString stored = openSettings()->value(QStringLiteral("ProjectPath/Path"), QString()).toString();
+    const QString stored = openSettings()->value(SettingsKeys::ProjectPath, QString()).toString();
     const QFileInfo info(stored);
     // Only a file can be a project: a folder named here would make every
     // later statement fail, so it counts as missing.
@@ -107,16 +108,16 @@ int chooseLanguage(QTranslator *translator, QSettings *settings)
         qInfo() << "load translation" << resource;
     };
 
-    int language = settings->value(QStringLiteral("lang/current"), 1).toInt() != 0 ? 1 : 0;
+    int language = settings->value(SettingsKeys::Language, 1).toInt() != 0 ? 1 : 0;
     load(language);
 
-    if (settings->value(QStringLiteral("FirstBoot/result"), 1).toBool()) {
+    if (settings->value(SettingsKeys::FirstBoot, 1).toBool()) {
         const int id = Platform::systemLanguageId();
         language = (id == 1028 || id == 2052 || id == 3076) ? 0 : 1;
         load(language);
-        settings->setValue(QStringLiteral("FirstBoot/result"), 0);
+        settings->setValue(SettingsKeys::FirstBoot, 0);
     } else {
-        language = settings->value(QStringLiteral("lang/current"), 1).toInt() != 0 ? 1 : 0;
+        language = settings->value(SettingsKeys::Language, 1).toInt() != 0 ? 1 : 0;
         load(language);
     }
     return language;

@@ -168,7 +168,7 @@ std::string namePart(const std::string &path)
 std::string scrambledHex(const std::string &name)
 {
     QByteArray scrambled(int(name.size()), '\0');
-    CEncrypt::xorString(name.c_str(), CEncrypt::kFileNameXorKey, scrambled.data());
+    CEncrypt::xorString(name.c_str(), CEncrypt::fileNameXorKey(), scrambled.data());
     return CEncrypt::bytesToHex(reinterpret_cast<const unsigned char *>(scrambled.constData()),
                                 scrambled.size());
 }

@@ -73,6 +73,8 @@ public:
 
     // The configured file key (the default when the setting is absent).
     static std::string fileAesKey();
+    // The repeating key of tempFileName.
+    static const char *fileNameXorKey() { return kFileNameXorKey; }
 
     // ---- AES in memory ----
     // Pads with spaces (0x20) up to a multiple of 16 (nothing when already a

@@ -225,8 +225,14 @@ void CDlgCommunicate::mouseMoveEvent(QMouseEvent *event)
 
 void CDlgCommunicate::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
+        // A language switch gives these three their plain forms (ASCII colons,
+        // "Ok"), not the ones the form shows at start-up.
+        ui->lblCOM->setText(tr("COM:"));
+        ui->lblBaudRate->setText(tr("Baudrate:"));
+        ui->btnNetMonitorOK->setText(tr("Ok"));
+    } else {
         QDialog::changeEvent(event);
+    }
 }

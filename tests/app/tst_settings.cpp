@@ -1,5 +1,6 @@
 #include "apppaths.h"
 #include "settings.h"
+#include "settingskeys.h"
 #include "testappfolder.h"
 
 #include <QtTest>
@@ -20,6 +21,49 @@ private slots:
         QCOMPARE(settings->value("lang/current", 1).toInt(), 1);
         QCOMPARE(settings->value("FirstBoot/result", 1).toBool(), true);
         QCOMPARE(settings->value("MatrixPlan/Mode", 0).toBool(), false);
+    }
+
+    void everyKeyHasItsDefault_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        using namespace SettingsKeys;
+        QTest::newRow("project") << ProjectPath << QVariant(QString());
+        QTest::newRow("language") << Language << QVariant(1);
+        QTest::newRow("first boot") << FirstBoot << QVariant(1);
+        QTest::newRow("address") << NetIp << QVariant(QStringLiteral("192.168.1.190"));
+        QTest::newRow("port") << NetPort << QVariant(QStringLiteral("6666"));
+        QTest::newRow("com port") << ComPortName << QVariant(QStringLiteral("COM1"));
+        QTest::newRow("baud") << ComBaudRate << QVariant(QStringLiteral("9600"));
+        QTest::newRow("link type") << ConnectType << QVariant(1);
+        QTest::newRow("hide no video") << HideNoVideo << QVariant(0);
+        QTest::newRow("hdmi audio") << hdmiAudioTypeKey(7) << QVariant(QStringLiteral("1"));
+        QTest::newRow("hdbaset in") << hdbasetInputTypeKey(12) << QVariant(QStringLiteral("1"));
+        QTest::newRow("hdbaset out") << hdbasetOutputTypeKey(3) << QVariant(QStringLiteral("1"));
+        QTest::newRow("plan mode") << MatrixPlanMode << QVariant(0);
+        QTest::newRow("global groups") << GlobalGroupUse << QVariant(0);
+        QTest::newRow("resolutions") << ResolutionCurrent << QVariant(QString());
+        QTest::newRow("snapshot input") << SnapInputCurrent << QVariant(0);
+        QTest::newRow("background folder") << LastBgFilePath << QVariant(QStringLiteral("/"));
+    }
+    void everyKeyHasItsDefault()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        TestAppFolder folder;
+        folder.applyToProcess();
+        QFile::remove(configFilePath());
+        auto settings = openSettings();
+        QCOMPARE(SettingsKeys::read(*settings, key), value);
+    }
+
+    void keyNames()
+    {
+        QCOMPARE(SettingsKeys::wallNameKey(1), QString("MenuJointScreen/Left"));
+        QCOMPARE(SettingsKeys::wallNameKey(5), QString("MenuJointScreen/Fifth"));
+        QVERIFY(SettingsKeys::wallNameKey(6).isEmpty());
+        QCOMPARE(SettingsKeys::hdmiAudioTypeKey(12), QString("HDMI/audioType12"));
+        QCOMPARE(SettingsKeys::wallSubtitleLengthKey(2), QString("Wall2/wall_scr_len"));
     }
 
     void valuesSurviveTheCodec()

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +85,8 @@ private slots:
     void twoConnectsInARowReplaceTheFirstSocket();
     void disconnectStopsTheLinkAndItsSupervision();
     void serialModeSendsNothing();
+    void languageChangeSetsThePlainLabels_data();
+    void languageChangeSetsThePlainLabels();
 };
 
 void tst_CDlgCommunicate::settingsChooseTheLinkType_data()
@@ -231,6 +234,39 @@ void tst_CDlgCommunicate::serialModeSendsNothing()
     QVERIFY(titles.isEmpty()); // only the buttons change
     CBaseHost::waitMs(300);
     QCOMPARE(device->connectionCount(), 0);
+}
+
+void tst_CDlgCommunicate::languageChangeSetsThePlainLabels_data()
+{
+    QTest::addColumn<QByteArray>("objectName");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("afterChange");
+    QTest::newRow("serial port") << QByteArray("lblCOM") << QStringLiteral("COM :") << QStringLiteral("COM:");
+    QTest::newRow("baud rate") << QByteArray("lblBaudRate") << QStringLiteral("Baudrate\uff1a")
+                               << QStringLiteral("Baudrate:");
+    QTest::newRow("ok button") << QByteArray("btnNetMonitorOK") << QStringLiteral("OK") << QStringLiteral("Ok");
+    QTest::newRow("title kept") << QByteArray("lblAdviceIPAddress") << QStringLiteral("Device IP:")
+                                << QStringLiteral("Device IP:");
+}
+
+void tst_CDlgCommunicate::languageChangeSetsThePlainLabels()
+{
+    QFETCH(QByteArray, objectName);
+    QFETCH(QString, atStart);
+    QFETCH(QString, afterChange);
+    setUpDevice(false);
+    CDlgCommunicate dialog;
+    auto textOf = [&]() -> QString {
+        if (auto *label = child<QLabel>(&dialog, objectName.constData()))
+            return label->text();
+        if (auto *button = child<QPushButton>(&dialog, objectName.constData()))
+            return button->text();
+        return QStringLiteral("<missing>");
+    };
+    QCOMPARE(textOf(), atStart);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCOMPARE(textOf(), afterChange);
 }
 
 QTEST_MAIN(tst_CDlgCommunicate)
