@@ -1,6 +1,7 @@
 #include "applog.h"
 
 #include "apppaths.h"
+#include "ownerfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +53,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     const QString fileName = QStringLiteral("%2/%1.log").arg(now.toString(QStringLiteral("yyyy-MM-dd")), logDirectory);
     QFile file(fileName);
     // Lines are written as UTF-8 so Chinese names stay readable.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    if (!openOwnerOnlyForAppend(file))
         return;
     file.write(line.toUtf8());
     file.write("\r\n");
@@ -73,7 +74,7 @@ void appendRotatingLog(const QString &directory, const QString &nameSuffix, int 
         ++index;
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!openOwnerOnlyForAppend(file))
         return;
     file.write(now.toString(QStringLiteral("\nyyyy-MM-dd hh:mm:ss :")).toLatin1());
     const int zero = bytes.indexOf('\0');

@@ -51,6 +51,8 @@ private slots:
             QCOMPARE(match.captured(2), texts.at(i));
         }
         QVERIFY(lines.at(3).isEmpty());
+        // Logs name users and carry device replies: the owner alone reads them.
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     }
 
     void missingLogFolderDropsLines()
@@ -86,6 +88,7 @@ private slots:
         QFile log1(QStringLiteral("%1_%2.log").arg(date).arg(first + 1));
         QVERIFY(log1.open(QIODevice::ReadOnly));
         QVERIFY(log1.readAll().endsWith(" :next"));
+        QCOMPARE(log1.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     }
 
 private:

@@ -5,9 +5,9 @@
 
 class QFile;
 
-// Log files that hold user names and login outcomes. A file that does not
-// exist yet is created readable and writable by its owner only; an existing
-// file keeps its permissions.
+// Log files (they hold user names, login outcomes and device replies). A
+// file that does not exist yet is created readable and writable by its
+// owner only; an existing file keeps its permissions.
 
 // Opens `file` for appending in text mode (line feeds become the platform's
 // line end). False when it cannot be opened.
