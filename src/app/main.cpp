@@ -128,13 +128,8 @@ int main(int argc, char *argv[])
         qWarning() << "Config.ini cannot be read; defaults apply and the file is left as it is:" << settings->fileName();
 
     auto *translator = new QTranslator();
-    const int language = Startup::chooseLanguage(translator, settings);
+    const int language = Startup::chooseLanguage(translator, settings, configUsable);
     QCoreApplication::installTranslator(translator);
-    if (!configUsable) {
-        // Keep the unreadable file untouched: drop what the language choice set.
-        delete settings;
-        settings = nullptr;
-    }
 
     Startup::checkProjectFileWritable(0);
     qInfo() << "project:" << currentProjectPath;

@@ -99,7 +99,7 @@ void checkProjectFileWritable(int instance)
     currentProjectPath = defaultProjectPath(instance);
 }
 
-int chooseLanguage(QTranslator *translator, QSettings *settings)
+int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite)
 {
     const auto load = [translator](int language) {
         const QString resource = language == 0 ? QStringLiteral(":/chinese") : QStringLiteral(":/english");
@@ -115,7 +115,8 @@ int chooseLanguage(QTranslator *translator, QSettings *settings)
         const int id = Platform::systemLanguageId();
         language = (id == 1028 || id == 2052 || id == 3076) ? 0 : 1;
         load(language);
-        settings->setValue(SettingsKeys::FirstBoot, 0);
+        if (mayWrite)
+            settings->setValue(SettingsKeys::FirstBoot, 0);
     } else {
         language = settings->value(SettingsKeys::Language, 1).toInt() != 0 ? 1 : 0;
         load(language);

@@ -21,7 +21,8 @@ void checkProjectFileWritable(int instance);
 
 // Language: 1 English, 0 Chinese; loads the matching translation into the
 // start-up translator and settles "FirstBoot/result".
-int chooseLanguage(QTranslator *translator, QSettings *settings);
+// mayWrite false leaves an unreadable settings file exactly as it is.
+int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite = true);
 
 void probeHardwareDecoders();
 void redirectStderrToFile(const QString &path);

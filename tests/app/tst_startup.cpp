@@ -212,6 +212,22 @@ private slots:
         QVERIFY(readLog(folder).contains("Config.ini cannot be read"));
     }
 
+    void damagedConfigIsNotRewritten()
+    {
+        TestAppFolder folder;
+        const QByteArray damaged("[Net\nIP=127.0.0.1\n\x01garbage\n[lang]\ncurrent=0\n");
+        QFile config(folder.configPath());
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(damaged);
+        config.close();
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "300"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QCOMPARE(config.readAll(), damaged);
+        QVERIFY(readLog(folder).contains("Config.ini cannot be read"));
+    }
+
     void missingApplicationFolderIsReported()
     {
         TestAppFolder folder;
