@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 // The few services the console takes from the operating system. On Windows
 // these were shell and window-manager calls; here each is answered with Qt's
 // own facilities so that every step builds and runs on Linux.
@@ -36,19 +34,10 @@ bool launchProgram(const QString &program, const QStringList &arguments);
 // Opens a file or an address with the desktop's default handler.
 bool openUrlOrFile(const QString &pathOrUrl);
 
-// Cursor and window placement.
+// Cursor placement and the screen under it.
 QPoint cursorPosition();
 void setCursorPosition(const QPoint &pos);
 // Full rectangle of the screen nearest to the cursor; 1920 x 1080 at the
 // origin when no screen can be read.
 QRect screenRectNearCursor();
-QRect windowRect(const QWidget *window);
-void placeWindow(QWidget *window, const QRect &rect);
-// The active top-level window (the one that takes the keyboard), or null.
-QWidget *foregroundWindow();
-// Ends a left-button press the window system still believes is held (a
-// touch that ended without its release): a left-button release is delivered
-// at the cursor, which also ends a drag in progress.
-void synthesizeLeftButtonUp();
-
 } // namespace Platform

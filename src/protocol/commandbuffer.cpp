@@ -1,10 +1,44 @@
 #include "commandbuffer.h"
 
-#include "cbasehost.h"
-
 #include <QDebug>
 
 #include <cstring>
+
+namespace {
+CommandTextHook &echoHook()
+{
+    static CommandTextHook hook;
+    return hook;
+}
+
+CommandTextHook &immediateSendHook()
+{
+    static CommandTextHook hook;
+    return hook;
+}
+} // namespace
+
+void setCommandEchoHook(CommandTextHook hook)
+{
+    echoHook() = std::move(hook);
+}
+
+void setImmediateSendHook(CommandTextHook hook)
+{
+    immediateSendHook() = std::move(hook);
+}
+
+void echoCommand(const QString &text)
+{
+    if (echoHook())
+        echoHook()(text);
+}
+
+void sendCommandNow(const QString &text)
+{
+    if (immediateSendHook())
+        immediateSendHook()(text);
+}
 
 CommandBuffer::CommandBuffer()
 {
@@ -44,7 +78,7 @@ int formatCommand(CommandBuffer &buffer, const QString &text)
 {
     const int length = formatCommandNoEcho(buffer, text);
     if (length > 0)
-        CBaseHost::instance()->echoToMonitor(text);
+        echoCommand(text);
     return length;
 }
 
@@ -59,7 +93,7 @@ int formatCommandWithZero(CommandBuffer &buffer, const QString &text)
     bytes.append('\0');
     const int length = buffer.store(bytes);
     if (length > 0)
-        CBaseHost::instance()->echoToMonitor(text);
+        echoCommand(text);
     return length;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The one formatting buffer of every device command. A sender makes one on
 // its stack (zero-filled), its encoder stores the command's bytes from the
 // first byte on, and the sender writes as many bytes as the encoder returned.
@@ -32,6 +34,16 @@ public:
 private:
     char m_bytes[Capacity];
 };
+
+// The wire format neither sends nor shows anything itself: the gateway, one
+// layer up, installs where a formatted command's echo goes (the command
+// monitor) and how the few commands that go out at once are sent. Without
+// them the echo is dropped and nothing is sent.
+using CommandTextHook = std::function<void(const QString &)>;
+void setCommandEchoHook(CommandTextHook hook);
+void setImmediateSendHook(CommandTextHook hook);
+void echoCommand(const QString &text);
+void sendCommandNow(const QString &text);
 
 // Hook every sender calls before its encoder; it has no effect.
 inline void beginCommand() {}

@@ -1,7 +1,5 @@
 #include "encoders_network.h"
 
-#include "cbasehost.h"
-
 #include <QDebug>
 #include <QString>
 
@@ -13,9 +11,8 @@ QString hardwareAddress(uint a, uint b, uint c, uint d, uint e, uint f)
 
 int sendAtOnce(const QString &text)
 {
-    CBaseHost *host = CBaseHost::instance();
-    host->sendString(text);
-    host->echoToMonitor(text);
+    sendCommandNow(text);
+    echoCommand(text);
     return text.toLatin1().size();
 }
 } // namespace

@@ -1,7 +1,12 @@
 #include "encoders_window.h"
 
-#include "cbasehost.h"
 #include "encoders_ports.h"
+
+PendingWindowEchoes &pendingWindowEchoes()
+{
+    static PendingWindowEchoes pending;
+    return pending;
+}
 
 int FormatMAP(CommandBuffer &buffer, uint wall, uint screen, uint output)
 {
@@ -17,7 +22,7 @@ int FormatCLOSEALL(CommandBuffer &buffer, uint wall)
 {
     // Without the flag this close-all is the view following the device's own
     // echo: sending it back would close the wall a second time.
-    if (!CBaseHost::instance()->closeAllPending)
+    if (!pendingWindowEchoes().closeAll)
         return 0;
     return formatCommand(buffer, QStringLiteral("<#CLOSEALL%1>").arg(wall));
 }
@@ -38,13 +43,13 @@ int FormatOPEN(CommandBuffer &buffer, uint wall, uint window, uint input, uint l
 
 int FormatMOVE(CommandBuffer &buffer, uint wall, uint window, int x, int y)
 {
-    CBaseHost::instance()->movePending = true;
+    pendingWindowEchoes().move = true;
     return formatCommand(buffer, QStringLiteral("<#MOVE%1,%2,%3,%4>").arg(wall).arg(window).arg(x).arg(y));
 }
 
 int FormatRESIZE(CommandBuffer &buffer, uint wall, uint window, int x, int y, uint width, uint height)
 {
-    CBaseHost::instance()->resizePending = true;
+    pendingWindowEchoes().resize = true;
     return formatCommand(buffer, QStringLiteral("<#RESIZE%1,%2,%3,%4,%5,%6>")
                                      .arg(wall)
                                      .arg(window)

@@ -7,6 +7,18 @@
 // Splice-wall window commands and wall queries. Positions are device pixels;
 // x and y are signed, every other number goes out as an unsigned decimal.
 
+// Window commands whose device echo is the console's own: the encoder sets a
+// flag before the command goes out and the gateway's reply handling clears it
+// when the echo comes back (the gateway shows them as its closeAllPending,
+// movePending and resizePending). Used in the GUI thread only.
+struct PendingWindowEchoes
+{
+    bool closeAll = false;
+    bool move = false;
+    bool resize = false;
+};
+PendingWindowEchoes &pendingWindowEchoes();
+
 int FormatMAP(CommandBuffer &buffer, uint wall, uint screen, uint output);     // "<#MAP%1,%2,%3>"
 // "<#SIZE%1,%2,%3>"; not shown in the command monitor.
 int FormatSIZE(CommandBuffer &buffer, uint wall, uint width, uint height);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/runtimestate.h"
+#include "runtimestate.h"
 #include "cbasehost.h"
 #include "ctcpclient.h"
 #include "fakedevice.h"

@@ -3,7 +3,7 @@
 
 #include "ctcpclient.h"
 
-#include "app/runtimestate.h"
+#include "runtimestate.h"
 
 #include <QDebug>
 

@@ -2,6 +2,7 @@
 
 #include "mainwindowaccess.h"
 #include "platform/platform.h"
+#include "platform/platformwindow.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -11,6 +11,7 @@
 
 #include "commandbuffer.h"
 #include "ctcpclient.h"
+#include "encoders_window.h"
 
 class QTcpSocket;
 class CDlgScreenGroupSetting;
@@ -396,10 +397,10 @@ public:
     bool connected = false;            // written by the main window's title setter
     QByteArray storageBuffer;          // device-database transfer in progress
     bool storageReceiving = false;
-    bool closeAllPending = false;
+    bool &closeAllPending = pendingWindowEchoes().closeAll;
     bool layerSendEnabled = true;
-    bool resizePending = false;
-    bool movePending = false;
+    bool &resizePending = pendingWindowEchoes().resize;
+    bool &movePending = pendingWindowEchoes().move;
     int wallWidth[5] = {1920, 1920, 1920, 1920, 1920};
     int wallHeight[5] = {1080, 1080, 1080, 1080, 1080};
     int wallRows[5] = {1, 1, 1, 1, 1};

@@ -1,6 +1,6 @@
 #include "wirefixture.h"
 
-#include "app/apppaths.h"
+#include "apppaths.h"
 #include "devicesession.h"
 #include "linkevents.h"
 #include "readonlypath.h"

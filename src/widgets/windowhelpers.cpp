@@ -1,6 +1,7 @@
 #include "windowhelpers.h"
 
 #include "platform/platform.h"
+#include "platform/platformwindow.h"
 
 #include <QColor>
 #include <QCursor>

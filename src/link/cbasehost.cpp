@@ -11,7 +11,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-CBaseHost::CBaseHost() = default;
+CBaseHost::CBaseHost()
+{
+    // The encoders below the link echo and send through the one gateway.
+    setCommandEchoHook([this](const QString &text) { echoToMonitor(text); });
+    setImmediateSendHook([this](const QString &text) { sendString(text); });
+}
 
 CBaseHost::~CBaseHost() = default;
 

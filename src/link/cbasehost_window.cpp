@@ -3,8 +3,8 @@
 
 #include "ctcpclient.h"
 
-#include "app/applog.h"
-#include "app/runtimestate.h"
+#include "applog.h"
+#include "runtimestate.h"
 
 // Splice-wall window commands, the wall queries and the window-command log.
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// Window placement and the foreground window: the part of the platform layer
+// that needs Qt Widgets, kept apart so that the libraries without widgets can
+// use the rest.
+namespace Platform {
+
+QRect windowRect(const QWidget *window);
+void placeWindow(QWidget *window, const QRect &rect);
+// The active top-level window (the one that takes the keyboard), or null.
+QWidget *foregroundWindow();
+// Ends a left-button press the window system still believes is held (a
+// touch that ended without its release): a left-button release is delivered
+// at the cursor, which also ends a drag in progress.
+void synthesizeLeftButtonUp();
+
+} // namespace Platform
