@@ -788,13 +788,6 @@ Setting</source>
         </message>
     </context>
     <context>
-        <name>CardTypes</name>
-        <message>
-            <source>PJ-</source>
-            <translation>PJ-</translation>
-        </message>
-    </context>
-    <context>
         <name>CTreeWidgetSignalMgr</name>
         <message>
             <source>Error, uninitialized</source>
