@@ -1478,4 +1478,34 @@ Line %2, column %3</source>
             <translation>宋体</translation>
         </message>
     </context>
+    <context>
+        <name>CSceneDirectConnect</name>
+        <message>
+            <source>PowerOn</source>
+            <translation>开启</translation>
+        </message>
+        <message>
+            <source>PowerOff</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>打开工程文件错误！软件将退出！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemDirectConnect</name>
+        <message>
+            <source>%1:[%2]</source>
+            <translation>%1:[%2]</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>宋体</translation>
+        </message>
+    </context>
 </TS>

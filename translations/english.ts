@@ -1478,4 +1478,34 @@ Line %2, column %3</translation>
             <translation>SimSun</translation>
         </message>
     </context>
+    <context>
+        <name>CSceneDirectConnect</name>
+        <message>
+            <source>PowerOn</source>
+            <translation>PowerOn</translation>
+        </message>
+        <message>
+            <source>PowerOff</source>
+            <translation>PowerOff</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>Open Project File Error!SoftWare will exit!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemDirectConnect</name>
+        <message>
+            <source>%1:[%2]</source>
+            <translation>%1:[%2]</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
+        </message>
+    </context>
 </TS>
