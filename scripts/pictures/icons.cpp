@@ -103,6 +103,8 @@ void drawButton(const QString &path, Glyph glyph, bool hover)
 
 } // namespace
 
+void drawHelpPictures(const QString &sourceRoot);
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -117,5 +119,7 @@ int main(int argc, char **argv)
         drawButton(base + ".png", b.glyph, false);
         drawButton(base + "_h.png", b.glyph, true);
     }
+    if (argc > 2 && QByteArray(argv[2]) == "--help-pictures")
+        drawHelpPictures(root);
     return 0;
 }
