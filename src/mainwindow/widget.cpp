@@ -50,6 +50,7 @@ Widget::Widget(QWidget *parent)
     prepareInputTreeArea();
     initDialogs();
     prepareViews();
+    installWallHooks();
     createPlanToggleButton();
     connectControls();
     finishPanels();
@@ -76,6 +77,7 @@ Widget::~Widget()
         host->spliceResolutionDialog = nullptr;
     if (dragAssistControls && dragAssistControls->parent() == this)
         dragAssistControls = nullptr;
+    removeWallHooks();
 
     delete ui;
     // Objects built without a parent go with the window, so a timer never
