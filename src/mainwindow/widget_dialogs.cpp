@@ -62,6 +62,7 @@ void Widget::initDialogs()
     m_pDlgIPSetting = new CDlgIPSetting(this);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
+    m_pHelpNavigation->setLanguageSource([this] { return getLanguageText(); });
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
