@@ -1528,6 +1528,7 @@ Line %2, column %3</translation>
             <source>Dele</source>
             <translation>Delete</translation>
         </message>
+        <name>CSceneOpenWindow</name>
         <message>
             <source>Warning</source>
             <translation>Warning</translation>
@@ -1578,6 +1579,23 @@ Line %2, column %3</translation>
         <message>
             <source>无效的十六进制</source>
             <translation>Invalid Hex</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>Screen Status：[On]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>Current Channel: VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
         </message>
     </context>
 </TS>
