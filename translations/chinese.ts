@@ -1513,12 +1513,125 @@ Line %2, column %3</source>
         </message>
     </context>
     <context>
+        <name>CDlgCenterControlSetting</name>
+        <message>
+            <source>Center Control Property</source>
+            <translation>中控系统</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>指定端口</source>
+            <translation>指定端口</translation>
+        </message>
+        <message>
+            <source>波特率</source>
+            <translation>波特率</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>发送的指令</source>
+            <translation>发送的指令</translation>
+        </message>
+        <message>
+            <source>指令类型</source>
+            <translation>指令类型</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>指令</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemTabWidgetoperate</name>
+        <message>
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
+        </message>
         <name>CSceneOpenWindow</name>
         <message>
             <source>Warning</source>
             <translation>警告</translation>
         </message>
         <message>
+            <source>当前指令不是有效的十六进制</source>
+            <translation>当前指令不是有效的十六进制</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddItemAndEdit</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>EditName</source>
+            <translation>编辑名称</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>指令</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>无效的十六进制</source>
+            <translation>无效的十六进制</translation>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
         </message>

@@ -1513,12 +1513,125 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
+        <name>CDlgCenterControlSetting</name>
+        <message>
+            <source>Center Control Property</source>
+            <translation>Middle Control Attribute</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>All selete</translation>
+        </message>
+        <message>
+            <source>指定端口</source>
+            <translation>Designated Port</translation>
+        </message>
+        <message>
+            <source>波特率</source>
+            <translation>Baud Rate</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>发送的指令</source>
+            <translation>Command Sent</translation>
+        </message>
+        <message>
+            <source>指令类型</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Operate</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemTabWidgetoperate</name>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
         <name>CSceneOpenWindow</name>
         <message>
             <source>Warning</source>
             <translation>Warning</translation>
         </message>
         <message>
+            <source>当前指令不是有效的十六进制</source>
+            <translation>Invalid hex</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddItemAndEdit</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>EditName</source>
+            <translation>EditName</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>无效的十六进制</source>
+            <translation>Invalid Hex</translation>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>No more windows can be opened on this wall (288 at most).</translation>
         </message>

@@ -74,6 +74,8 @@ void Widget::initDialogs()
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+    connect(m_pDlgCenterControlSetting, &CDlgCenterControlSetting::si_deviceDataChanged, this,
+            [this](int count) { addDeviceDataChanges(count); });
     connectUserLayer();
 
     readWallNames();
