@@ -1581,6 +1581,129 @@ Line %2, column %3</source>
             <source>Dele</source>
             <translation>删除</translation>
         </message>
+        <name>CDlgScreenGroupSetting</name>
+        <message>
+            <source>Out%1</source>
+            <translation>输出%1</translation>
+        </message>
+        <message>
+            <source>Close Echo</source>
+            <translation>关闭回显</translation>
+        </message>
+        <message>
+            <source>Open Echo</source>
+            <translation>开启回显</translation>
+        </message>
+        <message>
+            <source>EMI TEST</source>
+            <translation>EMI测试</translation>
+        </message>
+        <message>
+            <source>Eho setting</source>
+            <translation>回显设置</translation>
+        </message>
+        <message>
+            <source>标准</source>
+            <translation>标准</translation>
+        </message>
+        <message>
+            <source>非标准</source>
+            <translation>非标准</translation>
+        </message>
+        <message>
+            <source>Screen mapping setting</source>
+            <translation>屏幕映射设置</translation>
+        </message>
+        <message>
+            <source>Output channel list</source>
+            <translation>输出通道列表</translation>
+        </message>
+        <message>
+            <source>拼接端口列表</source>
+            <translation>拼接端口列表</translation>
+        </message>
+        <message>
+            <source>Virtual screen</source>
+            <translation>虚拟屏</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Bezel Setting</source>
+            <translation>拼缝设置</translation>
+        </message>
+        <message>
+            <source>X Space</source>
+            <translation>水平间距</translation>
+        </message>
+        <message>
+            <source>Y Space</source>
+            <translation>垂直间距</translation>
+        </message>
+        <message>
+            <source>Physical Screen</source>
+            <translation>物理屏</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分辨率</translation>
+        </message>
+        <message>
+            <source>Port Delay</source>
+            <translation>端口延时</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>复位</translation>
+        </message>
+        <message>
+            <source>Screen Coordinate Position</source>
+            <translation>屏幕坐标位置</translation>
+        </message>
+        <message>
+            <source>H Starting point</source>
+            <translation>水平起点</translation>
+        </message>
+        <message>
+            <source>Screen Width</source>
+            <translation>屏幕宽度</translation>
+        </message>
+        <message>
+            <source>Auto calculation</source>
+            <translation>自动计算</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>V Starting point</source>
+            <translation>垂直起点</translation>
+        </message>
+        <message>
+            <source>Screen Height</source>
+            <translation>屏幕高度</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWidgetScreenGroup</name>
+        <message>
+            <source>Output background color setting</source>
+            <translation>输出背景色设置</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>测试模式</translation>
         <name>CSceneOpenWindow</name>
         <message>
             <source>Warning</source>

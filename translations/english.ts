@@ -1581,6 +1581,129 @@ Line %2, column %3</translation>
             <source>Dele</source>
             <translation>Delete</translation>
         </message>
+        <name>CDlgScreenGroupSetting</name>
+        <message>
+            <source>Out%1</source>
+            <translation>Output%1</translation>
+        </message>
+        <message>
+            <source>Close Echo</source>
+            <translation>Close Echo</translation>
+        </message>
+        <message>
+            <source>Open Echo</source>
+            <translation>Open Echo</translation>
+        </message>
+        <message>
+            <source>EMI TEST</source>
+            <translation>EMI TEST</translation>
+        </message>
+        <message>
+            <source>Eho setting</source>
+            <translation>Echo setting</translation>
+        </message>
+        <message>
+            <source>标准</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>非标准</source>
+            <translation>Non-standard</translation>
+        </message>
+        <message>
+            <source>Screen mapping setting</source>
+            <translation>Screen mapping setting</translation>
+        </message>
+        <message>
+            <source>Output channel list</source>
+            <translation>Output channel list</translation>
+        </message>
+        <message>
+            <source>拼接端口列表</source>
+            <translation>Splice port list</translation>
+        </message>
+        <message>
+            <source>Virtual screen</source>
+            <translation>Virtual screen</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Rows</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Columns</translation>
+        </message>
+        <message>
+            <source>Bezel Setting</source>
+            <translation>Bezel Setting</translation>
+        </message>
+        <message>
+            <source>X Space</source>
+            <translation>X Space</translation>
+        </message>
+        <message>
+            <source>Y Space</source>
+            <translation>Y Space</translation>
+        </message>
+        <message>
+            <source>Physical Screen</source>
+            <translation>Physical Screen</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Port Delay</source>
+            <translation>Port Delay</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Screen Coordinate Position</source>
+            <translation>Screen Coordinate Position</translation>
+        </message>
+        <message>
+            <source>H Starting point</source>
+            <translation>H Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Width</source>
+            <translation>Screen Width</translation>
+        </message>
+        <message>
+            <source>Auto calculation</source>
+            <translation>Auto calculation</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>V Starting point</source>
+            <translation>V Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Height</source>
+            <translation>Screen Height</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWidgetScreenGroup</name>
+        <message>
+            <source>Output background color setting</source>
+            <translation>Output background color setting</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
         <name>CSceneOpenWindow</name>
         <message>
             <source>Warning</source>

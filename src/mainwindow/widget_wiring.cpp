@@ -21,6 +21,7 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cportreplyeffects.h"
+#include "creplyeffects.h"
 #include "creplyrelay.h"
 #include "cthreadanalysisdata.h"
 #include "ctreewidgetsignalmgr.h"
@@ -65,6 +66,9 @@ void Widget::connectReplyReceivers()
                 &CDlgScreenGroupSetting::parseReply);
         connect(relay, &CReplyRelay::si_setScreenMarginPix, m_pDlgScreenGroupSetting,
                 &CDlgScreenGroupSetting::si_setScreenMarginPix);
+        // The device's "<MAP" replies rebuild the screen groups' map.
+        connect(analysis->replyEffects(), &CReplyEffects::si_setOutputNumber, m_pDlgScreenGroupSetting,
+                &CDlgScreenGroupSetting::si_setOutputNumber);
         // The relay hands on the cell-map and screen-size replies, the port
         // applier the "<PIC_" base-map replies: each reply comes from one of
         // them only.
