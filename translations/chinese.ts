@@ -1783,6 +1783,22 @@ Line %2, column %3</source>
         <message>
             <source>PowerOff</source>
             <translation>关闭</translation>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>新名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
         <message>
             <source>Information</source>
@@ -2758,6 +2774,116 @@ Line %2, column %3</source>
         <message>
             <source>Confirm</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputReName</name>
+        <message>
+            <source> Input name cannot be empty!</source>
+            <translation> 输入名称不能为空！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>名称重复，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgJointPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>名称重复，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgProperty</name>
+        <message>
+            <source>Property</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>OutputName:</source>
+            <translation>输出名称：</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>类型：</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>分辨率：</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>温度：</translation>
+        </message>
+        <message>
+            <source>MCU Version:</source>
+            <translation>MCU版本：</translation>
+        </message>
+        <message>
+            <source>FPGA Version:</source>
+            <translation>FPGA版本：</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel </source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1 ℃</source>
+            <translation>%1 ℃</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInPropery</name>
+        <message>
+            <source>Input source name</source>
+            <translation>输入源名称</translation>
+        </message>
+        <message>
+            <source>noinput</source>
+            <translation>无信号</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMultiOutputProperty</name>
+        <message>
+            <source>Port</source>
+            <translation>端口</translation>
+        </message>
+        <message>
+            <source>Output source name</source>
+            <translation>输出源名称</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
         </message>
     </context>
 </TS>

@@ -1783,6 +1783,22 @@ Line %2, column %3</translation>
         <message>
             <source>PowerOff</source>
             <translation>PowerOff</translation>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>Information</source>
@@ -2758,6 +2774,115 @@ Line %2, column %3</translation>
         <message>
             <source>Confirm</source>
             <translation>Confirm</translation>
+    </context>
+    <context>
+        <name>CDlgInputReName</name>
+        <message>
+            <source> Input name cannot be empty!</source>
+            <translation> Input name cannot be empty!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgJointPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgProperty</name>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>OutputName:</source>
+            <translation>OutputName:</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>Resolution:</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>Temperature:</translation>
+        </message>
+        <message>
+            <source>MCU Version:</source>
+            <translation>MCU Version:</translation>
+        </message>
+        <message>
+            <source>FPGA Version:</source>
+            <translation>FPGA Version:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel </source>
+            <translation>Cancel </translation>
+        </message>
+        <message>
+            <source>%1 ℃</source>
+            <translation>%1 ℃</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInPropery</name>
+        <message>
+            <source>Input source name</source>
+            <translation>Input source name</translation>
+        </message>
+        <message>
+            <source>noinput</source>
+            <translation>noinput</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMultiOutputProperty</name>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Output source name</source>
+            <translation>Output Source Name</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
         </message>
     </context>
 </TS>

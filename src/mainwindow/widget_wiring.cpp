@@ -133,6 +133,11 @@ void Widget::connectReplyReceivers()
             Qt::DirectConnection);
     connect(host, &CBaseHost::si_previewMaxChannel, m_pDlgPreviewCardSetUp, &CDlgPreviewCardSetUp::setMaxChannel,
             Qt::DirectConnection);
+    // The input-port model sits below the preview-card dialog: it only says
+    // that its item list changed while the link was up.
+    if (g_pTreeWidgetSignalMgr)
+        connect(g_pTreeWidgetSignalMgr, &CTreeWidgetSignalMgr::si_updateDeviceList, m_pDlgPreviewCardSetUp,
+                &CDlgPreviewCardSetUp::UpdateDeviceList);
     connect(host, &CBaseHost::si_centerControlPort, m_pDlgCenterControlSetting,
             &CDlgCenterControlSetting::setPortIndex, Qt::DirectConnection);
     connect(host, &CBaseHost::si_centerControlBaud, m_pDlgCenterControlSetting,
