@@ -1459,4 +1459,109 @@ Line %2, column %3</source>
             <translation>密码错误，请重新输入！</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>颜色设置</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>隐藏</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>字符颜色设置</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>字符大小</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>字符位置</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>显示状态</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Input signal charactor setting</source>
+            <translation>输入信号字符设置</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
 </TS>

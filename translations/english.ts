@@ -1459,4 +1459,109 @@ Line %2, column %3</translation>
             <translation>Password error, please retype!</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>Color Setting</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Hide</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>Character color setting</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>Character size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>Character position</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>Display status</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Input signal charactor setting</source>
+            <translation>Input signal character setting</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
 </TS>
