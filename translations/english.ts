@@ -1590,4 +1590,142 @@ Line %2, column %3</translation>
             <translation>background-color: rgb(%1,%2,%3)</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgInputSignalCharInfo</name>
+        <message>
+            <source>Station Mark(%1)</source>
+            <translation>Station Mark(%1)</translation>
+        </message>
+        <message>
+            <source>Text Setting</source>
+            <translation>Text Setting</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>U</source>
+            <translation>U</translation>
+        </message>
+        <message>
+            <source>Upload Content</source>
+            <translation>Upload Content</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Image path</source>
+            <translation>Image path</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Display Setting</source>
+            <translation>Display Setting</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>BG-Color</source>
+            <translation>BG-Color</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>COneBitPicture</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The picture cannot be read or saved, nothing was sent!</source>
+            <translation>The picture cannot be read or saved, nothing was sent!</translation>
+        </message>
+    </context>
 </TS>
