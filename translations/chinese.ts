@@ -1795,6 +1795,14 @@ Line %2, column %3</source>
         <message>
             <source>Yes</source>
             <translation>确定</translation>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>颜色设置</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2718,6 +2726,82 @@ Line %2, column %3</source>
         <message>
             <source>Select Plans and Time</source>
             <translation>选择预案和时间</translation>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>隐藏</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>字符颜色设置</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>字符大小</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>字符位置</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>显示状态</translation>
         </message>
         <message>
             <source>Status</source>
@@ -2842,6 +2926,79 @@ Line %2, column %3</source>
         <message>
             <source>No</source>
             <translation>无</translation>
+            <source>Input signal charactor setting</source>
+            <translation>输入信号字符设置</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalCharInfo</name>
+        <message>
+            <source>Station Mark(%1)</source>
+            <translation>台标(%1)</translation>
+        </message>
+        <message>
+            <source>Text Setting</source>
+            <translation>文字设置</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>字体</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>U</source>
+            <translation>U</translation>
+        </message>
+        <message>
+            <source>Upload Content</source>
+            <translation>上传内容</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <source>Image path</source>
+            <translation>图片路径</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>Display Setting</source>
+            <translation>显示设置</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>速度</translation>
         </message>
         <message>
             <source>0</source>
@@ -2884,6 +3041,71 @@ Line %2, column %3</source>
         <message>
             <source>unknow</source>
             <translation>unknow</translation>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>BG-Color</source>
+            <translation>背景色</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>擦除</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>COneBitPicture</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The picture cannot be read or saved, nothing was sent!</source>
+            <translation>图片无法读取或保存，未发送！</translation>
         </message>
     </context>
 </TS>

@@ -1795,6 +1795,14 @@ Line %2, column %3</translation>
         <message>
             <source>Yes</source>
             <translation>Yes</translation>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>Color Setting</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2718,6 +2726,82 @@ Line %2, column %3</translation>
         <message>
             <source>Select Plans and Time</source>
             <translation>Select Plans and Time</translation>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Hide</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>Character color setting</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>Character size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>Character position</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>Display status</translation>
         </message>
         <message>
             <source>Status</source>
@@ -2841,6 +2925,79 @@ Line %2, column %3</translation>
         <message>
             <source>No</source>
             <translation>No</translation>
+            <source>Input signal charactor setting</source>
+            <translation>Input signal character setting</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalCharInfo</name>
+        <message>
+            <source>Station Mark(%1)</source>
+            <translation>Station Mark(%1)</translation>
+        </message>
+        <message>
+            <source>Text Setting</source>
+            <translation>Text Setting</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>U</source>
+            <translation>U</translation>
+        </message>
+        <message>
+            <source>Upload Content</source>
+            <translation>Upload Content</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Image path</source>
+            <translation>Image path</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Display Setting</source>
+            <translation>Display Setting</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>Speed</translation>
         </message>
         <message>
             <source>0</source>
@@ -2883,6 +3040,71 @@ Line %2, column %3</translation>
         <message>
             <source>unknow</source>
             <translation>unknow</translation>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>BG-Color</source>
+            <translation>BG-Color</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>COneBitPicture</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The picture cannot be read or saved, nothing was sent!</source>
+            <translation>The picture cannot be read or saved, nothing was sent!</translation>
         </message>
     </context>
 </TS>
