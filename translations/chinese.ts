@@ -1459,4 +1459,252 @@ Line %2, column %3</source>
             <translation>密码错误，请重新输入！</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>By pass</source>
+            <translation>直通</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>图形测试模式</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>图形测试模式 [端口 %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
+        </message>
+        <message>
+            <source>Out</source>
+            <translation>输出</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>无信号输入</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>无信号输入 [端口 %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>输出背景色设置 [Prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>图像裁剪</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>起点</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>后端参数:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>水平有效像素:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>垂直有效像素:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>水平前肩:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>垂直前肩:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>水平同步宽度:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>垂直同步高度:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>水平总数:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>垂直总数:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>水平同步极性:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>垂直同步极性:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>水平扫描频率:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>像素时钟:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>刷新频率设置</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>刷新频率:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>

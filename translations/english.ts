@@ -1459,4 +1459,252 @@ Line %2, column %3</translation>
             <translation>Password error, please retype!</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>By pass</source>
+            <translation>By pass</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>Test mode [prot %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>Out</source>
+            <translation>Output</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>No signal input [prot %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>Output background color setting [prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>Image cropping</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>Backend Parameter:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>Active horizontal pixel:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>Active vertical pixel:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>Horizontal Front:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>Vertical Front:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>Horizontal sync width:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>Vertical sync height:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>Horizontal total:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>Vertical total:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>Horizontal sync polarity:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>Vertical sync polarity:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>Horizontal scan rate:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>Pixel clock:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>Refresh frequency setting</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>Refresh frequency:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
 </TS>
