@@ -1460,6 +1460,32 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>Screen Status：[On]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>Current Channel: VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
+        </message>
+    </context>
+    <context>
         <name>CDlgGraphicalTestMode</name>
         <message>
             <source>RGB stripe</source>
