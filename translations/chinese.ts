@@ -1733,4 +1733,198 @@ Line %2, column %3</source>
             <translation>取消</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID 输入</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>读取输出到输入</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID选择</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>更新EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] 输出%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>请检查文件类型是否正确</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>无法打开EDID文件。</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>EDID文件为空。</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>EDID文件超过 %1 字节。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID 输出</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID 复制</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>未能正确获取到输出端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI模拟数字音频选项</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>模拟音频</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>数字音频</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI模拟数字音频选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset 凤凰头/网络 红外串口输入</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset 凤凰头/网络 红外串口选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>高清 红外串口输入选择</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>高清</translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>输入卡</translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>输出卡</translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>红外串口选择(</translation>
+        </message>
+    </context>
 </TS>

@@ -1733,4 +1733,198 @@ Line %2, column %3</translation>
             <translation>Cancel</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID Input</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>Read EDID from</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID Select</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>Update EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] Out%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port Error</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>Wrong file type</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>The EDID file cannot be opened.</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>The EDID file is empty.</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>The EDID file is larger than %1 bytes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID Out</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>Copy EDID to</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port error</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID Copy Corperation</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>Copy to</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>Failed to get the output port correctly</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI Analog to digital audio options</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>Analog audio</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>Digital audio</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI Analog digital audio select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset phoenix/network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset phoenix/network infrared serial select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>HD select infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>HD </translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>Input Card </translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>Output Card </translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>Infrared Serial Select(</translation>
+        </message>
+    </context>
 </TS>
