@@ -235,7 +235,7 @@ private slots:
                              {"LUMARION_AUTO_ANSWER_MS", "100"},
                              {"LUMARION_AUTO_ANSWER", "yes"},
                              {"LUMARION_APP_DIR", folder.filePath("nowhere")}});
-        QVERIFY(child.finished());
+        QVERIFY2(child.finished(), qPrintable(readLog(folder)));
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
         const QString log = readLog(folder);
         QVERIFY2(log.contains("application folder missing"), qPrintable(log));
