@@ -1803,6 +1803,54 @@ Line %2, column %3</source>
         <message>
             <source>Color Setting</source>
             <translation>颜色设置</translation>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1837,6 +1885,23 @@ Line %2, column %3</source>
         </message>
         <message>
             <source>输出</source>
+            <source>By pass</source>
+            <translation>直通</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>图形测试模式</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>图形测试模式 [端口 %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
+        </message>
+        <message>
+            <source>Out</source>
             <translation>输出</translation>
         </message>
     </context>
@@ -3003,6 +3068,168 @@ Line %2, column %3</source>
         <message>
             <source>0</source>
             <translation>0</translation>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>无信号输入</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>无信号输入 [端口 %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>输出背景色设置 [Prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>图像裁剪</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>起点</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>后端参数:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>水平有效像素:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>垂直有效像素:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>水平前肩:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>垂直前肩:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>水平同步宽度:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>垂直同步高度:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>水平总数:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>垂直总数:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>水平同步极性:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>垂直同步极性:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>水平扫描频率:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>像素时钟:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>刷新频率设置</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>刷新频率:</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -3071,6 +3298,109 @@ Line %2, column %3</source>
         <message>
             <source>Erase</source>
             <translation>擦除</translation>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID 输入</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>读取输出到输入</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID选择</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>更新EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] 输出%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>请检查文件类型是否正确</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>无法打开EDID文件。</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>EDID文件为空。</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>EDID文件超过 %1 字节。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID 输出</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID 复制</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>复制到</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -3106,6 +3436,89 @@ Line %2, column %3</source>
         <message>
             <source>The picture cannot be read or saved, nothing was sent!</source>
             <translation>图片无法读取或保存，未发送！</translation>
+            <source>未能正确获取到输出端口</source>
+            <translation>未能正确获取到输出端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI模拟数字音频选项</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>模拟音频</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>数字音频</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI模拟数字音频选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset 凤凰头/网络 红外串口输入</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset 凤凰头/网络 红外串口选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>高清 红外串口输入选择</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>高清</translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>输入卡</translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>输出卡</translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>红外串口选择(</translation>
         </message>
     </context>
 </TS>

@@ -1803,6 +1803,54 @@ Line %2, column %3</translation>
         <message>
             <source>Color Setting</source>
             <translation>Color Setting</translation>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1837,6 +1885,23 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>输出</source>
+            <source>By pass</source>
+            <translation>By pass</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>Test mode [prot %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>Out</source>
             <translation>Output</translation>
         </message>
     </context>
@@ -2950,6 +3015,81 @@ Line %2, column %3</translation>
         <message>
             <source>Font</source>
             <translation>Font</translation>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>No signal input [prot %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>Output background color setting [prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>Image cropping</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
         </message>
         <message>
             <source>Size</source>
@@ -3070,6 +3210,196 @@ Line %2, column %3</translation>
         <message>
             <source>Erase</source>
             <translation>Erase</translation>
+            <source>Start_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>Backend Parameter:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>Active horizontal pixel:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>Active vertical pixel:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>Horizontal Front:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>Vertical Front:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>Horizontal sync width:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>Vertical sync height:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>Horizontal total:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>Vertical total:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>Horizontal sync polarity:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>Vertical sync polarity:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>Horizontal scan rate:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>Pixel clock:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>Refresh frequency setting</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>Refresh frequency:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID Input</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>Read EDID from</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID Select</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>Update EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] Out%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port Error</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>Wrong file type</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>The EDID file cannot be opened.</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>The EDID file is empty.</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>The EDID file is larger than %1 bytes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID Out</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>Copy EDID to</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port error</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID Copy Corperation</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>Copy to</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -3105,6 +3435,89 @@ Line %2, column %3</translation>
         <message>
             <source>The picture cannot be read or saved, nothing was sent!</source>
             <translation>The picture cannot be read or saved, nothing was sent!</translation>
+            <source>未能正确获取到输出端口</source>
+            <translation>Failed to get the output port correctly</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI Analog to digital audio options</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>Analog audio</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>Digital audio</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI Analog digital audio select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset phoenix/network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset phoenix/network infrared serial select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>HD select infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>HD </translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>Input Card </translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>Output Card </translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>Infrared Serial Select(</translation>
         </message>
     </context>
 </TS>
