@@ -848,13 +848,6 @@ Setting</source>
         </message>
     </context>
     <context>
-        <name>CardTypes</name>
-        <message>
-            <source>PJ-</source>
-            <translation>PJ-</translation>
-        </message>
-    </context>
-    <context>
         <name>CTreeWidgetSignalMgr</name>
         <message>
             <source>Error, uninitialized</source>
@@ -1520,17 +1513,6 @@ Line %2, column %3</source>
         </message>
     </context>
     <context>
-        <name>CSceneOpenWindow</name>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
-        </message>
-    </context>
-    <context>
         <name>COutputGraphicsItem</name>
         <message>
             <source>Screen Status：[On]</source>
@@ -1539,6 +1521,36 @@ Line %2, column %3</source>
         <message>
             <source>Current Channel: VGA</source>
             <translation>当前通道：VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>宋体</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneDirectConnect</name>
+        <message>
+            <source>PowerOn</source>
+            <translation>开启</translation>
+        </message>
+        <message>
+            <source>PowerOff</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>打开工程文件错误！软件将退出！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemDirectConnect</name>
+        <message>
+            <source>%1:[%2]</source>
+            <translation>%1:[%2]</translation>
         </message>
         <message>
             <source>SimSun</source>
@@ -2502,6 +2514,1077 @@ Line %2, column %3</source>
         <message>
             <source>Confirm</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgCenterControlSetting</name>
+        <message>
+            <source>Center Control Property</source>
+            <translation>中控系统</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>指定端口</source>
+            <translation>指定端口</translation>
+        </message>
+        <message>
+            <source>波特率</source>
+            <translation>波特率</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>发送的指令</source>
+            <translation>发送的指令</translation>
+        </message>
+        <message>
+            <source>指令类型</source>
+            <translation>指令类型</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>指令</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemTabWidgetoperate</name>
+        <message>
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>当前指令不是有效的十六进制</source>
+            <translation>当前指令不是有效的十六进制</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddItemAndEdit</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>EditName</source>
+            <translation>编辑名称</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>指令</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>无效的十六进制</source>
+            <translation>无效的十六进制</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgScreenGroupSetting</name>
+        <message>
+            <source>Out%1</source>
+            <translation>输出%1</translation>
+        </message>
+        <message>
+            <source>Close Echo</source>
+            <translation>关闭回显</translation>
+        </message>
+        <message>
+            <source>Open Echo</source>
+            <translation>开启回显</translation>
+        </message>
+        <message>
+            <source>EMI TEST</source>
+            <translation>EMI测试</translation>
+        </message>
+        <message>
+            <source>Eho setting</source>
+            <translation>回显设置</translation>
+        </message>
+        <message>
+            <source>标准</source>
+            <translation>标准</translation>
+        </message>
+        <message>
+            <source>非标准</source>
+            <translation>非标准</translation>
+        </message>
+        <message>
+            <source>Screen mapping setting</source>
+            <translation>屏幕映射设置</translation>
+        </message>
+        <message>
+            <source>Output channel list</source>
+            <translation>输出通道列表</translation>
+        </message>
+        <message>
+            <source>拼接端口列表</source>
+            <translation>拼接端口列表</translation>
+        </message>
+        <message>
+            <source>Virtual screen</source>
+            <translation>虚拟屏</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Bezel Setting</source>
+            <translation>拼缝设置</translation>
+        </message>
+        <message>
+            <source>X Space</source>
+            <translation>水平间距</translation>
+        </message>
+        <message>
+            <source>Y Space</source>
+            <translation>垂直间距</translation>
+        </message>
+        <message>
+            <source>Physical Screen</source>
+            <translation>物理屏</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分辨率</translation>
+        </message>
+        <message>
+            <source>Port Delay</source>
+            <translation>端口延时</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>复位</translation>
+        </message>
+        <message>
+            <source>Screen Coordinate Position</source>
+            <translation>屏幕坐标位置</translation>
+        </message>
+        <message>
+            <source>H Starting point</source>
+            <translation>水平起点</translation>
+        </message>
+        <message>
+            <source>Screen Width</source>
+            <translation>屏幕宽度</translation>
+        </message>
+        <message>
+            <source>Auto calculation</source>
+            <translation>自动计算</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>V Starting point</source>
+            <translation>垂直起点</translation>
+        </message>
+        <message>
+            <source>Screen Height</source>
+            <translation>屏幕高度</translation>
+        </message>
+        <message>
+            <source>Screen Mapping Setting(The normal user cannot set</source>
+            <translation>屏幕映射设置(普通用户不可设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWidgetScreenGroup</name>
+        <message>
+            <source>Output background color setting</source>
+            <translation>输出背景色设置</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>测试模式</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>新名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputReName</name>
+        <message>
+            <source> Input name cannot be empty!</source>
+            <translation> 输入名称不能为空！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>名称重复，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgJointPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>名称重复，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgProperty</name>
+        <message>
+            <source>Property</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>OutputName:</source>
+            <translation>输出名称：</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>类型：</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>分辨率：</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>温度：</translation>
+        </message>
+        <message>
+            <source>MCU Version:</source>
+            <translation>MCU版本：</translation>
+        </message>
+        <message>
+            <source>FPGA Version:</source>
+            <translation>FPGA版本：</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel </source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1 ℃</source>
+            <translation>%1 ℃</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInPropery</name>
+        <message>
+            <source>Input source name</source>
+            <translation>输入源名称</translation>
+        </message>
+        <message>
+            <source>noinput</source>
+            <translation>无信号</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMultiOutputProperty</name>
+        <message>
+            <source>Port</source>
+            <translation>端口</translation>
+        </message>
+        <message>
+            <source>Output source name</source>
+            <translation>输出源名称</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>颜色设置</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>隐藏</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>字符颜色设置</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>字符大小</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>高度:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>字符位置</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>显示状态</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Input signal charactor setting</source>
+            <translation>输入信号字符设置</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalCharInfo</name>
+        <message>
+            <source>Station Mark(%1)</source>
+            <translation>台标(%1)</translation>
+        </message>
+        <message>
+            <source>Text Setting</source>
+            <translation>文字设置</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>字体</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>U</source>
+            <translation>U</translation>
+        </message>
+        <message>
+            <source>Upload Content</source>
+            <translation>上传内容</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <source>Image path</source>
+            <translation>图片路径</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>Display Setting</source>
+            <translation>显示设置</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>速度</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>颜色</translation>
+        </message>
+        <message>
+            <source>BG-Color</source>
+            <translation>背景色</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>擦除</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>COneBitPicture</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The picture cannot be read or saved, nothing was sent!</source>
+            <translation>图片无法读取或保存，未发送！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>By pass</source>
+            <translation>直通</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>图形测试模式</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>图形测试模式 [端口 %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
+        </message>
+        <message>
+            <source>Out</source>
+            <translation>输出</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>红绿蓝彩条</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16级灰阶</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32级灰阶</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64级灰阶</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>红网格</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>绿网格</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>蓝网格</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>白网格</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>水平滚条</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>垂直滚条</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>纯色</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>无信号输入</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>无信号输入 [端口 %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>输出背景色设置 [Prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>图像裁剪</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>起点</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>后端参数:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>水平有效像素:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>垂直有效像素:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>水平前肩:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>垂直前肩:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>水平同步宽度:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>垂直同步高度:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>水平总数:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>垂直总数:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>水平同步极性:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>垂直同步极性:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>水平扫描频率:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>像素时钟:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>刷新频率设置</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>刷新频率:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID 输入</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>读取输出到输入</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID选择</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>更新EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] 输出%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>请检查文件类型是否正确</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>无法打开EDID文件。</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>EDID文件为空。</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>EDID文件超过 %1 字节。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID 输出</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>未能解析出正确的端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID 复制</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>复制到</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>未能正确获取到输出端口</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI模拟数字音频选项</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>模拟音频</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>数字音频</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI模拟数字音频选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset 凤凰头/网络 红外串口输入</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset 凤凰头/网络 红外串口选择(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>高清 红外串口输入选择</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>凤凰头红外串口输入</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>网络红外串口输入</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>高清</translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>输入卡</translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>输出卡</translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>红外串口选择(</translation>
         </message>
     </context>
 </TS>

@@ -848,13 +848,6 @@ Setting</translation>
         </message>
     </context>
     <context>
-        <name>CardTypes</name>
-        <message>
-            <source>PJ-</source>
-            <translation>PJ-</translation>
-        </message>
-    </context>
-    <context>
         <name>CTreeWidgetSignalMgr</name>
         <message>
             <source>Error, uninitialized</source>
@@ -1520,17 +1513,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CSceneOpenWindow</name>
-        <message>
-            <source>Warning</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
-        </message>
-    </context>
-    <context>
         <name>COutputGraphicsItem</name>
         <message>
             <source>Screen Status：[On]</source>
@@ -1539,6 +1521,36 @@ Line %2, column %3</translation>
         <message>
             <source>Current Channel: VGA</source>
             <translation>Current Channel: VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneDirectConnect</name>
+        <message>
+            <source>PowerOn</source>
+            <translation>PowerOn</translation>
+        </message>
+        <message>
+            <source>PowerOff</source>
+            <translation>PowerOff</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>Open Project File Error!SoftWare will exit!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemDirectConnect</name>
+        <message>
+            <source>%1:[%2]</source>
+            <translation>%1:[%2]</translation>
         </message>
         <message>
             <source>SimSun</source>
@@ -2502,6 +2514,1077 @@ Line %2, column %3</translation>
         <message>
             <source>Confirm</source>
             <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgCenterControlSetting</name>
+        <message>
+            <source>Center Control Property</source>
+            <translation>Middle Control Attribute</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>All selete</translation>
+        </message>
+        <message>
+            <source>指定端口</source>
+            <translation>Designated Port</translation>
+        </message>
+        <message>
+            <source>波特率</source>
+            <translation>Baud Rate</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>发送的指令</source>
+            <translation>Command Sent</translation>
+        </message>
+        <message>
+            <source>指令类型</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Operate</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemTabWidgetoperate</name>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>当前指令不是有效的十六进制</source>
+            <translation>Invalid hex</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddItemAndEdit</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>EditName</source>
+            <translation>EditName</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>无效的十六进制</source>
+            <translation>Invalid Hex</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgScreenGroupSetting</name>
+        <message>
+            <source>Out%1</source>
+            <translation>Output%1</translation>
+        </message>
+        <message>
+            <source>Close Echo</source>
+            <translation>Close Echo</translation>
+        </message>
+        <message>
+            <source>Open Echo</source>
+            <translation>Open Echo</translation>
+        </message>
+        <message>
+            <source>EMI TEST</source>
+            <translation>EMI TEST</translation>
+        </message>
+        <message>
+            <source>Eho setting</source>
+            <translation>Echo setting</translation>
+        </message>
+        <message>
+            <source>标准</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>非标准</source>
+            <translation>Non-standard</translation>
+        </message>
+        <message>
+            <source>Screen mapping setting</source>
+            <translation>Screen mapping setting</translation>
+        </message>
+        <message>
+            <source>Output channel list</source>
+            <translation>Output channel list</translation>
+        </message>
+        <message>
+            <source>拼接端口列表</source>
+            <translation>Splice port list</translation>
+        </message>
+        <message>
+            <source>Virtual screen</source>
+            <translation>Virtual screen</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Rows</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Columns</translation>
+        </message>
+        <message>
+            <source>Bezel Setting</source>
+            <translation>Bezel Setting</translation>
+        </message>
+        <message>
+            <source>X Space</source>
+            <translation>X Space</translation>
+        </message>
+        <message>
+            <source>Y Space</source>
+            <translation>Y Space</translation>
+        </message>
+        <message>
+            <source>Physical Screen</source>
+            <translation>Physical Screen</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Port Delay</source>
+            <translation>Port Delay</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Screen Coordinate Position</source>
+            <translation>Screen Coordinate Position</translation>
+        </message>
+        <message>
+            <source>H Starting point</source>
+            <translation>H Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Width</source>
+            <translation>Screen Width</translation>
+        </message>
+        <message>
+            <source>Auto calculation</source>
+            <translation>Auto calculation</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>V Starting point</source>
+            <translation>V Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Height</source>
+            <translation>Screen Height</translation>
+        </message>
+        <message>
+            <source>Screen Mapping Setting(The normal user cannot set</source>
+            <translation>Screen Mapping Setting(The normal user cannot set</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWidgetScreenGroup</name>
+        <message>
+            <source>Output background color setting</source>
+            <translation>Output background color setting</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputReName</name>
+        <message>
+            <source> Input name cannot be empty!</source>
+            <translation> Input name cannot be empty!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgJointPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgProperty</name>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>OutputName:</source>
+            <translation>OutputName:</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>Resolution:</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>Temperature:</translation>
+        </message>
+        <message>
+            <source>MCU Version:</source>
+            <translation>MCU Version:</translation>
+        </message>
+        <message>
+            <source>FPGA Version:</source>
+            <translation>FPGA Version:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel </source>
+            <translation>Cancel </translation>
+        </message>
+        <message>
+            <source>%1 ℃</source>
+            <translation>%1 ℃</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInPropery</name>
+        <message>
+            <source>Input source name</source>
+            <translation>Input source name</translation>
+        </message>
+        <message>
+            <source>noinput</source>
+            <translation>noinput</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMultiOutputProperty</name>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Output source name</source>
+            <translation>Output Source Name</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgColorBoard</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Color Setting</source>
+            <translation>Color Setting</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBtnSlideSwitch</name>
+        <message>
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Hide</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalSet</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Charactor color setting</source>
+            <translation>Character color setting</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>R: </source>
+            <translation>R: </translation>
+        </message>
+        <message>
+            <source>G: </source>
+            <translation>G: </translation>
+        </message>
+        <message>
+            <source>B: </source>
+            <translation>B: </translation>
+        </message>
+        <message>
+            <source>Charactor size</source>
+            <translation>Character size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Charactor position</source>
+            <translation>Character position</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Display status</source>
+            <translation>Display status</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Input signal charactor setting</source>
+            <translation>Input signal character setting</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputSignalCharInfo</name>
+        <message>
+            <source>Station Mark(%1)</source>
+            <translation>Station Mark(%1)</translation>
+        </message>
+        <message>
+            <source>Text Setting</source>
+            <translation>Text Setting</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>I</source>
+            <translation>I</translation>
+        </message>
+        <message>
+            <source>U</source>
+            <translation>U</translation>
+        </message>
+        <message>
+            <source>Upload Content</source>
+            <translation>Upload Content</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Image path</source>
+            <translation>Image path</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Display Setting</source>
+            <translation>Display Setting</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>speed</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>&lt;</source>
+            <translation>&lt;</translation>
+        </message>
+        <message>
+            <source>&gt;</source>
+            <translation>&gt;</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>BG-Color</source>
+            <translation>BG-Color</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>COneBitPicture</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The picture cannot be read or saved, nothing was sent!</source>
+            <translation>The picture cannot be read or saved, nothing was sent!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>By pass</source>
+            <translation>By pass</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>Test mode [prot %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>Out</source>
+            <translation>Output</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>No signal input [prot %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>Output background color setting [prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>Image cropping</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>Backend Parameter:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>Active horizontal pixel:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>Active vertical pixel:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>Horizontal Front:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>Vertical Front:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>Horizontal sync width:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>Vertical sync height:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>Horizontal total:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>Vertical total:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>Horizontal sync polarity:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>Vertical sync polarity:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>Horizontal scan rate:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>Pixel clock:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>Refresh frequency setting</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>Refresh frequency:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID Input</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>Read EDID from</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID Select</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>Update EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] Out%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port Error</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>Wrong file type</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>The EDID file cannot be opened.</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>The EDID file is empty.</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>The EDID file is larger than %1 bytes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID Out</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>Copy EDID to</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port error</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID Copy Corperation</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>Copy to</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>Failed to get the output port correctly</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI Analog to digital audio options</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>Analog audio</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>Digital audio</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI Analog digital audio select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset phoenix/network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset phoenix/network infrared serial select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>HD select infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>HD </translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>Input Card </translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>Output Card </translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>Infrared Serial Select(</translation>
         </message>
     </context>
 </TS>

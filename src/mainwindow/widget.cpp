@@ -51,6 +51,7 @@ Widget::Widget(QWidget *parent)
     initDialogs();
     prepareViews();
     installWallHooks();
+    installSignalHooks();
     createPlanToggleButton();
     connectControls();
     finishPanels();
@@ -78,6 +79,7 @@ Widget::~Widget()
     if (dragAssistControls && dragAssistControls->parent() == this)
         dragAssistControls = nullptr;
     removeWallHooks();
+    removeSignalHooks();
 
     delete ui;
     // Objects built without a parent go with the window, so a timer never
