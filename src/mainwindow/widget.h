@@ -495,6 +495,9 @@ private:
     // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
     void installSignalHooks();
     void removeSignalHooks();
+    // The matrix page's questions to this window (widget_matrixhooks.cpp).
+    void installMatrixHooks();
+    void removeMatrixHooks();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();

@@ -42,6 +42,14 @@ public:
     void setInputLimit(const QStringList &ports) { m_inputLimit = ports.isEmpty() ? QStringList{QStringLiteral("0")} : ports; }
     QStringList inputLimit() const { return m_inputLimit; }
 
+    // The input port of the current item; 0 when there is none.
+    int currentPort() const;
+
+protected:
+    // A double-click on an input switches it to the matrix view's selected
+    // outputs (users of level 2 or 3).
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 private:
     QStringList m_inputLimit{QStringLiteral("0")};
 
