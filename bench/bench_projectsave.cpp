@@ -110,8 +110,11 @@ struct Console
         for (int wall = 1; wall <= kWalls; ++wall) {
             CItemOpenWindowMgr *manager = windows.createWindowMgr(wall);
             for (int i = 0; i < kWindowsPerWall; ++i) {
-                auto *open = new CItemOpenWindow(wall, i + 1, i % 64 + 1, i + 1);
-                open->setRect((i % 16) * 120, (i / 16) * 67.5, 120, 67.5);
+                auto *open = new CItemOpenWindow;
+                open->setWindowId(i + 1);
+                open->setInputPort(i % 64 + 1);
+                open->setLayer(i + 1);
+                open->setGeometry(QRectF((i % 16) * 120, (i / 16) * 67.5, 120, 67.5));
                 manager->addWindow(open);
                 openWindows.append(open);
             }

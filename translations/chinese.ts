@@ -1573,6 +1573,10 @@ Line %2, column %3</source>
             <source>Screen Height</source>
             <translation>屏幕高度</translation>
         </message>
+        <message>
+            <source>Screen Mapping Setting(The normal user cannot set</source>
+            <translation>屏幕映射设置(普通用户不可设置</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -1583,6 +1587,32 @@ Line %2, column %3</source>
         <message>
             <source>Test mode</source>
             <translation>测试模式</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>屏幕状态：[开]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>当前通道：VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>宋体</translation>
         </message>
     </context>
 </TS>

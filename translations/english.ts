@@ -1573,6 +1573,10 @@ Line %2, column %3</translation>
             <source>Screen Height</source>
             <translation>Screen Height</translation>
         </message>
+        <message>
+            <source>Screen Mapping Setting(The normal user cannot set</source>
+            <translation>Screen Mapping Setting(The normal user cannot set</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -1583,6 +1587,32 @@ Line %2, column %3</translation>
         <message>
             <source>Test mode</source>
             <translation>Test mode</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>Screen Status：[On]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>Current Channel: VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
         </message>
     </context>
 </TS>

@@ -47,6 +47,7 @@ Widget::Widget(QWidget *parent)
     prepareInputTreeArea();
     initDialogs();
     prepareViews();
+    installWallHooks();
     createPlanToggleButton();
     connectControls();
     finishPanels();
@@ -73,6 +74,7 @@ Widget::~Widget()
         host->spliceResolutionDialog = nullptr;
     if (dragAssistControls && dragAssistControls->parent() == this)
         dragAssistControls = nullptr;
+    removeWallHooks();
 
     delete ui;
     // Objects built without a parent go with the window, so a timer never

@@ -487,6 +487,9 @@ private:
     void createRefreshTimer();
     void prepareInputTreeArea();
     void prepareViews();
+    // The wall library's hooks into this window (widget_wallhooks.cpp).
+    void installWallHooks();
+    void removeWallHooks();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();

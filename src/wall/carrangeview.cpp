@@ -25,14 +25,25 @@ CArrangeView::CArrangeView(QWidget *parent)
 
 CArrangeView::~CArrangeView()
 {
+    // The scenes go with the view and delete their windows: the managers,
+    // which outlive it, must not keep listing them.
     if (!g_pItemOpenWindowTotalMgr)
         return;
-    for (int scene = 1; scene <= 10; ++scene) {
-        if (CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(scene)) {
+    for (int wall = 1; wall <= 5; ++wall) {
+        if (CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall)) {
             for (CItemOpenWindow *window : manager->windows())
                 manager->removeWindow(window);
         }
     }
+}
+
+void CArrangeView::sl_DelItem(CItemOpenWindow *pItem)
+{
+    if (!pItem)
+        return;
+    if (QGraphicsScene *owner = pItem->scene())
+        owner->removeItem(pItem);
+    delete pItem;
 }
 
 void CArrangeView::setScreenMargins(int wall1, int wall2, int wall3, int wall4, int wall5)
@@ -73,15 +84,8 @@ void CArrangeView::clearWallWindows(int wall)
 {
     if (wall < 1 || wall > 5)
         return;
-    if (g_pItemOpenWindowTotalMgr) {
-        if (CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall)) {
-            const QList<CItemOpenWindow *> windows = manager->windows();
-            for (CItemOpenWindow *window : windows) {
-                manager->removeWindow(window);
-                delete window; // leaves its scene on deletion
-            }
-        }
-    }
+    if (g_pItemOpenWindowTotalMgr)
+        g_pItemOpenWindowTotalMgr->clearWall(wall);
     m_openScenes[wall - 1]->clearScreenCells();
 }
 

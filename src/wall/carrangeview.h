@@ -5,6 +5,7 @@
 
 class CDataBaseProject;
 class CDlgSavePjtProgress;
+class CItemOpenWindow;
 class CSceneDirectConnect;
 class CSceneOpenWindow;
 
@@ -88,6 +89,10 @@ public:
     // statement fails.
     bool clearWallTables(CDataBaseProject &project);
     bool saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProgress *progress, const int wallModes[5]);
+
+public slots:
+    // Deletes a window that has been closed (its manager let it go).
+    void sl_DelItem(CItemOpenWindow *pItem);
 
 private:
     int m_margins[5] = {0, 0, 0, 0, 0};

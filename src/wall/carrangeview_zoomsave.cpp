@@ -139,7 +139,7 @@ bool CArrangeView::saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProg
         if (manager) {
             const QList<CItemOpenWindow *> windows = manager->windows();
             for (const CItemOpenWindow *window : windows) {
-                const QRectF rect = window->mapRectToScene(window->rect());
+                const QRectF rect = window->geometry();
                 // The live-preview and lock flags of a window come with the
                 // screen-wall view; until then both are stored off.
                 if (!project.execBound(
@@ -172,39 +172,4 @@ bool isCurrentWallEmpty()
         return true;
     const CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(g_pRuntimeState->currentWall());
     return !manager || manager->windows().isEmpty();
-}
-
-CItemOpenWindow *CSceneOpenWindow::openWindowInCell(int input, int sceneNumber, int column, int row)
-{
-    Q_UNUSED(sceneNumber)
-    if (input <= 0 || !g_pItemOpenWindowTotalMgr)
-        return nullptr;
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(this->sceneNumber());
-    if (!manager)
-        return nullptr;
-    QList<int> ids;
-    QList<int> layers;
-    for (const CItemOpenWindow *window : manager->windows()) {
-        ids.append(window->windowId());
-        layers.append(window->layer());
-    }
-    int id = 1;
-    while (ids.contains(id))
-        ++id;
-    int layer = 1;
-    while (layers.contains(layer))
-        ++layer;
-
-    const qreal width = qreal(screenWidth()) / kPixelsPerUnit;
-    const qreal height = qreal(screenHeight()) / kPixelsPerUnit;
-    auto *window = new CItemOpenWindow(this->sceneNumber(), id, input, layer);
-    window->setRect(column * width, row * height, width, height);
-    addItem(window);
-    manager->addWindow(window);
-    CBaseHost::instance()->SendOPEN(uint(wallNumber()), uint(id), uint(input), uint(layer),
-                                    column * screenWidth(), row * screenHeight(), uint(screenWidth()),
-                                    uint(screenHeight()));
-    if (g_pProjectChangeFlags)
-        g_pProjectChangeFlags->openWindowsChanged = true;
-    return window;
 }

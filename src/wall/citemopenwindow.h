@@ -1,46 +1,157 @@
 #pragma once
 
-#include <QGraphicsRectItem>
+#include <QColor>
+#include <QGraphicsObject>
 #include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QTouchEvent>
 
-// One window opened on a wall: which input it shows, its ID and layer on the
-// device. It lies in its wall's scene and is listed by that wall's window
-// manager.
-class CItemOpenWindow : public QGraphicsRectItem
+#include <functional>
+
+class QTimer;
+
+// One window opened on a wall: one input of the device drawn as a rectangle
+// on the wall's open-window scene. Positions and sizes are scene units
+// (device pixels / 4); the item's position is its top-left corner and it
+// draws from (0, 0). Its wall's window manager keeps its ID and layer.
+class CItemOpenWindow : public QGraphicsObject
 {
+    Q_OBJECT
+
 public:
-    CItemOpenWindow(int scene, int windowId, int inputPort, int layer);
+    static constexpr qreal kDefaultWidth = 253;
+    static constexpr qreal kDefaultHeight = 159;
+    static constexpr int kRefreshMs = 66;
 
-    int sceneNumber() const { return m_scene; }
-    int windowId() const { return m_windowId; }
-    int inputPort() const { return m_inputPort; }
+    explicit CItemOpenWindow(QGraphicsItem *parent = nullptr);
+    ~CItemOpenWindow() override;
+
+    // The source of the body colour's channels: given a seed, one
+    // pseudo-random number. Tests put their own in; null restores the clock
+    // seeded default.
+    using RandomSource = std::function<quint32(quint32 seed)>;
+    static void setRandomSource(RandomSource source);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+    // ---- record ----
+    int windowId() const { return m_nWindowId; }
+    void setWindowId(int id) { m_nWindowId = id; }
+    int inputPort() const { return m_nInputPort; }
     void setInputPort(int port);
-    int layer() const { return m_layer; }
-    // The layer the window's manager gives it; draws it at that depth.
-    void setLayer(int layer)
-    {
-        m_layer = layer;
-        setZValue(layer);
-    }
+    int layer() const { return m_nLayer; }
+    // Stores the layer and makes it the stacking value: a higher layer is
+    // drawn above a lower one.
+    void setLayer(int layer);
 
-    // Frees the window: it leaves its manager and scene, the device is told
-    // to close it, and the object is deleted.
+    qreal width() const { return m_dWidth; }
+    qreal height() const { return m_dHeight; }
+    qreal drawnWidth() const { return m_dDrawnWidth; }
+    qreal drawnHeight() const { return m_dDrawnHeight; }
+    // Logical and drawn size together.
+    void setSize(qreal width, qreal height);
+    // The drawn size alone (a pinch under way draws another size).
+    void setDrawnSize(qreal width, qreal height);
+    // Position and logical size in scene units.
+    QRectF geometry() const { return QRectF(pos(), QSizeF(m_dWidth, m_dHeight)); }
+    void setGeometry(const QRectF &rect);
+
+    // The geometry a restore returns to.
+    QRectF savedGeometry() const { return m_savedGeometry; }
+    void setSavedGeometry(const QRectF &rect) { m_savedGeometry = rect; }
+    // The geometry at the last press, touch begin or menu opening.
+    QRectF pressGeometry() const { return m_pressGeometry; }
+    void setPressGeometry(const QRectF &rect) { m_pressGeometry = rect; }
+
+    int isVideo() const { return m_nIsVideo; }
+    void setIsVideo(int video) { m_nIsVideo = video; }
+    bool isLocked() const { return m_bLocked; }
+    // A locked window stays in place and is drawn half transparent.
+    void setLocked(bool locked);
+    QColor bodyColor() const { return m_bodyColor; }
+
+    int hoverZone() const { return m_nHoverZone; }
+    int titleButton() const { return m_nTitleButton; }
+
+    // ---- preview ----
+    // Set while the window's input is shown in one of the preview panel's
+    // first four cells; frames are only drawn then.
+    bool isPreviewEnabled() const { return m_bPreviewed; }
+    void setPreviewEnabled(bool enabled) { m_bPreviewed = enabled; }
+    int previewStream() const { return m_nPreviewStream; }
+    void setPreviewStream(int stream) { m_nPreviewStream = stream; }
+    // Takes a new frame: B always, A unless the painter is drawing it.
+    void setPreviewImage(const QImage &image);
+    QImage previewImage() const { return m_frameA; }
+    QImage previewImageB() const { return m_frameB; }
+    // Set while a frame is copied into frame A; the painter draws B then
+    // and the main window's repaint tick skips the window.
+    bool imageBusy = false;
+    // Clear while the painter draws frame A.
+    bool imageFree = true;
+
+    // The wall (1 to 5) of the scene the window lies in; 0 on no scene.
+    int sceneWall() const;
+
+    // Closes the window on the device (on the wall of its own scene) and
+    // removes it: its ID and layer go back to the manager, the windows above
+    // move down one layer.
     void closeWindow();
 
-    // Live preview of the window's input (off until the window's menu turns
-    // it on). The preview card's frames arrive through setPreviewImage; the
-    // repaint timer skips a window while imageBusy is set.
-    bool isPreviewEnabled() const { return m_previewEnabled; }
-    void setPreviewEnabled(bool enabled) { m_previewEnabled = enabled; }
-    void setPreviewImage(const QImage &image);
-    QImage previewImage() const { return m_previewImage; }
-    bool imageBusy = false;
+signals:
+    // The window has been closed; the wall view deletes it.
+    void si_delItem(CItemOpenWindow *pItem);
+    // After a geometry change by mouse or touch.
+    void sigUpdateThis();
+    // Every window of wall nNum is to be closed.
+    void si_DelAllItem(int nNum);
+
+public slots:
+    void sl_resetTimer();
+    void sl_updateThis();
+    void sl_SetMouseFlag();
+    void sl_TimeUpdata();
+
+protected:
+    bool sceneEvent(QEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+    // A repaint, unless live preview runs: its own ticks repaint then.
+    void requestRepaint();
+
+    // ---- gesture state (mouse, touch) ----
+    QPoint m_pressPoint;
+    QPointF m_pressScenePoint;
+    int m_nHoverZone = 11;
+    int m_nTitleButton = 4;
+    bool m_bTwoFinger = false;
+    QList<QTouchEvent::TouchPoint> m_touchPoints;
+    QPointF m_pinchStartOffset;
+    QPointF m_pinchStartPos;
+    bool m_bJustPressed = false;
+    bool m_bReleaseHandled = false;
+    bool m_bPressed = false;
+    QTimer *m_pMouseResumeTimer = nullptr;
+    QTimer *m_pRefreshTimer = nullptr;
 
 private:
-    int m_scene;
-    int m_windowId;
-    int m_inputPort;
-    int m_layer;
-    bool m_previewEnabled = false;
-    QImage m_previewImage;
+    QImage m_frameA;
+    QImage m_frameB;
+    qreal m_dWidth = kDefaultWidth;
+    qreal m_dHeight = kDefaultHeight;
+    qreal m_dDrawnWidth = kDefaultWidth;
+    qreal m_dDrawnHeight = kDefaultHeight;
+    int m_nWindowId = 0;
+    int m_nLayer = 0;
+    int m_nInputPort = 0;
+    int m_nIsVideo = 1;
+    QRectF m_savedGeometry{0, 0, kDefaultWidth, kDefaultHeight};
+    QRectF m_pressGeometry;
+    QColor m_bodyColor;
+    bool m_bLocked = false;
+    bool m_bPreviewed = false;
+    int m_nPreviewStream = 0;
 };

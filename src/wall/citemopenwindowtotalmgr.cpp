@@ -1,8 +1,37 @@
 #include "citemopenwindowtotalmgr.h"
 
+#include "cbasehost.h"
 #include "citemopenwindow.h"
+#include "runtimestate.h"
+
+#include <algorithm>
 
 CItemOpenWindowTotalMgr *g_pItemOpenWindowTotalMgr = nullptr;
+
+namespace {
+
+int takeLowestFree(int (&table)[CItemOpenWindowMgr::kMaxWindows])
+{
+    for (int k = 0; k < CItemOpenWindowMgr::kMaxWindows; ++k) {
+        if (table[k] == 0) {
+            table[k] = k + 1;
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+bool inRange(int value)
+{
+    return value >= 1 && value <= CItemOpenWindowMgr::kMaxWindows;
+}
+
+} // namespace
+
+CItemOpenWindowMgr::CItemOpenWindowMgr(QObject *parent)
+    : QObject(parent)
+{
+}
 
 void CItemOpenWindowMgr::addWindow(CItemOpenWindow *window)
 {
@@ -14,8 +43,13 @@ void CItemOpenWindowMgr::addWindow(CItemOpenWindow *window)
 
 void CItemOpenWindowMgr::removeWindow(CItemOpenWindow *window)
 {
-    if (m_windows.removeOne(window))
-        changed = true;
+    if (!m_windows.removeOne(window))
+        return;
+    changed = true;
+    if (m_pTop == window)
+        m_pTop = nullptr;
+    if (m_pBottom == window)
+        m_pBottom = nullptr;
 }
 
 CItemOpenWindow *CItemOpenWindowMgr::windowWithLayer(int layer) const
@@ -27,10 +61,264 @@ CItemOpenWindow *CItemOpenWindowMgr::windowWithLayer(int layer) const
     return nullptr;
 }
 
-CItemOpenWindowMgr *CItemOpenWindowTotalMgr::createWindowMgr(int scene)
+CItemOpenWindow *CItemOpenWindowMgr::windowWithId(int id) const
 {
-    delete m_managers.take(scene);
+    for (CItemOpenWindow *window : m_windows) {
+        if (window->windowId() == id)
+            return window;
+    }
+    return nullptr;
+}
+
+int CItemOpenWindowMgr::allocWindowId()
+{
+    return takeLowestFree(m_ids);
+}
+
+void CItemOpenWindowMgr::freeWindowId(int id)
+{
+    if (inRange(id))
+        m_ids[id - 1] = 0;
+}
+
+int CItemOpenWindowMgr::claimWindowId(int id)
+{
+    if (inRange(id))
+        m_ids[id - 1] = id;
+    return id;
+}
+
+bool CItemOpenWindowMgr::isWindowIdTaken(int id) const
+{
+    return inRange(id) && m_ids[id - 1] != 0;
+}
+
+bool CItemOpenWindowMgr::isFull() const
+{
+    const auto taken = [](const int(&table)[kMaxWindows]) {
+        return std::all_of(std::begin(table), std::end(table), [](int entry) { return entry != 0; });
+    };
+    return taken(m_ids) || taken(m_layers);
+}
+
+bool CItemOpenWindowMgr::isLayerTaken(int layer) const
+{
+    return inRange(layer) && m_layers[layer - 1] != 0;
+}
+
+int CItemOpenWindowMgr::allocLayer()
+{
+    const int layer = takeLowestFree(m_layers);
+    if (layer == 1 && !m_windows.isEmpty())
+        m_pBottom = m_windows.first();
+    return layer;
+}
+
+void CItemOpenWindowMgr::claimLayer(int layer)
+{
+    if (!inRange(layer))
+        return;
+    m_layers[layer - 1] = layer;
+    CItemOpenWindow *window = windowWithLayer(layer);
+    if (!window)
+        return;
+    if (!m_pTop || m_pTop->layer() <= layer)
+        m_pTop = window;
+    if (!m_pBottom || m_pBottom->layer() >= layer)
+        m_pBottom = window;
+}
+
+void CItemOpenWindowMgr::removeLayer(int layer)
+{
+    if (!m_pTop || !m_pBottom || !inRange(layer))
+        return;
+    const int top = m_pTop->layer();
+    const int bottom = m_pBottom->layer();
+    int k = 0;
+    while (k < kMaxWindows && m_layers[k] != layer)
+        ++k;
+    if (k == kMaxWindows)
+        return;
+    m_layers[k] = 0;
+
+    if (layer == top)
+        m_pTop = layer > 1 ? windowWithLayer(layer - 1) : nullptr;
+    // The window above takes the bottom below; with none, no bottom is left.
+    if (layer == bottom)
+        m_pBottom = nullptr;
+
+    // Every window above moves down one, closing the gap.
+    for (int next = k + 1; next < kMaxWindows; ++next) {
+        const int value = m_layers[next];
+        if (value == 0)
+            continue;
+        CItemOpenWindow *window = windowWithLayer(value);
+        if (!window)
+            continue;
+        window->setLayer(value - 1);
+        m_layers[next - 1] = value - 1;
+        m_layers[next] = 0;
+        if (value == top)
+            m_pTop = window;
+        if (value - 1 == bottom)
+            m_pBottom = window;
+    }
+}
+
+int CItemOpenWindowMgr::layerOf(const CItemOpenWindow *window) const
+{
+    return window ? window->layer() : -1;
+}
+
+int CItemOpenWindowMgr::topLayer() const
+{
+    return m_pTop ? m_pTop->layer() : 0;
+}
+
+CItemOpenWindow *CItemOpenWindowMgr::windowBeyond(const CItemOpenWindow *window, int step) const
+{
+    const int layer = window->layer() + step;
+    for (CItemOpenWindow *other : m_windows) {
+        if (other != window && other->layer() == layer)
+            return other;
+    }
+    return nullptr;
+}
+
+void CItemOpenWindowMgr::raiseToTop(CItemOpenWindow *window)
+{
+    if (!window || !m_pTop || !m_pBottom || !m_windows.contains(window))
+        return;
+    const int layer = window->layer();
+    const int top = m_pTop->layer();
+    const int bottom = m_pBottom->layer();
+    if (layer == top)
+        return;
+    for (int i = layer + 1; i <= top; ++i) {
+        CItemOpenWindow *other = nullptr;
+        for (CItemOpenWindow *candidate : m_windows) {
+            if (candidate != window && candidate->layer() == i) {
+                other = candidate;
+                break;
+            }
+        }
+        if (!other)
+            continue;
+        other->setLayer(i - 1);
+        if (i - 1 == bottom)
+            m_pBottom = other;
+    }
+    window->setLayer(top);
+    sendLayerCommand(window);
+    m_pTop = window;
+}
+
+void CItemOpenWindowMgr::lowerToBottom(CItemOpenWindow *window)
+{
+    if (!window || !m_pTop || !m_pBottom || !m_windows.contains(window))
+        return;
+    const int layer = window->layer();
+    const int top = m_pTop->layer();
+    const int bottom = m_pBottom->layer();
+    if (layer == bottom)
+        return;
+    for (int i = layer - 1; i >= bottom; --i) {
+        CItemOpenWindow *other = nullptr;
+        for (CItemOpenWindow *candidate : m_windows) {
+            if (candidate != window && candidate->layer() == i) {
+                other = candidate;
+                break;
+            }
+        }
+        if (!other)
+            continue;
+        other->setLayer(i + 1);
+        if (i + 1 == top)
+            m_pTop = other;
+    }
+    window->setLayer(bottom);
+    sendLayerCommand(window);
+    m_pBottom = window;
+}
+
+void CItemOpenWindowMgr::raiseOneLayer(CItemOpenWindow *window)
+{
+    if (!window || !m_pTop || !m_pBottom || !m_windows.contains(window))
+        return;
+    const int layer = window->layer();
+    const int top = m_pTop->layer();
+    const int bottom = m_pBottom->layer();
+    CItemOpenWindow *other = windowBeyond(window, +1);
+    if (layer == top || !other)
+        return;
+    window->setLayer(layer + 1);
+    other->setLayer(layer);
+    if (layer + 1 == top)
+        m_pTop = window;
+    if (layer == bottom)
+        m_pBottom = other;
+    sendLayerCommand(window);
+}
+
+void CItemOpenWindowMgr::lowerOneLayer(CItemOpenWindow *window)
+{
+    if (!window || !m_pTop || !m_pBottom || !m_windows.contains(window))
+        return;
+    const int layer = window->layer();
+    const int top = m_pTop->layer();
+    const int bottom = m_pBottom->layer();
+    CItemOpenWindow *other = windowBeyond(window, -1);
+    if (layer == bottom || !other)
+        return;
+    other->setLayer(layer);
+    window->setLayer(layer - 1);
+    if (layer == top)
+        m_pTop = other;
+    if (layer - 1 == bottom)
+        m_pBottom = window;
+    sendLayerCommand(window);
+}
+
+void CItemOpenWindowMgr::sendLayerCommand(CItemOpenWindow *window)
+{
+    CBaseHost *host = CBaseHost::instance();
+    // The device reported this layer itself: telling it back would echo
+    // again.
+    if (!host->layerSendEnabled) {
+        host->layerSendEnabled = true;
+        return;
+    }
+    if (!window || !host->connected)
+        return;
+    const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+    // Not the gateway's layer sender: no monitor echo, no window-command
+    // log, and not held back without a splice card.
+    host->writeBytes(
+        QStringLiteral("<#LAYER%1,%2,%3>").arg(wall).arg(window->windowId()).arg(window->layer()).toUtf8());
+}
+
+void CItemOpenWindowMgr::clearAll(int wall)
+{
+    Q_UNUSED(wall)
+    while (!m_windows.isEmpty())
+        delete m_windows.takeLast();
+    changed = true;
+    m_pTop = nullptr;
+    m_pBottom = nullptr;
+    std::fill(std::begin(m_ids), std::end(m_ids), 0);
+    std::fill(std::begin(m_layers), std::end(m_layers), 0);
+}
+
+CItemOpenWindowMgr *CItemOpenWindowTotalMgr::createWindowMgr(int wall)
+{
+    delete m_managers.take(wall);
     auto *manager = new CItemOpenWindowMgr(this);
-    m_managers.insert(scene, manager);
+    m_managers.insert(wall, manager);
     return manager;
+}
+
+void CItemOpenWindowTotalMgr::clearWall(int wall)
+{
+    if (CItemOpenWindowMgr *manager = findWindowMgr(wall))
+        manager->clearAll(wall);
 }

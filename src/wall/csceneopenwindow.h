@@ -3,53 +3,109 @@
 #include "carrangescene.h"
 
 #include <QList>
+#include <QPoint>
 #include <QStringList>
 
 class CItemOpenWindow;
-class QGraphicsRectItem;
+class QTimer;
 
-// The open-window scene of one wall: a grid of screen cells over which the
-// windows lie. Scene units are device pixels divided by 4.
+// The open-window scene of one wall (scene numbers 1 to 5): it draws the
+// wall's screens, keeps the wall's geometry in scene units (device pixels
+// divided by 4), builds the wall's screen cells and holds the window items,
+// which are the only items on it.
 class CSceneOpenWindow : public CArrangeScene
 {
     Q_OBJECT
 
 public:
     static constexpr int kPixelsPerUnit = 4;
+    static constexpr int kDropLockMs = 1000;
 
     explicit CSceneOpenWindow(int wall, QObject *parent = nullptr);
 
-    int screenWidth() const { return m_screenWidth; }
-    int screenHeight() const { return m_screenHeight; }
+    // Size of one screen in device pixels.
+    int screenWidth() const { return int(m_dScreenWidth); }
+    int screenHeight() const { return int(m_dScreenHeight); }
+    // The wall and one screen in scene units, as last computed from the
+    // rows, columns and screen size.
+    qreal wallWidth() const { return m_dWallWidth; }
+    qreal wallHeight() const { return m_dWallHeight; }
+    qreal screenUnitWidth() const { return m_dScreenUnitWidth; }
+    qreal screenUnitHeight() const { return m_dScreenUnitHeight; }
     int margin() const { return m_margin; }
     void setMargin(int pixels) { m_margin = pixels; }
 
-    // Recomputes the scene rectangle from the screen size, rows and columns.
-    void updateSceneRect();
-    // Rebuilds the wall's screen cells; the output map that labels them
-    // comes with the screen groups, so it is not read yet.
-    void buildScreenCells(const QList<int> *outputMap = nullptr);
-    // Drops the screen cells (the windows stay).
-    void clearScreenCells();
-    int screenCellCount() const { return m_cells.size(); }
-    // Screen size in device pixels; also sets the scene rectangle.
+    // Screen size in device pixels; sets the scene rectangle to the wall.
     void setScreenResolution(int width, int height);
+    // The scene rectangle from the stored screen size, rows and columns.
+    void updateSceneRect();
+    // Computes the wall size and adds the wall's screen cells to the cell
+    // registry (after dropping the old ones; the output map that will label
+    // them comes with the screen groups and is not read yet).
+    void buildScreenCells(const QList<int> *outputMap = nullptr);
+    // Drops the wall's screen cells (the windows stay).
+    void clearScreenCells();
+    int screenCellCount() const;
 
-    // Creates a window from an eight-field description (wall, window ID,
-    // input, layer, x, y, width, height in device pixels) in the wall's
-    // window manager, unless another window holds the layer. False when
-    // nothing was created (too few or bad fields, no manager, layer taken).
+    // Moves the point to the top-left corner of the screen it lies in.
+    void snapPointToScreen(QPointF &point) const;
+
+    // The sequence every new window goes through: a window of the rectangle
+    // (scene units) for the input, listed by the wall's manager with the
+    // lowest free ID and the next layer (on top), sent to the device. On a
+    // full wall nothing is created or sent and a notice says so. Returns
+    // the window, or null.
+    CItemOpenWindow *openWindow(const QRectF &rect, int input);
+    // For an input above 0: a window of one screen on the screen (column,
+    // row). The wall argument is not used. Returns the window or null.
+    CItemOpenWindow *openWindowInCell(int input, int wall, int column, int row);
+    // Recreates a window saved in the project from its nine fields: ID,
+    // input, layer, x, y, width, height (scene units), is-video, locked.
+    // Sends nothing. Null for fewer fields or fields that are no numbers.
+    CItemOpenWindow *restoreWindowFromProject(const QStringList &fields);
+    // Creates a window from an eight-field device description (wall, window
+    // ID, input, layer, x, y, width, height in device pixels) unless another
+    // window holds the layer. False when nothing was created.
     bool restoreWindow(const QStringList &description, int flag);
+    // The window shows another input; ID and layer stay.
+    void pasteInputIntoWindow(CItemOpenWindow *window, int input);
+    // Removes from `inputs` every input a window of this wall shows; nothing
+    // when either list is empty.
+    void removeShownInputs(const QList<int> &shown, QList<int> &inputs) const;
+    // A preview input bound to a window: nothing to do on this scene.
+    void bindPreviewInput(int input, int previewIndex);
 
-    // For an input above 0: a window one screen cell in size on the cell
-    // (column, row), with the lowest free window ID and layer, sent to the
-    // device in device pixels. The scene number argument is not used.
-    // Returns the window, or null when none was opened.
-    CItemOpenWindow *openWindowInCell(int input, int sceneNumber, int column, int row);
+    // Press point of the last accepted press, and whether a press may start
+    // drawing a window; both serve the mouse handling.
+    QPoint pressPoint() const { return m_pressPoint; }
+    bool mayDraw() const { return m_bMayDraw; }
+    bool dropReady() const { return m_bDropReady; }
+
+signals:
+    void si_UpdateScene();
+
+public slots:
+    void sl_UpdateScene();
+    void sl_timerOut();
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+    // The wall and screen sizes in scene units from the current rows,
+    // columns and screen size.
+    void computeWallSize();
+
+    QPoint m_pressPoint;
+    bool m_bMayDraw = true;
+    bool m_bDropReady = true;
+    QTimer *m_pDropTimer = nullptr;
 
 private:
-    int m_screenWidth = 1280;
-    int m_screenHeight = 720;
+    qreal m_dScreenWidth = 1280;
+    qreal m_dScreenHeight = 720;
+    qreal m_dScreenUnitWidth = 320;
+    qreal m_dScreenUnitHeight = 180;
+    qreal m_dWallWidth = 320;
+    qreal m_dWallHeight = 180;
     int m_margin = 0;
-    QList<QGraphicsRectItem *> m_cells;
 };

@@ -7,9 +7,6 @@
 #include <QDebug>
 #include <QGraphicsScene>
 
-#include <algorithm>
-#include <climits>
-
 namespace {
 
 constexpr int kWallCount = 5;
@@ -40,11 +37,9 @@ void markWindowsChanged(CItemOpenWindowMgr *manager)
         g_pProjectChangeFlags->openWindowsChanged = true;
 }
 
-// The window is placed by its rectangle; whatever offset its item carries
-// is taken off so that it lands on the echoed scene position.
 void placeWindow(CItemOpenWindow *item, qreal x, qreal y, qreal width, qreal height)
 {
-    item->setRect(QRectF(QPointF(x, y) - item->pos(), QSizeF(width, height)));
+    item->setGeometry(QRectF(x, y, width, height));
 }
 
 void dropWindow(CItemOpenWindowMgr *manager, CItemOpenWindow *item)
@@ -55,16 +50,6 @@ void dropWindow(CItemOpenWindowMgr *manager, CItemOpenWindow *item)
     delete item;
 }
 
-// Every other window whose layer lies in [from, to] moves by `step`.
-void shiftLayers(CItemOpenWindowMgr *manager, CItemOpenWindow *except, int from, int to, int step)
-{
-    const QList<CItemOpenWindow *> windows = manager->windows();
-    for (CItemOpenWindow *item : windows) {
-        if (item != except && item->layer() >= from && item->layer() <= to)
-            item->setLayer(item->layer() + step);
-    }
-}
-
 } // namespace
 
 void applyWindowMoveEcho(int wall, int window, int x, int y)
@@ -72,8 +57,7 @@ void applyWindowMoveEcho(int wall, int window, int x, int y)
     CItemOpenWindow *item = findWindow(managerOf(wall), window);
     if (!item)
         return;
-    const QRectF rect = item->rect();
-    placeWindow(item, x, y, rect.width(), rect.height());
+    placeWindow(item, x, y, item->width(), item->height());
 }
 
 void applyWindowResizeEcho(int wall, int window, int x, int y, int width, int height)
@@ -90,9 +74,9 @@ void applyWindowCloseEcho(int wall, int window)
     CItemOpenWindow *item = findWindow(manager, window);
     if (!item)
         return;
-    const int layer = item->layer();
+    manager->freeWindowId(item->windowId());
+    manager->removeLayer(item->layer());
     dropWindow(manager, item);
-    shiftLayers(manager, nullptr, layer + 1, INT_MAX, -1);
     markWindowsChanged(manager);
 }
 
@@ -101,9 +85,7 @@ void applyCloseAllEcho(int wall)
     CItemOpenWindowMgr *manager = managerOf(wall);
     if (!manager || manager->windows().isEmpty())
         return;
-    const QList<CItemOpenWindow *> windows = manager->windows();
-    for (CItemOpenWindow *item : windows)
-        dropWindow(manager, item);
+    manager->clearAll(wall);
     markWindowsChanged(manager);
 }
 
@@ -113,32 +95,20 @@ void applyWindowLayerEcho(int wall, int window, int layer)
     CItemOpenWindow *item = findWindow(manager, window);
     if (!item)
         return;
-    const int current = item->layer();
+    const int current = manager->layerOf(item);
     if (layer == current)
         return;
-    int top = 0;
-    const QList<CItemOpenWindow *> windows = manager->windows();
-    for (const CItemOpenWindow *other : windows)
-        top = std::max(top, other->layer());
-
-    int target = current;
-    if (layer == top) {
+    if (layer == manager->topLayer()) {
         qDebug() << "Layer Send to front";
-        shiftLayers(manager, item, current + 1, top, -1);
-        target = top;
+        manager->raiseToTop(item);
     } else if (layer == 1) {
         qDebug() << "Layer Send to Back";
-        shiftLayers(manager, item, 1, current - 1, +1);
-        target = 1;
+        manager->lowerToBottom(item);
+    } else if (current < layer) {
+        // One step only, whatever the distance.
+        manager->raiseOneLayer(item);
     } else {
-        // One step only, whatever the distance: the window it passes takes
-        // its old layer.
-        target = current < layer ? current + 1 : current - 1;
-        // Already at the top or the bottom: there is no layer to pass.
-        if (target < 1 || target > top)
-            return;
-        shiftLayers(manager, item, target, target, current - target);
+        manager->lowerOneLayer(item);
     }
-    item->setLayer(target);
     markWindowsChanged(manager);
 }

@@ -9,6 +9,7 @@
 #include "cbasehost.h"
 #include "cdatamatrixoutputmgr.h"
 #include "cdlginputormessage.h"
+#include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
 #include "cplanmgr.h"
 #include "ctcpclient.h"
@@ -96,6 +97,17 @@ private:
     QElapsedTimer m_clock;
     QPointer<QWidget> m_lastAnswered;
 };
+
+// A window as its creator sets it up: ID, input, layer and geometry.
+inline CItemOpenWindow *makeOpenWindow(int id, int input, int layer, const QRectF &rect = QRectF(0, 0, 253, 159))
+{
+    auto *window = new CItemOpenWindow;
+    window->setWindowId(id);
+    window->setInputPort(input);
+    window->setLayer(layer);
+    window->setGeometry(rect);
+    return window;
+}
 
 // The process-wide registries the entry function creates before the window.
 struct RunRegistries

@@ -122,7 +122,7 @@ private slots:
     {
         f.run->state.setCurrentWall(2);
         CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(2);
-        auto *window = new CItemOpenWindow(2, 1, 3, 1);
+        auto *window = makeOpenWindow(1, 3, 1);
         manager->addWindow(window);
         ModalAnswer answer;
         answer.arm(true, 1, 300);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(window->windowId(), 1);
         QCOMPARE(window->layer(), 1);
         const CSceneOpenWindow *scene = view->openWindowScene(2);
-        QCOMPARE(window->rect().x(), qreal(scene->screenWidth()) / 4);
+        QCOMPARE(window->x(), qreal(scene->screenWidth()) / 4);
         QVERIFY(f.run->flags.openWindowsChanged);
 
         // The next window takes the next free ID and layer; direct-connect

@@ -52,7 +52,7 @@ private:
         CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(1);
         QList<CItemOpenWindow *> windows;
         for (int i = 0; i < count; ++i) {
-            auto *window = new CItemOpenWindow(1, i + 1, 3, i + 1);
+            auto *window = makeOpenWindow(i + 1, 3, i + 1);
             window->setPreviewEnabled(i < enabled);
             manager->addWindow(window);
             windows.append(window);
@@ -219,7 +219,7 @@ private slots:
     void wallWindowsTakeTheFrameOfTheirInput()
     {
         const QList<CItemOpenWindow *> windows = buildWindows(2, 1);
-        auto *other = new CItemOpenWindow(1, 9, 4, 9);
+        auto *other = makeOpenWindow(9, 4, 9);
         other->setPreviewEnabled(true);
         f.run->windows.findWindowMgr(1)->addWindow(other);
         m_windows.append(other);
@@ -232,8 +232,8 @@ private slots:
         f.window->showWallView();
         QVERIFY(f.window->updateWallPreviewImage(frame, 3));
         QCOMPARE(windows.at(0)->previewImage(), frame);
-        QVERIFY(windows.at(1)->previewImage().isNull()); // no live preview
-        QVERIFY(other->previewImage().isNull());         // another input
+        QVERIFY(windows.at(1)->previewImage() != frame); // no live preview
+        QVERIFY(other->previewImage() != frame);         // another input
     }
 
     void changedWindowsMakeTheSinkBackOff()
@@ -242,12 +242,13 @@ private slots:
         f.run->state.setCurrentWall(1);
         f.window->showWallView();
         QImage frame(4, 4, QImage::Format_RGB32);
+        frame.fill(Qt::red);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!f.window->updateWallPreviewImage(frame, 3));
         QVERIFY(clock.elapsed() >= 190); // 10 ms per window
         QVERIFY(!f.run->windows.findWindowMgr(1)->changed);
-        QVERIFY(m_windows.first()->previewImage().isNull());
+        QVERIFY(m_windows.first()->previewImage() != frame);
         QVERIFY(f.window->updateWallPreviewImage(frame, 3));
     }
 

@@ -255,8 +255,7 @@ private slots:
     {
         f.window->setWallMode(3, 2);
         CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(2);
-        auto *window = new CItemOpenWindow(2, 4, 6, 2);
-        window->setRect(10, 20, 480, 270);
+        auto *window = makeOpenWindow(4, 6, 2, QRectF(10, 20, 480, 270));
         manager->addWindow(window);
         f.run->flags.openWindowsChanged = true;
 

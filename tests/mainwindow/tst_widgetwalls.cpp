@@ -258,7 +258,7 @@ private slots:
         CItemOpenWindow *opened = wall2->windows().first();
         QCOMPARE(opened->windowId(), 3);
         QCOMPARE(opened->inputPort(), 5);
-        QCOMPARE(opened->rect(), QRectF(0, 0, 160, 90));
+        QCOMPARE(opened->geometry(), QRectF(0, 0, 160, 90));
 
         // The same window on another input: the input changes, the layer is
         // taken, so no second window appears.

@@ -44,7 +44,7 @@ QString describeWall2()
               [](const CItemOpenWindow *a, const CItemOpenWindow *b) { return a->windowId() < b->windowId(); });
     QStringList parts;
     for (const CItemOpenWindow *window : windows) {
-        const QRectF rect = window->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5); // without the pen
+        const QRectF rect = window->geometry();
         parts << QStringLiteral("%1@%2,%3,%4x%5/%6")
                      .arg(window->windowId())
                      .arg(rect.x())

@@ -1,0 +1,151 @@
+// The open-window record: its defaults, body colour, stacking, lock, the
+// two-frame preview hand-off, and closing on the wall of its own scene.
+
+#include "carrangeview.h"
+#include "cbasehost.h"
+#include "citemopenwindow.h"
+#include "citemopenwindowtotalmgr.h"
+#include "csceneopenwindow.h"
+#include "projectchangeflags.h"
+#include "wallhooks.h"
+#include "wirefixture.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class tst_CItemOpenWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    WireFixture fixture;
+    ProjectChangeFlags flags;
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        g_pProjectChangeFlags = &flags;
+        QVERIFY(fixture.prepareFolder());
+        QVERIFY(fixture.linkUp());
+        fixture.host->connected = true;
+    }
+    void cleanupTestCase()
+    {
+        fixture.host->connected = false;
+        g_pProjectChangeFlags = nullptr;
+        CItemOpenWindow::setRandomSource(nullptr);
+    }
+
+    void defaultsAndBodyColour()
+    {
+        QList<quint32> seeds;
+        CItemOpenWindow::setRandomSource([&seeds](quint32 seed) {
+            seeds.append(seed);
+            return seed + 300;
+        });
+        CItemOpenWindow window;
+        CItemOpenWindow::setRandomSource(nullptr);
+        QCOMPARE(window.boundingRect(), QRectF(0, 0, 253, 159));
+        QCOMPARE(window.savedGeometry(), QRectF(0, 0, 253, 159));
+        QCOMPARE(window.isVideo(), 1);
+        QCOMPARE(window.titleButton(), 4);
+        QCOMPARE(window.hoverZone(), 11);
+        QVERIFY(!window.previewImage().isNull()); // the placeholder picture
+        // Three draws, seeded from the same millisecond by 265, 18 and 158.
+        QCOMPARE(seeds.size(), 3);
+        const quint32 msec = seeds.at(0) / 265;
+        QCOMPARE(seeds, (QList<quint32>{msec * 265, msec * 18, msec * 158}));
+        const QColor colour = window.bodyColor();
+        QCOMPARE(colour.alpha(), 170);
+        QCOMPARE(colour.red(), int((msec * 265 + 300) % 255));
+        QCOMPARE(colour.blue(), int((msec * 158 + 300) % 255));
+
+        // The clock-seeded default: windows created apart get other colours.
+        CItemOpenWindow first;
+        QTest::qWait(3);
+        CItemOpenWindow second;
+        QVERIFY(first.bodyColor() != second.bodyColor());
+    }
+
+    void layerStacksAndLockFades()
+    {
+        QGraphicsScene scene;
+        auto *low = new CItemOpenWindow;
+        auto *high = new CItemOpenWindow;
+        scene.addItem(high);
+        scene.addItem(low);
+        high->setLayer(5);
+        low->setLayer(4);
+        QCOMPARE(high->zValue(), 5.0);
+        QCOMPARE(scene.items(QPointF(10, 10)).first(), high);
+        low->setLayer(6);
+        QCOMPARE(scene.items(QPointF(10, 10)).first(), low);
+
+        low->setLocked(true);
+        QCOMPARE(low->opacity(), 0.5);
+        low->setLocked(false);
+        QCOMPARE(low->opacity(), 1.0);
+    }
+
+    // Frame B always takes the newest frame; frame A only while the painter
+    // is not drawing it.
+    void previewFramesHandOff()
+    {
+        CItemOpenWindow window;
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        window.setPreviewImage(red);
+        QCOMPARE(window.previewImage(), red);
+        window.imageFree = false;
+        window.setPreviewImage(blue);
+        QCOMPARE(window.previewImage(), red);
+        QCOMPARE(window.previewImageB(), blue);
+        QVERIFY(!window.imageBusy);
+        // A deep copy: changing the caller's frame later changes nothing.
+        window.imageFree = true;
+        window.setPreviewImage(blue);
+        blue.fill(Qt::green);
+        QCOMPARE(window.previewImage().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // A window of wall 3 closes on wall 3 even while wall 1 is shown, gives
+    // back its ID and layer, and the view deletes it.
+    void closeUsesTheWallOfItsScene()
+    {
+        CItemOpenWindowTotalMgr registry;
+        g_pItemOpenWindowTotalMgr = &registry;
+        CArrangeView view;
+        WallHooks::setJointView([&view] { return &view; });
+        for (int wall = 1; wall <= 5; ++wall)
+            registry.createWindowMgr(wall);
+        fixture.state.setCurrentWall(1);
+        CSceneOpenWindow *scene = view.openWindowScene(3);
+        QPointer<CItemOpenWindow> first = scene->openWindow(QRectF(0, 0, 40, 40), 2);
+        CItemOpenWindow *second = scene->openWindow(QRectF(0, 0, 40, 40), 3);
+        flags.openWindowsChanged = false;
+        fixture.state.spliceCardPresent = true;
+        fixture.startFresh();
+
+        first->closeWindow();
+        QVERIFY(first.isNull());
+        QCOMPARE(fixture.settle(11), QByteArray("<#CLOSE3,1>"));
+        CItemOpenWindowMgr *manager = registry.findWindowMgr(3);
+        QCOMPARE(manager->windows(), QList<CItemOpenWindow *>{second});
+        QCOMPARE(second->layer(), 1);
+        QCOMPARE(manager->topWindow(), second);
+        QVERIFY(flags.openWindowsChanged);
+        QCOMPARE(scene->openWindow(QRectF(0, 0, 40, 40), 4)->windowId(), 1);
+
+        fixture.state.spliceCardPresent = false;
+        registry.clearWall(3);
+        WallHooks::setJointView(nullptr);
+        g_pItemOpenWindowTotalMgr = nullptr;
+    }
+};
+
+QTEST_MAIN(tst_CItemOpenWindow)
+#include "tst_citemopenwindow.moc"
