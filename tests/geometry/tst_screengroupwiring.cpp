@@ -8,6 +8,8 @@
 #include "screengroupfixture.h"
 #include "walldisplaystate.h"
 
+#include <QComboBox>
+#include <QTabWidget>
 #include <QtTest>
 
 class TestScreenGroupWiring : public QObject
@@ -85,6 +87,45 @@ private slots:
         QCOMPARE(groups->table(0)->cellOutputPorts[3], 0);
         QVERIFY(groups->isOutputUsed(12));
         QVERIFY(!groups->isOutputUsed(13));
+    }
+
+    // Grid and size replies reach the group records through the decoder, and
+    // the opened dialog shows them on the current wall's tab.
+    void gridAndSizeRepliesFillTheGroups()
+    {
+        device->send("<VIR2,0,20>\r\n<VIR1,2,3>\r\n<SIZE_X1,1920,0,1280>\r\n<VIR3,1,2>\r\n<SIZE3,0,0>\r\n");
+        QTRY_COMPARE(groups->screenType[2], QStringLiteral("LCD"));
+        QCOMPARE(groups->groups[1].physicalRows, 1);
+        QCOMPARE(groups->groups[1].physicalColumns, 16);
+        QCOMPARE(groups->groups[1].grid.rowCount(), 2);
+        QCOMPARE(groups->groups[1].grid.columnCount(), 17);
+
+        const CDlgScreenGroupSetting::GroupRecord &wall1 = groups->groups[0];
+        QCOMPARE(groups->screenType[0], QStringLiteral("LED"));
+        QCOMPARE(wall1.totalWidth, 5120);
+        const int widths[] = {1920, 1920, 1280};
+        const int xs[] = {0, 1920, 3840};
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(wall1.grid.size(0, c).width(), widths[c]);
+            QCOMPARE(wall1.grid.position(0, c).x(), xs[c]);
+            QCOMPARE(wall1.grid.position(1, c).x(), xs[c]);
+        }
+        QCOMPARE(groups->groups[2].standardSize, QSize(1920, 1080));
+
+        // The screen-group button opens the dialog on the current wall.
+        window->selectScreenWall(2);
+        // (This user lacks the right the button itself asks for.)
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_screenGroupButton_clicked"));
+        QTRY_VERIFY(groups->isVisible());
+        QCOMPARE(groups->currentGroupIndex(), 2);
+        auto *tabs = groups->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QCOMPARE(tabs->tabText(2), window->getScreenWallName(3));
+        QVERIFY(!tabs->isTabEnabled(1));
+        QCOMPARE(groups->findChild<QComboBox *>(QStringLiteral("comboBox_ScreenType"))->currentIndex(), 0);
+        QCOMPARE(groups->findChild<QComboBox *>(QStringLiteral("comboBox_Resolution"))->currentText(),
+                 QStringLiteral("1920x1080"));
+        groups->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+        QVERIFY(groups->isHidden());
     }
 
     // The echo mode the device answers is the one the cell menu checks.
