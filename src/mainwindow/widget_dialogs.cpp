@@ -75,6 +75,7 @@ void Widget::initDialogs()
     m_pDlgIPSetting = new CDlgIPSetting(this);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
+    m_pHelpNavigation->setLanguageSource([this] { return getLanguageText(); });
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
@@ -86,6 +87,8 @@ void Widget::initDialogs()
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+    connect(m_pDlgCenterControlSetting, &CDlgCenterControlSetting::si_deviceDataChanged, this,
+            [this](int count) { addDeviceDataChanges(count); });
     connectUserLayer();
 
     readWallNames();
