@@ -1,14 +1,18 @@
 // The screen mapping dialog as the main window sets it up, against the fake
-// device through the real link and reply decoder: the device's map and echo
-// replies reach it, and it sees the window's user and port registry.
+// device through the real link and reply decoder: the device's map, grid,
+// size and echo replies reach it, it sees the window's user and port
+// registry, and its cell menu opens the window's port dialogs.
 
+#include "cdlggraphicaltestmode.h"
 #include "devicesession.h"
 #include "mainwindowaccess.h"
 #include "mainwindowfixture.h"
+#include "portdialoghooks.h"
 #include "screengroupfixture.h"
 #include "walldisplaystate.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -126,6 +130,45 @@ private slots:
                  QStringLiteral("1920x1080"));
         groups->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
         QVERIFY(groups->isHidden());
+    }
+
+    // The cell menu's port dialogs, as the window opens them: the background
+    // colour goes out as soon as it is picked; the test pattern dialog runs
+    // for the cell's output.
+    void theCellMenuOpensThePortDialogs()
+    {
+        groups->groups[0].physicalRows = 1;
+        groups->groups[0].physicalColumns = 1;
+        groups->rebuildTables();
+        CTableWidgetScreenGroup *table = groups->table(0);
+        table->item(0, 0)->setText(QStringLiteral("Out12"));
+        table->setCurrentCell(0, 0);
+        const auto choose = [table](const char *entry) {
+            onNextMenu([entry](QMenu *menu) { menuEntry(menu, QLatin1String(entry))->trigger(); });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), table->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(table->viewport(), &event);
+        };
+
+        const PortDialogHooks::ColorPicker previous =
+            PortDialogHooks::setColorPicker([](const QColor &) { return QColor(10, 20, 30); });
+        device->clearReceived();
+        choose("Output background color setting");
+        PortDialogHooks::setColorPicker(previous);
+        QVERIFY(device->waitForReceived("<#SignalMode2,12,11,10,20,30>"));
+
+        QString title;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto *pattern = qobject_cast<CDlgGraphicalTestMode *>(QApplication::activeModalWidget());
+            if (!pattern)
+                return;
+            title = pattern->findChild<QLabel *>(QStringLiteral("label_title"))->text();
+            pattern->reject();
+        });
+        closer.start();
+        choose("Test mode");
+        QVERIFY2(title.startsWith(QLatin1String("Graphical test mode [prot 12]")), qPrintable(title));
     }
 
     // The echo mode the device answers is the one the cell menu checks.
