@@ -1423,6 +1423,18 @@ Line %2, column %3</source>
             <source>OK</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>控制卡IP地址必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>控制卡端口必须在1到65535之间，请重新输入</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>

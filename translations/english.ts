@@ -1423,6 +1423,18 @@ Line %2, column %3</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>Control Card IP address must be four digit split by point, for example: 192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>Control Card port must between 1 and 65535，please retype</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>
