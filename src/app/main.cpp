@@ -21,7 +21,6 @@
 #include <QTranslator>
 
 extern "C" {
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
@@ -35,8 +34,18 @@ void installTestHooks()
 {
     bool ok = false;
     const int quitAfter = qEnvironmentVariableIntValue("LUMARION_QUIT_AFTER_MS", &ok);
-    if (ok && quitAfter > 0)
-        QTimer::singleShot(quitAfter, qApp, [] { QCoreApplication::exit(0); });
+    if (ok && quitAfter > 0) {
+        // exit() ends only the event loops running at that moment: fired
+        // while a modal box waits (a slow start), it would end the box's loop
+        // and leave the main loop running for good. So it tries again until
+        // no box is up.
+        auto *quitTimer = new QTimer(qApp);
+        QObject::connect(quitTimer, &QTimer::timeout, [] {
+            if (!QApplication::activeModalWidget())
+                QCoreApplication::exit(0);
+        });
+        quitTimer->start(quitAfter);
+    }
     const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
     if (ok && answerEvery > 0) {
         const bool confirm = qgetenv("LUMARION_AUTO_ANSWER") == "yes";
@@ -134,8 +143,10 @@ int main(int argc, char *argv[])
     Startup::checkProjectFileWritable(0);
     qInfo() << "project:" << currentProjectPath;
 
+    // RTSP needs only libavformat's network layer. No capture device is ever
+    // opened, so libavdevice is not linked: it alone would load about 180
+    // shared libraries at every start.
     avformat_network_init();
-    avdevice_register_all();
 
     int code = 0;
     {

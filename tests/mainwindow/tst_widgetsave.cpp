@@ -301,6 +301,32 @@ private slots:
         QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[5]fresh"}));
     }
 
+    // The plan lists are not loaded from the project yet: a save that
+    // rewrote the plan tables from them would empty the tables, losing the
+    // plans a device copy put there.
+    void plansThatTheListsDoNotHoldSurviveASave()
+    {
+        QVERIFY(f.build({}, [] {
+            runInProject("INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES ('1', 'Morning'), "
+                         "('2', 'Evening')");
+            runInProject("INSERT INTO CPlanJointName (cpjn_PlanJointName, cpjn_PlanJointID, cpjn_SceneName, "
+                         "cpjn_SceneIndex) VALUES ('Layout A', '3', 'Screen Wall1', '1')");
+        }));
+        f.run->flags.matrixPlansChanged = true;
+        f.run->flags.jointPlansChanged = true;
+        f.run->flags.outputsChanged = true;
+
+        f.window->save_project();
+
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cpomn_ID, cpomn_PlanName FROM CPlanOutMatrixName ORDER BY cpomn_ID"),
+                 QStringList({"1|Morning", "2|Evening"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cpjn_PlanJointName, cpjn_PlanJointID FROM CPlanJointName"),
+                 QStringList({"Layout A|3"}));
+        // The rest of the save went through.
+        QVERIFY(!f.run->flags.any());
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortIn, com_PortOut FROM COutMatrix"), QStringList({"-1|150"}));
+    }
+
     void aSaveKilledMidWriteLeavesThePreviousProject_data()
     {
         QTest::addColumn<int>("killAt");

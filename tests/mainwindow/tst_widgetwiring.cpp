@@ -239,6 +239,15 @@ private slots:
         QCOMPARE(value.toString(), expected.toString());
     }
 
+    // The input-port model sits below the preview-card dialog; the window
+    // passes on that a scan rebuilt the inputs while the link was up.
+    void rebuiltInputsReachThePreviewCardDialog()
+    {
+        QSignalSpy told(dialog<CDlgPreviewCardSetUp>(), &CDlgPreviewCardSetUp::UpdateDeviceList);
+        sendAndSettle("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port/StopScanning>\r\n");
+        QTRY_COMPARE(told.count(), 1);
+    }
+
     // Runs last: the login applies a user once per run and the window goes
     // at its end.
     void loginReachesTheWindow()
