@@ -3813,4 +3813,33 @@ Line %2, column %3</source>
             <translation>取消</translation>
         </message>
     </context>
+    <context>
+        <name>CDlg_ImportCenterCtrlPjtProcess</name>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFunctionExtend</name>
+        <message>
+            <source>Function extension</source>
+            <translation>功能扩展</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWdtFuncExtend</name>
+        <message>
+            <source>Number</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+    </context>
 </TS>

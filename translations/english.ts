@@ -3813,4 +3813,33 @@ If it is deleted, the information under that tag will also be deleted!</translat
             <translation>Cancel</translation>
         </message>
     </context>
+    <context>
+        <name>CDlg_ImportCenterCtrlPjtProcess</name>
+        <message>
+            <source>Import</source>
+            <translation>Input</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFunctionExtend</name>
+        <message>
+            <source>Function extension</source>
+            <translation>Function extension</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWdtFuncExtend</name>
+        <message>
+            <source>Number</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
 </TS>
