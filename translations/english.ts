@@ -1525,6 +1525,16 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2770,29 +2780,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CBaseDlgReName</name>
-        <message>
-            <source>Rename</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>NewName：</source>
-            <translation>NewName：</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputReName</name>
         <message>
             <source> Input name cannot be empty!</source>
@@ -3122,16 +3109,8 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>字符过大,无法响应请求</source>
-            <translation>The characters are too large to respond to the request</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>Please select a path</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
         </message>
     </context>
     <context>
@@ -3840,6 +3819,29 @@ If it is deleted, the information under that tag will also be deleted!</translat
         <message>
             <source>Apply</source>
             <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
 </TS>
