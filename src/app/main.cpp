@@ -31,8 +31,18 @@ void installTestHooks()
 {
     bool ok = false;
     const int quitAfter = qEnvironmentVariableIntValue("LUMARION_QUIT_AFTER_MS", &ok);
-    if (ok && quitAfter > 0)
-        QTimer::singleShot(quitAfter, qApp, [] { QCoreApplication::exit(0); });
+    if (ok && quitAfter > 0) {
+        // exit() ends only the event loops running at that moment: fired
+        // while a modal box waits (a slow start), it would end the box's loop
+        // and leave the main loop running for good. So it tries again until
+        // no box is up.
+        auto *quitTimer = new QTimer(qApp);
+        QObject::connect(quitTimer, &QTimer::timeout, [] {
+            if (!QApplication::activeModalWidget())
+                QCoreApplication::exit(0);
+        });
+        quitTimer->start(quitAfter);
+    }
     const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
     if (ok && answerEvery > 0) {
         const bool confirm = qgetenv("LUMARION_AUTO_ANSWER") == "yes";

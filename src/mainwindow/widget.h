@@ -492,6 +492,9 @@ private:
     // The wall library's hooks into this window (widget_wallhooks.cpp).
     void installWallHooks();
     void removeWallHooks();
+    // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
+    void installSignalHooks();
+    void removeSignalHooks();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();

@@ -1,8 +1,12 @@
 // Start-up is tested on the real program, started as a child process in a
 // temporary application folder of its own (own HOME, TMPDIR and Config.ini).
 
+#include "apppaths.h"
+#include "cdatabaseproject.h"
 #include "testappfolder.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -200,6 +204,38 @@ private slots:
                  qPrintable(log2));
     }
 
+    // A project that refuses the screens of a direct-connect page: the
+    // notice, the next start on the default project, and a failure code.
+    void refusedDirectConnectScreensEndTheRun()
+    {
+        TestAppFolder folder;
+        const QString site = folder.filePath("site.VJM");
+        const QString before = currentProjectPath;
+        currentProjectPath = site;
+        { CDataBaseProject create(site); }
+        currentProjectPath = before;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "refuse");
+            db.setDatabaseName(site);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER refuse BEFORE INSERT ON CScreenDirectConnection "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        }
+        QSqlDatabase::removeDatabase("refuse");
+        folder.setConfig({{"ProjectPath/Path", site}});
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "20000"},
+                             {"LUMARION_AUTO_ANSWER_MS", "100"},
+                             {"LUMARION_AUTO_ANSWER", "yes"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 1);
+        const QString log = readLog(folder);
+        QVERIFY2(log.contains("DataBaseExeFail:"), qPrintable(log));
+        QVERIFY2(log.contains("auto answer: Information | Open Project File Error!SoftWare will exit! Yes"),
+                 qPrintable(log));
+        QCOMPARE(folder.config("ProjectPath/Path").toString(), QString());
+    }
+
     void brokenConfigIsLeftAlone()
     {
         TestAppFolder folder;
@@ -235,7 +271,7 @@ private slots:
                              {"LUMARION_AUTO_ANSWER_MS", "100"},
                              {"LUMARION_AUTO_ANSWER", "yes"},
                              {"LUMARION_APP_DIR", folder.filePath("nowhere")}});
-        QVERIFY(child.finished());
+        QVERIFY2(child.finished(), qPrintable(readLog(folder)));
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
         const QString log = readLog(folder);
         QVERIFY2(log.contains("application folder missing"), qPrintable(log));

@@ -193,14 +193,14 @@ private slots:
         QVERIFY(f.build({}, [] {
             runInProject("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES ('1', '[1]kept')");
             runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES ('1', '0', 'Lights', 'L1')");
+            runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES (?, ?, ?, ?)",
+                         {"2", "1", "Curtain 'up' %1", "AA 55"});
             runInProject("INSERT INTO CIPControlData (ID, Name, URL) VALUES ('3', 'Gate', 'rtsp://127.0.0.1/a')");
         }));
         // What the dialogs hold now is what the save writes back.
         auto *control = f.window->findChild<CDlgCenterControlSetting *>();
-        QCOMPARE(control->commandRows().size(), 1);
-        QList<CDlgCenterControlSetting::CommandRow> commands = control->commandRows();
-        commands.append({2, 1, QStringLiteral("Curtain 'up' %1"), QStringLiteral("AA 55")});
-        control->setCommandRows(commands);
+        QCOMPARE(control->m_listRowWidgets.size(), 2);
+        runInProject("DELETE FROM CCentralControlData");
         auto *sources = f.window->getDlgIPCardSettings();
         QCOMPARE(sources->sourceRows().size(), 1);
         f.child<QLineEdit>("m_pLEdtLeftScreen")->setText(QStringLiteral("North"));
