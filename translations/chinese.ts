@@ -2770,6 +2770,7 @@ Line %2, column %3</source>
         </message>
     </context>
     <context>
+        <name>CSceneOpenWindow</name>
         <name>CBaseDlgReName</name>
         <message>
             <source>Rename</source>
@@ -3122,6 +3123,23 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>屏幕状态：[开]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>当前通道：VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>宋体</translation>
             <source>字符过大,无法响应请求</source>
             <translation>字符过大,无法响应请求</translation>
         </message>

@@ -2770,6 +2770,7 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
+        <name>CSceneOpenWindow</name>
         <name>CBaseDlgReName</name>
         <message>
             <source>Rename</source>
@@ -3122,6 +3123,23 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputGraphicsItem</name>
+        <message>
+            <source>Screen Status：[On]</source>
+            <translation>Screen Status：[On]</translation>
+        </message>
+        <message>
+            <source>Current Channel: VGA</source>
+            <translation>Current Channel: VGA</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
             <source>字符过大,无法响应请求</source>
             <translation>The characters are too large to respond to the request</translation>
         </message>
