@@ -213,6 +213,9 @@ public:
     // A decode thread delivered a frame; any thread may call it.
     void markPreviewFramesSeen() { m_bPreviewFramesSeen = true; }
     bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
+    // Set by a press on an open-window scene, cleared by the release.
+    bool wallPressed() const { return m_bWallPressed != 0; }
+    void setWallPressed(bool pressed) { m_bWallPressed = pressed ? 1 : 0; }
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
     // The six-step save with its progress dialog; false when a rewrite
@@ -614,6 +617,7 @@ private:
     bool m_bFullScreen = false;
     // Set by a preview decode thread, read by the repaint timer.
     std::atomic<bool> m_bPreviewFramesSeen{false};
+    unsigned char m_bWallPressed = 0;
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.
     bool m_bPreviewWaitRunning = false;

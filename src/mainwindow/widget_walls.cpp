@@ -287,8 +287,9 @@ void Widget::closeWallWindows(int wall)
 {
     if (wall < 1 || wall > kWallCount || !g_pItemOpenWindowTotalMgr)
         return;
-    const int scene = wallMode(wall) == 2 ? wall + 5 : wall;
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(scene);
+    // The wall's own manager, whichever page of it is shown: each window
+    // closes on the wall of its own scene.
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
     if (!manager)
         return;
     const QList<CItemOpenWindow *> windows = manager->windows();
