@@ -1558,49 +1558,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CItemOpenWindow</name>
-        <message>
-            <source>Window ID: %1</source>
-            <translation>Window ID: %1</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Reducing down</source>
-            <translation>Reducing down</translation>
-        </message>
-        <message>
-            <source>MaximumSize</source>
-            <translation>MaximumSize</translation>
-        </message>
-        <message>
-            <source>Apply</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source />
-            <translation />
-        </message>
-    </context>
-    <context>
-        <name>CScreenLayoutMgr</name>
-        <message>
-            <source>Two</source>
-            <translation>Two</translation>
-        </message>
-        <message>
-            <source>Four</source>
-            <translation>Four</translation>
-        </message>
-        <message>
-            <source>Eight</source>
-            <translation>Eight</translation>
-        </message>
-        <message>
-            <source>Sixteen</source>
-            <translation>Sixteen</translation>
         <name>CWarnScan</name>
         <message>
             <source>%1端口%2 温度达到%3°C</source>
@@ -2633,14 +2590,6 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
-            <translation>Each entity screen cannot exceed %1 layer Video Window. </translation>
-        </message>
-        <message>
-            <source>No more than %1 layers of each entity screen video window.
-Click 'OK' button to restore the original video window size!</source>
-            <translation>No more than %1 layers of each entity screen video window.
-Click 'OK' button to restore the original video window size!</translation>
             <source>当前指令不是有效的十六进制</source>
             <translation>Invalid hex</translation>
         </message>
@@ -3636,6 +3585,73 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Infrared Serial Select(</source>
             <translation>Infrared Serial Select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemOpenWindow</name>
+        <message>
+            <source>Window ID: %1</source>
+            <translation>Window ID: %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Reducing down</source>
+            <translation>Reducing down</translation>
+        </message>
+        <message>
+            <source>MaximumSize</source>
+            <translation>MaximumSize</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScreenLayoutMgr</name>
+        <message>
+            <source>Two</source>
+            <translation>Two</translation>
+        </message>
+        <message>
+            <source>Four</source>
+            <translation>Four</translation>
+        </message>
+        <message>
+            <source>Eight</source>
+            <translation>Eight</translation>
+        </message>
+        <message>
+            <source>Sixteen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
+            <translation>Each entity screen cannot exceed %1 layer Video Window. </translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</translation>
         </message>
     </context>
 </TS>

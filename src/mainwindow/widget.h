@@ -179,8 +179,8 @@ public:
     void saveCurrentWallMode();
     // Closes every open window of the wall (1 to 5) on the device.
     void closeWallWindows(int wall);
-    void updateJointViewLayout(const int rows[5], const int columns[5], const QStringList &list);
-    void applyJointViewResolutions(const QStringList &resolutions, const QStringList &list);
+    void updateJointViewLayout(const int rows[5], const int columns[5], const QList<bool> &flags);
+    void applyJointViewResolutions(const QStringList &resolutions, const QList<bool> &flags);
 
     // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
     // A mode button's or a wall button's object name; any other name

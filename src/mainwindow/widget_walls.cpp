@@ -297,12 +297,12 @@ void Widget::closeWallWindows(int wall)
         window->closeWindow();
 }
 
-void Widget::updateJointViewLayout(const int rows[5], const int columns[5], const QStringList &list)
+void Widget::updateJointViewLayout(const int rows[5], const int columns[5], const QList<bool> &flags)
 {
-    ui->JointView->rebuildWalls(rows, columns, list);
+    ui->JointView->rebuildWalls(rows, columns, flags);
 }
 
-void Widget::applyJointViewResolutions(const QStringList &resolutions, const QStringList &list)
+void Widget::applyJointViewResolutions(const QStringList &resolutions, const QList<bool> &flags)
 {
-    ui->JointView->applyScreenResolutionsAndFit(resolutions, list);
+    ui->JointView->applyScreenResolutionsAndFit(resolutions, flags);
 }

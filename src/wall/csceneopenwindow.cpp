@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -203,8 +204,11 @@ CItemOpenWindow *CSceneOpenWindow::restoreWindowFromProject(const QStringList &f
 bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
 {
     Q_UNUSED(flag)
-    if (description.size() < 8 || !g_pItemOpenWindowTotalMgr)
+    WallHooks::revealWallView();
+    if (description.size() < 8)
         return false;
+    // A description is applied only when it parsed completely and names a
+    // wall, a window and a layer that exist.
     int values[8];
     for (int i = 0; i < 8; ++i) {
         bool ok = false;
@@ -212,25 +216,61 @@ bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
         if (!ok)
             return false;
     }
+    const int wall = values[0];
     const int windowId = values[1];
+    const int input = values[2];
     const int layer = values[3];
-    if (windowId <= 0 || values[6] <= 0 || values[7] <= 0)
+    if (wall < 1 || wall > 5 || windowId < 1 || windowId > CItemOpenWindowMgr::kMaxWindows || layer < 1
+        || layer > CItemOpenWindowMgr::kMaxWindows)
         return false;
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber());
-    if (!manager || manager->windowWithLayer(layer))
+    for (QGraphicsItem *item : items()) {
+        if (auto *window = dynamic_cast<CItemOpenWindow *>(item); window && window->layer() == layer)
+            return false;
+    }
+
+    computeWallSize();
+    qreal x = values[4] / kPixelsPerUnit;
+    qreal y = values[5] / kPixelsPerUnit;
+    qreal width = qreal(values[6]) / kPixelsPerUnit;
+    qreal height = qreal(values[7]) / kPixelsPerUnit;
+    const bool moved = values[4] < 0 || values[5] < 0;
+    x = std::max<qreal>(x, 0);
+    y = std::max<qreal>(y, 0);
+    bool resized = false;
+    if (x + width > m_dWallWidth) {
+        width = m_dWallWidth - x;
+        resized = true;
+    }
+    if (y + height > m_dWallHeight) {
+        height = m_dWallHeight - y;
+        resized = true;
+    }
+    // The device's own window lies off the wall: it is put back on it.
+    CBaseHost *host = CBaseHost::instance();
+    if (moved)
+        host->SendMOVE(uint(wall), uint(windowId), toDevice(x), toDevice(y));
+    if (resized)
+        host->SendRESIZE(uint(wall), uint(windowId), toDevice(x), toDevice(y), uint(toDevice(width)),
+                         uint(toDevice(height)));
+    if (!checkRectLayerLimit(sceneNumber(), x, y, width, height, false))
         return false;
 
     auto *window = new CItemOpenWindow;
-    window->setGeometry(QRectF(qreal(values[4]) / kPixelsPerUnit, qreal(values[5]) / kPixelsPerUnit,
-                               qreal(values[6]) / kPixelsPerUnit, qreal(values[7]) / kPixelsPerUnit));
-    window->setSavedGeometry(window->geometry());
-    window->setInputPort(values[2]);
-    window->setWindowId(windowId);
-    window->setLayer(layer);
+    window->setGeometry(QRectF(x, y, width, height));
+    window->setInputPort(input);
+    if (!WallHooks::previewCellPorts().isEmpty())
+        window->setIsVideo(1);
     addItem(window);
-    manager->addWindow(window);
-    manager->claimWindowId(windowId);
-    manager->claimLayer(layer);
+    window->setSavedGeometry(window->geometry());
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber())
+                                                            : nullptr;
+    if (manager) {
+        manager->addWindow(window);
+        window->setWindowId(windowId);
+        window->setLayer(layer);
+        manager->claimWindowId(windowId);
+        manager->claimLayer(layer);
+    }
     return true;
 }
 

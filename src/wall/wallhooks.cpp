@@ -1,6 +1,7 @@
 #include "wallhooks.h"
 
 #include "carrangeview.h"
+#include "cbasehost.h"
 #include "mainwindowaccess.h"
 
 #include <QWidget>
@@ -95,6 +96,48 @@ bool twoLayerSplice()
 bool eightLayerSplice()
 {
     return installed().eightLayerSplice ? installed().eightLayerSplice() : false;
+}
+
+void revealWallView()
+{
+    if (installed().revealWallView)
+        installed().revealWallView();
+}
+
+QString wallName(int wall)
+{
+    return installed().wallName ? installed().wallName(wall) : QString();
+}
+
+bool selectedJointPlan(int wall, JointPlanView &plan)
+{
+    return installed().selectedJointPlan ? installed().selectedJointPlan(wall, plan) : false;
+}
+
+void recallJointPlan(const QString &name, int wall)
+{
+    if (installed().recallJointPlan)
+        installed().recallJointPlan(name, wall);
+}
+
+void connectWallNames()
+{
+    if (installed().connectWallNames)
+        installed().connectWallNames();
+}
+
+void wallLayoutApplied(int wall, int rows, int columns, int margin, int width, int height)
+{
+    if (installed().wallLayoutApplied)
+        installed().wallLayoutApplied(wall, rows, columns, margin, width, height);
+}
+
+void delayMsec(int ms)
+{
+    if (installed().delayMsec)
+        installed().delayMsec(ms);
+    else
+        CBaseHost::waitMs(ms);
 }
 
 void setJointView(std::function<CArrangeView *()> hook)

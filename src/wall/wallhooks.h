@@ -6,6 +6,21 @@
 #include <functional>
 
 class CArrangeView;
+class CItemOpenWindowMgr;
+
+// A splicing plan of a wall as the wall view reads it: its grid, stored
+// zoom, margin, screen size in device pixels and its own windows (scene
+// units), held by the plan.
+struct JointPlanView
+{
+    int rows = 0;
+    int columns = 0;
+    int zoom = 0;
+    int margin = 0;
+    double screenWidth = 0;
+    double screenHeight = 0;
+    CItemOpenWindowMgr *windows = nullptr;
+};
 
 // What the wall needs of the layers above it (the main window, the input
 // tree, the preview panel, the usable-port registry). The main window
@@ -36,6 +51,22 @@ struct Hooks
     // The usable-port registry's two-layer and eight-layer flags.
     std::function<bool()> twoLayerSplice;
     std::function<bool()> eightLayerSplice;
+    // Shows the wall view once if it never was (so its scenes have a size).
+    std::function<void()> revealWallView;
+    // Widget::getScreenWallName.
+    std::function<QString(int)> wallName;
+    // The plan selected in the splice plan tree, in the plan registry of the
+    // wall's name; false when there is none.
+    std::function<bool(int wall, JointPlanView &plan)> selectedJointPlan;
+    // The splice plan tree's recall of a plan by its label.
+    std::function<void(const QString &name, int wall)> recallJointPlan;
+    // Connects the view's wall-name signals to the main window's name edits.
+    std::function<void()> connectWallNames;
+    // Tells the splice, resolution and screen-group dialogs a wall's grid,
+    // margin and screen size.
+    std::function<void(int wall, int rows, int columns, int margin, int width, int height)> wallLayoutApplied;
+    // Widget::delayMsec.
+    std::function<void(int)> delayMsec;
 };
 
 // Replaces every hook at once; an empty Hooks removes them.
@@ -59,6 +90,15 @@ QList<int> previewCellPorts();
 // True and false, as the registry starts, without one.
 bool twoLayerSplice();
 bool eightLayerSplice();
+
+void revealWallView();
+QString wallName(int wall);
+bool selectedJointPlan(int wall, JointPlanView &plan);
+void recallJointPlan(const QString &name, int wall);
+void connectWallNames();
+void wallLayoutApplied(int wall, int rows, int columns, int margin, int width, int height);
+// Waits while processing events (CBaseHost::waitMs without a main window).
+void delayMsec(int ms);
 
 // Single hooks, for tests that need only one.
 void setJointView(std::function<CArrangeView *()> hook);

@@ -21,8 +21,10 @@
 #include "sigmanager.h"
 #include "testappfolder.h"
 #include "walldisplaystate.h"
+#include "wallhooks.h"
 #include "widget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -214,6 +216,19 @@ private slots:
         QCOMPARE(led.rowHeights[0], 4096);
         emit window->si_updateRealChildScreenSize(4, 0, 0, SCREEN_LED, LED_CUSTOM, {7, 8}, {9});
         QCOMPARE(CScreenLayoutMgr::instance()->layout(4).rowHeights[0], 9);
+    }
+
+    // The view's name signals, once the plan re-apply connected them, reach
+    // the main window's name edits.
+    void wallNamesReachTheNameEdits()
+    {
+        build();
+        WallHooks::connectWallNames();
+        view()->emitWallNameChanged(3, QStringLiteral("Lobby"));
+        QCOMPARE(window->findChild<QLineEdit *>("m_pLEdtRightScreen")->text(), QStringLiteral("Lobby"));
+        const QString left = window->findChild<QLineEdit *>("m_pLEdtLeftScreen")->text();
+        view()->emitWallNameChanged(6, QStringLiteral("Nowhere"));
+        QCOMPARE(window->findChild<QLineEdit *>("m_pLEdtLeftScreen")->text(), left);
     }
 
     void wallShowArray()

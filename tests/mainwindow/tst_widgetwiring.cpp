@@ -14,6 +14,7 @@
 #include "cdlgsplicesetresolution.h"
 #include "citemopenwindow.h"
 #include "csceneopenwindow.h"
+#include "cscreenlayoutmgr.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 #include "devicedbfixture.h"
@@ -154,6 +155,10 @@ private slots:
         CArrangeView *view = window->getJointView();
         view->clearWallWindows(2);
         CSceneOpenWindow *scene = view->openWindowScene(2);
+        // The wall's physical screens as the device reports them: one
+        // window per screen stays within the layer limit.
+        CScreenLayoutMgr::instance()->setRealRowsColumns(2, 3, 3);
+        CScreenLayoutMgr::instance()->setUniformScreenSize(2, 1280, 720);
         QVERIFY(scene->restoreWindow({"2", "7", "1", "1", "0", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "8", "2", "2", "1280", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "9", "3", "3", "0", "720", "1280", "720"}, 1));
