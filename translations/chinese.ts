@@ -1476,6 +1476,18 @@ Line %2, column %3</source>
             <source>OK</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>控制卡IP地址必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>控制卡端口必须在1到65535之间，请重新输入</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>
@@ -1525,6 +1537,16 @@ Line %2, column %3</source>
         <message>
             <source>SimSun</source>
             <translation>宋体</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2770,29 +2792,6 @@ Line %2, column %3</source>
         </message>
     </context>
     <context>
-        <name>CBaseDlgReName</name>
-        <message>
-            <source>Rename</source>
-            <translation>重命名</translation>
-        </message>
-        <message>
-            <source>NewName：</source>
-            <translation>新名称：</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>提示</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputReName</name>
         <message>
             <source> Input name cannot be empty!</source>
@@ -3122,16 +3121,8 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
-            <source>字符过大,无法响应请求</source>
-            <translation>字符过大,无法响应请求</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>请选择图片路径</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
         </message>
     </context>
     <context>
@@ -3596,6 +3587,26 @@ Line %2, column %3</source>
         <message>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>新名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>

@@ -1476,6 +1476,18 @@ Line %2, column %3</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>Control Card IP address must be four digit split by point, for example: 192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>Control Card port must between 1 and 65535，please retype</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>
@@ -1525,6 +1537,16 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2770,29 +2792,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CBaseDlgReName</name>
-        <message>
-            <source>Rename</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>NewName：</source>
-            <translation>NewName：</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputReName</name>
         <message>
             <source> Input name cannot be empty!</source>
@@ -3122,16 +3121,8 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>字符过大,无法响应请求</source>
-            <translation>The characters are too large to respond to the request</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>Please select a path</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
         </message>
     </context>
     <context>
@@ -3596,6 +3587,26 @@ Line %2, column %3</translation>
         <message>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
     <context>

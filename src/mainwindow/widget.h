@@ -526,6 +526,9 @@ private:
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);
     void retranslateMainWindow();
+    // Widens the command tiles whose caption (or wall name) is longer than
+    // the tile (widget_captions.cpp).
+    void fitTileCaptions();
     void rememberLinkTitle(const QString &title);
     QString linkStateCaption() const;
 

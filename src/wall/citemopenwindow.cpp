@@ -60,10 +60,10 @@ quint32 drawRandom(quint32 seed)
 
 // One channel: the generator is seeded from the clock's milliseconds times a
 // factor of the channel's own, so windows created apart get other colours.
-int channel(quint32 factor)
+// The three channels share one reading of the clock.
+int channel(quint32 msec, quint32 factor)
 {
-    const quint32 seed = quint32(QTime::currentTime().msec()) * factor;
-    return int(drawRandom(seed) % 255);
+    return int(drawRandom(msec * factor) % 255);
 }
 
 } // namespace
@@ -76,9 +76,10 @@ void CItemOpenWindow::setRandomSource(RandomSource source)
 CItemOpenWindow::CItemOpenWindow(QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {
-    const int red = channel(265);
-    const int green = channel(18);
-    const int blue = channel(158);
+    const quint32 msec = quint32(QTime::currentTime().msec());
+    const int red = channel(msec, 265);
+    const int green = channel(msec, 18);
+    const int blue = channel(msec, 158);
     m_bodyColor = QColor(red, green, blue, kBodyAlpha);
 
     m_frameA.load(QStringLiteral(":/images/waitingToLoad.png"));
