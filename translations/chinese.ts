@@ -2813,6 +2813,14 @@ Line %2, column %3</source>
             <source>Information</source>
             <translation>提示</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputReName</name>
@@ -3854,6 +3862,62 @@ Line %2, column %3</source>
         <message>
             <source>Apply</source>
             <translation>应用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemOpenWindow</name>
+        <message>
+            <source>Window ID: %1</source>
+            <translation>窗口 ID：%1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Reducing down</source>
+            <translation>还原</translation>
+        </message>
+        <message>
+            <source>MaximumSize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>适配屏幕</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScreenLayoutMgr</name>
+        <message>
+            <source>Two</source>
+            <translation>两</translation>
+        </message>
+        <message>
+            <source>Four</source>
+            <translation>四</translation>
+        </message>
+        <message>
+            <source>Eight</source>
+            <translation>八</translation>
+        </message>
+        <message>
+            <source>Sixteen</source>
+            <translation>十六</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
+            <translation>每个物理屏幕的视频窗口不能超过%1层。</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</source>
+            <translation>每个物理屏幕的视频窗口不能超过%1层。
+点击“确定”按钮恢复原来的视频窗口大小！</translation>
         </message>
     </context>
 </TS>

@@ -2813,6 +2813,14 @@ Line %2, column %3</translation>
             <source>Information</source>
             <translation>Information</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputReName</name>
@@ -3854,6 +3862,62 @@ If it is deleted, the information under that tag will also be deleted!</translat
         <message>
             <source>Apply</source>
             <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemOpenWindow</name>
+        <message>
+            <source>Window ID: %1</source>
+            <translation>Window ID: %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Reducing down</source>
+            <translation>Reducing down</translation>
+        </message>
+        <message>
+            <source>MaximumSize</source>
+            <translation>MaximumSize</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScreenLayoutMgr</name>
+        <message>
+            <source>Two</source>
+            <translation>Two</translation>
+        </message>
+        <message>
+            <source>Four</source>
+            <translation>Four</translation>
+        </message>
+        <message>
+            <source>Eight</source>
+            <translation>Eight</translation>
+        </message>
+        <message>
+            <source>Sixteen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
+            <translation>Each entity screen cannot exceed %1 layer Video Window. </translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</translation>
         </message>
     </context>
 </TS>
