@@ -68,6 +68,7 @@ public:
     void upgradeUserLimit();
     void upgradeUserTreeLimit();
     void upgradeUserOutputLimit();
+    void upgradeInputItemColor();
 
     void createTitleMarqueeTable();
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "portentries.h"
+
 class CDataBaseProject;
 class QSqlQuery;
 
@@ -96,10 +98,8 @@ Contents read(const QString &path);
 // cannot be read.
 bool readUsers(const QString &path, QList<DeviceUser> *users);
 
-// A port-scan entry ("<Port /3/In/HDMI/...>", older devices put a blank
-// after the number) gives its port number: the digits after the first "/".
-// 0 when there are none.
-int portOfEntry(const QString &entry);
+// The port of a port-scan entry; one helper for every reader of the entries.
+using ::portOfEntry;
 
 // Name of one tree item or matrix cell: `index` counts the scan's input (or
 // output) entries from 0, `row` is the device row of the entry's port.

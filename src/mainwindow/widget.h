@@ -51,6 +51,7 @@ class CDlgPreviewCardSetUp;
 class CDlgProgrammable;
 class CDlgScreenGroupSetting;
 class CDlgScreenWallShowSetting;
+class CDlgSavePjtProgress;
 class CDlgSplice;
 class CDlgSpliceCaptionSetting;
 class CDlgSpliceSetResolution;
@@ -218,6 +219,9 @@ public:
     // The six-step save with its progress dialog; false when a rewrite
     // failed (its table keeps the rows it had).
     bool saveProjectData();
+    // Rewrites the project's input table from the input tree, in its own
+    // transaction; false when a statement failed (the old rows stay).
+    bool saveInputTable(CDlgSavePjtProgress *progress);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.
@@ -543,8 +547,6 @@ private:
     // ---- launch controls, preview and save (widget_launch.cpp, widget_preview.cpp, widget_save.cpp) ----
     void connectLaunchControls();
     void connectPreviewControls();
-    // Tags the IP-channel inputs and reads their camera list files.
-    void loadCameraChannelFiles();
 
     Ui::Widget *ui = nullptr;
     CDlgFullScreenTip m_fullScreenTip;

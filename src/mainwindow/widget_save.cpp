@@ -16,6 +16,7 @@
 #include "ui_widget.h"
 
 #include "apppaths.h"
+#include "cameralistfiles.h"
 #include "carrangeview.h"
 #include "cdatabaseproject.h"
 #include "cdatainputitem.h"
@@ -35,7 +36,6 @@
 #include "platform.h"
 #include "projectchangeflags.h"
 #include "settings.h"
-#include "xcelreader.h"
 #include "xcelwriter.h"
 
 #include <QCloseEvent>
@@ -59,7 +59,6 @@ constexpr int kSaveSteps = 6;
 constexpr int kStepPauseMs = 10;
 // Card type of an IP-channel input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
-constexpr int kPortColumn = 10;
 
 // One rewrite in one transaction on a handle of its own: committed when the
 // work succeeds, rolled back otherwise.
@@ -96,6 +95,10 @@ void Widget::save_project()
         // A rewrite that failed keeps its flag's reason to save again.
         if (saved)
             g_pProjectChangeFlags->clear();
+    } else {
+        // The input table is written at every save: the inputs' names and
+        // colours change without a flag (a rebuilt tree, a device rename).
+        saveInputTable(nullptr);
     }
 
     saveCameraChannelFiles();
@@ -127,10 +130,7 @@ bool Widget::saveProjectData()
         emit progress->si_TotalProgressValue(++step);
     };
 
-    saved = rewrite("inputs", [&](CDataBaseProject &project) {
-                return ui->signalTreeWidget->clearInputItemTable(project)
-                    && ui->signalTreeWidget->saveInputItemsToDb(project, progress);
-            }) && saved;
+    saved = saveInputTable(progress) && saved;
     stepDone();
 
     if (flags.outputsChanged) {
@@ -185,6 +185,14 @@ bool Widget::saveProjectData()
     return saved;
 }
 
+bool Widget::saveInputTable(CDlgSavePjtProgress *progress)
+{
+    return rewrite("inputs", [&](CDataBaseProject &project) {
+        return ui->signalTreeWidget->clearInputItemTable(project)
+            && ui->signalTreeWidget->saveInputItemsToDb(project, progress);
+    });
+}
+
 void Widget::saveCameraChannelFiles()
 {
     if (!g_pTreeWidgetSignalMgr)
@@ -194,7 +202,7 @@ void Widget::saveCameraChannelFiles()
         const CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(item);
         if (!record || record->m_nCardType != kIpChannelCard)
             continue;
-        const QString path = QDir::cleanPath(appDir + tr("/camera/channel%1.xcel").arg(record->m_nPort));
+        const QString path = cameraChannelFilePath(record->m_nPort);
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written aside and renamed over the old list when complete, so an
         // interrupted save keeps the previous list. The list holds camera
@@ -205,22 +213,6 @@ void Widget::saveCameraChannelFiles()
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         XcelWriter(item).writeFile(&file);
         file.commit();
-    }
-}
-
-void Widget::loadCameraChannelFiles()
-{
-    if (!g_pTreeWidgetSignalMgr)
-        return;
-    for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
-        const CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(item);
-        if (!record || record->m_nCardType != kIpChannelCard)
-            continue;
-        item->setData(0, Qt::UserRole, QStringLiteral("ipchannel"));
-        item->setData(kPortColumn, Qt::UserRole, record->m_nPort);
-        QFile file(QDir::cleanPath(appDir + tr("/camera/channel%1.xcel").arg(record->m_nPort)));
-        if (file.open(QIODevice::ReadOnly))
-            XcelReader(ui->signalTreeWidget, item).read(&file);
     }
 }
 
