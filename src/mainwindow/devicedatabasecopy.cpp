@@ -1,6 +1,7 @@
 #include "devicedatabasecopy.h"
 
 #include "cdatabaseproject.h"
+#include "portscanentry.h"
 #include "projectschema.h"
 #include "sqlitefile.h"
 

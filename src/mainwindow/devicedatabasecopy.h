@@ -6,8 +6,6 @@
 
 #include <functional>
 
-#include "portentries.h"
-
 class CDataBaseProject;
 class QSqlQuery;
 
@@ -97,9 +95,6 @@ Contents read(const QString &path);
 // Reads "user_msg" alone; false when the file does not open or the table
 // cannot be read.
 bool readUsers(const QString &path, QList<DeviceUser> *users);
-
-// The port of a port-scan entry; one helper for every reader of the entries.
-using ::portOfEntry;
 
 // Name of one tree item or matrix cell: `index` counts the scan's input (or
 // output) entries from 0, `row` is the device row of the entry's port.

@@ -33,6 +33,7 @@ class QToolBox;
 class QWidget;
 
 class CArrangeView;
+class CDataBaseProject;
 class CDataHelpDocumentNavigation;
 class CDlgCenterControlSetting;
 class CDlgChannel;
@@ -51,7 +52,6 @@ class CDlgPreviewCardSetUp;
 class CDlgProgrammable;
 class CDlgScreenGroupSetting;
 class CDlgScreenWallShowSetting;
-class CDlgSavePjtProgress;
 class CDlgSplice;
 class CDlgSpliceCaptionSetting;
 class CDlgSpliceSetResolution;
@@ -216,12 +216,10 @@ public:
     bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
-    // The six-step save with its progress dialog; false when a rewrite
-    // failed (its table keeps the rows it had).
-    bool saveProjectData();
-    // Rewrites the project's input table from the input tree, in its own
-    // transaction; false when a statement failed (the old rows stay).
-    bool saveInputTable(CDlgSavePjtProgress *progress);
+    // The six-step save with its progress dialog, on the save's project
+    // handle and inside its transaction; false when a rewrite failed (its
+    // table keeps the rows it had).
+    bool saveProjectData(CDataBaseProject &project);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.

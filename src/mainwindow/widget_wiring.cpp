@@ -1,8 +1,9 @@
 // Where the pieces below the main window meet the views and dialogs it owns:
-// the reply relay's hand-offs to the screen-group, resolution and caption
-// dialogs, the video switch echo on the preview cells, the gateway's window
-// echoes on the wall view and its answers for the preview card, central
-// control and IP card dialogs, and what the login tells this window.
+// the reply relay's hand-offs to the screen-group, resolution, caption and
+// character box dialogs, the video switch echo on the preview cells, the
+// gateway's window echoes on the wall view and its answers for the preview
+// card, central control and IP card dialogs, and what the login tells this
+// window.
 //
 // Every sender here lives in the GUI thread (the reply relay and the port
 // applier receive the analysis thread's values queued), so these
@@ -15,12 +16,14 @@
 #include "cbasehost.h"
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgcommunicate.h"
+#include "cdlginputsignalset.h"
 #include "cdlgipcardsettings.h"
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cportreplyeffects.h"
+#include "creplyeffects.h"
 #include "creplyrelay.h"
 #include "cthreadanalysisdata.h"
 #include "ctreewidgetsignalmgr.h"
@@ -65,6 +68,9 @@ void Widget::connectReplyReceivers()
                 &CDlgScreenGroupSetting::parseReply);
         connect(relay, &CReplyRelay::si_setScreenMarginPix, m_pDlgScreenGroupSetting,
                 &CDlgScreenGroupSetting::si_setScreenMarginPix);
+        // The device's "<MAP" replies rebuild the screen groups' map.
+        connect(analysis->replyEffects(), &CReplyEffects::si_setOutputNumber, m_pDlgScreenGroupSetting,
+                &CDlgScreenGroupSetting::si_setOutputNumber);
         // The relay hands on the cell-map and screen-size replies, the port
         // applier the "<PIC_" base-map replies: each reply comes from one of
         // them only.
@@ -89,6 +95,13 @@ void Widget::connectReplyReceivers()
         connect(relay, &CReplyRelay::si_updateTitileBackColor, caption,
                 &CDlgSpliceCaptionSetting::si_updateTitileBackColor);
         connect(relay, &CReplyRelay::si_updateTitileColor, caption, &CDlgSpliceCaptionSetting::si_updateTitileColor);
+
+        // The character box answers fill the hidden character box dialog.
+        CReplyEffects *effects = analysis->replyEffects();
+        CDlgInputSignalSet *charBox = m_pDlgInputSignalSet;
+        connect(effects, &CReplyEffects::si_InitRGB, charBox, &CDlgInputSignalSet::si_InitRGB);
+        connect(effects, &CReplyEffects::si_InitPosition, charBox, &CDlgInputSignalSet::si_InitPosition);
+        connect(effects, &CReplyEffects::si_InitSize, charBox, &CDlgInputSignalSet::si_InitSize);
     }
     if (m_pPortReplyEffects) {
         connect(m_pPortReplyEffects, &CPortReplyEffects::si_spliceParseBaseMapReply, m_pDlgSpliceSetResolution,

@@ -9,7 +9,7 @@
 #include "cdlgauxiliarycontrols.h"
 #include "cscenematrix.h"
 #include "ctreewidgetsignalmgr.h"
-#include "portentries.h"
+#include "portscanentry.h"
 #include "runtimestate.h"
 #include "settings.h"
 #include "settingskeys.h"
@@ -27,16 +27,6 @@ namespace {
 
 constexpr int kAdministratorLevel = 3;
 constexpr int kSwitchingLevel = 2;
-
-// The port between a label's first "[" and first "]"; empty when it has none.
-QString portTextOfLabel(const QString &label)
-{
-    const int open = label.indexOf(QLatin1Char('['));
-    const int close = label.indexOf(QLatin1Char(']'));
-    if (open < 0 || close <= open)
-        return QString();
-    return label.mid(open + 1, close - open - 1);
-}
 
 } // namespace
 
@@ -177,17 +167,7 @@ bool isHdmiInputPort(const QString &label)
 {
     if (label.isEmpty())
         return false;
-    bool ok = false;
-    const int port = portTextOfLabel(label).toInt(&ok);
-    if (!ok)
-        return false;
-    for (const QString &entry : qAsConst(CBaseHost::instance()->portEntries)) {
-        if (!entry.contains(QLatin1String("/In")))
-            continue;
-        if (portOfEntry(entry) == port)
-            return entry.contains(QLatin1String("HDMI"));
-    }
-    return false;
+    return isHdmiInputEntry(CBaseHost::instance()->portEntries, portTextOfLabel(label).toInt());
 }
 
 // ---- drag and mouse ----

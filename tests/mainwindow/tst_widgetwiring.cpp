@@ -215,8 +215,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("preview channel count") << QByteArray("<^Max_Chan16>") << "maxChannel" << QVariant(16);
-        QTest::newRow("central control port") << QByteArray("<Cmd_Port3>") << "portIndex" << QVariant(3);
-        QTest::newRow("central control baud") << QByteArray("<Cmd_Baud5>") << "baudIndex" << QVariant(5);
+        QTest::newRow("central control port") << QByteArray("<Cmd_Port2>") << "portIndex" << QVariant(2);
+        QTest::newRow("central control baud") << QByteArray("<Cmd_Baud3>") << "baudIndex" << QVariant(3);
         QTest::newRow("IP card answer") << QByteArray("<Connect OK>") << "cardReply" << QVariant("<Connect OK>");
     }
     void gatewayAnswersReachTheirDialogs()

@@ -26,7 +26,7 @@
 #include "ctreewidgetsignal.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
-#include "portentries.h"
+#include "portscanentry.h"
 #include "projectchangeflags.h"
 #include "runtimestate.h"
 #include "signalservices.h"
