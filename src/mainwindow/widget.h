@@ -551,8 +551,6 @@ private:
     // ---- launch controls, preview and save (widget_launch.cpp, widget_preview.cpp, widget_save.cpp) ----
     void connectLaunchControls();
     void connectPreviewControls();
-    // Tags the IP-channel inputs and reads their camera list files.
-    void loadCameraChannelFiles();
 
     Ui::Widget *ui = nullptr;
     CDlgFullScreenTip m_fullScreenTip;
