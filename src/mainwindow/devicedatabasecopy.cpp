@@ -1,6 +1,7 @@
 #include "devicedatabasecopy.h"
 
 #include "cdatabaseproject.h"
+#include "portscanentry.h"
 #include "projectschema.h"
 #include "sqlitefile.h"
 
@@ -133,17 +134,6 @@ bool readUsers(const QString &path, QList<DeviceUser> *users)
         return false;
     QSqlQuery query(connection.database());
     return readUserRows(query, users);
-}
-
-int portOfEntry(const QString &entry)
-{
-    const int slash = entry.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return 0;
-    int end = slash + 1;
-    while (end < entry.size() && entry.at(end).isDigit() && end - slash <= 4)
-        ++end;
-    return entry.mid(slash + 1, end - slash - 1).toInt();
 }
 
 QList<PortName> inputNames(const QStringList &portEntries, const QList<IdName> &rows)

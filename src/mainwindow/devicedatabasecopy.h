@@ -96,11 +96,6 @@ Contents read(const QString &path);
 // cannot be read.
 bool readUsers(const QString &path, QList<DeviceUser> *users);
 
-// A port-scan entry ("<Port /3/In/HDMI/...>", older devices put a blank
-// after the number) gives its port number: the digits after the first "/".
-// 0 when there are none.
-int portOfEntry(const QString &entry);
-
 // Name of one tree item or matrix cell: `index` counts the scan's input (or
 // output) entries from 0, `row` is the device row of the entry's port.
 struct PortName

@@ -43,24 +43,6 @@ private slots:
         folder.reset();
     }
 
-    void portOfEntry_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("port");
-        QTest::newRow("scan reply") << "<Port /3/In/HDMI/V1.0/V2.0>" << 3;
-        QTest::newRow("blank after the number") << "<Port /12 /Out/DVI>" << 12;
-        QTest::newRow("three digits") << "<Port /288/Out/PJ-HDMI/V1/V2>" << 288;
-        QTest::newRow("no number") << "<Port /x/In/HDMI>" << 0;
-        QTest::newRow("no slash") << "<Port 3 In>" << 0;
-        QTest::newRow("empty") << "" << 0;
-    }
-    void portOfEntry()
-    {
-        QFETCH(QString, entry);
-        QFETCH(int, port);
-        QCOMPARE(DeviceDatabaseCopy::portOfEntry(entry), port);
-    }
-
     // Rows are taken by port; a port without row keeps its place in the count.
     void portNamesFollowTheScan()
     {
