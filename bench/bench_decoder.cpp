@@ -2,11 +2,30 @@
 // refresh of a 288-port machine: the port scan, every port's resolution and
 // temperature, switch echoes, wall state and the link status replies, with the
 // line ends the device puts between them.
+//
+// Each figure has its yardstick in the same run:
+//   BM_DecodeScanBurst_*       the console's decoder, fed in TCP-sized pieces
+//   BM_ReferenceScanBurst      a decoder of the same stream written for speed
+//                              alone (below): the ceiling for this stream
+//   BM_DeliverScanBurst        the console's decoder in its own thread, every
+//                              decoded value delivered to a receiver in the
+//                              GUI thread, as the console runs it
+//
+// Run: ./bench/bench_decoder --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <cstring>
+
+#include "cportreplysignals.h"
 #include "creplydecoder.h"
 
 namespace {
@@ -86,6 +105,280 @@ void BM_DecodeScanBurst_PassPer16KiB(benchmark::State &state)
     decodeStream(state, 16384);
 }
 
+// ---- the yardstick: a single-pass decoder of the same stream ----
+//
+// It knows only the replies of the burst: it finds each terminator with
+// memchr, switches on the byte after "<", reads numbers where they lie and
+// allocates nothing. What it decodes goes into a checksum so that nothing is
+// optimised away. No recognizer order, no bounds, no ring: the least work the
+// stream asks for.
+
+struct ReferenceTotals
+{
+    long long sum = 0;
+    int replies = 0;
+};
+
+inline int numberAt(const char *&p, const char *end)
+{
+    int value = 0;
+    while (p < end && *p >= '0' && *p <= '9')
+        value = value * 10 + (*p++ - '0');
+    return value;
+}
+
+inline bool startsWith(const char *p, const char *end, const char *word, size_t length)
+{
+    return size_t(end - p) >= length && std::memcmp(p, word, length) == 0;
+}
+
+// Resolution words of the burst, as the console's table keeps them.
+int referenceResolution(const char *p, const char *end)
+{
+    static const char *const kWords[] = {"1920x1080x60Hz", "3840x2160x30Hz", "1280x0720x60Hz", "4096x2160x60Hz"};
+    for (int i = 0; i < 4; ++i) {
+        if (startsWith(p, end, kWords[i], 14))
+            return 21 + i;
+    }
+    return 0;
+}
+
+int referenceCard(const char *p, const char *end)
+{
+    switch (end - p) {
+    case 3:
+        return std::memcmp(p, "DVI", 3) == 0 ? 6 : 0;
+    case 4:
+        return std::memcmp(p, "HDMI", 4) == 0 ? 5 : 0;
+    case 6:
+        return std::memcmp(p, "Browse", 6) == 0 ? 13 : 0;
+    case 7:
+        return std::memcmp(p, "PJ-HDMI", 7) == 0 ? 24 : 0;
+    default:
+        return 0;
+    }
+}
+
+void referenceDecode(const char *data, size_t size, ReferenceTotals &totals)
+{
+    const char *p = data;
+    const char *const end = data + size;
+    while (p < end) {
+        if (*p == '\r' || *p == '\n') {
+            ++p;
+            continue;
+        }
+        if ((*p == 'V' || *p == 'A') && p + 1 < end && p[1] == ':') {
+            const char *close = static_cast<const char *>(std::memchr(p, ';', size_t(end - p)));
+            if (!close)
+                return;
+            const char *q = p + 2;
+            const int input = numberAt(q, close);
+            q += 2; // "->"
+            totals.sum += input * 1000 + numberAt(q, close);
+            ++totals.replies;
+            p = close + 1;
+            continue;
+        }
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        const char *close = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
+        if (!close)
+            return;
+        const char *q = p + 1;
+        switch (*q) {
+        case 'P':
+            if (startsWith(q, close, "Port /", 6)) {
+                q += 6;
+                const int port = numberAt(q, close);
+                const bool in = q[1] == 'I';
+                q = static_cast<const char *>(std::memchr(q + 1, '/', size_t(close - q - 1))) + 1;
+                const char *slash = static_cast<const char *>(std::memchr(q, '/', size_t(close - q)));
+                const int card = referenceCard(q, slash);
+                const char *mcu = slash + 1;
+                const char *fpga = static_cast<const char *>(std::memchr(mcu, '/', size_t(close - mcu))) + 1;
+                totals.sum += port + in + card + (fpga - mcu) + (close - fpga);
+            } else if (startsWith(q, close, "Protocol-Ver", 12)) {
+                totals.sum += close - q;
+            } else {
+                totals.sum += q[5]; // "<Port/StartScanning>", "<Port/StopScanning>"
+            }
+            break;
+        case 'R': {
+            q += 11; // "Resolution/"
+            const int port = numberAt(q, close);
+            const bool in = q[1] == 'I';
+            q += in ? 4 : 5;
+            totals.sum += port + in + referenceResolution(q, close);
+            break;
+        }
+        case 'T': {
+            q += 6; // "Temp/["
+            const int first = numberAt(q, close);
+            ++q;
+            const int last = numberAt(q, close);
+            q += 2;
+            const bool in = *++q == 'I';
+            q += in ? 3 : 4;
+            const int whole = numberAt(q, close);
+            ++q;
+            totals.sum += first + last + in + whole * 10 + numberAt(q, close);
+            break;
+        }
+        default:
+            // Link status, wall state and acknowledgements: a few numbers after the tag.
+            for (q = p + 1; q < close; ++q) {
+                if (*q >= '0' && *q <= '9')
+                    totals.sum += numberAt(q, close);
+            }
+            break;
+        }
+        ++totals.replies;
+        p = close + 1;
+    }
+}
+
+void BM_ReferenceScanBurst(benchmark::State &state)
+{
+    const QByteArray stream = scanBurst();
+    ReferenceTotals totals;
+    for (auto _ : state) {
+        totals = ReferenceTotals();
+        referenceDecode(stream.constData(), size_t(stream.size()), totals);
+        benchmark::DoNotOptimize(totals);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
+    state.counters["replies"] = totals.replies;
+}
+
+// ---- delivery to the GUI thread ----
+//
+// The console's decoder runs in a thread of its own; every decoded value
+// reaches a receiver in the GUI thread through queued connections, as the
+// link's appliers receive them. One iteration: the burst goes through the
+// decoder in 1460-byte pieces with a pass per piece, and the GUI thread runs
+// its event loop until the last value has arrived.
+
+class DeliveryReceiver : public QObject
+{
+public:
+    std::atomic<int> values{0};
+    int expected = 0;
+    QEventLoop *loop = nullptr;
+
+    void arrived()
+    {
+        if (++values == expected && loop)
+            loop->quit();
+    }
+};
+
+void connectEveryValue(CReplyDecoder *decoder, CPortReplySignals *ports, DeliveryReceiver *receiver)
+{
+    const auto queued = Qt::QueuedConnection;
+    auto count = [receiver] { receiver->arrived(); };
+    QObject::connect(decoder, &CReplyDecoder::si_receiveHeartBeat, receiver, count, queued);
+    QObject::connect(decoder, &CReplyDecoder::si_protocolVersion, receiver, count, queued);
+    QObject::connect(decoder, &CReplyDecoder::si_deviceType, receiver, count, queued);
+    QObject::connect(decoder, &CReplyDecoder::si_matrixSize, receiver, count, queued);
+    QObject::connect(decoder, &CReplyDecoder::si_wallReply, receiver, count, queued);
+    QObject::connect(decoder, &CReplyDecoder::si_echoReply, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_scanStarted, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_scannedPort, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_scanStopped, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_resolution, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_temperature, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_wallShowState, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_wallShowType, receiver, count, queued);
+    QObject::connect(ports, &CPortReplySignals::si_previewHdmiModel, receiver, count, queued);
+}
+
+class DecoderThread : public QThread
+{
+public:
+    explicit DecoderThread(const QByteArray &stream)
+        : m_stream(stream)
+    {
+    }
+
+    CReplyDecoder decoder;
+
+    void decodeOnce()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_requested;
+        m_wake.notify_one();
+    }
+
+    void finish()
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        constexpr int kSegment = 1460;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || m_requested > 0; });
+                if (m_stop)
+                    return;
+                --m_requested;
+            }
+            for (int pos = 0; pos < m_stream.size(); pos += kSegment) {
+                decoder.copyIn(m_stream.constData() + pos, qMin(kSegment, m_stream.size() - pos));
+                decoder.parseReceivedData();
+            }
+        }
+    }
+
+private:
+    QByteArray m_stream;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_requested = 0;
+    bool m_stop = false;
+};
+
+void BM_DeliverScanBurst(benchmark::State &state)
+{
+    const QByteArray stream = scanBurst();
+    DecoderThread worker(stream);
+    CPortReplySignals ports(&worker.decoder);
+    DeliveryReceiver receiver;
+    connectEveryValue(&worker.decoder, &ports, &receiver);
+    worker.decoder.moveToThread(&worker);
+    worker.start();
+
+    // The number of values one burst delivers, counted once.
+    QEventLoop loop;
+    receiver.loop = &loop;
+    receiver.expected = -1;
+    worker.decodeOnce();
+    QThread::msleep(200);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const int perBurst = receiver.values;
+
+    for (auto _ : state) {
+        receiver.values = 0;
+        receiver.expected = perBurst;
+        worker.decodeOnce();
+        loop.exec();
+    }
+    worker.finish();
+    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
+    state.counters["values"] = perBurst;
+}
+
 // The cheapest stream: heartbeats only, one recognizer match per reply.
 void BM_DecodeHeartbeats(benchmark::State &state)
 {
@@ -105,5 +398,17 @@ void BM_DecodeHeartbeats(benchmark::State &state)
 BENCHMARK(BM_DecodeScanBurst_PassPerSegment)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeScanBurst_PassPer16KiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeHeartbeats)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceScanBurst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeliverScanBurst)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The delivery benchmark needs an event loop in this (the GUI) thread.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,10 +4,14 @@
 // statement per table, all in one transaction).
 //
 //   BM_SaveProject          the main window's save_project, as Ctrl+S runs it
-//                           (progress dialog and its seven 10 ms pauses included)
+//                           (progress dialog included)
 //   BM_SaveRewrites         the same table rewrites through the same writers,
-//                           each in its own transaction, without the dialog
+//                           as the save runs them (one handle, each rewrite a
+//                           savepoint of one transaction), without the dialog
 //   BM_PreparedInsertBaseline  the rows alone, prepared once, one transaction
+//
+// The figure that counts is BM_SaveRewrites against BM_PreparedInsertBaseline
+// of the same run.
 //
 // Run from the build tree: ./bench/bench_projectsave
 
@@ -128,6 +132,9 @@ struct Console
         plans.matrixPlanItems = planItems;
         for (int plan = 1; plan <= kJointPlans; ++plan)
             plans.jointPlans[(plan - 1) % kWalls + 1].append({QStringLiteral("Layout %1").arg(plan), plan});
+        // As a project whose plans were loaded from its tables: the save
+        // rewrites them.
+        plans.matrixPlansLoaded = plans.jointPlansLoaded = true;
     }
 
     ~Console()
@@ -163,13 +170,6 @@ Console *console()
     return instance;
 }
 
-bool inTransaction(const std::function<bool(CDataBaseProject &)> &work)
-{
-    CDataBaseProject project(currentProjectPath);
-    const bool done = project.query && project.runInTransaction([&] { return work(project); });
-    project.close();
-    return done;
-}
 
 void BM_SaveProject(benchmark::State &state)
 {
@@ -188,28 +188,30 @@ void BM_SaveRewrites(benchmark::State &state)
     const int modes[kWalls] = {1, 1, 1, 1, 1};
     const QStringList wallNames{"W1", "W2", "W3", "W4", "W5"};
     for (auto _ : state) {
-        bool ok = inTransaction([&](CDataBaseProject &p) {
+        CDataBaseProject p(currentProjectPath);
+        bool ok = p.query && p.database.transaction();
+        auto rewrite = [&](const std::function<bool()> &work) { ok = p.runInTransaction(work) && ok; };
+        rewrite([&] {
             return w->getSignalTreeWidget()->clearInputItemTable(p)
                 && w->getSignalTreeWidget()->saveInputItemsToDb(p, nullptr);
         });
-        ok = inTransaction([&](CDataBaseProject &p) {
-                 CSceneMatrix *scene = w->getMainView()->matrixScene();
-                 return scene->clearOutMatrixTable(p) && scene->saveOutMatrixToDb(p, nullptr, 150);
-             }) && ok;
-        ok = inTransaction([&](CDataBaseProject &p) {
-                 return w->getJointView()->clearWallTables(p)
-                     && w->getJointView()->saveWallsToProject(p, nullptr, modes);
-             }) && ok;
-        ok = inTransaction([&](CDataBaseProject &p) {
-                 return w->getVideoPreviewWidget()->clearTables(p) && w->getVideoPreviewWidget()->saveTables(p, false);
-             }) && ok;
-        ok = inTransaction([&](CDataBaseProject &p) {
-                 return w->getPlanTreeWidget()->clearPlanNameTable(p)
-                     && w->getPlanTreeWidget()->savePlanNameTable(p);
-             }) && ok;
-        ok = inTransaction([&](CDataBaseProject &p) { return w->getJointTreeWidget()->savePlanNameTable(p, wallNames); })
-            && ok;
-        ok = inTransaction([&](CDataBaseProject &p) { return w->getJointView()->saveZooms(p); }) && ok;
+        rewrite([&] {
+            CSceneMatrix *scene = w->getMainView()->matrixScene();
+            return scene->clearOutMatrixTable(p) && scene->saveOutMatrixToDb(p, nullptr, 150);
+        });
+        rewrite([&] {
+            return w->getJointView()->clearWallTables(p) && w->getJointView()->saveWallsToProject(p, nullptr, modes);
+        });
+        rewrite([&] {
+            return w->getVideoPreviewWidget()->clearTables(p) && w->getVideoPreviewWidget()->saveTables(p, false);
+        });
+        rewrite([&] {
+            return w->getPlanTreeWidget()->clearPlanNameTable(p) && w->getPlanTreeWidget()->savePlanNameTable(p);
+        });
+        rewrite([&] { return w->getJointTreeWidget()->savePlanNameTable(p, wallNames); });
+        rewrite([&] { return w->getJointView()->saveZooms(p); });
+        ok = p.database.commit() && ok;
+        p.close();
         if (!ok)
             state.SkipWithError("a rewrite failed");
     }

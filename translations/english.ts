@@ -786,12 +786,65 @@ Setting</translation>
             <source>modify the permission fail!openDefault Project!</source>
             <translation>modify the permission fail!openDefault Project!</translation>
         </message>
-    </context>
-    <context>
-        <name>CardTypes</name>
         <message>
-            <source>PJ-</source>
-            <translation>PJ-</translation>
+            <source>Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>%1(%2-%3)</source>
+            <translation>%1(%2-%3)</translation>
+        </message>
+        <message>
+            <source>The patrol plan must &gt;=%1</source>
+            <translation>The patrol plan must &gt;=%1</translation>
+        </message>
+        <message>
+            <source>Cannot save too mush plans to database!</source>
+            <translation>Cannot save too mush plans to database!</translation>
+        </message>
+        <message>
+            <source>Cannot save delay seconds with too many digits to database!</source>
+            <translation>Cannot save delay seconds with too many digits to database!</translation>
+        </message>
+        <message>
+            <source>Original Date Time is not Valid.</source>
+            <translation>Original Date Time is not Valid.</translation>
+        </message>
+        <message>
+            <source>End time must be ≥2min after start.</source>
+            <translation>End time must be ≥2min after start.</translation>
+        </message>
+        <message>
+            <source>End time must be after start time (no cross-day).</source>
+            <translation>End time must be after start time (no cross-day).</translation>
+        </message>
+        <message>
+            <source>Original Date Time is not valid. Reset.</source>
+            <translation>Original Date Time is not valid. Reset.</translation>
         </message>
     </context>
     <context>
@@ -1460,17 +1513,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CSceneOpenWindow</name>
-        <message>
-            <source>Warning</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
-        </message>
-    </context>
-    <context>
         <name>COutputGraphicsItem</name>
         <message>
             <source>Screen Status：[On]</source>
@@ -1483,6 +1525,1381 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneDirectConnect</name>
+        <message>
+            <source>PowerOn</source>
+            <translation>PowerOn</translation>
+        </message>
+        <message>
+            <source>PowerOff</source>
+            <translation>PowerOff</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>Open Project File Error!SoftWare will exit!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemDirectConnect</name>
+        <message>
+            <source>%1:[%2]</source>
+            <translation>%1:[%2]</translation>
+        </message>
+        <message>
+            <source>SimSun</source>
+            <translation>SimSun</translation>
+        </message>
+    </context>
+    <context>
+        <name>CWarnScan</name>
+        <message>
+            <source>%1端口%2 温度达到%3°C</source>
+            <translation>%1port %2 temprate:%3°C</translation>
+        </message>
+        <message>
+            <source>输入</source>
+            <translation>In</translation>
+        </message>
+        <message>
+            <source>输出</source>
+            <translation>Output</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAboutDialog</name>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Software</source>
+            <translation>Software</translation>
+        </message>
+        <message>
+            <source>Version: %1</source>
+            <translation>Version:%1</translation>
+        </message>
+        <message>
+            <source>Release Date:%1</source>
+            <translation>Release Date: %1</translation>
+        </message>
+        <message>
+            <source>company name</source>
+            <translation>Example Company</translation>
+        </message>
+        <message>
+            <source>Web:</source>
+            <translation>Web:</translation>
+        </message>
+        <message>
+            <source>CompanyWebsite</source>
+            <translation>https://www.example.com/</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>Audio Channel</source>
+            <translation>Audio Channel</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Release Date</source>
+            <translation>Release Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDataHelpDocumentNavigation</name>
+        <message>
+            <source>通讯配置</source>
+            <translation>Connect Config</translation>
+        </message>
+        <message>
+            <source>连接</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>断开</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>打开工程</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>导出工程</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>退出</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>串口正</source>
+            <translation>Positive serial</translation>
+        </message>
+        <message>
+            <source>串口反</source>
+            <translation>Negative Serial</translation>
+        </message>
+        <message>
+            <source>红外正</source>
+            <translation>Positive Infrared</translation>
+        </message>
+        <message>
+            <source>红外反</source>
+            <translation>Negative Infraared</translation>
+        </message>
+        <message>
+            <source>串口红外</source>
+            <translation>Serial Infrared</translation>
+        </message>
+        <message>
+            <source>所有</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>预切</source>
+            <translation>Pre-switch</translation>
+        </message>
+        <message>
+            <source>矩阵轮巡</source>
+            <translation>Matrix poll</translation>
+        </message>
+        <message>
+            <source>预切设置</source>
+            <translation>Pre-Switch Setting</translation>
+        </message>
+        <message>
+            <source>全局分区</source>
+            <translation>Global group</translation>
+        </message>
+        <message>
+            <source>矩阵预案</source>
+            <translation>Matrix plan</translation>
+        </message>
+        <message>
+            <source>分区联动</source>
+            <translation>Group linkage</translation>
+        </message>
+        <message>
+            <source>矩阵右键功能列表</source>
+            <translation>Matrix right-click function list</translation>
+        </message>
+        <message>
+            <source>切换预切信号</source>
+            <translation>Switch Preview Signal</translation>
+        </message>
+        <message>
+            <source>取消预切</source>
+            <translation>Cancel Preview Signal</translation>
+        </message>
+        <message>
+            <source>无信号输入</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>图形测试模式</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>复制EDID</source>
+            <translation>Copy EDID</translation>
+        </message>
+        <message>
+            <source>重命名</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>关闭端口</source>
+            <translation>Close Port</translation>
+        </message>
+        <message>
+            <source>属性</source>
+            <translation>Attribute</translation>
+        </message>
+        <message>
+            <source>信号调整</source>
+            <translation>Signal Adjustment</translation>
+        </message>
+        <message>
+            <source>字体设置</source>
+            <translation>Font Settings</translation>
+        </message>
+        <message>
+            <source>背景颜色设置</source>
+            <translation>Background Color Setting</translation>
+        </message>
+        <message>
+            <source>音频开</source>
+            <translation>Turn on Audio</translation>
+        </message>
+        <message>
+            <source>音频关</source>
+            <translation>Turn off Audio</translation>
+        </message>
+        <message>
+            <source>新建分区</source>
+            <translation>New Partition</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置</source>
+            <translation>Restore Factory Setting</translation>
+        </message>
+        <message>
+            <source>拼接</source>
+            <translation>Splicing</translation>
+        </message>
+        <message>
+            <source>视频轮巡(普通版本)</source>
+            <translation>Voide poll</translation>
+        </message>
+        <message>
+            <source>拼接预案轮巡</source>
+            <translation>Plan poll</translation>
+        </message>
+        <message>
+            <source>拼接字幕</source>
+            <translation>Splice Caption</translation>
+        </message>
+        <message>
+            <source>底图</source>
+            <translation>Base map</translation>
+        </message>
+        <message>
+            <source>拼接墙1-5</source>
+            <translation>Screen Wall 1-5</translation>
+        </message>
+        <message>
+            <source>拼接墙操作</source>
+            <translation>Video Wall Operation</translation>
+        </message>
+        <message>
+            <source>拼接预案</source>
+            <translation>Splice plan</translation>
+        </message>
+        <message>
+            <source>开窗</source>
+            <translation>New Window</translation>
+        </message>
+        <message>
+            <source>拼接墙虚拟屏缩放</source>
+            <translation>Video wall virtual screen scaling</translation>
+        </message>
+        <message>
+            <source>拼接墙虚拟屏行列</source>
+            <translation>Video wall virtual screen ranks</translation>
+        </message>
+        <message>
+            <source>开窗方式</source>
+            <translation>window opening</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-应用</source>
+            <translation>Windowed Window - Application</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-最大化</source>
+            <translation>Windowed window - maximized</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-还原</source>
+            <translation>Windowed windows - restore</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-缩放</source>
+            <translation>Windowed Window - Zoom</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-关闭</source>
+            <translation>Windowed Window - Closed</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-右键功能列表</source>
+            <translation>Window - right-click function list</translation>
+        </message>
+        <message>
+            <source>图层置顶</source>
+            <translation>Put the Lyer to the Top</translation>
+        </message>
+        <message>
+            <source>图层置底</source>
+            <translation>Put the Lyer to the Bottom</translation>
+        </message>
+        <message>
+            <source>图层上移</source>
+            <translation>Put the Layer UP</translation>
+        </message>
+        <message>
+            <source>图层下移</source>
+            <translation>Put the Layer Down</translation>
+        </message>
+        <message>
+            <source>锁定位置</source>
+            <translation>Lock the Position</translation>
+        </message>
+        <message>
+            <source>缩放到单个屏</source>
+            <translation>Zoom to a single screen</translation>
+        </message>
+        <message>
+            <source>缩放到所占屏</source>
+            <translation>Zoom to the screens</translation>
+        </message>
+        <message>
+            <source>最大化所占屏</source>
+            <translation>Maximize aall screens</translation>
+        </message>
+        <message>
+            <source>所有窗口缩放到单个屏</source>
+            <translation>All windows zoom to a single screen</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>关闭所有图层</source>
+            <translation>Close all layers</translation>
+        </message>
+        <message>
+            <source>窗口属性</source>
+            <translation>Window Property</translation>
+        </message>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>粘贴</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>中控</source>
+            <translation>Center Control</translation>
+        </message>
+        <message>
+            <source>指令监控</source>
+            <translation>Monitor</translation>
+        </message>
+        <message>
+            <source>用户管理</source>
+            <translation>User management</translation>
+        </message>
+        <message>
+            <source>预览设置</source>
+            <translation>Preview Setup</translation>
+        </message>
+        <message>
+            <source>导出状态</source>
+            <translation>Export Status</translation>
+        </message>
+        <message>
+            <source>IP设置</source>
+            <translation>IP Settings</translation>
+        </message>
+        <message>
+            <source>切换用户</source>
+            <translation>Change user</translation>
+        </message>
+        <message>
+            <source>语言切换</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>颜色设置</source>
+            <translation>Colour Setting</translation>
+        </message>
+        <message>
+            <source>输入台标</source>
+            <translation>Station Mark</translation>
+        </message>
+        <message>
+            <source>信号裁剪</source>
+            <translation>Imge cropping</translation>
+        </message>
+        <message>
+            <source>EDID</source>
+            <translation>EDID</translation>
+        </message>
+        <message>
+            <source>隐藏所有无视频的输入</source>
+            <translation>Hide all no video input</translation>
+        </message>
+        <message>
+            <source>IP卡设置</source>
+            <translation>IP Card Settings</translation>
+        </message>
+        <message>
+            <source>HDMI设置</source>
+            <translation>HDMI input</translation>
+        </message>
+        <message>
+            <source>HDbase设置</source>
+            <translation>HDBaset setting</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>帮助</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>连接设备</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>矩阵切换</source>
+            <translation>Swicth</translation>
+        </message>
+        <message>
+            <source>视频拼接</source>
+            <translation>Splice</translation>
+        </message>
+        <message>
+            <source>工具</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <source>系统设置</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>信号管理</source>
+            <translation>Signal source mngement</translation>
+        </message>
+        <message>
+            <source>视频拼接说明1</source>
+            <translation>Video Stitching Instructions 1</translation>
+        </message>
+        <message>
+            <source>视频拼接说明2</source>
+            <translation>Video Stitching Instructions 2</translation>
+        </message>
+        <message>
+            <source> Help</source>
+            <translation>Help</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShowHelpArtboard</name>
+        <message>
+            <source>连接设备</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>通讯配置</source>
+            <translation>Connect Config</translation>
+        </message>
+        <message>
+            <source>连接</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>断开</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>打开工程</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>导出工程</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>退出</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>矩阵切换</source>
+            <translation>Swicth</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>串口正</source>
+            <translation>Positive serial</translation>
+        </message>
+        <message>
+            <source>串口反</source>
+            <translation>Negative Serial</translation>
+        </message>
+        <message>
+            <source>红外正</source>
+            <translation>Positive Infrared</translation>
+        </message>
+        <message>
+            <source>红外反</source>
+            <translation>Negative Infraared</translation>
+        </message>
+        <message>
+            <source>串口红外</source>
+            <translation>Serial Infrared</translation>
+        </message>
+        <message>
+            <source>所有</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>预切</source>
+            <translation>Pre-switch</translation>
+        </message>
+        <message>
+            <source>矩阵轮巡</source>
+            <translation>Matrix poll</translation>
+        </message>
+        <message>
+            <source>预切设置</source>
+            <translation>Pre-Switch Setting</translation>
+        </message>
+        <message>
+            <source>全局分区</source>
+            <translation>Global group</translation>
+        </message>
+        <message>
+            <source>矩阵预案</source>
+            <translation>Matrix plan</translation>
+        </message>
+        <message>
+            <source>分区联动</source>
+            <translation>Group linkage</translation>
+        </message>
+        <message>
+            <source>矩阵右键功能列表</source>
+            <translation>Matrix right-click function list</translation>
+        </message>
+        <message>
+            <source>切换预切信号-MR</source>
+            <translation>Switch Preview Signal-MR</translation>
+        </message>
+        <message>
+            <source>取消预切-MR</source>
+            <translation>Cancel Preview Signal-MR</translation>
+        </message>
+        <message>
+            <source>无信号输入-MR</source>
+            <translation>No Input-MR</translation>
+        </message>
+        <message>
+            <source>图形测试模式-MR</source>
+            <translation>Test mode-MR</translation>
+        </message>
+        <message>
+            <source>复制EDID-MR</source>
+            <translation>Copy EDID-MR</translation>
+        </message>
+        <message>
+            <source>重命名-MR</source>
+            <translation>Rename-MR</translation>
+        </message>
+        <message>
+            <source>关闭端口-MR</source>
+            <translation>Close Port-MR</translation>
+        </message>
+        <message>
+            <source>属性-MR</source>
+            <translation>Attribute-MR</translation>
+        </message>
+        <message>
+            <source>信号调整-MR</source>
+            <translation>Signal Adjustment-MR</translation>
+        </message>
+        <message>
+            <source>字体设置-MR</source>
+            <translation>Font Settings-MR</translation>
+        </message>
+        <message>
+            <source>背景颜色设置-MR</source>
+            <translation>Background Color Setting-MR</translation>
+        </message>
+        <message>
+            <source>音频开-MR</source>
+            <translation>Turn on Audio-MR</translation>
+        </message>
+        <message>
+            <source>音频关-MR</source>
+            <translation>Turn off Audio-MR</translation>
+        </message>
+        <message>
+            <source>新建分区-MR</source>
+            <translation>New Partition-MR</translation>
+        </message>
+        <message>
+            <source>分区联动-MR</source>
+            <translation>Group linkage-MR</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置-MR</source>
+            <translation>Restore Factory Setting-MR</translation>
+        </message>
+        <message>
+            <source>视频拼接说明1</source>
+            <translation>Video Stitching Instructions 1</translation>
+        </message>
+        <message>
+            <source>视频拼接说明2</source>
+            <translation>Video Stitching Instructions 2</translation>
+        </message>
+        <message>
+            <source>拼接</source>
+            <translation>Splicing</translation>
+        </message>
+        <message>
+            <source>视频轮巡(普通版本)</source>
+            <translation>Voide poll</translation>
+        </message>
+        <message>
+            <source>拼接预案轮巡</source>
+            <translation>Plan poll</translation>
+        </message>
+        <message>
+            <source>拼接字幕</source>
+            <translation>Splice Caption</translation>
+        </message>
+        <message>
+            <source>底图</source>
+            <translation>Base map</translation>
+        </message>
+        <message>
+            <source>拼接墙1-5</source>
+            <translation>Screen Wall 1-5</translation>
+        </message>
+        <message>
+            <source>拼接墙操作</source>
+            <translation>Video Wall Operation</translation>
+        </message>
+        <message>
+            <source>拼接预案</source>
+            <translation>Splice plan</translation>
+        </message>
+        <message>
+            <source>开窗</source>
+            <translation>New Window</translation>
+        </message>
+        <message>
+            <source>拼接墙虚拟屏缩放</source>
+            <translation>Video wall virtual screen scaling</translation>
+        </message>
+        <message>
+            <source>拼接墙虚拟屏行列</source>
+            <translation>Video wall virtual screen ranks</translation>
+        </message>
+        <message>
+            <source>开窗方式</source>
+            <translation>window opening</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-应用</source>
+            <translation>Windowed Window - Application</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-最大化</source>
+            <translation>Windowed window - maximized</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-还原</source>
+            <translation>Windowed windows - restore</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-缩放</source>
+            <translation>Windowed Window - Zoom</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-关闭</source>
+            <translation>Windowed Window - Closed</translation>
+        </message>
+        <message>
+            <source>开窗的窗口-右键功能列表</source>
+            <translation>Window - right-click function list</translation>
+        </message>
+        <message>
+            <source>图层置顶-SR</source>
+            <translation>Put the Lyer to the Top-SR</translation>
+        </message>
+        <message>
+            <source>图层置底-SR</source>
+            <translation>Put the Lyer to the Bottom-SR</translation>
+        </message>
+        <message>
+            <source>图层上移-SR</source>
+            <translation>Put the Layer UP-SR</translation>
+        </message>
+        <message>
+            <source>图层下移-SR</source>
+            <translation>Put the Layer Down-SR</translation>
+        </message>
+        <message>
+            <source>锁定位置-SR</source>
+            <translation>Lock the Position-SR</translation>
+        </message>
+        <message>
+            <source>缩放到单个屏-SR</source>
+            <translation>Zoom to a single screen-SR</translation>
+        </message>
+        <message>
+            <source>缩放到所占屏-SR</source>
+            <translation>Zoom to the screens-SR</translation>
+        </message>
+        <message>
+            <source>最大化所占屏-SR</source>
+            <translation>Maximize aall screens-SR</translation>
+        </message>
+        <message>
+            <source>所有窗口缩放到单个屏-SR</source>
+            <translation>All windows zoom to a single screen-SR</translation>
+        </message>
+        <message>
+            <source>关闭-SR</source>
+            <translation>Close-SR</translation>
+        </message>
+        <message>
+            <source>关闭所有图层-SR</source>
+            <translation>Close all layers-SR</translation>
+        </message>
+        <message>
+            <source>窗口属性-SR</source>
+            <translation>Window Property-SR</translation>
+        </message>
+        <message>
+            <source>属性-SR</source>
+            <translation>Attribute-SR</translation>
+        </message>
+        <message>
+            <source>复制-SR</source>
+            <translation>Copy-SR</translation>
+        </message>
+        <message>
+            <source>粘贴-SR</source>
+            <translation>Paste-SR</translation>
+        </message>
+        <message>
+            <source>工具</source>
+            <translation>Tools</translation>
+        </message>
+        <message>
+            <source>中控</source>
+            <translation>Center Control</translation>
+        </message>
+        <message>
+            <source>指令监控</source>
+            <translation>Monitor</translation>
+        </message>
+        <message>
+            <source>系统设置</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>用户管理</source>
+            <translation>User management</translation>
+        </message>
+        <message>
+            <source>预览设置</source>
+            <translation>Preview Setup</translation>
+        </message>
+        <message>
+            <source>导出状态</source>
+            <translation>Export Status</translation>
+        </message>
+        <message>
+            <source>IP设置</source>
+            <translation>IP Settings</translation>
+        </message>
+        <message>
+            <source>切换用户</source>
+            <translation>Change user</translation>
+        </message>
+        <message>
+            <source>语言切换</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>信号管理</source>
+            <translation>Signal source mngement</translation>
+        </message>
+        <message>
+            <source>重命名</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>属性</source>
+            <translation>Attribute</translation>
+        </message>
+        <message>
+            <source>信号调整</source>
+            <translation>Signal Adjustment</translation>
+        </message>
+        <message>
+            <source>颜色设置</source>
+            <translation>Colour Setting</translation>
+        </message>
+        <message>
+            <source>输入台标</source>
+            <translation>Station Mark</translation>
+        </message>
+        <message>
+            <source>信号裁剪</source>
+            <translation>Imge cropping</translation>
+        </message>
+        <message>
+            <source>无信号输入</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>图形测试模式</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>EDID</source>
+            <translation>EDID</translation>
+        </message>
+        <message>
+            <source>隐藏所有无视频的输入</source>
+            <translation>Hide all no video input</translation>
+        </message>
+        <message>
+            <source>IP卡设置</source>
+            <translation>IP Card Settings</translation>
+        </message>
+        <message>
+            <source>HDMI设置</source>
+            <translation>HDMI input</translation>
+        </message>
+        <message>
+            <source>HDbase设置</source>
+            <translation>HDBaset setting</translation>
+        </message>
+        <message>
+            <source>恢复出厂设置</source>
+            <translation>Restore Factory Setting</translation>
+        </message>
+        <message>
+            <source>帮助</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>关于</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>视频拼接</source>
+            <translation>Splice</translation>
+        </message>
+        <message>
+            <source>无法识别</source>
+            <translation>Unrecognized</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectDateTimeDialog</name>
+        <message>
+            <source>Monday</source>
+            <translation>Monday</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tuesday</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Wednesday</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Thursday</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Friday</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Saturday</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sunday</translation>
+        </message>
+        <message>
+            <source>Select Plans and Time</source>
+            <translation>Select Plans and Time</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Plan name</source>
+            <translation>Plan name</translation>
+        </message>
+        <message>
+            <source>Delay time (s)</source>
+            <translation>Delay time (s)</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>Once</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Daily</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Weekly</translation>
+        </message>
+        <message>
+            <source>On Time (Once)</source>
+            <translation>On Time (Once)</translation>
+        </message>
+        <message>
+            <source>Off Time (Once)</source>
+            <translation>Off Time (Once)</translation>
+        </message>
+        <message>
+            <source>On Time (Daily)</source>
+            <translation>On Time (Daily)</translation>
+        </message>
+        <message>
+            <source>Off Time (Daily)</source>
+            <translation>Off Time (Daily)</translation>
+        </message>
+        <message>
+            <source>On Time</source>
+            <translation>On Time</translation>
+        </message>
+        <message>
+            <source>Off Time</source>
+            <translation>Off Time</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgCenterControlSetting</name>
+        <message>
+            <source>Center Control Property</source>
+            <translation>Middle Control Attribute</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>All selete</translation>
+        </message>
+        <message>
+            <source>指定端口</source>
+            <translation>Designated Port</translation>
+        </message>
+        <message>
+            <source>波特率</source>
+            <translation>Baud Rate</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>发送的指令</source>
+            <translation>Command Sent</translation>
+        </message>
+        <message>
+            <source>指令类型</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>操作</source>
+            <translation>Operate</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemTabWidgetoperate</name>
+        <message>
+            <source>Send</source>
+            <translation>Send</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>当前指令不是有效的十六进制</source>
+            <translation>Invalid hex</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddItemAndEdit</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>EditName</source>
+            <translation>EditName</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cmd</source>
+            <translation>Cmd</translation>
+        </message>
+        <message>
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>无效的十六进制</source>
+            <translation>Invalid Hex</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgScreenGroupSetting</name>
+        <message>
+            <source>Out%1</source>
+            <translation>Output%1</translation>
+        </message>
+        <message>
+            <source>Close Echo</source>
+            <translation>Close Echo</translation>
+        </message>
+        <message>
+            <source>Open Echo</source>
+            <translation>Open Echo</translation>
+        </message>
+        <message>
+            <source>EMI TEST</source>
+            <translation>EMI TEST</translation>
+        </message>
+        <message>
+            <source>Eho setting</source>
+            <translation>Echo setting</translation>
+        </message>
+        <message>
+            <source>标准</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>非标准</source>
+            <translation>Non-standard</translation>
+        </message>
+        <message>
+            <source>Screen mapping setting</source>
+            <translation>Screen mapping setting</translation>
+        </message>
+        <message>
+            <source>Output channel list</source>
+            <translation>Output channel list</translation>
+        </message>
+        <message>
+            <source>拼接端口列表</source>
+            <translation>Splice port list</translation>
+        </message>
+        <message>
+            <source>Virtual screen</source>
+            <translation>Virtual screen</translation>
+        </message>
+        <message>
+            <source>Rows</source>
+            <translation>Rows</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Columns</translation>
+        </message>
+        <message>
+            <source>Bezel Setting</source>
+            <translation>Bezel Setting</translation>
+        </message>
+        <message>
+            <source>X Space</source>
+            <translation>X Space</translation>
+        </message>
+        <message>
+            <source>Y Space</source>
+            <translation>Y Space</translation>
+        </message>
+        <message>
+            <source>Physical Screen</source>
+            <translation>Physical Screen</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Port Delay</source>
+            <translation>Port Delay</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Screen Coordinate Position</source>
+            <translation>Screen Coordinate Position</translation>
+        </message>
+        <message>
+            <source>H Starting point</source>
+            <translation>H Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Width</source>
+            <translation>Screen Width</translation>
+        </message>
+        <message>
+            <source>Auto calculation</source>
+            <translation>Auto calculation</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>V Starting point</source>
+            <translation>V Starting point</translation>
+        </message>
+        <message>
+            <source>Screen Height</source>
+            <translation>Screen Height</translation>
+        </message>
+        <message>
+            <source>Screen Mapping Setting(The normal user cannot set</source>
+            <translation>Screen Mapping Setting(The normal user cannot set</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWidgetScreenGroup</name>
+        <message>
+            <source>Output background color setting</source>
+            <translation>Output background color setting</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInputReName</name>
+        <message>
+            <source> Input name cannot be empty!</source>
+            <translation> Input name cannot be empty!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgJointPlanReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename again!</source>
+            <translation>The name is a duplication name, please rename again!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgProperty</name>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>OutputName:</source>
+            <translation>OutputName:</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <source>Resolution:</source>
+            <translation>Resolution:</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>Temperature:</translation>
+        </message>
+        <message>
+            <source>MCU Version:</source>
+            <translation>MCU Version:</translation>
+        </message>
+        <message>
+            <source>FPGA Version:</source>
+            <translation>FPGA Version:</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel </source>
+            <translation>Cancel </translation>
+        </message>
+        <message>
+            <source>%1 ℃</source>
+            <translation>%1 ℃</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgInPropery</name>
+        <message>
+            <source>Input source name</source>
+            <translation>Input source name</translation>
+        </message>
+        <message>
+            <source>noinput</source>
+            <translation>noinput</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMultiOutputProperty</name>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Output source name</source>
+            <translation>Output Source Name</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
         </message>
     </context>
     <context>
@@ -1726,6 +3143,448 @@ Line %2, column %3</translation>
         <message>
             <source>The picture cannot be read or saved, nothing was sent!</source>
             <translation>The picture cannot be read or saved, nothing was sent!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGraphicalTestMode</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>By pass</source>
+            <translation>By pass</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>Graphical test mode [prot %1]  %2</source>
+            <translation>Test mode [prot %1]  %2</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>Out</source>
+            <translation>Output</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgNoSignalOutput</name>
+        <message>
+            <source>RGB stripe</source>
+            <translation>RGB stripe</translation>
+        </message>
+        <message>
+            <source>16 Gray Scales</source>
+            <translation>16 Gray Scales</translation>
+        </message>
+        <message>
+            <source>32 Gray Scales</source>
+            <translation>32 Gray Scales</translation>
+        </message>
+        <message>
+            <source>64 Gray Scales</source>
+            <translation>64 Gray Scales</translation>
+        </message>
+        <message>
+            <source>Red Grid</source>
+            <translation>Red Grid</translation>
+        </message>
+        <message>
+            <source>Green Grid</source>
+            <translation>Green Grid</translation>
+        </message>
+        <message>
+            <source>Blue Grid</source>
+            <translation>Blue Grid</translation>
+        </message>
+        <message>
+            <source>White Grid</source>
+            <translation>White Grid</translation>
+        </message>
+        <message>
+            <source>Horizon Scroll</source>
+            <translation>Horizon Scroll</translation>
+        </message>
+        <message>
+            <source>Vertical Scroll</source>
+            <translation>Vertical Scroll</translation>
+        </message>
+        <message>
+            <source>Pure Color</source>
+            <translation>Pure Color</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>No signal input [prot %1]</source>
+            <translation>No signal input [prot %1]</translation>
+        </message>
+        <message>
+            <source>Output background color setting [prot %1]</source>
+            <translation>Output background color setting [prot %1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalTailor</name>
+        <message>
+            <source>Image cropping</source>
+            <translation>Image cropping</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Start_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Start_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Size_x</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Size_y</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolution</name>
+        <message>
+            <source>AfterParameter</source>
+            <translation>Backend Parameter:</translation>
+        </message>
+        <message>
+            <source>Active horizontal pixel:</source>
+            <translation>Active horizontal pixel:</translation>
+        </message>
+        <message>
+            <source>Active vertical pixel:</source>
+            <translation>Active vertical pixel:</translation>
+        </message>
+        <message>
+            <source>Horizontal Level:</source>
+            <translation>Horizontal Front:</translation>
+        </message>
+        <message>
+            <source>Vertical Level:</source>
+            <translation>Vertical Front:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync width:</source>
+            <translation>Horizontal sync width:</translation>
+        </message>
+        <message>
+            <source>Vertical sync height:</source>
+            <translation>Vertical sync height:</translation>
+        </message>
+        <message>
+            <source>Horizontal total:</source>
+            <translation>Horizontal total:</translation>
+        </message>
+        <message>
+            <source>Vertical total:</source>
+            <translation>Vertical total:</translation>
+        </message>
+        <message>
+            <source>Horizontal sync polarity:</source>
+            <translation>Horizontal sync polarity:</translation>
+        </message>
+        <message>
+            <source>Vertocal sync polarity:</source>
+            <translation>Vertical sync polarity:</translation>
+        </message>
+        <message>
+            <source>Horizontal scan rate:</source>
+            <translation>Horizontal scan rate:</translation>
+        </message>
+        <message>
+            <source>pixel clock:</source>
+            <translation>Pixel clock:</translation>
+        </message>
+        <message>
+            <source>Refresh frequency setting</source>
+            <translation>Refresh frequency setting</translation>
+        </message>
+        <message>
+            <source>Refresh frequency:</source>
+            <translation>Refresh frequency:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_In</name>
+        <message>
+            <source>EDID 输入</source>
+            <translation>EDID Input</translation>
+        </message>
+        <message>
+            <source>读取输出到输入</source>
+            <translation>Read EDID from</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>EDID选择</source>
+            <translation>EDID Select</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>更新EDID</source>
+            <translation>Update EDID</translation>
+        </message>
+        <message>
+            <source>浏览</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>上传</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>[%1] Out%2</source>
+            <translation>[%1] Out%2</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port Error</translation>
+        </message>
+        <message>
+            <source>请检查文件类型是否正确</source>
+            <translation>Wrong file type</translation>
+        </message>
+        <message>
+            <source>The EDID file cannot be opened.</source>
+            <translation>The EDID file cannot be opened.</translation>
+        </message>
+        <message>
+            <source>The EDID file is empty.</source>
+            <translation>The EDID file is empty.</translation>
+        </message>
+        <message>
+            <source>The EDID file is larger than %1 bytes.</source>
+            <translation>The EDID file is larger than %1 bytes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDWindws_Out</name>
+        <message>
+            <source>EDID 输出</source>
+            <translation>EDID Out</translation>
+        </message>
+        <message>
+            <source>复制到</source>
+            <translation>Copy EDID to</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能解析出正确的端口</source>
+            <translation>Port error</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgEDIDCopy</name>
+        <message>
+            <source>EDID Copy</source>
+            <translation>EDID Copy Corperation</translation>
+        </message>
+        <message>
+            <source>Copy to</source>
+            <translation>Copy to</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>Failed to get the output port correctly</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDMISetting</name>
+        <message>
+            <source>HDMI Analog to digital audio options</source>
+            <translation>HDMI Analog to digital audio options</translation>
+        </message>
+        <message>
+            <source>Analog audio</source>
+            <translation>Analog audio</translation>
+        </message>
+        <message>
+            <source>Digital audio</source>
+            <translation>Digital audio</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDMI Analog digital audio select(</source>
+            <translation>HDMI Analog digital audio select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDBasetSetting</name>
+        <message>
+            <source>HDBaset phoenix/network infrared serial input</source>
+            <translation>HDBaset phoenix/network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HDBaset phoenix/network infrared serial select(</source>
+            <translation>HDBaset phoenix/network infrared serial select(</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgHDCardSetting</name>
+        <message>
+            <source>HD select infrared serial input</source>
+            <translation>HD select infrared serial input</translation>
+        </message>
+        <message>
+            <source>Phoenix infrared serial input</source>
+            <translation>Phoenix infrared serial input</translation>
+        </message>
+        <message>
+            <source>Network infrared serial input</source>
+            <translation>Network infrared serial input</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>HD</source>
+            <translation>HD </translation>
+        </message>
+        <message>
+            <source>Input Card</source>
+            <translation>Input Card </translation>
+        </message>
+        <message>
+            <source>Output Card</source>
+            <translation>Output Card </translation>
+        </message>
+        <message>
+            <source>Infrared Serial Select(</source>
+            <translation>Infrared Serial Select(</translation>
         </message>
     </context>
     <context>

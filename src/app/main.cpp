@@ -21,7 +21,6 @@
 #include <QTranslator>
 
 extern "C" {
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
@@ -144,8 +143,10 @@ int main(int argc, char *argv[])
     Startup::checkProjectFileWritable(0);
     qInfo() << "project:" << currentProjectPath;
 
+    // RTSP needs only libavformat's network layer. No capture device is ever
+    // opened, so libavdevice is not linked: it alone would load about 180
+    // shared libraries at every start.
     avformat_network_init();
-    avdevice_register_all();
 
     int code = 0;
     {

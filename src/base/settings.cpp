@@ -70,3 +70,10 @@ std::unique_ptr<QSettings> openSettings()
         settings->setIniCodec(codec);
     return settings;
 }
+
+void forgetProjectPath()
+{
+    auto settings = openSettings();
+    settings->setValue(QStringLiteral("ProjectPath/Path"), QString());
+    settings->sync();
+}

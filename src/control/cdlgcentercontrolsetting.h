@@ -2,57 +2,117 @@
 
 #include "cdialog.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
-class CDataBaseProject;
+namespace Ui {
+class CDlgCenterControlSetting;
+}
 
-// The central-control command list.
-// The main window builds it hidden and owns it. Only the construction exists
-// so far; its form and behaviour come with central control.
+class QTableWidget;
+class QTableWidgetItem;
+class CDataBaseProject;
+class CItemTabWidgetoperate;
+
+// The central-control command list: a numbered list of named commands that
+// the device stores and puts out, on request, on the control output and at
+// the rate chosen here. The list lives on the device, in the project
+// (CCentralControlData) and in `Table_Surface`; every change the user makes
+// is written to the device at once (only while it is connected), and the
+// project gets the list at the next save.
+//
+// The main window builds the one instance hidden, owns it and shows it
+// without blocking; its close button only hides it. Rows and records are
+// matched by number (or through the row widget in column 4), never by row
+// position: once sorting is on, display order and list order differ.
 class CDlgCenterControlSetting : public CDialog
 {
     Q_OBJECT
 
 public:
+    enum Column { ColumnNumber, ColumnName, ColumnCommand, ColumnType, ColumnOperate };
+
     explicit CDlgCenterControlSetting(QWidget *parent = nullptr);
+    ~CDlgCenterControlSetting() override;
 
-    // Empties the command table; reloads it from the project's
-    // CCentralControlData. The table comes with central control.
-    void clearCommandTable();
-    void loadFromProject();
+    // The device's report of its control output and rate (from the reply
+    // handler): selects the entry without sending anything back.
+    void setPortIndex(int index);
+    void setBaudIndex(int index);
+    int portIndex() const;
+    int baudIndex() const;
 
-    // One command as the project stores it: number, type (0 text, 1
-    // hexadecimal), name and command text.
-    struct CommandRow
-    {
-        int id = 0;
-        int type = 0;
-        QString name;
-        QString command;
-    };
-    // The commands in list order, as loaded or edited.
-    QList<CommandRow> commandRows() const { return m_commandRows; }
-    void setCommandRows(const QList<CommandRow> &rows) { m_commandRows = rows; }
-
-    // The serial-port and baud-rate entries the device reports; the boxes
-    // that select them come with central control.
-    void setPortIndex(int index) { m_portIndex = index; }
-    int portIndex() const { return m_portIndex; }
-    void setBaudIndex(int index) { m_baudIndex = index; }
-    int baudIndex() const { return m_baudIndex; }
-
-    // Re-applies the dialog's texts before the main window shows it.
+    // Re-applies the texts; the main window calls it before each showing.
     void retranslateTexts();
-    // Empties CCentralControlData and writes every command row, on the
-    // caller's handle, so the caller's transaction covers the whole rewrite.
-    // False when a statement fails.
+    // Removes every row and record; nothing is sent or written.
+    void clearCommandTable();
+    // Appends the project's commands as rows; expects an empty table (the
+    // constructor's, or one emptied by clearCommandTable). Commits the
+    // connection's open work, so the device copy's inserts become permanent.
+    void loadFromProject();
+    // Empties CCentralControlData and writes every record in list order,
+    // unpadded, on the caller's handle and so in the caller's transaction.
+    // False (the statement logged) when a statement fails.
     bool saveToProject(CDataBaseProject &project);
 
-private:
-    void readCommandRows();
+    QTableWidget *commandTable() const;
 
-    QList<CommandRow> m_commandRows;
-    int m_portIndex = 0;
-    int m_baudIndex = 0;
+    // Writes one central-control command to the link while the device is
+    // connected; one that changes the device's list counts as a device-data
+    // change (si_deviceDataChanged).
+    void writeCommand(const QByteArray &command, bool changesDeviceData);
+    // A command as a log line shows it: the padding's zero bytes left out.
+    static QString loggable(const QByteArray &command);
+
+    // Every record, in the order the rows were added (load, then Add).
+    QList<CItemTabWidgetoperate *> m_listRowWidgets;
+    // Raised while the dialog or a row's Edit changes cells itself: the
+    // cell-change handler then takes nothing for a user's edit.
+    bool m_bTableUpdating = false;
+    // The mark select-all gives when every row is already marked.
+    bool m_bSelectAllNext = true;
+
+signals:
+    // One per command written that changes the device's stored list.
+    void si_deviceDataChanged(int count);
+
+private slots:
+    void on_btnCloseDialog_clicked();
+    void on_btn_add_clicked();
+    void on_btn_dele_clicked();
+    void on_btn_Allselete_clicked();
+    void on_comboBox_activated(const QString &text);
+    void on_comboBox_2_activated(const QString &text);
+    void on_Table_Surface_cellChanged(int row, int column);
+
+protected:
+    // Every key that reaches the dialog is swallowed: Escape does not close
+    // it and Enter presses no button.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Texts follow a language change only through retranslateTexts.
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Appends a row with its record (the caller holds the guard and has
+    // sorting off).
+    void appendRow(int id, int type, const QString &name, const QString &command);
+    CItemTabWidgetoperate *recordOfRow(int row) const;
+    QList<CItemTabWidgetoperate *> recordsNumbered(int id) const;
+    void applyNameOrCommandEdit(QTableWidgetItem *item);
+    void applyTypeEdit(QTableWidgetItem *item);
+
+    Ui::CDlgCenterControlSetting *ui;
 };
+
+// File helpers of the central-control unit.
+// Copies `source` to `target` ("\" read as "/"); true at once when both are
+// the same path, false when the source is missing. With `overwrite`, an
+// existing target is removed first.
+bool copyFileToPath(const QString &source, QString target, bool overwrite);
+// Processes events for one second.
+void waitOneSecond();
+// Deletes a folder with everything below it, depth first. A symbolic link
+// is removed as a link: its target is never entered or deleted. False when
+// the folder does not exist, else whether the folder itself went.
+bool removeDirectoryTree(const QString &path);

@@ -66,6 +66,7 @@ CDataBaseProject::CDataBaseProject(QObject *parent)
 
 CDataBaseProject::~CDataBaseProject()
 {
+    m_prepared.clear();
     delete query;
     query = nullptr;
     database = QSqlDatabase();
@@ -73,6 +74,7 @@ CDataBaseProject::~CDataBaseProject()
 
 QString CDataBaseProject::open()
 {
+    m_prepared.clear();
     if (!database.open())
         return database.lastError().text();
 
@@ -96,6 +98,7 @@ QString CDataBaseProject::open()
 
 void CDataBaseProject::close()
 {
+    m_prepared.clear();
     database.close();
 }
 
@@ -103,7 +106,25 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
 {
     if (!query)
         return false;
-    return execBound(*query, statement, values);
+    auto prepared = m_prepared.find(statement);
+    if (prepared == m_prepared.end()) {
+        QSqlQuery fresh(database);
+        if (!fresh.prepare(statement)) {
+            // `query` reports the failure, as it did when it prepared itself.
+            *query = fresh;
+            return false;
+        }
+        prepared = m_prepared.insert(statement, fresh);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        prepared->bindValue(i, values.at(i));
+    const bool done = prepared->exec();
+    *query = *prepared;
+    // Only writes are kept: a kept query whose rows were not all read would
+    // hold its read lock on the file.
+    if (query->isSelect())
+        m_prepared.erase(prepared);
+    return done;
 }
 
 bool CDataBaseProject::execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QSqlQuery>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
 #include <array>
 #include <functional>
-
-class QSqlQuery;
 
 // A handle on the project database for one piece of work: build it on the
 // stack with currentProjectPath, run statements on `query`, commit, close,
@@ -48,6 +48,11 @@ public:
     // the given query) and binds the values to its "?" placeholders in order.
     // Text goes in as text, numbers as numbers, so quotes, "%1" and
     // non-ASCII names are stored as they are.
+    //
+    // On the handle, a statement is prepared once and kept: a rewrite of many
+    // rows binds and runs the same statement for every row (SQLite would
+    // otherwise parse it again each time). `query` then shares the result,
+    // rows and error of the last statement run, as before.
     bool execBound(const QString &statement, const QVariantList &values = QVariantList());
     static bool execBound(QSqlQuery &query, const QString &statement,
                           const QVariantList &values = QVariantList());
@@ -82,6 +87,10 @@ public:
     bool resetScreenDirectConnection(const WallValues &rows, const WallValues &columns);
 
 private:
+    // Prepared statements of this handle by their text; dropped whenever
+    // the connection closes or opens again.
+    QHash<QString, QSqlQuery> m_prepared;
+
     // Adds columns when the probe statement fails; commits when it did.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);
     void runAlters(std::initializer_list<const char *> alters);

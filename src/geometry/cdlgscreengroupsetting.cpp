@@ -1,58 +1,294 @@
 #include "cdlgscreengroupsetting.h"
+#include "ui_cdlgscreengroupsetting.h"
 
-#include "apppaths.h"
-#include "cdatabaseproject.h"
+#include "cbasehost.h"
+#include "ctablewidgetscreengroup.h"
+#include "ctreewidgetscreengroupoutputsignal.h"
+#include "screengrouptext.h"
 
-#include <QSqlQuery>
+#include <QEvent>
+#include <QSignalBlocker>
 
-#include <algorithm>
+namespace {
+
+constexpr int kTableRowHeight = 100;
+constexpr int kTableColumnWidth = 160;
+
+// Disabled tabs (walls without the user's right) take no room at all.
+const char *const kTabBarStyle = "QTabBar::tab:enabled { width: 130px; height: 30px; }"
+                                 "QTabBar::tab:disabled { width: 0px; height: 30px; border: none;"
+                                 " color: transparent; background: transparent; }";
+
+} // namespace
 
 CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
     : CDialog(parent)
+    , ui(new Ui::CDlgScreenGroupSetting)
 {
-    connect(this, &CDlgScreenGroupSetting::si_setRowColumn, this, [this](int index, int row, int column) {
-        if (index < 0 || index > 4)
-            return;
-        rows[index] = row;
-        columns[index] = column;
-    });
-}
+    ui->setupUi(this);
+    setTitleWidget(ui->frame, ui->win);
 
-void CDlgScreenGroupSetting::clearOutputMap()
-{
-    for (auto &wall : m_outputs)
-        std::fill(std::begin(wall), std::end(wall), 0);
-    std::fill(std::begin(m_outputUsed), std::end(m_outputUsed), false);
-}
+    ui->tabWidget->tabBar()->setStyleSheet(QLatin1String(kTabBarStyle));
+    ui->treeWidget->expandItem(ui->treeWidget->topLevelItem(0));
+    ui->treeWidget->setGroupDialog(this);
+    for (int index = 0; index < kGroupCount; ++index)
+        table(index)->setGroupDialog(this);
 
-bool CDlgScreenGroupSetting::loadOutputMap()
-{
-    CDataBaseProject project(currentProjectPath);
-    if (!project.query || !project.execBound(QStringLiteral(
-                              "SELECT SGS_ScreenID, SGS_Index, SGS_OutputNumber FROM CScreenGroupSetting")))
-        return false;
-    while (project.query->next()) {
-        const int wall = project.query->value(0).toInt();
-        const int cell = project.query->value(1).toInt();
-        const int output = project.query->value(2).toInt();
-        if (wall < 1 || wall > 5 || cell < 0 || cell >= kCellsPerWall)
-            continue;
-        m_outputs[wall - 1][cell] = output;
-        if (output >= 1 && output <= kCellsPerWall)
-            m_outputUsed[output - 1] = true;
-    }
-    project.close();
-    return true;
-}
+    connect(this, &CDlgScreenGroupSetting::si_setRowColumn, this, &CDlgScreenGroupSetting::sl_setRowColumn);
+    connect(this, &CDlgScreenGroupSetting::si_setScreenMarginPix, this,
+            &CDlgScreenGroupSetting::sl_setScreenMarginPix);
+    connect(this, &CDlgScreenGroupSetting::si_setOutputNumber, this, &CDlgScreenGroupSetting::sl_setOutputNumber);
+    connect(this, &CDlgScreenGroupSetting::si_BtnReset_Clicked, this, &CDlgScreenGroupSetting::sl_BtnReset_Clicked);
 
-void CDlgScreenGroupSetting::resetOutputMap()
-{
     clearOutputMap();
+    fillTypeBox();
 }
 
-int CDlgScreenGroupSetting::outputOf(int wall, int cell) const
+CDlgScreenGroupSetting::~CDlgScreenGroupSetting()
 {
-    if (wall < 1 || wall > 5 || cell < 0 || cell >= kCellsPerWall)
-        return 0;
-    return m_outputs[wall - 1][cell];
+    delete ui;
+}
+
+int CDlgScreenGroupSetting::userLevel() const
+{
+    return m_hooks.userLevel ? m_hooks.userLevel() : 0;
+}
+
+CTreeWidgetScreenGroupOutputSignal *CDlgScreenGroupSetting::outputChannelList() const
+{
+    return ui->treeWidget;
+}
+
+CTableWidgetScreenGroup *CDlgScreenGroupSetting::table(int index) const
+{
+    switch (index) {
+    case 0:
+        return ui->tblGroup1;
+    case 1:
+        return ui->tblGroup2;
+    case 2:
+        return ui->tblGroup3;
+    case 3:
+        return ui->tblGroup4;
+    case 4:
+        return ui->tblGroup5;
+    default:
+        return nullptr;
+    }
+}
+
+CTableWidgetScreenGroup *CDlgScreenGroupSetting::currentTable() const
+{
+    return table(ui->tabWidget->currentIndex());
+}
+
+int CDlgScreenGroupSetting::currentGroupIndex() const
+{
+    return qBound(0, ui->tabWidget->currentIndex(), kGroupCount - 1);
+}
+
+bool CDlgScreenGroupSetting::isOutputUsed(int port) const
+{
+    return port >= 1 && port <= kMaxOutput && m_outputUsed[port];
+}
+
+void CDlgScreenGroupSetting::setOutputUsed(int port, bool used)
+{
+    if (port >= 1 && port <= kMaxOutput)
+        m_outputUsed[port] = used;
+}
+
+void CDlgScreenGroupSetting::applyCellSize(int column, int row, int columns, int rows, const QString &key, int value,
+                                           int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return;
+    CScreenGroupGrid &grid = groups[group].grid;
+    if (key == QLatin1String("width")) {
+        for (int r = 0; r < grid.rowCount(); ++r)
+            grid.setWidth(r, column, value);
+    } else if (key == QLatin1String("height")) {
+        for (int c = 0; c < grid.columnCount(); ++c)
+            grid.setHeight(row, c, value);
+    }
+
+    // Row 0 keeps its y and column 0 its x; every other edge follows the
+    // cell before it.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (r == 0 && c == 0)
+                continue;
+            const QPoint here = grid.position(r, c);
+            int x = here.x();
+            int y = here.y();
+            if (c >= 1)
+                x = grid.position(r, c - 1).x() + grid.size(r, c - 1).width();
+            if (r >= 1)
+                y = grid.position(r - 1, c).y() + grid.size(r - 1, c).height();
+            grid.setPosition(r, c, x, y);
+        }
+    }
+}
+
+void CDlgScreenGroupSetting::fillStandardCells()
+{
+    GroupRecord &group = groups[currentGroupIndex()];
+    for (int r = 0; r < group.physicalRows; ++r) {
+        for (int c = 0; c < group.physicalColumns; ++c) {
+            group.grid.setPosition(r, c, c * CScreenGroupGrid::kDefaultWidth, r * CScreenGroupGrid::kDefaultHeight);
+            group.grid.setSize(r, c, CScreenGroupGrid::kDefaultWidth, CScreenGroupGrid::kDefaultHeight);
+        }
+    }
+}
+
+void CDlgScreenGroupSetting::resetToStandardSizes()
+{
+    GroupRecord &group = groups[currentGroupIndex()];
+    group.totalWidth = group.physicalColumns * CScreenGroupGrid::kDefaultWidth;
+    group.totalHeight = group.physicalRows * CScreenGroupGrid::kDefaultHeight;
+    fillStandardCells();
+    ui->lineEdit_Horizontal_starting_point->clear();
+    ui->lineEdit_Vertical_starting_point->clear();
+    ui->lineEdit_ScreenWidth->clear();
+    ui->lineEdit_ScreenHeight->clear();
+}
+
+void CDlgScreenGroupSetting::applyPhysicalLayout()
+{
+    GroupRecord &group = groups[currentGroupIndex()];
+    if (group.physicalRows < 1 || group.physicalColumns < 1)
+        return;
+    const int physicalColumns = ui->lineEdit_X_Physics->text().toInt();
+    const int physicalRows = ui->lineEdit_Y_Physics->text().toInt();
+    group.grid.resize(physicalRows + 1, physicalColumns + 1);
+    if (CBaseHost::instance()->connected)
+        resetToStandardSizes();
+}
+
+void CDlgScreenGroupSetting::saveVirtualLayout()
+{
+    for (int g = 0; g < kGroupCount; ++g) {
+        groups[g].previousRows = rows[g];
+        groups[g].previousColumns = columns[g];
+    }
+}
+
+void CDlgScreenGroupSetting::sl_setRowColumn(int nScreenNum, int nRow, int nColumn)
+{
+    if (nScreenNum < 0 || nScreenNum >= kGroupCount)
+        return;
+    rows[nScreenNum] = nRow;
+    columns[nScreenNum] = nColumn;
+    groups[nScreenNum].previousRows = nRow;
+    groups[nScreenNum].previousColumns = nColumn;
+}
+
+void CDlgScreenGroupSetting::sl_setScreenMarginPix(int nScreenNum, int marginH, int marginV)
+{
+    if (nScreenNum < 0 || nScreenNum >= kGroupCount)
+        return;
+    GroupRecord &group = groups[nScreenNum];
+    if (marginH >= 0)
+        group.marginH = marginH;
+    if (marginV >= 0)
+        group.marginV = marginV;
+    if (nScreenNum != currentGroupIndex())
+        return;
+    if (marginH >= 0)
+        ui->lineEdit_Horizontal_spacing_X_2->setText(QString::number(group.marginH));
+    if (marginV >= 0)
+        ui->lineEdit_Vertical_spacing_Y_2->setText(QString::number(group.marginV));
+}
+
+void CDlgScreenGroupSetting::parseReply(const QString &)
+{
+}
+
+void CDlgScreenGroupSetting::showSettings()
+{
+    rebuildTables();
+}
+
+void CDlgScreenGroupSetting::fillTypeBox()
+{
+    const QSignalBlocker blocker(ui->comboBox_ScreenType);
+    const int current = ui->comboBox_ScreenType->currentIndex();
+    ui->comboBox_ScreenType->clear();
+    ui->comboBox_ScreenType->addItem(tr("标准"));
+    ui->comboBox_ScreenType->addItem(tr("非标准"));
+    ui->comboBox_ScreenType->setCurrentIndex(current < 0 ? 0 : current);
+}
+
+void CDlgScreenGroupSetting::retranslateTexts()
+{
+    fillTypeBox();
+    ui->retranslateUi(this);
+}
+
+void CDlgScreenGroupSetting::rebuildTables()
+{
+    retranslateTexts();
+    for (int g = 0; g < kGroupCount; ++g) {
+        CTableWidgetScreenGroup *cells = table(g);
+        const GroupRecord &group = groups[g];
+        cells->clear();
+        cells->setRowCount(group.physicalRows);
+        cells->setColumnCount(group.physicalColumns);
+        for (int r = 0; r < group.physicalRows; ++r)
+            cells->setRowHeight(r, kTableRowHeight);
+        for (int c = 0; c < group.physicalColumns; ++c)
+            cells->setColumnWidth(c, kTableColumnWidth);
+        for (int r = 0; r < group.physicalRows; ++r) {
+            for (int c = 0; c < group.physicalColumns; ++c) {
+                const int index = r * group.physicalColumns + c;
+                if (index >= kCellsPerGroup)
+                    break;
+                const int port = cells->cellOutputPorts[index];
+                auto *item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignCenter);
+                if (port != 0 && isOutputUsed(port)) {
+                    item->setText(ScreenGroupText::outputText(port));
+                    if (!cells->loadedOutputPorts.contains(port))
+                        cells->loadedOutputPorts.append(port);
+                }
+                cells->setItem(r, c, item);
+            }
+        }
+    }
+    rebuildOutputList();
+}
+
+void CDlgScreenGroupSetting::rebuildOutputList()
+{
+    // A port the scan reported twice is still one output: list and query it
+    // once.
+    QList<int> ports;
+    if (m_hooks.spliceOutputPorts) {
+        const QList<int> reported = m_hooks.spliceOutputPorts();
+        for (int port : reported) {
+            if (port >= 1 && port <= kMaxOutput && !ports.contains(port))
+                ports.append(port);
+        }
+    }
+
+    CTreeWidgetScreenGroupOutputSignal *list = ui->treeWidget;
+    list->clearOutputs();
+    for (int port : qAsConst(ports)) {
+        if (!isOutputUsed(port))
+            list->appendOutput(port);
+    }
+    CBaseHost *host = CBaseHost::instance();
+    for (int port : qAsConst(ports))
+        host->SendGetQueryLoadFPGA(uint(port));
+}
+
+void CDlgScreenGroupSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->label->setText(tr("Screen mapping setting"));
+        if (QTreeWidgetItem *root = ui->treeWidget->topLevelItem(0))
+            root->setText(0, tr("Output channel list"));
+        return;
+    }
+    CDialog::changeEvent(event);
 }

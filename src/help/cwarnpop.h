@@ -3,10 +3,13 @@
 #include <QWidget>
 
 class QListWidget;
+class QListWidgetItem;
 
-// The temperature warning pop-up of the main window: a small window of its
-// own, owned by the main window, listing the current warnings newest first.
-// The main window places it under its warning button.
+// The temperature warning pop-up that drops down under the main window's
+// warning button: one row per warning, newest first, each new or changed row
+// marked unread by a red dot until it is clicked or the pop-up closes. The
+// main window creates, places and feeds it; the rows mirror the warning
+// tracker's list.
 class CWarnPop : public QWidget
 {
     Q_OBJECT
@@ -14,19 +17,29 @@ class CWarnPop : public QWidget
 public:
     explicit CWarnPop(QWidget *parent = nullptr);
 
-    // Puts a warning line at the top.
+    // Inserts an unread row at the top.
     void addWarning(const QString &text);
-    // Takes the line of `row` out and puts `text` at the top.
+    // Takes the row out and adds `text` at the top, unread. A row without an
+    // item only adds the text.
     void replaceWarning(int row, const QString &text);
-    // Takes the line of `row` out; a row that does not exist is ignored.
+    // Takes the row out; a row without an item changes nothing.
     void removeWarning(int row);
-    // Rewrites every line in the current language from the tracker's list.
-    // The tracker keeps no list yet, so the lines stay as they are.
+    void clearWarnings();
+    // Rewrites each row from the tracker's texts in the language now loaded;
+    // the read marks stay.
     void retranslateWarnings();
 
     int warningCount() const;
     QString warningText(int row) const;
 
+    // Hiding, by whatever cause, marks every row read.
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    static void markRead(QListWidgetItem *item);
+
     QListWidget *m_pList = nullptr;
 };

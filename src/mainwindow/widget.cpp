@@ -35,6 +35,9 @@ Widget::Widget(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::Widget)
 {
+    // First of all: the tracker must live in the GUI thread before any link
+    // can report a temperature from the analysis thread.
+    CWarnScan::instance();
     MainWindowAccess::setPointerOperationActive(false);
     MainWindowAccess::setMoveByTitleArmed(true);
 
@@ -48,6 +51,7 @@ Widget::Widget(QWidget *parent)
     initDialogs();
     prepareViews();
     installWallHooks();
+    installSignalHooks();
     createPlanToggleButton();
     connectControls();
     finishPanels();
@@ -75,6 +79,7 @@ Widget::~Widget()
     if (dragAssistControls && dragAssistControls->parent() == this)
         dragAssistControls = nullptr;
     removeWallHooks();
+    removeSignalHooks();
 
     delete ui;
     // Objects built without a parent go with the window, so a timer never
@@ -194,7 +199,14 @@ void Widget::placeTitleNotices()
 
 void Widget::startWarningTracker()
 {
-    CWarnScan::instance()->connectScanSignal();
+    CWarnScan *tracker = CWarnScan::instance();
+    tracker->connectScanSignal();
+    CWarnScan::WarningView view;
+    view.addWarning = [this](const QString &text) { addWarning(text); };
+    view.replaceWarning = [this](int row, const QString &text) { replaceWarning(row, text); };
+    view.removeWarning = [this](int row) { removeWarning(row); };
+    view.updateWarnButton = [this] { updateWarnButton(); };
+    tracker->setWarningView(this, view);
 }
 
 void Widget::createViewAndExportTimers()

@@ -33,6 +33,7 @@ class QToolBox;
 class QWidget;
 
 class CArrangeView;
+class CDataBaseProject;
 class CDataHelpDocumentNavigation;
 class CDlgCenterControlSetting;
 class CDlgChannel;
@@ -215,9 +216,10 @@ public:
     bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
-    // The six-step save with its progress dialog; false when a rewrite
-    // failed (its table keeps the rows it had).
-    bool saveProjectData();
+    // The six-step save with its progress dialog, on the save's project
+    // handle and inside its transaction; false when a rewrite failed (its
+    // table keeps the rows it had).
+    bool saveProjectData(CDataBaseProject &project);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.
@@ -491,6 +493,9 @@ private:
     // The wall library's hooks into this window (widget_wallhooks.cpp).
     void installWallHooks();
     void removeWallHooks();
+    // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
+    void installSignalHooks();
+    void removeSignalHooks();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();

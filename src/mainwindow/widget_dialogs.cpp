@@ -30,6 +30,7 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
+#include "cusableportmgr.h"
 #include "runtimestate.h"
 #include "settings.h"
 #include "userupdateinflogmanager.h"
@@ -48,6 +49,18 @@ void Widget::initDialogs()
     // Its wall buttons carry the names the user gave the walls here.
     m_pDlgScreenWallShowSetting->setWallNameSource([this](int wall) { return getScreenWallName(wall); });
     CBaseHost::instance()->screenGroupDialog = m_pDlgScreenGroupSetting;
+    // The screen-group dialog sits below this window: it reaches the user,
+    // the walls and the port registry through these.
+    CDlgScreenGroupSetting::Hooks groupHooks;
+    groupHooks.userLevel = [this] { return updateUserLevel(); };
+    groupHooks.hasRight = [this](int right) { return hasRight(right); };
+    groupHooks.wallName = [this](int wall) { return getScreenWallName(wall); };
+    groupHooks.spliceOutputPorts = [] {
+        return g_pUsablePortMgr ? g_pUsablePortMgr->m_listSpliceOutputPorts : QList<int>();
+    };
+    groupHooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
+    groupHooks.applyWallZoom = [this] { applyJointViewZoom(); };
+    m_pDlgScreenGroupSetting->setHooks(groupHooks);
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
     m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
@@ -62,6 +75,7 @@ void Widget::initDialogs()
     m_pDlgIPSetting = new CDlgIPSetting(this);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
+    m_pHelpNavigation->setLanguageSource([this] { return getLanguageText(); });
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
@@ -75,6 +89,8 @@ void Widget::initDialogs()
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+    connect(m_pDlgCenterControlSetting, &CDlgCenterControlSetting::si_deviceDataChanged, this,
+            [this](int count) { addDeviceDataChanges(count); });
     connectUserLayer();
 
     readWallNames();

@@ -4,11 +4,15 @@
 // quits and starts the program again.
 //
 // Every table is rewritten by the subsystem that owns its data; this file
-// decides which writers run and in which order. Each rewrite (a table
-// emptied and written again) runs inside one transaction on its own project
-// handle: a failing statement or a process killed mid-write leaves the
-// table as it was before the save. The waits between the steps process
-// events, so no transaction stays open across them.
+// decides which writers run and in which order. A save opens the project
+// once and runs all its rewrites (a table emptied and written again) on that
+// handle inside one transaction, committed once at the end: one journal
+// sync instead of one per table. Each rewrite is a savepoint of its own, so
+// a failing statement takes back that rewrite alone and leaves the table as
+// it was; a process killed mid-save leaves the whole project as it was.
+// Nothing processes events while the transaction is open: a handler run in
+// between (a reply applied to a record) would reopen the shared connection
+// and end the transaction. The progress dialog is repainted instead.
 
 #include "widget.h"
 
@@ -24,6 +28,7 @@
 #include "cdlgipcardsettings.h"
 #include "cdlgsavepjtprogress.h"
 #include "cmainview.h"
+#include "cplanmgr.h"
 #include "cscenematrix.h"
 #include "ctreewidgetgroup.h"
 #include "ctreewidgetjointplan.h"
@@ -56,62 +61,101 @@
 namespace {
 
 constexpr int kSaveSteps = 6;
-constexpr int kStepPauseMs = 10;
 // Card type of an IP-channel input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
 constexpr int kPortColumn = 10;
 
-// One rewrite in one transaction on a handle of its own: committed when the
-// work succeeds, rolled back otherwise.
-bool rewrite(const char *what, const std::function<bool(CDataBaseProject &)> &work)
+// One rewrite as a savepoint of the save's transaction: kept when the work
+// succeeds, taken back otherwise.
+bool rewrite(CDataBaseProject &project, const char *what, const std::function<bool()> &work)
 {
-    CDataBaseProject project(currentProjectPath);
-    if (!project.query) {
-        qWarning() << "Project save:" << what << "- the project does not open";
-        return false;
-    }
-    const bool done = project.runInTransaction([&] { return work(project); });
+    const bool done = project.runInTransaction(work);
     if (!done)
         qWarning() << "Project save:" << what << "not written, the previous rows are kept:"
                    << project.query->lastError().text();
-    project.close();
     return done;
 }
+
+// The project opened for one save, a transaction begun on it.
+class SaveSession
+{
+public:
+    SaveSession()
+        : m_project(currentProjectPath)
+    {
+        m_open = m_project.query && m_project.database.isOpen() && m_project.database.transaction();
+        if (!m_open)
+            qWarning() << "Project save: the project does not open:" << m_project.database.lastError().text();
+    }
+
+    ~SaveSession()
+    {
+        if (m_open)
+            m_project.database.rollback();
+        m_project.close();
+    }
+
+    CDataBaseProject &project() { return m_project; }
+
+    bool run(const char *what, const std::function<bool()> &work)
+    {
+        return m_open && rewrite(m_project, what, work);
+    }
+
+    // Ends the transaction: what every kept rewrite wrote goes to the file.
+    bool commit()
+    {
+        if (!m_open)
+            return false;
+        m_open = false;
+        if (m_project.database.commit())
+            return true;
+        qWarning() << "Project save: the project could not be written:" << m_project.database.lastError().text();
+        m_project.database.rollback();
+        return false;
+    }
+
+private:
+    CDataBaseProject m_project;
+    bool m_open = false;
+};
 
 } // namespace
 
 void Widget::save_project()
 {
-    // The save's waits process events: a second save started meanwhile
-    // (a key, a close) would interleave its rewrites with this one's.
+    // A second save started while this one runs (a key, a close) would
+    // interleave its rewrites with this one's.
     if (m_bSaving)
         return;
     m_bSaving = true;
 
-    if (g_pProjectChangeFlags && g_pProjectChangeFlags->any()) {
-        bool saved = saveProjectData();
-        saved = rewrite("wall zooms", [this](CDataBaseProject &project) {
-                    return ui->JointView->saveZooms(project);
-                }) && saved;
-        // A rewrite that failed keeps its flag's reason to save again.
-        if (saved)
-            g_pProjectChangeFlags->clear();
-    }
-
+    // Files and the device copy's version first: neither is the project, and
+    // either may show a message, which must not wait inside the transaction.
     saveCameraChannelFiles();
     commitDeviceDataChanges();
-    rewrite("central control", [this](CDataBaseProject &project) {
-        return m_pDlgCenterControlSetting->saveToProject(project);
-    });
-    rewrite("IP sources", [this](CDataBaseProject &project) {
-        return m_pDlgIPCardSettings->saveSourceList(project) == 0;
-    });
+
+    {
+        SaveSession session;
+        const bool flagged = g_pProjectChangeFlags && g_pProjectChangeFlags->any();
+        bool saved = true;
+        if (flagged) {
+            saved = saveProjectData(session.project());
+            saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
+        }
+        session.run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
+        session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
+        saved = session.commit() && saved;
+        // A rewrite that failed keeps its flag's reason to save again.
+        if (flagged && saved)
+            g_pProjectChangeFlags->clear();
+    }
     saveWallNames();
 
     m_bSaving = false;
 }
 
-bool Widget::saveProjectData()
+bool Widget::saveProjectData(CDataBaseProject &project)
 {
     const ProjectChangeFlags flags = g_pProjectChangeFlags ? *g_pProjectChangeFlags : ProjectChangeFlags();
     auto *progress = new CDlgSavePjtProgress(this);
@@ -119,66 +163,70 @@ bool Widget::saveProjectData()
     emit progress->si_TotalProgressValue(0);
     progress->setModal(true);
     progress->show();
+    progress->repaint();
 
     bool saved = true;
     int step = 0;
     auto stepDone = [&] {
-        waitWithEvents(kStepPauseMs);
         emit progress->si_TotalProgressValue(++step);
+        progress->repaint();
+    };
+    auto run = [&](const char *what, const std::function<bool()> &work) {
+        saved = rewrite(project, what, work) && saved;
     };
 
-    saved = rewrite("inputs", [&](CDataBaseProject &project) {
-                return ui->signalTreeWidget->clearInputItemTable(project)
-                    && ui->signalTreeWidget->saveInputItemsToDb(project, progress);
-            }) && saved;
+    run("inputs", [&] {
+        return ui->signalTreeWidget->clearInputItemTable(project)
+            && ui->signalTreeWidget->saveInputItemsToDb(project, progress);
+    });
     stepDone();
 
     if (flags.outputsChanged) {
         if (CSceneMatrix *scene = ui->mainView->matrixScene()) {
-            saved = rewrite("outputs", [&](CDataBaseProject &project) {
-                        return scene->clearOutMatrixTable(project)
-                            && scene->saveOutMatrixToDb(project, progress, ui->mainView->zoom());
-                    }) && saved;
+            run("outputs", [&] {
+                return scene->clearOutMatrixTable(project)
+                    && scene->saveOutMatrixToDb(project, progress, ui->mainView->zoom());
+            });
         }
     }
     stepDone();
 
     if (flags.openWindowsChanged) {
-        saved = rewrite("walls and open windows", [&](CDataBaseProject &project) {
-                    return ui->JointView->clearWallTables(project)
-                        && ui->JointView->saveWallsToProject(project, progress, m_nWallMode);
-                }) && saved;
+        run("walls and open windows", [&] {
+            return ui->JointView->clearWallTables(project)
+                && ui->JointView->saveWallsToProject(project, progress, m_nWallMode);
+        });
     }
     stepDone();
 
     const bool previewShown = !ui->gb_4_ov->isHidden();
-    saved = rewrite("preview pages", [&](CDataBaseProject &project) {
-                return m_pVideoPreviewWidget->clearTables(project)
-                    && m_pVideoPreviewWidget->saveTables(project, previewShown);
-            }) && saved;
+    run("preview pages", [&] {
+        return m_pVideoPreviewWidget->clearTables(project) && m_pVideoPreviewWidget->saveTables(project, previewShown);
+    });
 
     if (flags.groupsChanged) {
-        saved = rewrite("output groups", [&](CDataBaseProject &project) {
-                    return ui->groupTreeWidget->clearGroupTables(project)
-                        && ui->groupTreeWidget->saveGroupsToDb(project);
-                }) && saved;
+        run("output groups", [&] {
+            return ui->groupTreeWidget->clearGroupTables(project) && ui->groupTreeWidget->saveGroupsToDb(project);
+        });
     }
     stepDone();
 
-    saved = rewrite("matrix plans", [&](CDataBaseProject &project) {
-                return ui->planTreeWidget->clearPlanNameTable(project)
-                    && ui->planTreeWidget->savePlanNameTable(project);
-            }) && saved;
+    // The plan tables are rewritten only from plan lists loaded from them;
+    // until then the rows the project holds (a device copy's plans) stay.
+    if (g_pPlanMgr && g_pPlanMgr->matrixPlansLoaded) {
+        run("matrix plans", [&] {
+            return ui->planTreeWidget->clearPlanNameTable(project) && ui->planTreeWidget->savePlanNameTable(project);
+        });
+    }
     stepDone();
 
-    QStringList wallNames;
-    for (int wall = 1; wall <= 5; ++wall)
-        wallNames.append(getScreenWallName(wall));
-    saved = rewrite("splicing plans", [&](CDataBaseProject &project) {
-                return ui->jointTreeWidget->savePlanNameTable(project, wallNames);
-            }) && saved;
+    if (g_pPlanMgr && g_pPlanMgr->jointPlansLoaded) {
+        QStringList wallNames;
+        for (int wall = 1; wall <= 5; ++wall)
+            wallNames.append(getScreenWallName(wall));
+        run("splicing plans", [&] { return ui->jointTreeWidget->savePlanNameTable(project, wallNames); });
+    }
     stepDone();
-    waitWithEvents(kStepPauseMs);
 
     progress->close();
     delete progress;

@@ -11,10 +11,12 @@ void Widget::installWallHooks()
     CArrangeView *view = ui->JointView;
     WallHooks::setJointView([view] { return view; });
     WallHooks::setPreviewFramesSeen([this] { return m_bPreviewFramesSeen.load(); });
+    WallHooks::setScaleSlider([this](double value) { setScaleSliderValue(value); });
 }
 
 void Widget::removeWallHooks()
 {
     WallHooks::setJointView(nullptr);
     WallHooks::setPreviewFramesSeen(nullptr);
+    WallHooks::setScaleSlider(nullptr);
 }

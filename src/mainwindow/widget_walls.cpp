@@ -50,14 +50,6 @@ bool isWall(uint wall)
     return wall >= 1 && wall <= uint(kWallCount);
 }
 
-void forgetProjectPath()
-{
-    auto settings = openSettings();
-    settings->setIniCodec(QTextCodec::codecForName("gb2312"));
-    settings->setValue(QStringLiteral("ProjectPath/Path"), QString());
-    settings->sync();
-}
-
 } // namespace
 
 int Widget::wallMode(int wall) const
@@ -124,7 +116,8 @@ void Widget::loadScreenWalls()
             forgetProjectPath();
             project.database.commit();
             project.close();
-            std::exit(0);
+            // A failure must not read as success to whoever started us.
+            std::exit(1);
         }
         project.database.commit();
         project.close();

@@ -85,7 +85,7 @@ void Widget::removeWarning(int row)
 
 void Widget::updateWarnButton()
 {
-    if (!m_pWarnPop->isVisible())
+    if (m_pWarnPop && !m_pWarnPop->isVisible())
         ui->pushButton_warn->setStyleSheet(kWarnActive);
 }
 

@@ -68,6 +68,9 @@ void Widget::connectReplyReceivers()
                 &CDlgScreenGroupSetting::parseReply);
         connect(relay, &CReplyRelay::si_setScreenMarginPix, m_pDlgScreenGroupSetting,
                 &CDlgScreenGroupSetting::si_setScreenMarginPix);
+        // The device's "<MAP" replies rebuild the screen groups' map.
+        connect(analysis->replyEffects(), &CReplyEffects::si_setOutputNumber, m_pDlgScreenGroupSetting,
+                &CDlgScreenGroupSetting::si_setOutputNumber);
         // The relay hands on the cell-map and screen-size replies, the port
         // applier the "<PIC_" base-map replies: each reply comes from one of
         // them only.
@@ -139,6 +142,11 @@ void Widget::connectReplyReceivers()
             Qt::DirectConnection);
     connect(host, &CBaseHost::si_previewMaxChannel, m_pDlgPreviewCardSetUp, &CDlgPreviewCardSetUp::setMaxChannel,
             Qt::DirectConnection);
+    // The input-port model sits below the preview-card dialog: it only says
+    // that its item list changed while the link was up.
+    if (g_pTreeWidgetSignalMgr)
+        connect(g_pTreeWidgetSignalMgr, &CTreeWidgetSignalMgr::si_updateDeviceList, m_pDlgPreviewCardSetUp,
+                &CDlgPreviewCardSetUp::UpdateDeviceList);
     connect(host, &CBaseHost::si_centerControlPort, m_pDlgCenterControlSetting,
             &CDlgCenterControlSetting::setPortIndex, Qt::DirectConnection);
     connect(host, &CBaseHost::si_centerControlBaud, m_pDlgCenterControlSetting,

@@ -55,6 +55,17 @@ void CDataMatrixOutputMgr::removeData(CItemMatrix *item)
     delete data;
 }
 
+bool CDataMatrixOutputMgr::holdsData(const CDataMatrixOutput *data) const
+{
+    if (!data)
+        return false;
+    for (auto it = m_mapItemData.cbegin(); it != m_mapItemData.cend(); ++it) {
+        if (it.value() == data)
+            return true;
+    }
+    return false;
+}
+
 void CDataMatrixOutputMgr::removeItem(CItemMatrix *item)
 {
     if (item)

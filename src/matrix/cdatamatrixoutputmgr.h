@@ -28,6 +28,8 @@ public:
     CItemMatrix *itemOfPort(int port) const;
     // Removes the cell's entry and deletes its record; the cell list stays.
     void removeData(CItemMatrix *item);
+    // Whether a cell is bound to the record (the registry then owns it).
+    bool holdsData(const CDataMatrixOutput *data) const;
     // Removes the first occurrence of the cell from the cell list.
     void removeItem(CItemMatrix *item);
 

@@ -31,6 +31,14 @@ public:
     // Names of walls 1 to 5 under which the splicing plans are kept; empty
     // until the plans register them.
     QStringList wallNames;
+
+    // Set by whoever fills the lists above from the project's plan tables
+    // (CPlanOutMatrixName, CPlanJointName). The save rewrites a plan table
+    // only from a list loaded from it: a rewrite from a list that never held
+    // the table's rows would empty it, losing the plans the device copy put
+    // there.
+    bool matrixPlansLoaded = false;
+    bool jointPlansLoaded = false;
 };
 
 extern CPlanMgr *g_pPlanMgr;

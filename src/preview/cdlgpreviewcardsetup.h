@@ -30,6 +30,11 @@ public:
     void setMaxChannel(int count) { m_maxChannel = count; }
     int maxChannel() const { return m_maxChannel; }
 
+signals:
+    // The input tree's item list was replaced while the link was up; the
+    // device list that follows it comes with the video preview.
+    void UpdateDeviceList();
+
 private:
     QString m_cardIP;
     int m_peerRole = 0;

@@ -1,7 +1,7 @@
 #include "cardtypes.h"
 
-#include <QCoreApplication>
 #include <QHash>
+
 
 namespace {
 
@@ -31,6 +31,10 @@ const CardTypeRow kCardTypeNames[] = {
 
 constexpr int kFirstScanWordCode = 4;
 
+// The device's own marker of its splice-card words; a device word, so it is
+// compared as sent whatever the console's language.
+constexpr char kSpliceWordMark[] = "PJ-";
+
 const int kCatCardTypes[] = {18, 20, 32, 33, 34, 37, 43, 1002};
 
 const QHash<int, QString> &namesByCode()
@@ -44,16 +48,50 @@ const QHash<int, QString> &namesByCode()
     return names;
 }
 
-const QHash<QString, int> &codesByWord()
+// The scan words in an open-addressed table, looked up by the bytes as
+// received: one hash and, as a rule, one compare per word.
+class ScanWords
 {
-    static const QHash<QString, int> codes = [] {
-        QHash<QString, int> map;
-        for (const CardTypeRow &row : kCardTypeNames)
-            if (row.code >= kFirstScanWordCode)
-                map.insert(QString::fromLatin1(row.name), row.code);
-        return map;
-    }();
-    return codes;
+public:
+    ScanWords()
+    {
+        for (const CardTypeRow &row : kCardTypeNames) {
+            if (row.code < kFirstScanWordCode)
+                continue;
+            size_t slot = hash(row.name) & kMask;
+            while (m_slots[slot])
+                slot = (slot + 1) & kMask;
+            m_slots[slot] = &row;
+        }
+    }
+
+    int codeOf(std::string_view word) const
+    {
+        for (size_t slot = hash(word) & kMask; m_slots[slot]; slot = (slot + 1) & kMask) {
+            if (word == m_slots[slot]->name)
+                return m_slots[slot]->code;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr size_t kMask = 127;
+
+    static size_t hash(std::string_view word)
+    {
+        size_t h = 2166136261u;
+        for (const char c : word)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h ^ (h >> 7);
+    }
+
+    const CardTypeRow *m_slots[kMask + 1] = {};
+};
+
+const ScanWords &scanWords()
+{
+    static const ScanWords words;
+    return words;
 }
 
 } // namespace
@@ -65,14 +103,25 @@ QString getCardTypeName(unsigned code)
     return namesByCode().value(int(code), QStringLiteral("unknow"));
 }
 
+int portTypeCode(std::string_view word)
+{
+    return scanWords().codeOf(word);
+}
+
 int portTypeCode(const QString &name)
 {
-    return codesByWord().value(name, 0);
+    const QByteArray word = name.toUtf8();
+    return portTypeCode(std::string_view(word.constData(), size_t(word.size())));
+}
+
+bool cardNameMarksSplice(std::string_view word)
+{
+    return word.find(kSpliceWordMark) != std::string_view::npos;
 }
 
 bool cardNameMarksSplice(const QString &name)
 {
-    return name.contains(QCoreApplication::translate("CardTypes", "PJ-"));
+    return name.contains(QLatin1String(kSpliceWordMark));
 }
 
 bool isSpliceCardType(int code)

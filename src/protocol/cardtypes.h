@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // Card-type codes: the integer that names the card behind a port. The device
 // reports a card by its word ("HDMI", "PJ-HDMI", ...); the console keeps the
 // code and shows the name. Pure functions, callable from any thread.
@@ -13,11 +15,13 @@ QString getCardTypeName(unsigned code);
 // Code of a card word as the port scan reports it (exact, case-sensitive);
 // 0 for a word the console does not know.
 int portTypeCode(const QString &name);
+int portTypeCode(std::string_view word);
 
 // A card word that names a splice card of the "PJ-" families. Seeing such a
 // word tells the console the device has a splicing card, even when the exact
 // word is not in the code table.
 bool cardNameMarksSplice(const QString &name);
+bool cardNameMarksSplice(std::string_view word);
 
 // Splice cards: codes 23 to 44.
 bool isSpliceCardType(int code);

@@ -12,6 +12,9 @@ namespace {
 // a receiver connected directly may emit again.
 QRecursiveMutex g_registryMutex;
 QHash<const CReplyDecoder *, CPortReplySignals *> g_registry;
+// Objects registered: a decoder without any (the fuzzer, the benchmark) does
+// not take the lock for every reply.
+QAtomicInt g_registered;
 
 } // namespace
 
@@ -22,6 +25,7 @@ CPortReplySignals::CPortReplySignals(const CReplyDecoder *decoder, QObject *pare
     qRegisterMetaType<PortReplyValues>("PortReplyValues");
     QMutexLocker lock(&g_registryMutex);
     g_registry.insert(decoder, this);
+    g_registered.fetchAndAddOrdered(1);
 }
 
 CPortReplySignals::~CPortReplySignals()
@@ -29,11 +33,14 @@ CPortReplySignals::~CPortReplySignals()
     QMutexLocker lock(&g_registryMutex);
     if (g_registry.value(m_decoder) == this)
         g_registry.remove(m_decoder);
+    g_registered.fetchAndAddOrdered(-1);
 }
 
 void CPortReplySignals::emitFor(const CReplyDecoder *decoder,
                                 const std::function<void(CPortReplySignals &)> &emitter)
 {
+    if (g_registered.loadAcquire() == 0)
+        return;
     QMutexLocker lock(&g_registryMutex);
     if (CPortReplySignals *signalsObject = g_registry.value(decoder, nullptr))
         emitter(*signalsObject);

@@ -3,6 +3,8 @@
 #include "replydispatch.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -11,23 +13,85 @@ namespace {
 // One byte is always left free, so that equal positions mean an empty ring.
 constexpr int kRingCapacity = kReplyRingSize - 1;
 
-// Rows of the dispatch order by the first byte of their tag, in order. A
-// recognizer answers "not this reply" at the first differing tag byte, so only
-// these rows can take a reply that starts with that byte.
-struct RowsByFirstByte
+// Rows of the dispatch order by the first two bytes of their tag, in order.
+// A recognizer answers "not this reply" at the first byte that differs from
+// its tag, so only these rows can take a reply that starts with those bytes;
+// while only one byte has arrived, the rows that share the first byte.
+// A row as the pass offers it a reply: its tag's first eight bytes as one
+// word with a mask, so that most rows that cannot take the reply are passed
+// over with one compare instead of a call into the recognizer.
+struct Candidate
 {
-    RowsByFirstByte()
+    int row;
+    quint64 head;  // the tag's first bytes, in memory order
+    quint64 mask;  // the bytes of `head` that belong to the tag
+    int headLength;
+
+    // False when the reply's first bytes differ from the tag's: the
+    // recognizer would refuse it at that byte.
+    bool mayTake(const RingView &view) const
     {
-        for (int row = 0; row < kReplyDispatchCount; ++row)
-            rows[static_cast<unsigned char>(kReplyDispatch[row].tag[0])].push_back(row);
+        if (const char *bytes = view.contiguous(8)) {
+            quint64 word;
+            std::memcpy(&word, bytes, 8);
+            return (word & mask) == head;
+        }
+        return view.compare(kReplyDispatch[row].tag, headLength, 0) != NotThis;
     }
-    std::vector<int> rows[256];
 };
 
-const std::vector<int> &rowsStartingWith(unsigned char byte)
+Candidate candidateFor(int row)
 {
-    static const RowsByFirstByte index;
-    return index.rows[byte];
+    const char *tag = kReplyDispatch[row].tag;
+    Candidate candidate{row, 0, 0, qMin(int(std::strlen(tag)), 8)};
+    unsigned char head[8] = {};
+    unsigned char mask[8] = {};
+    for (int i = 0; i < candidate.headLength; ++i) {
+        head[i] = static_cast<unsigned char>(tag[i]);
+        mask[i] = 0xff;
+    }
+    std::memcpy(&candidate.head, head, 8);
+    std::memcpy(&candidate.mask, mask, 8);
+    return candidate;
+}
+
+class RowIndex
+{
+public:
+    RowIndex()
+    {
+        for (int row = 0; row < kReplyDispatchCount; ++row) {
+            const char *tag = kReplyDispatch[row].tag;
+            const Candidate candidate = candidateFor(row);
+            const auto first = static_cast<unsigned char>(tag[0]);
+            const auto second = static_cast<unsigned char>(tag[1]);
+            m_byFirst[first].push_back(candidate);
+            if (!m_bySecond[first])
+                m_bySecond[first].reset(new std::array<std::vector<Candidate>, 256>);
+            (*m_bySecond[first])[second].push_back(candidate);
+        }
+    }
+
+    const std::vector<Candidate> &rows(const RingView &view) const
+    {
+        const unsigned char first = view.at(0);
+        if (!view.has(1))
+            return m_byFirst[first];
+        if (!m_bySecond[first])
+            return m_none;
+        return (*m_bySecond[first])[view.at(1)];
+    }
+
+private:
+    std::vector<Candidate> m_byFirst[256];
+    std::unique_ptr<std::array<std::vector<Candidate>, 256>> m_bySecond[256];
+    std::vector<Candidate> m_none;
+};
+
+const RowIndex &rowIndex()
+{
+    static const RowIndex index;
+    return index;
 }
 
 } // namespace
@@ -54,12 +118,12 @@ int CReplyDecoder::copyIn(const char *data, int length)
         dropped += unreadCount() + (length - kRingCapacity);
         data += length - kRingCapacity;
         length = kRingCapacity;
-        m_readIdx = m_writeIdx;
+        dropUnread(unreadCount());
     }
     const int freeSpace = kRingCapacity - unreadCount();
     if (length > freeSpace) {
         const int drop = length - freeSpace;
-        moveReadIdx(drop);
+        dropUnread(drop);
         dropped += drop;
     }
 
@@ -68,42 +132,69 @@ int CReplyDecoder::copyIn(const char *data, int length)
     if (first < length)
         std::memcpy(m_ring, data + first, size_t(length - first));
     m_writeIdx = (m_writeIdx + length) % kReplyRingSize;
-
-    // The free region stays zeroed: window recognizers read up to a zero byte.
-    if (m_writeIdx >= m_readIdx) {
-        std::memset(m_ring, 0, size_t(m_readIdx));
-        std::memset(m_ring + m_writeIdx, 0, size_t(kReplyRingSize - m_writeIdx));
-    } else {
-        std::memset(m_ring + m_writeIdx, 0, size_t(m_readIdx - m_writeIdx));
-    }
     return dropped;
 }
 
 void CReplyDecoder::moveReadIdx(int count)
 {
-    m_readIdx = (m_readIdx + count) % kReplyRingSize;
+    m_readIdx += count;
+    if (m_readIdx >= kReplyRingSize)
+        m_readIdx -= kReplyRingSize;
+}
+
+void CReplyDecoder::zeroFrom(int from)
+{
+    // The free region stays zeroed: what the read position left behind since
+    // `from` is cleared in one go, so a copy-in never clears the whole free
+    // region and a pass does not clear reply by reply.
+    const int count = (m_readIdx - from + kReplyRingSize) % kReplyRingSize;
+    const int first = qMin(count, kReplyRingSize - from);
+    std::memset(m_ring + from, 0, size_t(first));
+    if (first < count)
+        std::memset(m_ring, 0, size_t(count - first));
+}
+
+void CReplyDecoder::dropUnread(int count)
+{
+    const int from = m_readIdx;
+    moveReadIdx(count);
+    zeroFrom(from);
 }
 
 void CReplyDecoder::parseReceivedData()
 {
+    struct ZeroConsumed
+    {
+        CReplyDecoder *decoder;
+        int from;
+        ~ZeroConsumed() { decoder->zeroFrom(from); }
+    } zeroConsumed{this, m_readIdx};
     m_outputs.reset();
+    const RowIndex &index = rowIndex();
     int firstRow = 0; // where this turn starts in the order: the top, or the row after a chained match
     for (;;) {
         if (m_readIdx == m_writeIdx)
             return;
         const unsigned char byte = m_ring[m_readIdx];
         if (firstRow == 0 && (byte == '\r' || byte == '\n')) {
-            moveReadIdx(1);
+            // Line ends between replies go all at once.
+            int run = 1;
+            const int end = m_writeIdx > m_readIdx ? m_writeIdx : kReplyRingSize;
+            while (m_readIdx + run < end && (m_ring[m_readIdx + run] == '\r' || m_ring[m_readIdx + run] == '\n'))
+                ++run;
+            moveReadIdx(run);
             continue;
         }
 
         enum { NoMatch, MatchedReply, ChainedMatch, SkippedBroken } outcome = NoMatch;
         int matchedRow = -1;
-        const std::vector<int> &candidates = rowsStartingWith(byte);
-        for (auto it = std::lower_bound(candidates.begin(), candidates.end(), firstRow); it != candidates.end();
-             ++it) {
-            const ReplyDispatchEntry &row = kReplyDispatch[*it];
-            const RingView view(m_ring, m_readIdx, m_writeIdx);
+        const RingView view(m_ring, m_readIdx, m_writeIdx);
+        for (const Candidate &candidate : index.rows(view)) {
+            if (candidate.row < firstRow)
+                continue;
+            if (!candidate.mayTake(view))
+                continue;
+            const ReplyDispatchEntry &row = kReplyDispatch[candidate.row];
             const RecognizeResult result = row.recognize(view, m_outputs);
             if (result.code == Incomplete)
                 return;
@@ -120,7 +211,7 @@ void CReplyDecoder::parseReceivedData()
             moveReadIdx(qBound(1, result.advance, available));
             if (row.onMatch)
                 row.onMatch(*this, m_outputs);
-            matchedRow = *it;
+            matchedRow = candidate.row;
             outcome = row.thenNextEntry ? ChainedMatch : MatchedReply;
             break;
         }

@@ -57,6 +57,10 @@ signals:
 
 private:
     void moveReadIdx(int count);
+    // Clears the ring from `from` up to the read position.
+    void zeroFrom(int from);
+    // Drops the oldest `count` unread bytes.
+    void dropUnread(int count);
 
     int m_readIdx = 0;
     int m_writeIdx = 0;

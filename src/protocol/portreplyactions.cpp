@@ -58,7 +58,7 @@ RecognizeResult parseOutputResolutionEcho(const RingView &view, PassOutputs &out
 
 RecognizeResult parsePort(const RingView &view, PassOutputs &out)
 {
-    return parsePort(view, out.ports);
+    return parsePort(view, out.ports, out.portScanText);
 }
 
 RecognizeResult parseStartScanning(const RingView &view, PassOutputs &out)
@@ -171,8 +171,10 @@ void onOutputResolutionEcho(CReplyDecoder &decoder, const PassOutputs &out)
 // fields, so it goes on whole; the receiver registers only a complete one.
 void onPort(CReplyDecoder &decoder, const PassOutputs &out)
 {
-    const PortReplyValues values = out.ports;
-    CPortReplySignals::emitFor(&decoder, [&](CPortReplySignals &s) { emit s.si_scannedPort(values);
+    CPortReplySignals::emitFor(&decoder, [&](CPortReplySignals &s) {
+        PortReplyValues values = out.ports;
+        fillPortScanTexts(out.portScanText, values);
+        emit s.si_scannedPort(values);
     });
 }
 

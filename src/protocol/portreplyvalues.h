@@ -24,5 +24,38 @@ struct PortReplyValues
     bool browse = false;  // the port-scan reply names the preview card ("/Browse")
     bool spliceWord = false; // the scanned card word names a "PJ-" splice card
 
-    void reset() { *this = PortReplyValues(); }
+    void reset()
+    {
+        // Field by field: the texts are released only when they hold one.
+        complete = false;
+        port = lastPort = direction = value = code = 0;
+        temperature = 0.0f;
+        if (!text.isNull())
+            text = QString();
+        if (!mcuVersion.isNull())
+            mcuVersion = QString();
+        if (!fpgaVersion.isNull())
+            fpgaVersion = QString();
+        if (!entry.isNull())
+            entry = QString();
+        browse = spliceWord = false;
+    }
 };
+
+// Longest port-scan reply; it carries two version texts.
+constexpr int kPortScanReplyMax = 128;
+
+// The texts of a port-scan reply as the decoding pass keeps them: the reply's
+// bytes, and where the two version texts lie in them. The pass allocates
+// nothing; the texts are built (fillPortScanTexts) only for a receiver.
+struct PortScanText
+{
+    char entry[kPortScanReplyMax + 1];
+    int entryLength = 0;
+    int mcuFrom = 0;
+    int mcuLength = 0;
+    int fpgaFrom = 0;
+    int fpgaLength = 0;
+    bool hasVersions = false;
+};
+

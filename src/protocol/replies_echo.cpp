@@ -1,5 +1,6 @@
 #include "replies_echo.h"
 
+#include "replyfields.h"
 #include "replyforms.h"
 
 namespace {
@@ -9,16 +10,19 @@ RecognizeResult decodeSwitch(const RingView &view, const char *tag, EchoField fi
     TagValueForm form;
     form.tag = tag;
     form.terminator = ';';
-    QByteArray bytes;
+    ReplyBytes bytes;
     const RecognizeResult result = matchTagValue(view, form, &bytes);
     if (result.code != Matched)
         return result;
-    out = EchoReply();
+    out.apply = false;
     out.field = field;
-    const QStringList parts = QString::fromUtf8(bytes).split(QStringLiteral("->"), Qt::KeepEmptyParts);
-    if (parts.size() == 2) {
-        out.input = parts.at(0).trimmed().toInt();
-        out.output = parts.at(1).trimmed().toInt();
+    out.input = out.output = out.wall = 0;
+    if (!out.list.isEmpty())
+        out.list = QStringList();
+    std::string_view parts[2];
+    if (splitFields(bytes.view(), "->", parts, 2) == 2) {
+        out.input = fieldToInt(parts[0]);
+        out.output = fieldToInt(parts[1]);
         out.apply = true;
     }
     return result;
@@ -41,13 +45,13 @@ RecognizeResult parseOPEN(const RingView &view, EchoReply &out)
     TagValueForm form;
     form.tag = "<OPEN";
     form.maxLength = kOpenReplyMax;
-    QByteArray bytes;
+    ReplyBytes bytes;
     const RecognizeResult result = matchTagValue(view, form, &bytes);
     if (result.code != Matched)
         return result;
     out = EchoReply();
     out.field = EchoField::SliceStatus;
-    const QStringList parts = QString::fromUtf8(bytes).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    const QStringList parts = bytes.toString().split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (parts.size() == 8) {
         out.list = parts;
         out.apply = true;

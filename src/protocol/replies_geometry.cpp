@@ -1,6 +1,9 @@
 #include "replies_geometry.h"
 
+#include "replyfields.h"
 #include "replyforms.h"
+
+#include <cstring>
 
 namespace {
 
@@ -10,10 +13,10 @@ RecognizeResult matchValue(const RingView &view, const char *tag, int maxLength,
     TagValueForm form;
     form.tag = tag;
     form.maxLength = maxLength;
-    QByteArray bytes;
+    ReplyBytes bytes;
     const RecognizeResult result = matchTagValue(view, form, &bytes);
     if (result.code == Matched)
-        *value = QString::fromUtf8(bytes);
+        *value = bytes.toString();
     return result;
 }
 
@@ -25,24 +28,46 @@ QStringList trimmedParts(const QString &value)
     return parts;
 }
 
+// Tag and value up to ">", the value read in place.
+RecognizeResult matchValue(const RingView &view, const char *tag, int maxLength, ReplyBytes *value)
+{
+    TagValueForm form;
+    form.tag = tag;
+    form.maxLength = maxLength;
+    return matchTagValue(view, form, value);
+}
+
+// The whole reply as the dialogs that parse it themselves take it.
+QString replyTextOf(const char *tag, std::string_view value)
+{
+    char text[kShortReplyMax + 16];
+    const size_t tagLength = std::strlen(tag);
+    if (tagLength + value.size() + 1 > sizeof text)
+        return QString::fromUtf8(tag) + QString::fromUtf8(value.data(), int(value.size())) + QLatin1Char('>');
+    std::memcpy(text, tag, tagLength);
+    std::memcpy(text + tagLength, value.data(), value.size());
+    text[tagLength + value.size()] = '>';
+    return QString::fromUtf8(text, int(tagLength + value.size() + 1));
+}
+
 // "<VIR" and "<LOGICVIR": wall (0 read as 1), rows, columns.
 RecognizeResult decodeRowsColumns(const RingView &view, const char *tag, WallField field, WallReply &out)
 {
-    QString value;
+    ReplyBytes value;
     const RecognizeResult result = matchValue(view, tag, kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
     out = WallReply();
     out.field = field;
-    const QStringList parts = trimmedParts(value);
-    if (parts.size() != 3)
+    std::string_view parts[3];
+    if (splitFields(value.view(), ',', parts, 3) != 3)
         return result;
-    out.wall = parts.at(0).toInt();
+    out.wall = fieldToInt(parts[0]);
     if (out.wall == 0)
         out.wall = 1;
-    out.rows = clampWallRows(parts.at(1).toInt());
-    out.columns = clampWallColumns(parts.at(2).toInt());
-    out.replyText = QLatin1String(tag) + value + QLatin1Char('>');
+    out.rows = clampWallRows(fieldToInt(parts[1]));
+    out.columns = clampWallColumns(fieldToInt(parts[2]));
+    out.replyText = replyTextOf(tag, value.view());
     out.apply = isDeviceWallNumber(out.wall);
     return result;
 }
@@ -129,17 +154,17 @@ RecognizeResult parseEchoArray(const RingView &view, WallReply &out)
 
 RecognizeResult parseFREQ(const RingView &view, WallReply &out)
 {
-    QString value;
+    ReplyBytes value;
     const RecognizeResult result = matchValue(view, "<FREQ", kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
-    const QStringList parts = value.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (parts.size() != 2)
+    std::string_view parts[2];
+    if (splitFields(value.view(), ',', parts, 2) != 2)
         return RecognizeResult::notThis();
     out = WallReply();
     out.field = WallField::RefreshRate;
-    out.wall = parts.at(0).toInt();
-    out.rate = parts.at(1).toInt();
+    out.wall = fieldToInt(parts[0]);
+    out.rate = fieldToInt(parts[1]);
     out.apply = true;
     return result;
 }
@@ -156,19 +181,19 @@ RecognizeResult parseLOGICVIR(const RingView &view, WallReply &out)
 
 RecognizeResult parseMAP(const RingView &view, WallReply &out)
 {
-    QString value;
+    ReplyBytes value;
     const RecognizeResult result = matchValue(view, "<MAP", kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
     out = WallReply();
     out.field = WallField::CellMap;
-    const QStringList parts = trimmedParts(value);
-    if (parts.size() != 3)
+    std::string_view parts[3];
+    if (splitFields(value.view(), ',', parts, 3) != 3)
         return result;
-    out.wall = parts.at(0).toInt();
-    out.cell = parts.at(1).toInt();
-    out.output = parts.at(2).toInt();
-    out.replyText = QStringLiteral("<MAP") + value + QLatin1Char('>');
+    out.wall = fieldToInt(parts[0]);
+    out.cell = fieldToInt(parts[1]);
+    out.output = fieldToInt(parts[2]);
+    out.replyText = replyTextOf("<MAP", value.view());
     out.apply = isDeviceWallNumber(out.wall);
     return result;
 }

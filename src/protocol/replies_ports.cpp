@@ -1,14 +1,17 @@
 #include "replies_ports.h"
 
 #include "cardtypes.h"
+#include "replyfields.h"
 #include "resolutionnames.h"
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace {
 
 // Tag, then a value up to the first ">" after the position right behind the tag.
-RecognizeResult cutValue(const RingView &view, const char *tag, int maxLength, QByteArray *value)
+RecognizeResult cutValue(const RingView &view, const char *tag, int maxLength, ReplyBytes *value)
 {
     TagValueForm form;
     form.tag = tag;
@@ -18,7 +21,7 @@ RecognizeResult cutValue(const RingView &view, const char *tag, int maxLength, Q
 
 // Replies whose value may be empty: the position right behind the tag is
 // looked at for ">" too ("<ColorSpace>" is a whole, empty reply).
-RecognizeResult cutPossiblyEmptyValue(const RingView &view, const char *tag, QByteArray *value)
+RecognizeResult cutPossiblyEmptyValue(const RingView &view, const char *tag, ReplyBytes *value)
 {
     const RecognizeResult head = matchTag(view, tag);
     if (head.code != Matched)
@@ -38,6 +41,73 @@ QString valueText(const QByteArray &value)
     return QString::fromUtf8(value);
 }
 
+QString valueText(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), int(value.size()));
+}
+
+// The parts of a split that are not empty (Qt::SkipEmptyParts): the first
+// `capacity` go to `parts`; returns how many there are in all.
+int nonEmptyFields(std::string_view text, char separator, std::string_view *parts, int capacity)
+{
+    std::string_view all[8];
+    const int count = splitFields(text, separator, all, 8);
+    if (count > 8) {
+        // More parts than any reply has: counted, and kept only if they fit.
+        int kept = 0;
+        for (std::string_view rest = text;;) {
+            const size_t at = rest.find(separator);
+            const std::string_view part = rest.substr(0, at);
+            if (!part.empty()) {
+                if (kept < capacity)
+                    parts[kept] = part;
+                ++kept;
+            }
+            if (at == std::string_view::npos)
+                return kept;
+            rest.remove_prefix(at + 1);
+        }
+    }
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (all[i].empty())
+            continue;
+        if (kept < capacity)
+            parts[kept] = all[i];
+        ++kept;
+    }
+    return kept;
+}
+
+int directionOf(std::string_view field)
+{
+    return fieldContains(field, "In") ? PortIn : PortOut;
+}
+
+// The resolution field: trimmed, every "!" dropped, then looked up. A table
+// word takes its display text built once; any other text is built and given
+// to the general look-up ("noinput", "unknow", a text kept as it is).
+void resolutionOf(std::string_view field, PortReplyValues &out)
+{
+    if (isAsciiField(field)) {
+        const std::string_view trimmed = trimmedAsciiField(field);
+        char text[kShortReplyMax];
+        int length = 0;
+        for (const char c : trimmed) {
+            if (c != '!')
+                text[length++] = c;
+        }
+        const std::string_view word(text, size_t(length));
+        out.code = resolutionCodeFromWord(word, &out.text);
+        if (out.code != ResolutionUnknownText)
+            return;
+        out.text = QString::fromLatin1(text, length);
+    } else {
+        out.text = trimmedFieldText(field).remove(QLatin1Char('!'));
+    }
+    out.code = resolutionCodeFromText(out.text);
+}
+
 // A broken window reply gives way to the next reply: the read position moves
 // to the next "<" before `end`, or to `end` when there is none.
 RecognizeResult dropBrokenWindow(const RingView &view, int end)
@@ -49,16 +119,16 @@ RecognizeResult dropBrokenWindow(const RingView &view, int end)
 // "port,value" replies that answer "not this reply" unless both parts are there.
 RecognizeResult parsePortAndValueStrict(const RingView &view, const char *tag, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, tag, kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
-    const QStringList parts = valueText(value).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (parts.size() != 2)
+    std::string_view parts[2];
+    if (nonEmptyFields(value.view(), ',', parts, 2) != 2)
         return RecognizeResult::notThis();
     out.reset();
-    out.port = parts.at(0).toInt();
-    out.value = parts.at(1).toInt();
+    out.port = fieldToInt(parts[0]);
+    out.value = fieldToInt(parts[1]);
     out.complete = true;
     return result;
 }
@@ -66,15 +136,15 @@ RecognizeResult parsePortAndValueStrict(const RingView &view, const char *tag, P
 // "port,mode" replies that are consumed whatever they hold.
 RecognizeResult parsePortAndMode(const RingView &view, const char *tag, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutPossiblyEmptyValue(view, tag, &value);
     if (result.code != Matched)
         return result;
     out.reset();
-    const QStringList parts = valueText(value).split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (parts.size() == 2) {
-        out.port = parts.at(0).toInt();
-        out.value = parts.at(1).toInt();
+    std::string_view parts[2];
+    if (splitFields(value.view(), ',', parts, 2) == 2) {
+        out.port = fieldToInt(parts[0]);
+        out.value = fieldToInt(parts[1]);
         out.complete = true;
     }
     return result;
@@ -104,15 +174,15 @@ RecognizeResult parseLoadFPGA(const RingView &view, PortReplyValues &out)
 
 RecognizeResult parseInputMsg(const RingView &view, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, "<InputMsg", kInputMsgReplyMax, &value);
     if (result.code != Matched)
         return result;
     out.reset();
-    const QStringList parts = valueText(value).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.size() == 3) {
-        out.port = parts.at(0).toInt();
-        out.text = QStringLiteral("[%1]").arg(out.port) + parts.at(2);
+    std::string_view parts[3];
+    if (nonEmptyFields(value.view(), '/', parts, 3) == 3) {
+        out.port = fieldToInt(parts[0]);
+        out.text = QStringLiteral("[%1]").arg(out.port) + valueText(parts[2]);
         out.complete = true;
     }
     return result;
@@ -130,17 +200,16 @@ RecognizeResult parseInputMode(const RingView &view, PortReplyValues &out)
 
 RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, "<Resolution/", kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
     out.reset();
-    const QStringList parts = valueText(value).split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    if (parts.size() == 3) {
-        out.port = parts.at(0).trimmed().toInt();
-        out.direction = parts.at(1).contains(QLatin1String("In")) ? PortIn : PortOut;
-        out.text = parts.at(2).trimmed().remove(QLatin1Char('!'));
-        out.code = resolutionCodeFromText(out.text);
+    std::string_view parts[3];
+    if (splitFields(value.view(), '/', parts, 3) == 3) {
+        out.port = fieldToInt(parts[0]);
+        out.direction = directionOf(parts[1]);
+        resolutionOf(parts[2], out);
         out.complete = true;
     }
     return result;
@@ -148,23 +217,28 @@ RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
 
 RecognizeResult parseTemp(const RingView &view, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, "<Temp/", kShortReplyMax, &value);
     if (result.code != Matched)
         return result;
     out.reset();
-    const QStringList parts = valueText(value).split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    if (parts.size() != 3)
+    std::string_view parts[3];
+    if (splitFields(value.view(), '/', parts, 3) != 3)
         return result;
-    QString range = parts.at(0).trimmed();
-    range.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const QStringList ports = range.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (ports.size() != 2)
+    // "[first,last]": the brackets go wherever they stand.
+    char range[kShortReplyMax];
+    int rangeLength = 0;
+    for (const char c : parts[0]) {
+        if (c != '[' && c != ']')
+            range[rangeLength++] = c;
+    }
+    std::string_view ports[2];
+    if (splitFields(std::string_view(range, size_t(rangeLength)), ',', ports, 2) != 2)
         return result;
-    out.port = ports.at(0).trimmed().toInt();
-    out.lastPort = ports.at(1).trimmed().toInt();
-    out.direction = parts.at(1).trimmed().contains(QLatin1String("In")) ? PortIn : PortOut;
-    out.temperature = parts.at(2).trimmed().toFloat();
+    out.port = fieldToInt(ports[0]);
+    out.lastPort = fieldToInt(ports[1]);
+    out.direction = directionOf(parts[1]);
+    out.temperature = fieldToFloat(parts[2]);
     out.complete = true;
     return result;
 }
@@ -212,28 +286,61 @@ RecognizeResult parseOutputResolutionEcho(const RingView &view, PortReplyValues 
     return RecognizeResult::matched(end);
 }
 
-RecognizeResult parsePort(const RingView &view, PortReplyValues &out)
+RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanText &text)
 {
     static const char tag[] = "<Port /";
-    QByteArray value;
+    constexpr int kTagLength = int(sizeof tag) - 1;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, tag, kPortScanReplyMax, &value);
     if (result.code != Matched)
         return result;
     out.reset();
-    const QString body = valueText(value);
-    out.entry = QLatin1String(tag) + body + QLatin1Char('>');
-    out.browse = body.contains(QLatin1String("/Browse"));
-    const QStringList parts = body.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    if (parts.size() == 5) {
-        const QString word = parts.at(2).trimmed();
-        out.port = parts.at(0).trimmed().toInt();
-        out.direction = parts.at(1).trimmed().contains(QLatin1String("In")) ? PortIn : PortOut;
-        out.code = portTypeCode(word);
-        out.spliceWord = cardNameMarksSplice(word);
-        out.mcuVersion = parts.at(3).trimmed();
-        out.fpgaVersion = parts.at(4).trimmed();
+    const std::string_view body = value.view();
+    // The reply as received: the tag, the value up to any zero byte, the ">".
+    std::memcpy(text.entry, tag, kTagLength);
+    std::memcpy(text.entry + kTagLength, body.data(), body.size());
+    text.entryLength = kTagLength + int(body.size()) + 1;
+    text.entry[text.entryLength - 1] = '>';
+    text.hasVersions = false;
+    out.browse = fieldContains(body, "/Browse");
+    std::string_view parts[5];
+    if (splitFields(body, '/', parts, 5) == 5) {
+        out.port = fieldToInt(parts[0]);
+        out.direction = directionOf(parts[1]);
+        if (isAsciiField(parts[2])) {
+            const std::string_view word = trimmedAsciiField(parts[2]);
+            out.code = portTypeCode(word);
+            out.spliceWord = cardNameMarksSplice(word);
+        } else {
+            const QString word = trimmedFieldText(parts[2]);
+            out.code = portTypeCode(word);
+            out.spliceWord = cardNameMarksSplice(word);
+        }
+        text.hasVersions = true;
+        text.mcuFrom = kTagLength + int(parts[3].data() - body.data());
+        text.mcuLength = int(parts[3].size());
+        text.fpgaFrom = kTagLength + int(parts[4].data() - body.data());
+        text.fpgaLength = int(parts[4].size());
         out.complete = true;
     }
+    return result;
+}
+
+void fillPortScanTexts(const PortScanText &text, PortReplyValues &out)
+{
+    out.entry = valueText(std::string_view(text.entry, size_t(text.entryLength)));
+    if (!text.hasVersions)
+        return;
+    out.mcuVersion = trimmedFieldText(std::string_view(text.entry + text.mcuFrom, size_t(text.mcuLength)));
+    out.fpgaVersion = trimmedFieldText(std::string_view(text.entry + text.fpgaFrom, size_t(text.fpgaLength)));
+}
+
+RecognizeResult parsePort(const RingView &view, PortReplyValues &out)
+{
+    PortScanText text;
+    const RecognizeResult result = parsePort(view, out, text);
+    if (result.code == Matched)
+        fillPortScanTexts(text, out);
     return result;
 }
 
@@ -281,11 +388,11 @@ namespace {
 
 RecognizeResult parseNumberReply(const RingView &view, const char *tag, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, tag, kShortReplyMax, &value);
     if (result.code == Matched) {
         out.reset();
-        out.value = valueText(value).toInt();
+        out.value = fieldToInt(value.view());
         out.complete = true;
     }
     return result;
@@ -305,7 +412,7 @@ RecognizeResult parseLoopSplit(const RingView &view, PortReplyValues &out)
 
 RecognizeResult parsePicSnap(const RingView &view, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, "<PIC_Snap", kShortReplyMax, &value);
     if (result.code == Matched) {
         out.reset();
@@ -316,7 +423,7 @@ RecognizeResult parsePicSnap(const RingView &view, PortReplyValues &out)
 
 RecognizeResult parsePicReply(const RingView &view, PortReplyValues &out)
 {
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = cutValue(view, "<PIC_", kBaseMapReplyMax, &value);
     if (result.code == Matched) {
         out.reset();

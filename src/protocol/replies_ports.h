@@ -21,6 +21,10 @@ RecognizeResult parseOutputResolutionEcho(const RingView &view, PortReplyValues 
 
 // ---- port scan ----
 RecognizeResult parsePort(const RingView &view, PortReplyValues &out);           // "<Port /" port "/" dir "/" type "/" mcu "/" fpga ">"
+// The same, with the reply's texts (entry and versions) left in `text` for
+// fillPortScanTexts instead of being built into `out`.
+RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanText &text);
+void fillPortScanTexts(const PortScanText &text, PortReplyValues &out);
 RecognizeResult parseStartScanning(const RingView &view, PortReplyValues &out);  // "<Port/StartScanning>"
 RecognizeResult parseStopScanning(const RingView &view, PortReplyValues &out);   // "<Port/StopScanning>"
 
@@ -34,9 +38,8 @@ RecognizeResult parsePicReply(const RingView &view, PortReplyValues &out);      
 RecognizeResult parseCardType(const RingView &view, PortReplyValues &out);       // "<CardTyep:" ... ">"
 RecognizeResult parseHSResolution(const RingView &view, PortReplyValues &out);   // "<^HSResolution_is_" value ">"
 
-// Longest replies: a port-scan entry carries two version texts, an input name
-// may be long UTF-8, a base-map reply lists outputs.
-constexpr int kPortScanReplyMax = 128;
+// Longest replies: an input name may be long UTF-8, a base-map reply lists
+// outputs (the port-scan entry's is in portreplyvalues.h).
 constexpr int kInputMsgReplyMax = 160;
 constexpr int kBaseMapReplyMax = 256;
 

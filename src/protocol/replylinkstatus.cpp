@@ -1,5 +1,7 @@
 #include "replylinkstatus.h"
 
+#include "replyfields.h"
+
 RecognizeResult parseHeartBeat(const RingView &view, PassOutputs &)
 {
     return matchFixed(view, "<HeartBeat>");
@@ -10,10 +12,10 @@ RecognizeResult parseProtocolVersion(const RingView &view, PassOutputs &out)
     TagValueForm form;
     form.tag = "<Protocol-Ver";
     form.consumeTerminator = true;
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = matchTagValue(view, form, &value);
     if (result.code == Matched)
-        out.protocolVersion = QString::fromUtf8(value).toFloat();
+        out.protocolVersion = fieldToFloat(value.view());
     return result;
 }
 
@@ -43,10 +45,10 @@ RecognizeResult parseMatrixSize(const RingView &view, const char *tag, PassOutpu
 {
     TagValueForm form;
     form.tag = tag;
-    QByteArray value;
+    ReplyBytes value;
     const RecognizeResult result = matchTagValue(view, form, &value);
     if (result.code == Matched)
-        out.matrixSize = matrixSizeFromValue(QString::fromUtf8(value));
+        out.matrixSize = matrixSizeFromValue(value.toString());
     return result;
 }
 

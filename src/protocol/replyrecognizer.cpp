@@ -2,13 +2,11 @@
 
 #include <cstring>
 
-ReplyCode RingView::compare(const char *tag, int from) const
+ReplyCode RingView::compareAcrossEnd(const char *tag, int length, int from) const
 {
-    const int length = int(std::strlen(tag));
-    const int avail = available();
     for (int i = 0; i < length; ++i) {
         const int pos = from + i;
-        if (pos >= avail)
+        if (pos >= m_available)
             return Incomplete;
         if (at(pos) != static_cast<unsigned char>(tag[i]))
             return NotThis;
@@ -18,45 +16,62 @@ ReplyCode RingView::compare(const char *tag, int from) const
 
 int RingView::find(char c, int from, int to) const
 {
-    const int end = qMin(to, available());
-    for (int pos = qMax(from, 0); pos < end; ++pos) {
-        if (at(pos) == static_cast<unsigned char>(c))
-            return pos;
+    const int end = qMin(to, m_available);
+    int pos = qMax(from, 0);
+    if (pos >= end)
+        return -1;
+    const int headEnd = qMin(end, m_headSize);
+    if (pos < headEnd) {
+        if (const void *hit = std::memchr(m_head + pos, c, size_t(headEnd - pos)))
+            return int(static_cast<const unsigned char *>(hit) - m_head);
+        pos = headEnd;
+    }
+    if (pos < end) {
+        const unsigned char *tail = m_ring + (pos - m_headSize);
+        if (const void *hit = std::memchr(tail, c, size_t(end - pos)))
+            return m_headSize + int(static_cast<const unsigned char *>(hit) - m_ring);
     }
     return -1;
 }
 
+void RingView::rawSlice(int from, int to, ReplyBytes *out) const
+{
+    out->clear();
+    const int end = qMin(to, m_available);
+    if (from < 0 || from >= end)
+        return;
+    const int length = qMin(end - from, kLongestReply);
+    if (from + length <= m_headSize) {
+        out->m_data = reinterpret_cast<const char *>(m_head + from);
+    } else if (from >= m_headSize) {
+        out->m_data = reinterpret_cast<const char *>(m_ring + (from - m_headSize));
+    } else {
+        // The stretch wraps the ring's end: the one case that copies.
+        const int first = m_headSize - from;
+        std::memcpy(out->m_local, m_head + from, size_t(first));
+        std::memcpy(out->m_local + first, m_ring, size_t(length - first));
+        out->m_data = out->m_local;
+    }
+    out->m_size = length;
+}
+
+void RingView::slice(int from, int to, ReplyBytes *out) const
+{
+    rawSlice(from, to, out);
+    if (const void *zero = std::memchr(out->m_data, 0, size_t(out->m_size)))
+        out->m_size = int(static_cast<const char *>(zero) - out->m_data);
+}
+
 QByteArray RingView::bytes(int from, int to) const
 {
-    const int end = qMin(to, available());
-    QByteArray out;
-    if (from >= end)
-        return out;
-    out.reserve(end - from);
-    for (int pos = from; pos < end; ++pos) {
-        const unsigned char c = at(pos);
-        if (c == 0)
-            break;
-        out.append(char(c));
-    }
-    return out;
+    ReplyBytes stretch;
+    slice(from, to, &stretch);
+    return stretch.toByteArray();
 }
 
 QByteArray RingView::window(int width) const
 {
     return bytes(0, width);
-}
-
-RecognizeResult matchTag(const RingView &view, const char *tag)
-{
-    switch (view.isNull() ? NotThis : view.compare(tag)) {
-    case Matched:
-        return RecognizeResult::matched(0);
-    case Incomplete:
-        return RecognizeResult::incomplete();
-    default:
-        return RecognizeResult::notThis();
-    }
 }
 
 RecognizeResult matchFixed(const RingView &view, const char *text)
@@ -90,25 +105,50 @@ RecognizeResult skipToNextReply(const RingView &view, int from)
 
 } // namespace
 
-RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, QByteArray *value)
+RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, ReplyBytes *value)
 {
     const RecognizeResult head = matchTag(view, form.tag);
     if (head.code != Matched)
         return head;
     const int tagLength = int(std::strlen(form.tag));
     const int valueStart = form.valueStart < 0 ? tagLength : form.valueStart;
-    for (int pos = tagLength; pos < form.maxLength; ++pos) {
-        if (!view.has(pos))
-            return RecognizeResult::incomplete();
-        const unsigned char c = view.at(pos);
-        // The first byte after the tag belongs to the value whatever it is.
-        if (pos > tagLength && c == static_cast<unsigned char>(form.terminator)) {
+    const int searchEnd = form.maxLength;
+    const int end = qMin(searchEnd, view.available());
+    if (const char *bytes = view.contiguous(end)) {
+        // The usual case, the reply in one piece: the terminator first, then
+        // a "<" before it.
+        const char *terminator = nullptr;
+        if (tagLength + 1 < end)
+            terminator = static_cast<const char *>(
+                std::memchr(bytes + tagLength + 1, form.terminator, size_t(end - tagLength - 1)));
+        const char *stop = terminator ? terminator : bytes + end;
+        if (tagLength < stop - bytes) {
+            if (const void *lessThan = std::memchr(bytes + tagLength, '<', size_t(stop - bytes - tagLength)))
+                return RecognizeResult::notThis(int(static_cast<const char *>(lessThan) - bytes));
+        }
+        if (terminator) {
+            const int pos = int(terminator - bytes);
             if (value)
-                *value = view.bytes(valueStart, pos);
+                view.slice(valueStart, pos, value);
             return RecognizeResult::matched(form.consumeTerminator ? pos + 1 : pos);
         }
-        if (c == '<')
-            return RecognizeResult::notThis(pos);
+        if (view.available() < searchEnd)
+            return RecognizeResult::incomplete();
+        return skipToNextReply(view, form.maxLength);
     }
+    // The first byte after the tag belongs to the value whatever it is, so
+    // the terminator is looked for from the byte after it. A "<" before the
+    // terminator breaks the reply, and so does a reply longer than maxLength.
+    const int terminator = view.find(form.terminator, tagLength + 1, searchEnd);
+    const int lessThan = view.find('<', tagLength, terminator >= 0 ? terminator : searchEnd);
+    if (lessThan >= 0)
+        return RecognizeResult::notThis(lessThan);
+    if (terminator >= 0) {
+        if (value)
+            view.slice(valueStart, terminator, value);
+        return RecognizeResult::matched(form.consumeTerminator ? terminator + 1 : terminator);
+    }
+    if (view.available() < searchEnd)
+        return RecognizeResult::incomplete();
     return skipToNextReply(view, form.maxLength);
 }

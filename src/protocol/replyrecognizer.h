@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include "devicereplyvalues.h"
 #include "portreplyvalues.h"
 
@@ -45,42 +49,103 @@ struct RecognizeResult
     static RecognizeResult incomplete() { return {Incomplete, 0}; }
 };
 
+class ReplyBytes;
+
 // Read-only view of the unread bytes of the ring, positions relative to the
-// read position and wrapping at the end of the ring.
+// read position. The unread bytes are at most two runs of the ring: from the
+// read position to the write position or the ring's end, then from the ring's
+// start; the view keeps both, so reading a byte costs a compare, not a modulo.
 class RingView
 {
 public:
     RingView(const unsigned char *ring, int readIdx, int writeIdx)
-        : m_ring(ring), m_read(readIdx), m_write(writeIdx) {}
+        : m_ring(ring)
+        , m_read(readIdx)
+    {
+        const bool wraps = writeIdx < readIdx;
+        m_available = wraps ? kReplyRingSize - readIdx + writeIdx : writeIdx - readIdx;
+        m_headSize = wraps ? kReplyRingSize - readIdx : m_available;
+        m_head = ring ? ring + readIdx : nullptr;
+    }
 
     bool isNull() const { return m_ring == nullptr; }
     int readIdx() const { return m_read; }
     // Number of unread bytes.
-    int available() const { return (m_write - m_read + kReplyRingSize) % kReplyRingSize; }
+    int available() const { return m_available; }
     // Position k has arrived.
-    bool has(int k) const { return k >= 0 && k < available(); }
+    bool has(int k) const { return k >= 0 && k < m_available; }
     // Byte at position k; only for positions that have arrived.
-    unsigned char at(int k) const { return m_ring[(m_read + k) % kReplyRingSize]; }
+    unsigned char at(int k) const { return k < m_headSize ? m_head[k] : m_ring[k - m_headSize]; }
 
     // Compares `tag` with positions from..from+len-1: Matched when every byte
     // is there and equal, NotThis at the first difference, Incomplete when the
     // unread bytes end first.
-    ReplyCode compare(const char *tag, int from = 0) const;
+    ReplyCode compare(const char *tag, int from = 0) const
+    {
+        return compare(tag, int(std::char_traits<char>::length(tag)), from);
+    }
+    ReplyCode compare(const char *tag, int length, int from) const
+    {
+        if (from >= 0 && from + length <= m_headSize)
+            return std::memcmp(m_head + from, tag, size_t(length)) == 0 ? Matched : NotThis;
+        return compareAcrossEnd(tag, length, from);
+    }
+
+    // The first `length` unread bytes in one piece, or null when fewer have
+    // arrived or they wrap the ring's end.
+    const char *contiguous(int length) const
+    {
+        return length <= m_headSize ? reinterpret_cast<const char *>(m_head) : nullptr;
+    }
 
     // First position p in [from, to) holding `c`, -1 when none has arrived there.
     int find(char c, int from, int to) const;
 
     // Bytes of positions [from, to) (only those that have arrived), cut at the first zero byte.
     QByteArray bytes(int from, int to) const;
+    // The same bytes read in place, without a copy unless they wrap the ring's end.
+    void slice(int from, int to, ReplyBytes *out) const;
+    // The same bytes, zero bytes included (not cut).
+    void rawSlice(int from, int to, ReplyBytes *out) const;
 
     // Up to `width` bytes from position 0, ending at the first zero byte or
     // where the unread bytes end: the window of the key-and-value replies.
     QByteArray window(int width) const;
 
 private:
+    ReplyCode compareAcrossEnd(const char *tag, int length, int from) const;
+
     const unsigned char *m_ring;
+    const unsigned char *m_head; // the first run, from the read position
     int m_read;
-    int m_write;
+    int m_headSize;
+    int m_available;
+};
+
+// Bytes of one stretch of a reply, read where they lie in the ring; only a
+// stretch that wraps the ring's end is copied, into the object's own buffer.
+// No recognizer reads more than kLongestReply bytes of one reply, so nothing
+// here touches the heap. Valid while the ring is not written.
+class ReplyBytes
+{
+public:
+    ReplyBytes() = default;
+    ReplyBytes(const ReplyBytes &) = delete;
+    ReplyBytes &operator=(const ReplyBytes &) = delete;
+
+    const char *data() const { return m_data; }
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    std::string_view view() const { return std::string_view(m_data, size_t(m_size)); }
+    QByteArray toByteArray() const { return QByteArray(m_data, m_size); }
+    QString toString() const { return QString::fromUtf8(m_data, m_size); }
+    void clear() { m_data = m_local; m_size = 0; }
+
+private:
+    friend class RingView;
+    const char *m_data = m_local;
+    int m_size = 0;
+    char m_local[kLongestReply + 1];
 };
 
 // Values decoded during one parse pass. The pass resets them before it
@@ -95,8 +160,17 @@ struct PassOutputs
     DeviceReplyValues device;
     // Port state, port scan, wall show, base map, card type and preview resolution replies.
     PortReplyValues ports;
+    // The port-scan reply's texts, built only when the reply is handed on.
+    PortScanText portScanText;
 
-    void reset() { *this = PassOutputs(); }
+    void reset()
+    {
+        protocolVersion = 0.0f;
+        matrixSize = 0;
+        device = DeviceReplyValues();
+        ports.reset();
+        portScanText.entryLength = 0;
+    }
 };
 
 // ---- reply forms ----
@@ -105,7 +179,19 @@ struct PassOutputs
 // and equal, NotThis at the first difference or on an empty view, Incomplete
 // while it is still arriving. A recognizer looks further only after Matched
 // and otherwise answers with this result.
-RecognizeResult matchTag(const RingView &view, const char *tag);
+inline RecognizeResult matchTag(const RingView &view, const char *tag)
+{
+    if (view.isNull())
+        return RecognizeResult::notThis();
+    switch (view.compare(tag)) {
+    case Matched:
+        return RecognizeResult::matched(0);
+    case Incomplete:
+        return RecognizeResult::incomplete();
+    default:
+        return RecognizeResult::notThis();
+    }
+}
 
 // A fixed text: every byte compared; consumes the whole text.
 RecognizeResult matchFixed(const RingView &view, const char *text);
@@ -128,4 +214,4 @@ struct TagValueForm
 // within maxLength, marks the reply as broken: NotThis with the read position
 // moved to the next "<" (or over every unread byte when none has arrived).
 // On Matched, `value` holds the value bytes cut at the first zero byte.
-RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, QByteArray *value);
+RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, ReplyBytes *value);

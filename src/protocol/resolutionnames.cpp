@@ -2,6 +2,11 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <iterator>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 struct ResolutionRow
@@ -44,17 +49,103 @@ const ResolutionRow kResolutions[] = {
     {"4096x2160x60Hz", nullptr, 30},
 };
 
+constexpr int kRowCount = int(sizeof(kResolutions) / sizeof(kResolutions[0]));
+// Every word has the shape "WWWWxHHHHxRRHz": 14 bytes, "Hz" at 12.
+constexpr int kWordLength = 14;
+constexpr int kHzAt = 12;
+
+// The words in an open-addressed table: one hash and, as a rule, one compare.
+class WordTable
+{
+public:
+    WordTable()
+    {
+        std::fill(std::begin(m_rows), std::end(m_rows), -1);
+        for (int row = 0; row < kRowCount; ++row) {
+            size_t slot = hash(kResolutions[row].word) & kMask;
+            while (m_rows[slot] >= 0)
+                slot = (slot + 1) & kMask;
+            m_rows[slot] = row;
+        }
+    }
+
+    int rowOf(std::string_view candidate) const
+    {
+        for (size_t slot = hash(candidate.data()) & kMask; m_rows[slot] >= 0; slot = (slot + 1) & kMask) {
+            if (std::memcmp(kResolutions[m_rows[slot]].word, candidate.data(), kWordLength) == 0)
+                return m_rows[slot];
+        }
+        return -1;
+    }
+
+private:
+    static constexpr size_t kMask = 63;
+
+    // Width, height and rate digits as two words, mixed.
+    static size_t hash(const char *word)
+    {
+        quint64 size;
+        quint32 rate;
+        std::memcpy(&size, word, 8);
+        std::memcpy(&rate, word + 8, 4);
+        const quint64 h = (size ^ (quint64(rate) << 17)) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 40);
+    }
+
+    int m_rows[kMask + 1];
+};
+
+int rowOfWord(std::string_view candidate)
+{
+    static const WordTable table;
+    return table.rowOf(candidate);
+}
+
+// Display texts built once; the decoding thread and the GUI thread share them.
+const QString &displayOfRow(int row)
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> all;
+        for (const ResolutionRow &r : kResolutions)
+            all.push_back(QString::fromLatin1(r.display ? r.display : r.word));
+        return all;
+    }();
+    return texts[size_t(row)];
+}
+
+// The row whose word comes first in the table among the words in `text`;
+// -1 when the text holds none. Every word ends in "Hz", so only the
+// stretches ending in an "Hz" are looked up.
+int firstRowIn(std::string_view text)
+{
+    // The usual text is one word and nothing else.
+    if (text.size() == size_t(kWordLength) && text[kHzAt] == 'H' && text[kHzAt + 1] == 'z')
+        return rowOfWord(text);
+    int best = -1;
+    for (size_t hz = text.find("Hz", kHzAt); hz != std::string_view::npos; hz = text.find("Hz", hz + 1)) {
+        const int row = rowOfWord(text.substr(hz - kHzAt, kWordLength));
+        if (row >= 0 && (best < 0 || row < best))
+            best = row;
+    }
+    return best;
+}
+
 } // namespace
+
+int resolutionCodeFromWord(std::string_view text, QString *display)
+{
+    const int row = firstRowIn(text);
+    if (row < 0)
+        return ResolutionUnknownText;
+    *display = displayOfRow(row);
+    return kResolutions[row].code;
+}
 
 int resolutionCodeFromText(QString &text)
 {
-    for (const ResolutionRow &row : kResolutions) {
-        const QString word = QString::fromLatin1(row.word);
-        if (text.contains(word)) {
-            text = row.display ? QString::fromLatin1(row.display) : word;
-            return row.code;
-        }
-    }
+    const QByteArray bytes = text.toUtf8();
+    if (const int code = resolutionCodeFromWord(std::string_view(bytes.constData(), size_t(bytes.size())), &text))
+        return code;
     if (text.contains(QObject::tr("noinput"))) {
         text = QStringLiteral("noinput");
         return ResolutionNoInput;

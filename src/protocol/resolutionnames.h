@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // Resolution codes shared by the resolution replies and the resolution
 // commands: 0 not recognised, 1 no input, 2 the device's "unknow", 3 to 31 a
 // resolution (23 is given to none).
@@ -14,3 +16,10 @@ enum ResolutionCode { ResolutionUnknownText = 0, ResolutionNoInput = 1, Resoluti
 // known word gives 0 and stays as it is. Reads only translations: callable
 // from any thread.
 int resolutionCodeFromText(QString &text);
+
+// The same look-up on bytes as received, for the decoding pass: the code of
+// the first table word found, with `display` set to its display form; 0 when
+// the bytes hold no table word (`display` untouched). The words of the
+// device's other answers ("noinput", "unknow") are left to
+// resolutionCodeFromText.
+int resolutionCodeFromWord(std::string_view text, QString *display);

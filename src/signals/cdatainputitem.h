@@ -13,6 +13,18 @@ class CDataInputItem
 public:
     CDataInputItem();
 
+    // The untranslated defaults of a record nobody has named and of a port
+    // without signal. Compare with these; translate only what is shown.
+    static const char NoName[];
+    static const char NoInput[];
+
+    // Whether the port has a signal: any resolution but the literal "noinput"
+    // (an empty one included).
+    bool isLinked() const { return m_strResolution != QLatin1String(NoInput); }
+    // A name or resolution as the user reads it: the two sentinels in the
+    // current language, every other text unchanged.
+    static QString displayText(const QString &text);
+
     QString m_strName;          // once in the tree: "[" + port + "]" + name
     int m_nPort = 0;            // from 1
     int m_nCardType = 0;        // card-type code

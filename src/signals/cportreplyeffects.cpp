@@ -44,6 +44,12 @@ CPortReplyEffects::CPortReplyEffects(QObject *parent)
     qRegisterMetaType<PortReplyValues>("PortReplyValues");
 }
 
+CPortReplyEffects::~CPortReplyEffects()
+{
+    if (m_scan)
+        m_scan->releaseAll();
+}
+
 void CPortReplyEffects::attach(CReplyDecoder *decoder, CReplyEffects *effects)
 {
     m_replyEffects = effects;
@@ -93,10 +99,14 @@ void CPortReplyEffects::sl_pjChannelModel(int port, int model)
 
 void CPortReplyEffects::sl_inputName(int port, const QString &name)
 {
-    if (!g_pUsablePortMgr)
-        return;
-    if (CDataInputItem *record = g_pUsablePortMgr->findInput(port))
-        record->m_strName = name;
+    // A name answered while a scan runs also reaches the record that scan
+    // made for the port, which is about to become the registry's.
+    for (CUsablePortMgr *registry : {g_pUsablePortMgr, m_scan.get()}) {
+        if (!registry)
+            continue;
+        if (CDataInputItem *record = registry->findInput(port))
+            record->m_strName = name;
+    }
 }
 
 void CPortReplyEffects::setPortMode(int port, int mode, void (CDataInputItem::*setter)(int))
@@ -174,8 +184,14 @@ void CPortReplyEffects::sl_scanStarted()
 
 void CPortReplyEffects::beginPortScan()
 {
-    if (g_pUsablePortMgr)
-        g_pUsablePortMgr->clear();
+    // A scan whose stop never came is dropped with everything it made.
+    if (m_scan)
+        m_scan->releaseAll();
+    m_scan = std::make_unique<CUsablePortMgr>();
+    if (g_pUsablePortMgr) {
+        m_scan->m_bTwoLayerSplice = g_pUsablePortMgr->m_bTwoLayerSplice;
+        m_scan->m_bEightLayerSplice = g_pUsablePortMgr->m_bEightLayerSplice;
+    }
     portScanInProgress = true;
 }
 
@@ -199,9 +215,9 @@ void CPortReplyEffects::sl_scannedPort(const PortReplyValues &values)
 void CPortReplyEffects::applyScannedPort(int port, int direction, int code, const QString &mcuVersion,
                                          const QString &fpgaVersion)
 {
-    if (port <= 0 || !g_pUsablePortMgr)
+    if (port <= 0 || !m_scan)
         return;
-    CUsablePortMgr *registry = g_pUsablePortMgr;
+    CUsablePortMgr *registry = m_scan.get();
 
     if (direction == PortIn) {
         registry->m_listInputPorts.append(port);
@@ -245,7 +261,7 @@ void CPortReplyEffects::applyScannedPort(int port, int direction, int code, cons
     data->m_nCardType = code;
     data->m_strMCUVersion = mcuVersion;
     data->m_strFPGAVersion = fpgaVersion;
-    registry->insertOutput(port, data);
+    registry->releaseOutput(registry->insertOutput(port, data));
 }
 
 bool CPortReplyEffects::reconcileInputs()
@@ -325,6 +341,10 @@ void CPortReplyEffects::finishPortScan()
     }
     if (!g_pUsablePortMgr)
         return;
+    if (m_scan) {
+        g_pUsablePortMgr->adoptScan(*m_scan);
+        m_scan.reset();
+    }
 
     if (g_pTreeWidgetSignalMgr && reconcileInputs()) {
         emit si_reloadTreeSignal();

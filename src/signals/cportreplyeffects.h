@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 #include "portreplyvalues.h"
 
@@ -14,6 +15,7 @@ class CDlgInputOrMessage;
 class CReplyDecoder;
 class CReplyEffects;
 class CThreadAnalysisData;
+class CUsablePortMgr;
 
 // Set when the device starts answering a port scan ("<Port/StartScanning>");
 // the main window clears it before it requests a scan. A stop reply without
@@ -42,6 +44,7 @@ class CPortReplyEffects : public QObject
 
 public:
     explicit CPortReplyEffects(QObject *parent = nullptr);
+    ~CPortReplyEffects() override;
 
     // Gives the decoder its CPortReplySignals (a child of this object) and
     // connects it, always queued. `effects` carries the notifications that
@@ -51,14 +54,24 @@ public:
     void attach(CThreadAnalysisData *thread);
 
     // ---- the port scan, step by step ----
-    // Empties the usable-port registry and marks the scan as running.
+    // The usable-port registry keeps answering with the last whole scan
+    // while a new one is answered: the new scan fills a registry of its own,
+    // which replaces the live one's contents when the scan ends.
+    //
+    // Starts a fresh scan registry (its layer flags taken from the live
+    // registry; an unfinished one is discarded) and marks the scan as
+    // running.
     void beginPortScan();
-    // Registers one scanned port (nothing for ports below 1).
+    // Registers one scanned port in the scan registry (nothing for ports
+    // below 1 or without a started scan).
     void applyScannedPort(int port, int direction, int code, const QString &mcuVersion,
                           const QString &fpgaVersion);
-    // Reconciles the scanned ports with the project's inputs and outputs and
-    // has the views refreshed; warns when no scan was started.
+    // Hands the scan registry to the live one, reconciles the scanned ports
+    // with the project's inputs and outputs and has the views refreshed;
+    // warns when no scan was started.
     void finishPortScan();
+    // The registry the running scan fills; null between scans.
+    CUsablePortMgr *scanRegistry() const { return m_scan.get(); }
 
     // One temperature report for the ports first to last, in ascending order.
     void applyTemperature(int firstPort, int lastPort, int direction, float temperature);
@@ -115,6 +128,7 @@ private:
     bool reconcileInputs();
     bool reconcileOutputs();
 
+    std::unique_ptr<CUsablePortMgr> m_scan;
     QPointer<CReplyEffects> m_replyEffects;
     QPointer<CDlgInputOrMessage> m_lastWarning;
 };

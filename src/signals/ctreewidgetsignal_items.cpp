@@ -31,13 +31,13 @@ void CTreeWidgetSignal::clearInputItems()
 {
     if (!g_pTreeWidgetSignalMgr)
         return;
+    markInputsChanged();
     const QList<QTreeWidgetItem *> items = g_pTreeWidgetSignalMgr->itemList();
-    g_pTreeWidgetSignalMgr->setItemList({});
     for (QTreeWidgetItem *item : items) {
+        g_pTreeWidgetSignalMgr->removeFromItemList(item);
         g_pTreeWidgetSignalMgr->removeItem(item);
         delete item;
     }
-    markInputsChanged();
 }
 
 void CTreeWidgetSignal::loadInputItems(const QList<int> &ports)

@@ -1,7 +1,12 @@
 #include "ctreewidgetsignalmgr.h"
 
+#include "cardtypeicons.h"
+#include "cbasehost.h"
 #include "cdatainputitem.h"
 #include "cusableportmgr.h"
+
+#include <QIcon>
+#include <QTreeWidgetItem>
 
 CTreeWidgetSignalMgr *g_pTreeWidgetSignalMgr = nullptr;
 
@@ -35,11 +40,21 @@ void CTreeWidgetSignalMgr::removeItem(QTreeWidgetItem *item)
         return;
     CDataInputItem *record = it.value();
     m_mapItemData.erase(it);
+    // A record shared with a further item (shareRecord) lives on with it.
+    if (holdsRecord(record))
+        return;
     // The registry may point at this record (the colour-space and input-mode
     // replies file the model's record there); it must not outlive it.
     if (g_pUsablePortMgr)
         g_pUsablePortMgr->forgetInputRecord(record);
     delete record;
+}
+
+void CTreeWidgetSignalMgr::setItemList(const QList<QTreeWidgetItem *> &items)
+{
+    m_listItems = items;
+    if (CBaseHost::instance()->connected)
+        emit si_updateDeviceList();
 }
 
 void CTreeWidgetSignalMgr::removeFromItemList(QTreeWidgetItem *item)
@@ -83,4 +98,27 @@ void CTreeWidgetSignalMgr::setTemperature(int port, float value)
 {
     if (CDataInputItem *record = dataOfItem(itemOfPort(port)))
         record->m_fTemperature = value;
+}
+
+void CTreeWidgetSignalMgr::shareRecord(QTreeWidgetItem *newItem, QTreeWidgetItem *existing)
+{
+    if (!newItem || !existing)
+        return;
+    CDataInputItem *record = dataOfItem(existing);
+    if (!record)
+        return;
+    m_mapItemData.insert(newItem, record);
+    newItem->setText(0, record->m_strName);
+    newItem->setIcon(0, QIcon(inputCardIconPath(record->m_nCardType, record->isLinked())));
+}
+
+bool CTreeWidgetSignalMgr::holdsRecord(const CDataInputItem *record) const
+{
+    if (!record)
+        return false;
+    for (auto it = m_mapItemData.cbegin(); it != m_mapItemData.cend(); ++it) {
+        if (it.value() == record)
+            return true;
+    }
+    return false;
 }

@@ -12,6 +12,9 @@ class QTreeWidgetItem;
 // record and keeps the tree's input items in display order. It owns the
 // records mapped to items. GUI thread only: the device's reports about
 // inputs reach it through CPortReplyEffects.
+//
+// The preview-card dialog sits in a library above this one: the main window
+// connects si_updateDeviceList to CDlgPreviewCardSetUp::UpdateDeviceList.
 class CTreeWidgetSignalMgr : public QObject
 {
     Q_OBJECT
@@ -27,7 +30,9 @@ public:
     void removeItem(QTreeWidgetItem *item);
 
     QList<QTreeWidgetItem *> itemList() const { return m_listItems; }
-    void setItemList(const QList<QTreeWidgetItem *> &items) { m_listItems = items; }
+    // Replaces the item list; while the device link is up the preview side
+    // is told (si_updateDeviceList) so that it lists the new inputs.
+    void setItemList(const QList<QTreeWidgetItem *> &items);
     void removeFromItemList(QTreeWidgetItem *item);
 
     // Lookups by port walk the map; null (or the "uninitialized" text) when
@@ -40,6 +45,17 @@ public:
     // when the port has no item.
     void setResolution(int port, const QString &text);
     void setTemperature(int port, float value);
+
+    // Maps a further item to the record of an existing item and shows the
+    // record's name and card picture (linked unless "noinput") on it. A null
+    // argument or an existing item without a record: nothing.
+    void shareRecord(QTreeWidgetItem *newItem, QTreeWidgetItem *existing);
+
+    // Whether some item is mapped to the record (the model then owns it).
+    bool holdsRecord(const CDataInputItem *record) const;
+
+signals:
+    void si_updateDeviceList();
 
 private:
     QMap<QTreeWidgetItem *, CDataInputItem *> m_mapItemData;

@@ -4,6 +4,7 @@
 #include "cbasehost.h"
 #include "cdatabaseproject.h"
 #include "usercommands.h"
+#include "usercommandwriter.h"
 #include "userupdateinflogmanager.h"
 
 #include <QDebug>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QList>
 #include <QStringList>
 
 class CDataBaseProject;
@@ -9,35 +10,68 @@ class CItemOpenWindow;
 class CSceneDirectConnect;
 class CSceneOpenWindow;
 
-// The splice wall view of the main window. It shows one of ten scenes:
-// 1 to 5 the walls in open-window mode, 6 to 10 the same walls in
-// direct-connect mode. So far it holds the scenes with their grids, screen
-// sizes and margins; window editing, zoom storage and plans come with the
-// screen-wall view.
+// The splice work area of the main window ("JointView"): one view showing
+// one of ten scenes, 1 to 5 the walls in open-window mode, 6 to 10 the same
+// walls as direct-connect pages. It owns the scenes, scales the shown one
+// (steps, slider, Ctrl + wheel, two-finger pinch, fit) and keeps a zoom per
+// scene in the scene itself.
 class CArrangeView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    static constexpr int kDefaultZoom = 145;
+
     explicit CArrangeView(QWidget *parent = nullptr);
     // The window managers outlive the view: they must not keep listing
     // windows that go with its scenes.
     ~CArrangeView() override;
+
+    // ---- scenes ----
+    // The open-window scene of wall 2 to 5; any other value gives wall 1's.
+    CSceneOpenWindow *openWindowScene(int wall) const;
+    // Direct-connect scene 7 to 10 for n = 7 to 10; any other value gives scene 6.
+    CSceneDirectConnect *directConnectScene(int n) const;
+    // Shows scene 1 to 10 (any other value: scene 1) at its stored zoom,
+    // read as scale × 1000, and puts that zoom on the main window's slider.
+    void setCurrentScene(int scene);
+    int currentSceneNumber() const { return m_currentScene; }
 
     // Margin in pixels of the open-window scenes of walls 1 to 5.
     void setScreenMargins(int wall1, int wall2, int wall3, int wall4, int wall5);
     // 0 for a wall outside 1 to 5.
     int screenMargin(int wall) const;
 
-    // Shows scene 1 to 10; any other value shows scene 1.
-    void setCurrentScene(int scene);
-    int currentSceneNumber() const { return m_currentScene; }
+    // ---- zoom (carrangeview_zoomsave.cpp) ----
+    // Scale within 0.2 to 1.2 for the steps, fit and re-apply.
+    double scaleFactor() const { return m_scale; }
+    // Re-applies the scale: clamped, the view sized to the scene, and the
+    // scale × 1000 stored as the shown scene's zoom.
+    void applyZoom();
+    void fitToView();
+    // One step of 0.01 up or down (the argument is not used); marks the
+    // open windows as changed.
+    void zoomIn(int unused = 0);
+    void zoomOut(int unused = 0);
+    // The zoom slider's value (at least 10): scale 2 ^ ((value - 150) / 50)
+    // without clamping, stored as the shown scene's zoom.
+    void setZoomPercent(int value);
+    void applySliderZoom();
+    void storeSliderZoom();
+    // With the flag: every staged zoom back to 145 and the current wall's
+    // open-window scene shown; without it: scene 7 shown at its staged
+    // zoom. Returns the zoom value now in use.
+    int resetZooms(bool all);
+    int zoomValue() const { return m_zoomValue; }
+    // Stored zoom of scene 1 to 10; 0 for any other number.
+    int sceneZoom(int scene) const;
+    // The zooms staged from the project at construction (entries 0 to 4 the
+    // open-window scenes, 5 to 9 the direct-connect ones).
+    int stagedZoom(int index) const { return index >= 0 && index < 10 ? m_stagingZooms[index] : 0; }
+    // Writes every scene's stored zoom into CScreenParameters.
+    bool saveZooms(CDataBaseProject &project);
 
-    // The open-window scene of wall 2 to 5; any other value gives wall 1's.
-    CSceneOpenWindow *openWindowScene(int wall) const;
-    // Direct-connect scene 7 to 10 for n = 7 to 10; any other value gives scene 6.
-    CSceneDirectConnect *directConnectScene(int n) const;
-
+    // ---- walls ----
     // The start-up build of every wall from its rows and columns (walls 1
     // to 5): windows cleared, cells rebuilt, the device told to close every
     // window of the wall, a fresh window manager per wall, the
@@ -50,36 +84,24 @@ public:
     void applyScreenResolutions(const QStringList &resolutions);
     void applyScreenResolutionsAndFit(const QStringList &resolutions, const QStringList &list);
     // Re-creates the windows the project stores for every wall; the stored
-    // windows come with the screen-wall view, until then there are none.
+    // windows come with the wall persistence, until then there are none.
     void loadWallWindows();
     // Deletes every window of the wall (1 to 5) without telling the device
     // and drops the wall's screen cells.
     void clearWallWindows(int wall);
 
-    // Scale within 0.2 to 1.2.
-    double scaleFactor() const { return m_scale; }
-    void applyZoom();
-    void fitToView();
-
-    // ---- zoom steps, stored zooms and the project save (carrangeview_zoomsave.cpp) ----
-    // One step of 0.01 up or down within 0.2 to 1.2 (the argument is not
-    // used); marks the open windows as changed.
-    void zoomIn(int unused = 0);
-    void zoomOut(int unused = 0);
-    // The zoom slider's value (at least 10): scale 2 ^ ((value - 150) / 50),
-    // stored as the shown scene's zoom.
-    void setZoomPercent(int value);
-    // With all: every stored zoom back to 145 and the current wall's
-    // open-window scene shown. Returns the zoom value now in use.
-    int resetZooms(bool all);
-    int zoomValue() const { return m_zoomValue; }
-    // Stored zoom of scene 1 to 10; 0 for any other number.
-    int sceneZoom(int scene) const;
-    // Writes every scene's stored zoom into CScreenParameters.
-    bool saveZooms(CDataBaseProject &project);
-    // Switches every screen of the shown wall on in its direct-connect scene
-    // and stores that in the project.
+    // Every screen of the shown wall's direct-connect page marked on (off),
+    // in the page and the project.
     void powerOnCurrentWall();
+    void powerOffCurrentWall();
+    // Deletes the tiles of direct-connect scene 7 to 10 (any other: 6).
+    void clearDirectConnectScene(int scene);
+    // Tells the main window a wall's new name: 1 left, 2 center, 3 right, 4
+    // and 5 other; nothing for other walls.
+    void emitWallNameChanged(int wall, const QString &name);
+    // The preview panel's hand-overs to the current wall's scene.
+    void bindPreviewInput(int input, int previewIndex);
+    void dropInputsShownOnCurrentWall(const QList<int> &shown, const QList<int> &inputs);
 
     // The project save runs both inside one transaction on its handle:
     // CCurOpenWindowItemProperty, CScreenParameters and
@@ -90,18 +112,39 @@ public:
     bool clearWallTables(CDataBaseProject &project);
     bool saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProgress *progress, const int wallModes[5]);
 
+signals:
+    void si_Change_MainWndLeftScreenLineEdit(const QString &strName);
+    void si_Change_MainWndCenterScreenLineEdit(const QString &strName);
+    void si_Change_MainWndRightScreenLineEdit(const QString &strName);
+    void si_Change_MainWndOtherScreenLineEdit(const QString &strName);
+
 public slots:
     // Deletes a window that has been closed (its manager let it go).
     void sl_DelItem(CItemOpenWindow *pItem);
+    // Closes every window of wall 1 to 5 on the device and deletes them.
+    void sl_DelAllItem(int nSceneID);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void loadZooms();
+    void createScenes();
+    // Steps 2 to 4 of the re-apply, with the scale as it is.
+    void showScale();
+    // The direct-connect scene of the wall of the shown scene.
+    CSceneDirectConnect *currentDirectScene() const;
+
     int m_margins[5] = {0, 0, 0, 0, 0};
     CSceneOpenWindow *m_openScenes[5] = {};
     CSceneDirectConnect *m_directScenes[5] = {};
     int m_currentScene = 1;
+    int m_zoomValue = kDefaultZoom;
+    int m_stagingZooms[10] = {};
     double m_scale = 1.0;
-    int m_zoomValue = 145;
-    int m_sceneZooms[10] = {145, 145, 145, 145, 145, 145, 145, 145, 145, 145};
+    double m_pinchDistance = 0;
 };
 
 // True when the run-time current wall has no window manager or no window.

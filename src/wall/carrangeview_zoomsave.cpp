@@ -9,6 +9,7 @@
 #include "cdlgsavepjtprogress.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
+#include "carrangescene.h"
 #include "cscenedirectconnect.h"
 #include "csceneopenwindow.h"
 #include "projectchangeflags.h"
@@ -33,11 +34,52 @@ QString text(double value)
 
 } // namespace
 
+void CArrangeView::loadZooms()
+{
+    std::fill(m_stagingZooms, m_stagingZooms + 10, kDefaultZoom);
+    CDataBaseProject project(currentProjectPath);
+    if (!project.query)
+        return;
+    if (project.execBound(QStringLiteral("select SP_ScreenWallNum,SP_OpenWindowZoom,SP_DirectConnectZoom from "
+                                         "CScreenParameters order by SP_ScreenWallNum ;"))) {
+        // Rows by their place in the ordered result, at most five.
+        for (int k = 0; k < 5 && project.query->next(); ++k) {
+            m_stagingZooms[k] = project.query->value(1).toInt();
+            m_stagingZooms[k + 5] = project.query->value(2).toInt();
+        }
+    }
+    project.close();
+}
+
+void CArrangeView::showScale()
+{
+    setTransform(QTransform::fromScale(m_scale, m_scale));
+    if (auto *shown = qobject_cast<CArrangeScene *>(scene())) {
+        const QRectF rect = shown->sceneRect();
+        setFixedSize(int(rect.width() * m_scale + 2), int(rect.height() * m_scale + 2));
+        shown->setZoom(int(m_scale * 1000));
+    }
+}
+
+void CArrangeView::applyZoom()
+{
+    m_scale = std::clamp(m_scale, kMinScale, kMaxScale);
+    showScale();
+}
+
+void CArrangeView::fitToView()
+{
+    const QRectF rect = scene() ? scene()->sceneRect() : QRectF();
+    if (rect.width() > 0 && rect.height() > 0)
+        m_scale = std::min(width() / rect.width(), height() / rect.height());
+    applyZoom();
+}
+
 void CArrangeView::zoomIn(int unused)
 {
     Q_UNUSED(unused)
-    m_scale = std::min(m_scale + kZoomStep, kMaxScale);
-    applyZoom();
+    m_scale = std::clamp(m_scale + kZoomStep, kMinScale, kMaxScale);
+    showScale();
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->openWindowsChanged = true;
 }
@@ -45,8 +87,8 @@ void CArrangeView::zoomIn(int unused)
 void CArrangeView::zoomOut(int unused)
 {
     Q_UNUSED(unused)
-    m_scale = std::max(m_scale - kZoomStep, kMinScale);
-    applyZoom();
+    m_scale = std::clamp(m_scale - kZoomStep, kMinScale, kMaxScale);
+    showScale();
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->openWindowsChanged = true;
 }
@@ -54,58 +96,57 @@ void CArrangeView::zoomOut(int unused)
 void CArrangeView::setZoomPercent(int value)
 {
     m_zoomValue = std::max(10, value);
-    m_sceneZooms[m_currentScene - 1] = m_zoomValue;
+    applySliderZoom();
+}
+
+void CArrangeView::applySliderZoom()
+{
     const double scale = qPow(2.0, (m_zoomValue - 150) / 50.0);
     setTransform(QTransform::fromScale(scale, scale));
+    storeSliderZoom();
+}
+
+void CArrangeView::storeSliderZoom()
+{
+    if (auto *shown = qobject_cast<CArrangeScene *>(scene()))
+        shown->setZoom(m_zoomValue);
 }
 
 int CArrangeView::resetZooms(bool all)
 {
     if (all) {
-        std::fill(m_sceneZooms, m_sceneZooms + 10, kResetZoom);
+        std::fill(m_stagingZooms, m_stagingZooms + 10, kResetZoom);
         m_zoomValue = kResetZoom;
         setCurrentScene(g_pRuntimeState ? g_pRuntimeState->currentWall() : 1);
     } else {
-        m_zoomValue = m_sceneZooms[6];
-        setCurrentScene(7);
+        m_zoomValue = m_stagingZooms[6];
+        m_currentScene = 7;
+        setScene(m_directScenes[1]);
     }
     return m_zoomValue;
 }
 
 int CArrangeView::sceneZoom(int scene) const
 {
-    return scene >= 1 && scene <= 10 ? m_sceneZooms[scene - 1] : 0;
+    if (scene >= 1 && scene <= 5)
+        return m_openScenes[scene - 1]->zoom();
+    if (scene >= 6 && scene <= 10)
+        return m_directScenes[scene - 6]->zoom();
+    return 0;
 }
 
 bool CArrangeView::saveZooms(CDataBaseProject &project)
 {
+    for (int scene = 1; scene <= 10; ++scene)
+        m_stagingZooms[scene - 1] = sceneZoom(scene);
     for (int wall = 1; wall <= 5; ++wall) {
         // Unquoted numbers in the file's statement: bound as numbers.
         if (!project.execBound(QStringLiteral("update CScreenParameters set SP_OpenWindowZoom = ? ,"
                                               "SP_DirectConnectZoom = ? where SP_ScreenWallNum = ? "),
-                               {m_sceneZooms[wall - 1], m_sceneZooms[wall + 4], wall}))
+                               {m_stagingZooms[wall - 1], m_stagingZooms[wall + 4], wall}))
             return false;
     }
     return true;
-}
-
-void CArrangeView::powerOnCurrentWall()
-{
-    if (!scene())
-        return;
-    const int wall = m_currentScene > 5 ? m_currentScene - 5 : m_currentScene;
-    {
-        CDataBaseProject project(currentProjectPath);
-        if (!project.query)
-            return;
-        project.runInTransaction([&] {
-            return project.execBound(
-                QStringLiteral("UPDATE CScreenDirectConnection SET SDC_ItemState = ? WHERE SDC_ScreenWallNum = ?"),
-                {1, wall});
-        });
-        project.close();
-    }
-    directConnectScene(wall + 5)->loadItems();
 }
 
 bool CArrangeView::clearWallTables(CDataBaseProject &project)
@@ -131,7 +172,7 @@ bool CArrangeView::saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProg
                                               "SP_ResolutionWidth,SP_ResolutionHeight,SP_IsOpenWindowModel,"
                                               "SP_OpenWindowZoom,SP_MarginPix) VALUES(?,?,?,?,?,?,?,?)"),
                                {wall, open->rowCount(), open->columnCount(), open->screenWidth(),
-                                open->screenHeight(), openWindowMode ? 1 : 0, m_sceneZooms[wall - 1],
+                                open->screenHeight(), openWindowMode ? 1 : 0, open->zoom(),
                                 open->margin()}))
             return false;
         CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall)

@@ -28,7 +28,7 @@ void COutputGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
     painter->setPen(QColor(183, 183, 183));
     painter->setFont(QFont(tr("SimSun"), 48));
     const int numberWidth = m_dNumber < 10 ? 30 : 60;
-    painter->drawText(QRectF(1, 1, numberWidth, 60), QString::number(m_dNumber));
+    painter->drawText(QRectF(1, 1, numberWidth, 60), Qt::TextDontClip, QString::number(m_dNumber));
 
     painter->setPen(Qt::black);
     painter->setFont(QFont(tr("SimSun"), 9));

@@ -2,18 +2,51 @@
 
 #include "apppaths.h"
 #include "cdatabaseproject.h"
+#include "cdatadirectconnecttotalmgr.h"
+#include "cdlginputormessage.h"
+#include "citemdirectconnect.h"
+#include "settings.h"
 
-#include <QBrush>
+#include <QApplication>
 #include <QDebug>
-#include <QGraphicsRectItem>
-#include <QPair>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
-constexpr qreal kCellSize = 100;
+
+constexpr int kWidth = CItemDirectConnect::kWidth;
+constexpr int kHeight = CItemDirectConnect::kHeight;
+
+struct StoredScreen
+{
+    int row;
+    int column;
+    int state;
+};
+
+// The project could not take the wall's screens: the program cannot go on
+// with it, and the next start opens the default project.
+[[noreturn]] void endOnFailedInsert(CDataBaseProject &project)
+{
+    qDebug() << "DataBaseExeFail:" << project.query->lastError().text() << project.database.lastError().text();
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, CSceneDirectConnect::tr("Information"),
+                           CSceneDirectConnect::tr("Open Project File Error!SoftWare will exit!"), QString());
+    box.exec();
+    forgetProjectPath();
+    project.database.commit();
+    project.close();
+    // Exit code 1: a failure must not read as success to whoever started us.
+    std::exit(1);
 }
+
+} // namespace
 
 CSceneDirectConnect::CSceneDirectConnect(int scene, QObject *parent)
     : CArrangeScene(scene, parent)
@@ -22,57 +55,303 @@ CSceneDirectConnect::CSceneDirectConnect(int scene, QObject *parent)
 
 void CSceneDirectConnect::clearItems()
 {
-    qDeleteAll(m_items);
+    CDataDirectConnectMgr *manager = g_pDataDirectConnectTotalMgr ? g_pDataDirectConnectTotalMgr->findMgr(sceneNumber())
+                                                                   : nullptr;
+    for (CItemDirectConnect *item : qAsConst(m_items)) {
+        if (manager)
+            manager->removeData(item);
+        delete item;
+    }
     m_items.clear();
+    m_bPressed = false;
 }
 
 bool CSceneDirectConnect::loadItems()
 {
     clearItems();
-    QSet<QPair<int, int>> switchedOn;
-    QSet<QPair<int, int>> stored;
-    bool read = false;
+    const int rows = rowCount();
+    const int columns = columnCount();
+    const int wall = wallNumber();
+    setSceneRect(0, 0, columns * kWidth, rows * kHeight);
+
+    QList<StoredScreen> stored;
+    bool inserted = false;
+    for (;;) {
+        stored.clear();
+        {
+            CDataBaseProject project(currentProjectPath);
+            if (!project.query)
+                return false;
+            if (!project.execBound(QStringLiteral("select  SDC_ItemRow, SDC_ItemColumn, SDC_ItemState from "
+                                                  "CScreenDirectConnection where SDC_ScreenWallNum = ? order by "
+                                                  "SDC_ItemRow,SDC_ItemColumn;"),
+                                   {wall})) {
+                // A failed read is no empty wall: inserting a grid now would
+                // add one on every build.
+                qDebug() << "DataBaseExeFail:" << project.query->lastError().text()
+                         << project.database.lastError().text();
+                project.close();
+                return false;
+            }
+            while (project.query->next())
+                stored.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
+                               CDataDirectConnect::fromStored(project.query->value(2))});
+            project.database.commit();
+            project.close();
+        }
+        if (inserted)
+            break;
+        QSet<QPair<int, int>> present;
+        for (const StoredScreen &screen : qAsConst(stored))
+            present.insert({screen.row, screen.column});
+        QList<QPair<int, int>> missing;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (!present.contains({row, column}))
+                    missing.append({row, column});
+            }
+        }
+        if (missing.isEmpty())
+            break;
+        CDataBaseProject project(currentProjectPath);
+        if (!project.query)
+            return false;
+        for (const auto &cell : qAsConst(missing)) {
+            // The new rows take the column default: off.
+            if (!project.execBound(QStringLiteral("insert into CScreenDirectConnection "
+                                                  "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)"),
+                                   {wall, cell.first, cell.second}))
+                endOnFailedInsert(project);
+        }
+        project.database.commit();
+        project.close();
+        inserted = true;
+    }
+
+    auto *manager = new CDataDirectConnectMgr;
+    int x = 0;
+    int y = 0;
+    for (const StoredScreen &screen : qAsConst(stored)) {
+        // Left over from a larger grid.
+        if (screen.row >= rows || screen.column >= columns)
+            continue;
+        auto *tile = new CItemDirectConnect;
+        addItem(tile);
+        tile->setPos(x, y);
+        tile->m_nRow = screen.row;
+        tile->m_nColumn = screen.column;
+        tile->m_nCellNum = screen.column + screen.row * columns + 1;
+        auto *data = new CDataDirectConnect;
+        data->m_nState = screen.state;
+        manager->setData(tile, data);
+        m_items.append(tile);
+        if (screen.column == columns - 1) {
+            y += kHeight;
+            x = 0;
+        } else {
+            x += kWidth;
+        }
+    }
+    manager->m_lstItem = m_items;
+    if (g_pDataDirectConnectTotalMgr)
+        g_pDataDirectConnectTotalMgr->setMgr(sceneNumber(), manager);
+    else
+        delete manager;
+    update();
+    return true;
+}
+
+QList<CItemDirectConnect *> CSceneDirectConnect::selectedItems() const
+{
+    QList<CItemDirectConnect *> selected;
+    for (CItemDirectConnect *item : m_items) {
+        if (item->m_bSelected)
+            selected.append(item);
+    }
+    return selected;
+}
+
+void CSceneDirectConnect::setAllStates(int state)
+{
+    if (CDataDirectConnectMgr *manager
+        = g_pDataDirectConnectTotalMgr ? g_pDataDirectConnectTotalMgr->findMgr(sceneNumber()) : nullptr) {
+        for (CItemDirectConnect *item : qAsConst(m_items)) {
+            if (CDataDirectConnect *data = manager->findData(item))
+                data->m_nState = state;
+        }
+    }
     {
         CDataBaseProject project(currentProjectPath);
         if (project.query) {
-            const int wall = wallNumber();
-            read = project.runInTransaction([&] {
-                if (!project.execBound(QStringLiteral("SELECT SDC_ItemRow, SDC_ItemColumn, SDC_ItemState "
-                                                      "FROM CScreenDirectConnection WHERE SDC_ScreenWallNum = ?"),
-                                       {wall}))
-                    return false;
-                while (project.query->next()) {
-                    const QPair<int, int> cell(project.query->value(0).toInt(), project.query->value(1).toInt());
-                    stored.insert(cell);
-                    if (project.query->value(2).toBool())
-                        switchedOn.insert(cell);
-                }
-                for (int row = 0; row < rowCount(); ++row) {
-                    for (int column = 0; column < columnCount(); ++column) {
-                        if (stored.contains({row, column}))
-                            continue;
-                        if (!project.execBound(QStringLiteral("INSERT INTO CScreenDirectConnection "
-                                                              "(SDC_ScreenWallNum, SDC_ItemRow, SDC_ItemColumn, "
-                                                              "SDC_ItemState) VALUES (?, ?, ?, ?)"),
-                                               {wall, row, column, false}))
-                            return false;
-                    }
-                }
-                return true;
-            });
-            if (!read)
-                qWarning() << "Direct-connect screens of wall" << wall
-                           << "not read:" << project.query->lastError().text();
+            // Every row of the wall, those beyond the grid as well.
+            project.execBound(state == CDataDirectConnect::On
+                                  ? QStringLiteral("update CScreenDirectConnection set SDC_ItemState = 1 where "
+                                                   "SDC_ScreenWallNum = ? ; ")
+                                  : QStringLiteral("update CScreenDirectConnection set SDC_ItemState = 0 where "
+                                                   "SDC_ScreenWallNum = ? ; "),
+                              {wallNumber()});
+            project.database.commit();
             project.close();
         }
     }
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < columnCount(); ++column) {
-            const bool on = switchedOn.contains({row, column});
-            m_items.append(addRect(column * kCellSize, row * kCellSize, kCellSize, kCellSize, QPen(Qt::gray),
-                                   on ? QBrush(Qt::darkCyan) : QBrush(Qt::lightGray)));
+    update();
+}
+
+void CSceneDirectConnect::powerOnAll()
+{
+    setAllStates(CDataDirectConnect::On);
+}
+
+void CSceneDirectConnect::powerOffAll()
+{
+    setAllStates(CDataDirectConnect::Off);
+}
+
+void CSceneDirectConnect::setSelectedStates(int state)
+{
+    const QList<CItemDirectConnect *> selected = selectedItems();
+    for (CItemDirectConnect *item : selected) {
+        item->m_nRow = int(item->y() / kHeight);
+        item->m_nColumn = int(item->x() / kWidth);
+    }
+    if (selected.isEmpty())
+        return;
+    CDataDirectConnectMgr *manager = g_pDataDirectConnectTotalMgr ? g_pDataDirectConnectTotalMgr->findMgr(sceneNumber())
+                                                                   : nullptr;
+    {
+        CDataBaseProject project(currentProjectPath);
+        if (project.query) {
+            const QString statement = state == CDataDirectConnect::On
+                                          ? QStringLiteral("update CScreenDirectConnection set SDC_ItemState = 1 "
+                                                           "where SDC_ScreenWallNum = ? and SDC_ItemRow = ? and "
+                                                           "SDC_ItemColumn = ? ; ")
+                                          : QStringLiteral("update CScreenDirectConnection set SDC_ItemState = 0 "
+                                                           "where SDC_ScreenWallNum = ? and SDC_ItemRow = ? and "
+                                                           "SDC_ItemColumn = ? ; ");
+            for (CItemDirectConnect *item : selected) {
+                CDataDirectConnect *data = manager ? manager->findData(item) : nullptr;
+                if (!data)
+                    continue;
+                data->m_nState = state;
+                project.execBound(statement, {wallNumber(), item->m_nRow, item->m_nColumn});
+            }
+            project.database.commit();
+            project.close();
         }
     }
-    setSceneRect(0, 0, columnCount() * kCellSize, rowCount() * kCellSize);
-    return read;
+    update();
+}
+
+void CSceneDirectConnect::sl_mode_PowerOn()
+{
+    setSelectedStates(CDataDirectConnect::On);
+}
+
+void CSceneDirectConnect::sl_mode_PowerOff()
+{
+    setSelectedStates(CDataDirectConnect::Off);
+}
+
+CItemDirectConnect *CSceneDirectConnect::tileAt(const QPointF &point) const
+{
+    for (QGraphicsItem *item : items(point)) {
+        if (auto *tile = dynamic_cast<CItemDirectConnect *>(item))
+            return tile;
+    }
+    return nullptr;
+}
+
+void CSceneDirectConnect::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_items.isEmpty())
+        return;
+    const QList<CItemDirectConnect *> before = selectedItems();
+    const QPointF point = event->scenePos();
+    CItemDirectConnect *tile = tileAt(point);
+    if (!tile)
+        return;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool right = event->button() == Qt::RightButton;
+    const bool wasSelected = before.contains(tile);
+    const auto clearMarks = [this] {
+        for (CItemDirectConnect *item : qAsConst(m_items))
+            item->m_bSelected = false;
+    };
+
+    if (!right && !ctrl) {
+        QGraphicsScene::mousePressEvent(event);
+        clearMarks();
+    } else if (wasSelected) {
+        if (right && !ctrl && before.size() == 1)
+            clearMarks();
+    } else if (!ctrl) {
+        clearMarks();
+    }
+    tile->m_bSelected = true;
+
+    if (event->button() == Qt::LeftButton) {
+        if (ctrl && wasSelected)
+            tile->m_bSelected = false;
+        m_bPressed = true;
+        m_pressPoint = point.toPoint();
+        m_lastPoint = m_pressPoint;
+    }
+    update();
+}
+
+void CSceneDirectConnect::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_bPressed) {
+        if (m_items.isEmpty())
+            return;
+        const QPointF point = event->scenePos();
+        const bool sameCell = int(point.x() / kWidth) == m_lastPoint.x() / kWidth
+                              && int(point.y() / kHeight) == m_lastPoint.y() / kHeight;
+        if (!sameCell) {
+            const int topRow = int(std::min<qreal>(m_pressPoint.y(), point.y()) / kHeight);
+            const int bottomRow = int(std::max<qreal>(m_pressPoint.y(), point.y()) / kHeight);
+            const int leftColumn = int(std::min<qreal>(m_pressPoint.x(), point.x()) / kWidth);
+            const int rightColumn = int(std::max<qreal>(m_pressPoint.x(), point.x()) / kWidth);
+            for (int row = 0; row < rowCount(); ++row) {
+                for (int column = 0; column < columnCount(); ++column) {
+                    CItemDirectConnect *tile = tileAt(QPointF(1 + kWidth * column, 1 + kHeight * row));
+                    if (!tile)
+                        return;
+                    tile->m_bSelected = row >= topRow && row <= bottomRow && column >= leftColumn
+                                        && column <= rightColumn;
+                }
+            }
+            m_lastPoint = point.toPoint();
+        }
+    }
+    update();
+    QGraphicsScene::mouseMoveEvent(event);
+}
+
+void CSceneDirectConnect::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        update();
+        m_bPressed = false;
+    }
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+QMenu *CSceneDirectConnect::createContextMenu()
+{
+    auto *menu = new QMenu;
+    menu->setStyleSheet(QStringLiteral(
+        "QMenu {background-color: white;padding: 1px;}QMenu::item{background-color: transparent;}"
+        "QMenu::item:selected{background-color: rgb(234, 243, 253);color: black;}"));
+    connect(menu->addAction(tr("PowerOn")), &QAction::triggered, this, &CSceneDirectConnect::sl_mode_PowerOn);
+    connect(menu->addAction(tr("PowerOff")), &QAction::triggered, this, &CSceneDirectConnect::sl_mode_PowerOff);
+    return menu;
+}
+
+void CSceneDirectConnect::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->exec(event->screenPos());
+    delete menu;
+    QGraphicsScene::contextMenuEvent(event);
 }

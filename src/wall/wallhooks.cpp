@@ -19,6 +19,12 @@ std::function<bool()> &previewFramesHook()
     return hook;
 }
 
+std::function<void(double)> &scaleSliderHook()
+{
+    static std::function<void(double)> hook;
+    return hook;
+}
+
 } // namespace
 
 namespace WallHooks {
@@ -44,6 +50,17 @@ bool previewFramesSeen()
 void setPreviewFramesSeen(std::function<bool()> hook)
 {
     previewFramesHook() = std::move(hook);
+}
+
+void setScaleSliderValue(double value)
+{
+    if (scaleSliderHook())
+        scaleSliderHook()(value);
+}
+
+void setScaleSlider(std::function<void(double)> hook)
+{
+    scaleSliderHook() = std::move(hook);
 }
 
 } // namespace WallHooks

@@ -21,4 +21,9 @@ void setJointView(std::function<CArrangeView *()> hook);
 bool previewFramesSeen();
 void setPreviewFramesSeen(std::function<bool()> hook);
 
+// Puts a value on the main window's zoom slider (Widget::setScaleSliderValue);
+// nothing without a main window.
+void setScaleSliderValue(double value);
+void setScaleSlider(std::function<void(double)> hook);
+
 } // namespace WallHooks

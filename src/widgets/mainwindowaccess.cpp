@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
+
 namespace {
 QPointer<QWidget> g_window;
 bool g_pointerOperationActive = false;
 bool g_moveByTitleArmed = true;
+std::atomic<bool> g_helpShown{false};
 } // namespace
 
 namespace MainWindowAccess {
@@ -39,6 +42,16 @@ bool moveByTitleArmed()
 void setMoveByTitleArmed(bool armed)
 {
     g_moveByTitleArmed = armed;
+}
+
+bool helpShown()
+{
+    return g_helpShown.load();
+}
+
+void setHelpShown(bool shown)
+{
+    g_helpShown.store(shown);
 }
 
 } // namespace MainWindowAccess

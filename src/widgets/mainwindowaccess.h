@@ -24,4 +24,9 @@ void setPointerOperationActive(bool active);
 bool moveByTitleArmed();
 void setMoveByTitleArmed(bool armed);
 
+// Set while the help navigator is shown. The preview's decoders read it
+// from their own threads, so it is atomic.
+bool helpShown();
+void setHelpShown(bool shown);
+
 } // namespace MainWindowAccess

@@ -1,8 +1,12 @@
 // Start-up is tested on the real program, started as a child process in a
 // temporary application folder of its own (own HOME, TMPDIR and Config.ini).
 
+#include "apppaths.h"
+#include "cdatabaseproject.h"
 #include "testappfolder.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -198,6 +202,38 @@ private slots:
         const QString log2 = readLog(folder);
         QVERIFY2(log2.mid(log2.lastIndexOf("load translation")).startsWith(QStringLiteral("load translation \"%1\"").arg(resource)),
                  qPrintable(log2));
+    }
+
+    // A project that refuses the screens of a direct-connect page: the
+    // notice, the next start on the default project, and a failure code.
+    void refusedDirectConnectScreensEndTheRun()
+    {
+        TestAppFolder folder;
+        const QString site = folder.filePath("site.VJM");
+        const QString before = currentProjectPath;
+        currentProjectPath = site;
+        { CDataBaseProject create(site); }
+        currentProjectPath = before;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "refuse");
+            db.setDatabaseName(site);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TRIGGER refuse BEFORE INSERT ON CScreenDirectConnection "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        }
+        QSqlDatabase::removeDatabase("refuse");
+        folder.setConfig({{"ProjectPath/Path", site}});
+        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "20000"},
+                             {"LUMARION_AUTO_ANSWER_MS", "100"},
+                             {"LUMARION_AUTO_ANSWER", "yes"}});
+        QVERIFY(child.finished());
+        QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process.exitCode(), 1);
+        const QString log = readLog(folder);
+        QVERIFY2(log.contains("DataBaseExeFail:"), qPrintable(log));
+        QVERIFY2(log.contains("auto answer: Information | Open Project File Error!SoftWare will exit! Yes"),
+                 qPrintable(log));
+        QCOMPARE(folder.config("ProjectPath/Path").toString(), QString());
     }
 
     void brokenConfigIsLeftAlone()

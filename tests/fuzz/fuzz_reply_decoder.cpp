@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QByteArray>
 
@@ -33,12 +34,26 @@ void checkPositions(const CReplyDecoder &decoder)
     check(decoder.writeIdx() >= 0 && decoder.writeIdx() < kReplyRingSize, "write position in the ring");
 }
 
-// Right after a copy-in; bytes a pass consumed keep their values until the next one.
+bool allZero(const unsigned char *bytes, int count)
+{
+    static const unsigned char zeros[kReplyRingSize] = {};
+    return count <= 0 || std::memcmp(bytes, zeros, size_t(count)) == 0;
+}
+
+// Every byte from the write position up to the read position is zero (the
+// free region, in at most two runs of the ring).
 void checkFreeRegionZeroed(const CReplyDecoder &decoder)
 {
     checkPositions(decoder);
-    for (int i = decoder.writeIdx(); i != decoder.readIdx(); i = (i + 1) % kReplyRingSize)
-        check(decoder.ringData()[i] == 0, "free region zeroed");
+    const unsigned char *ring = decoder.ringData();
+    const int read = decoder.readIdx();
+    const int write = decoder.writeIdx();
+    if (write < read) {
+        check(allZero(ring + write, read - write), "free region zeroed");
+    } else {
+        check(allZero(ring + write, kReplyRingSize - write), "free region zeroed");
+        check(allZero(ring, read), "free region zeroed");
+    }
 }
 
 } // namespace
@@ -62,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const size_t chunk = std::min<size_t>(length - pos, 1 + (cut >> 16) % 97);
         decoder.copyIn(stream + pos, int(chunk));
         pos += chunk;
-        if (pos == length)
-            checkFreeRegionZeroed(decoder);
-        checkPositions(decoder);
+        checkFreeRegionZeroed(decoder);
         // Sometimes several reads arrive between two passes.
         if ((cut >> 8) % 4 != 0)
             decoder.parseReceivedData();

@@ -9,6 +9,7 @@
 #include "cbasehost.h"
 #include "cdatamatrixoutputmgr.h"
 #include "cdlginputormessage.h"
+#include "cdatadirectconnecttotalmgr.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
 #include "cplanmgr.h"
@@ -119,9 +120,11 @@ struct RunRegistries
     CDataMatrixOutputMgr outputs;
     CUsablePortMgr usable;
     CItemOpenWindowTotalMgr windows;
+    CDataDirectConnectTotalMgr directConnect;
 
     RunRegistries()
     {
+        g_pDataDirectConnectTotalMgr = &directConnect;
         g_pRuntimeState = &state;
         g_pProjectChangeFlags = &flags;
         g_pPlanMgr = &plans;
@@ -132,6 +135,7 @@ struct RunRegistries
     }
     ~RunRegistries()
     {
+        g_pDataDirectConnectTotalMgr = nullptr;
         g_pRuntimeState = nullptr;
         g_pProjectChangeFlags = nullptr;
         g_pPlanMgr = nullptr;

@@ -5,6 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include "carrangeview.h"
+#include "cdlgadditemandedit.h"
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgipsetting.h"
 #include "cdlgpoll.h"
@@ -13,6 +14,7 @@
 #include "ctreewidgetjointplan.h"
 #include "settings.h"
 
+#include <QLineEdit>
 #include <QSettings>
 
 class TestWidgetLaunch : public QObject
@@ -55,6 +57,30 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(f.device->received(), QByteArray());
         QVERIFY(dialog->isVisible());
+    }
+
+    // Each command that changes the device's stored list counts once
+    // towards the next database-version update.
+    void centralControlAddCountsTwoDeviceChanges()
+    {
+        QVERIFY(f.linkUp());
+        f.child<QPushButton>("centerControlButton")->click();
+        QVERIFY(f.device->waitForReceived("<^Cmd_Port>"));
+        auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *add = qobject_cast<CDlgAddItemAndEdit *>(QApplication::activeModalWidget());
+            if (!add)
+                return;
+            answer.stop();
+            add->findChild<QLineEdit *>("TextName")->setText("Lamp");
+            add->findChild<QLineEdit *>("TextCmd")->setText("0A");
+            add->findChild<QPushButton *>("BtnOK")->click();
+        });
+        answer.start(10);
+        dialog->findChild<QPushButton *>("btn_add")->click();
+        QVERIFY(f.device->waitForReceived("<#AddControl_Cmd/1/0A"));
+        QCOMPARE(f.window->deviceDataChanges(), 2);
     }
 
     void ipSettingsQueryTheNetworkBeforeTheDialogOpens()

@@ -186,7 +186,8 @@ private slots:
         f.window->refreshJointView(true);
         for (int wall = 1; wall <= 5; ++wall)
             QCOMPARE(f.window->wallMode(wall), 1);
-        QCOMPARE(f.child<QSlider>("scaleSlider")->value(), 145);
+        // The slider shows the zoom the wall's scene is shown at.
+        QCOMPARE(f.child<QSlider>("scaleSlider")->value(), wallView()->zoomValue());
         QCOMPARE(wallView()->currentSceneNumber(), 2);
     }
 

@@ -193,14 +193,14 @@ private slots:
         QVERIFY(f.build({}, [] {
             runInProject("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES ('1', '[1]kept')");
             runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES ('1', '0', 'Lights', 'L1')");
+            runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES (?, ?, ?, ?)",
+                         {"2", "1", "Curtain 'up' %1", "AA 55"});
             runInProject("INSERT INTO CIPControlData (ID, Name, URL) VALUES ('3', 'Gate', 'rtsp://127.0.0.1/a')");
         }));
         // What the dialogs hold now is what the save writes back.
         auto *control = f.window->findChild<CDlgCenterControlSetting *>();
-        QCOMPARE(control->commandRows().size(), 1);
-        QList<CDlgCenterControlSetting::CommandRow> commands = control->commandRows();
-        commands.append({2, 1, QStringLiteral("Curtain 'up' %1"), QStringLiteral("AA 55")});
-        control->setCommandRows(commands);
+        QCOMPARE(control->m_listRowWidgets.size(), 2);
+        runInProject("DELETE FROM CCentralControlData");
         auto *sources = f.window->getDlgIPCardSettings();
         QCOMPARE(sources->sourceRows().size(), 1);
         f.child<QLineEdit>("m_pLEdtLeftScreen")->setText(QStringLiteral("North"));
@@ -299,6 +299,32 @@ private slots:
         // The failed part is still to be saved; the others were written.
         QVERIFY(f.run->flags.outputsChanged);
         QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[5]fresh"}));
+    }
+
+    // The plan lists are not loaded from the project yet: a save that
+    // rewrote the plan tables from them would empty the tables, losing the
+    // plans a device copy put there.
+    void plansThatTheListsDoNotHoldSurviveASave()
+    {
+        QVERIFY(f.build({}, [] {
+            runInProject("INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES ('1', 'Morning'), "
+                         "('2', 'Evening')");
+            runInProject("INSERT INTO CPlanJointName (cpjn_PlanJointName, cpjn_PlanJointID, cpjn_SceneName, "
+                         "cpjn_SceneIndex) VALUES ('Layout A', '3', 'Screen Wall1', '1')");
+        }));
+        f.run->flags.matrixPlansChanged = true;
+        f.run->flags.jointPlansChanged = true;
+        f.run->flags.outputsChanged = true;
+
+        f.window->save_project();
+
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cpomn_ID, cpomn_PlanName FROM CPlanOutMatrixName ORDER BY cpomn_ID"),
+                 QStringList({"1|Morning", "2|Evening"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cpjn_PlanJointName, cpjn_PlanJointID FROM CPlanJointName"),
+                 QStringList({"Layout A|3"}));
+        // The rest of the save went through.
+        QVERIFY(!f.run->flags.any());
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortIn, com_PortOut FROM COutMatrix"), QStringList({"-1|150"}));
     }
 
     void aSaveKilledMidWriteLeavesThePreviousProject_data()

@@ -215,8 +215,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("preview channel count") << QByteArray("<^Max_Chan16>") << "maxChannel" << QVariant(16);
-        QTest::newRow("central control port") << QByteArray("<Cmd_Port3>") << "portIndex" << QVariant(3);
-        QTest::newRow("central control baud") << QByteArray("<Cmd_Baud5>") << "baudIndex" << QVariant(5);
+        QTest::newRow("central control port") << QByteArray("<Cmd_Port2>") << "portIndex" << QVariant(2);
+        QTest::newRow("central control baud") << QByteArray("<Cmd_Baud3>") << "baudIndex" << QVariant(3);
         QTest::newRow("IP card answer") << QByteArray("<Connect OK>") << "cardReply" << QVariant("<Connect OK>");
     }
     void gatewayAnswersReachTheirDialogs()
@@ -237,6 +237,15 @@ private slots:
         else
             value = dialog<CDlgIPCardSettings>()->lastCardReply;
         QCOMPARE(value.toString(), expected.toString());
+    }
+
+    // The input-port model sits below the preview-card dialog; the window
+    // passes on that a scan rebuilt the inputs while the link was up.
+    void rebuiltInputsReachThePreviewCardDialog()
+    {
+        QSignalSpy told(dialog<CDlgPreviewCardSetUp>(), &CDlgPreviewCardSetUp::UpdateDeviceList);
+        sendAndSettle("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port/StopScanning>\r\n");
+        QTRY_COMPARE(told.count(), 1);
     }
 
     // Runs last: the login applies a user once per run and the window goes

@@ -82,6 +82,7 @@ private slots:
     void incompleteReplyWaitsAtItsFirstByte();
     void overflowDropsOldestUnreadBytes();
     void dispatchOrderIsTheDocumentedOne();
+    void everyRowRefusesAReplyThatLeavesItsTag();
 };
 
 // One recognizer at the read position: its answer and how far it moves the read position.
@@ -300,6 +301,34 @@ void TestReplyDecoder::dispatchOrderIsTheDocumentedOne()
         const QByteArray row = QByteArray(kReplyDispatch[i].tag) + '|' + kReplyDispatch[i].name;
         QCOMPARE(row, expected.at(i));
         QVERIFY(kReplyDispatch[i].recognize);
+    }
+}
+
+// The pass offers a reply only to the rows whose tag agrees with its first
+// bytes; that is sound only while every row refuses, without moving the read
+// position, a reply that differs from its tag at any byte of the tag.
+void TestReplyDecoder::everyRowRefusesAReplyThatLeavesItsTag()
+{
+    for (int i = 0; i < kReplyDispatchCount; ++i) {
+        const ReplyDispatchEntry &row = kReplyDispatch[i];
+        const QByteArray tag(row.tag);
+        for (int k = 0; k < tag.size(); ++k) {
+            for (const char other : {'\0', '<', '>', char(tag.at(k) ^ 0x20), char(tag.at(k) + 1)}) {
+                if (other == tag.at(k))
+                    continue;
+                QByteArray reply = tag + "1,2,3,4,5,6,7,8>" + QByteArray(40, ' ') + ">";
+                reply[k] = other;
+                for (int start : {0, kReplyRingSize - k - 1}) {
+                    const ReplyRingFixture ring(reply, start);
+                    PassOutputs out;
+                    const RecognizeResult result = row.recognize(ring.view(), out);
+                    QVERIFY2(result.code == NotThis && result.advance == 0,
+                             qPrintable(QStringLiteral("%1 took %2 (byte %3 changed): code %4, advance %5")
+                                            .arg(QLatin1String(row.name), QString::fromLatin1(reply.toPercentEncoding()))
+                                            .arg(k).arg(int(result.code)).arg(result.advance)));
+                }
+            }
+        }
     }
 }
 

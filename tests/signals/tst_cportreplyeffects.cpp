@@ -13,6 +13,7 @@
 #include "creplydecoder.h"
 #include "creplyeffects.h"
 #include "cthreadanalysisdata.h"
+#include "ctreewidgetsignal.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "linkstate.h"
@@ -36,6 +37,7 @@ class tst_CPortReplyEffects : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init();
     void cleanup();
 
@@ -44,6 +46,8 @@ private slots:
     void scanOutputsByCardType();
     void previewCardScan();
     void scanStopWithoutStartOnlyWarns();
+    void registryHoldsLastWholeScan();
+    void thousandScansFreeWhatNoViewKeeps();
     void scanKeepsProjectInputs_data();
     void scanKeepsProjectInputs();
     void scanKeepsProjectOutputs_data();
@@ -246,12 +250,23 @@ void tst_CPortReplyEffects::scanOutputsByCardType()
     QFETCH(bool, spliceCard);
 
     feed("<Port/StartScanning><Port /4/Out/" + word + "/V1/V2>");
+    // The running scan fills its own registry; the live one is untouched.
+    CUsablePortMgr *scan = m_effects->scanRegistry();
+    QVERIFY(scan);
+    QCOMPARE(scan->m_listSpliceOutputPorts, spliceOutput ? QList<int>{4} : QList<int>{});
+    QCOMPARE(scan->m_listOutputPorts, QList<int>{4});
+    QVERIFY(scan->findOutput(4));
+    QCOMPARE(scan->m_bTwoLayerSplice, twoLayer);
+    QCOMPARE(scan->m_bEightLayerSplice, eightLayer);
+    QCOMPARE(bool(m_state.spliceCardPresent), spliceCard);
+    QVERIFY(m_registry->m_listOutputPorts.isEmpty());
+    QVERIFY(m_registry->m_bTwoLayerSplice);
+
+    feed("<Port/StopScanning>");
+    QVERIFY(!m_effects->scanRegistry());
     QCOMPARE(m_registry->m_listSpliceOutputPorts, spliceOutput ? QList<int>{4} : QList<int>{});
-    QCOMPARE(m_registry->m_listOutputPorts, QList<int>{4});
-    QVERIFY(m_registry->findOutput(4));
     QCOMPARE(m_registry->m_bTwoLayerSplice, twoLayer);
     QCOMPARE(m_registry->m_bEightLayerSplice, eightLayer);
-    QCOMPARE(bool(m_state.spliceCardPresent), spliceCard);
     delete m_registry->findOutput(4);
 }
 
@@ -259,11 +274,12 @@ void tst_CPortReplyEffects::previewCardScan()
 {
     feed("<Port/StartScanning><CardTyep:Preview><Port /9/Out/Browse/V1/V2><Port /10/Out/HDMI/V1/V2>");
     CBaseHost *host = CBaseHost::instance();
+    CUsablePortMgr *scan = m_effects->scanRegistry();
     QVERIFY(host->previewCardPresent);
     QVERIFY(!host->skipNextOutput); // taken by the preview output itself
-    QVERIFY(m_registry->m_bPreviewCardFound);
-    QCOMPARE(m_registry->m_listOutputPorts, QList<int>{10}); // the preview output is no matrix output
-    QVERIFY(!m_registry->findOutput(9));
+    QVERIFY(scan->m_bPreviewCardFound);
+    QCOMPARE(scan->m_listOutputPorts, QList<int>{10}); // the preview output is no matrix output
+    QVERIFY(!scan->findOutput(9));
     QCOMPARE(m_log, QStringList{"previewOutput 9"});
 
     m_log.clear();
@@ -292,6 +308,107 @@ void tst_CPortReplyEffects::scanStopWithoutStartOnlyWarns()
     QCOMPARE(m_registry->m_listInputPorts, QList<int>{5});
     QVERIFY(m_registry->m_bPreviewCardFound);
     QCOMPARE(m_log, (QStringList{"previewOrDeviceList 0", "restartVideo"}));
+}
+
+// Readers (splice dialogs, temperature warnings, layer limit) never see a
+// scan half applied: the registry answers with the last whole scan until the
+// stop.
+void tst_CPortReplyEffects::registryHoldsLastWholeScan()
+{
+    feed("<Port/StartScanning><Port /3/In/HDMI/V1/V2><Port /7/Out/PJ-HDMI/V1/V2><Port/StopScanning>");
+    CDataInputItem *first = m_registry->findInput(3);
+
+    feed("<Port/StartScanning><Port /1/In/VGA/V1/V2>");
+    QCOMPARE(m_registry->m_listInputPorts, QList<int>{3});
+    QCOMPARE(m_registry->findInput(3), first);
+    QCOMPARE(first->m_nCardType, 5);
+    QCOMPARE(m_registry->m_listSpliceOutputPorts, QList<int>{7});
+
+    feed("<Port /5/Out/PJ-HDMI1/V1/V2><Port /6/Out/PJ_ECHO/V1/V2><Port /8/Out/Browse/V1/V2><Port/StopScanning>");
+    QCOMPARE(m_registry->m_listInputPorts, QList<int>{1});
+    QVERIFY(!m_registry->findInput(3)); // the first scan's record went with it
+    QCOMPARE(m_registry->m_listOutputPorts, (QList<int>{5, 6}));
+    QCOMPARE(m_registry->m_listSpliceOutputPorts, (QList<int>{5, 6}));
+    QVERIFY(m_registry->m_bEightLayerSplice);
+    QVERIFY(!m_registry->m_bTwoLayerSplice);
+    QVERIFY(!m_registry->m_bPreviewCardFound);
+
+    feed("<Port/StartScanning><Port/StopScanning>");
+    QVERIFY(m_registry->m_listInputPorts.isEmpty());
+    QVERIFY(m_registry->m_listOutputPorts.isEmpty());
+    QVERIFY(m_registry->m_listSpliceOutputPorts.isEmpty());
+    QVERIFY(!m_registry->findInput(1));
+    QVERIFY(!m_registry->findOutput(5));
+    QVERIFY(!m_registry->findOutput(6));
+    QVERIFY(m_registry->m_bEightLayerSplice);
+    QVERIFY(!m_registry->m_bTwoLayerSplice);
+
+    // A scan whose stop never comes is dropped by the next start.
+    feed("<Port/StartScanning><Port /2/In/HDMI/V1/V2><Port /9/Out/HDMI/V1/V2>"
+         "<Port/StartScanning><Port /4/In/HDMI/V1/V2><Port/StopScanning>");
+    QCOMPARE(m_registry->m_listInputPorts, QList<int>{4});
+    QVERIFY(m_registry->m_listOutputPorts.isEmpty());
+    m_registry->releaseAll();
+}
+
+// The views rebuild from the registry the way the main window has them do it;
+// between scans the device reports modes and temperatures. The AddressSanitizer
+// build checks that nothing leaks and nothing freed is used.
+void tst_CPortReplyEffects::thousandScansFreeWhatNoViewKeeps()
+{
+    CTreeWidgetSignal tree;
+    connect(m_effects.get(), &CPortReplyEffects::si_reloadTreeSignal, &tree, [&] {
+        tree.clearInputItems();
+        tree.loadInputItems(m_registry->m_listInputPorts);
+    });
+    connect(m_effects.get(), &CPortReplyEffects::si_updateMainView, this, [&] {
+        for (CItemMatrix *cell : m_outputs->itemList())
+            m_outputs->removeData(cell);
+        QList<CItemMatrix *> cells;
+        for (int i = 0; i < m_registry->m_listOutputPorts.size(); ++i) {
+            if (CDataMatrixOutput *data = m_registry->findOutput(m_registry->m_listOutputPorts.at(i))) {
+                m_outputs->insert(cellKey(i), data);
+                cells << cellKey(i);
+            }
+        }
+        m_outputs->setItemList(cells);
+    });
+    const auto scan = [&](const QList<int> &inputs, const QList<int> &outputs) {
+        QByteArray text = "<Port/StartScanning>";
+        for (int port : inputs)
+            text += "<Port /" + QByteArray::number(port) + "/In/HDMI/V1/V2>";
+        for (int port : outputs)
+            text += "<Port /" + QByteArray::number(port) + "/Out/HDMI/V1/V2>";
+        feed(text + "<Port/StopScanning>");
+    };
+
+    scan({1, 2, 3}, {5, 6});
+    QTreeWidgetItem *front = m_inputs->itemOfPort(1);
+    CDataInputItem *named = m_inputs->dataOfItem(front);
+    named->m_strName = "[1]Front";
+    named->m_color = Qt::red;
+    front->setText(0, named->m_strName);
+    m_outputs->dataOfPort(5)->m_strName = "Left";
+
+    int rebuilds = 0;
+    connect(m_effects.get(), &CPortReplyEffects::si_reloadTreeSignal, this, [&] { ++rebuilds; });
+    const QList<int> inputSides[2] = {{1, 2, 3}, {1, 2, 4}};
+    const QList<int> outputSides[2] = {{5, 6}, {5, 7}};
+    for (int i = 0; i < 1000; ++i) {
+        // Each side changes every fourth scan and repeats in between.
+        scan(inputSides[(i / 4) % 2], outputSides[((i + 2) / 4) % 2]);
+        feed("<ColorSpace1,1><InputMode1,0><Temp/[1,4]/In/41.5>");
+        CDataInputItem *record = m_inputs->findByPort(1);
+        QVERIFY(record);
+        QCOMPARE(record->m_strName, QStringLiteral("[1]Front"));
+        QCOMPARE(record->m_color, QColor(Qt::red));
+        QCOMPARE(m_registry->findInput(1), record);
+        QCOMPARE(m_outputs->dataOfPort(5)->m_strName, QStringLiteral("Left"));
+    }
+    QCOMPARE(rebuilds, 249);
+
+    tree.clearInputItems();
+    m_registry->releaseAll();
 }
 
 void tst_CPortReplyEffects::scanKeepsProjectInputs_data()
@@ -431,14 +548,15 @@ void tst_CPortReplyEffects::temperatureReports()
 void tst_CPortReplyEffects::modeRepliesFileProjectRecord()
 {
     CDataInputItem *project = addProjectInput(2, 5, "[2]In");
-    feed("<Port/StartScanning><Port /2/In/HDMI/V1/V2>");
-    CDataInputItem *scanned = m_registry->findInput(2);
+    feed("<Port/StartScanning><Port /2/In/HDMI/V1/V2><Port/StopScanning>");
+    QVERIFY(m_registry->findInput(2) != project);
+    m_log.clear();
 
+    // The scan's own record is freed once the project's replaces it (ASan
+    // watches both: no leak, no later use).
     feed("<ColorSpace2,1>\r\n<InputMode2,1>");
-    QCOMPARE(scanned->colorSpaceMode(), 1);
     QCOMPARE(project->colorSpaceMode(), 1);
     QCOMPARE(project->inputModel(), 1);
-    QCOMPARE(scanned->inputModel(), -1); // the registry already answered with the project's record
     QCOMPARE(m_registry->findInput(2), project);
     QCOMPARE(m_log, (QStringList{"colorSpace", "inputModel"}));
 
@@ -446,7 +564,6 @@ void tst_CPortReplyEffects::modeRepliesFileProjectRecord()
     for (QTreeWidgetItem *item : qAsConst(m_items))
         m_inputs->removeItem(item);
     QVERIFY(!m_registry->findInput(2));
-    delete scanned;
 }
 
 void tst_CPortReplyEffects::malformedReplyNeverReappliesGoodOne_data()
@@ -474,10 +591,10 @@ void tst_CPortReplyEffects::malformedReplyNeverReappliesGoodOne()
 
     feed(replies);
     QCOMPARE(m_log, effects);
-    QCOMPARE(m_registry->m_listInputPorts, inputs);
+    // A scan still running is read in its own registry, which frees its records.
+    CUsablePortMgr *registry = m_effects->scanRegistry() ? m_effects->scanRegistry() : m_registry.get();
+    QCOMPARE(registry->m_listInputPorts, inputs);
     QCOMPARE(m_decoder->unreadCount(), 0);
-    for (int port : inputs)
-        delete m_registry->findInput(port);
 }
 
 void tst_CPortReplyEffects::wallShowAndPreviewReplies()
@@ -504,7 +621,8 @@ void tst_CPortReplyEffects::effectsRunInGuiThreadInReplyOrder()
     thread.start();
     thread.appendData("<VolumeIn1,5><Port/StartScanning><Port /3/In/HDMI/V1/V2>");
     thread.appendData("<VolumeIn2,5><Port /4/In/HDMI/V1/V2><Port/StopScanning><VolumeIn3,5>");
-    QTRY_COMPARE(seen, (QStringList{"volume 1 inputs 0", "volume 2 inputs 1", "stop", "volume 3 inputs 2"}));
+    // A reply in the middle of a scan still sees the last whole scan.
+    QTRY_COMPARE(seen, (QStringList{"volume 1 inputs 0", "volume 2 inputs 0", "stop", "volume 3 inputs 2"}));
     thread.stop();
     QCOMPARE(m_registry->m_listInputPorts, (QList<int>{3, 4}));
     for (int port : m_registry->m_listInputPorts)

@@ -1,6 +1,11 @@
+#include <QIcon>
+#include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include "cardtypeicons.h"
+#include "cbasehost.h"
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
@@ -24,7 +29,18 @@ class tst_CUsablePortMgr : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(translations);
+    }
     void newRecordDefaults();
+    void sentinelsStayUntranslated();
+    void inputCardTable_data();
+    void inputCardTable();
+    void shareRecord();
+    void itemListReplacedTellsPreviewWhileConnected();
+    void registryFreesWhatNoViewHolds();
     void registryIgnoresBadPortsAndNulls();
     void registryReplacesWithoutDeleting();
     void registryNeverHandsOutDeletedRecords();
@@ -60,6 +76,169 @@ void tst_CUsablePortMgr::newRecordDefaults()
     QVERIFY(!registry.m_bPreviewCardFound);
     QVERIFY(registry.m_bTwoLayerSplice);
     QVERIFY(!registry.m_bEightLayerSplice);
+}
+
+// The Chinese catalogue turns "NoName" into "未命名": a record must still
+// hold the literal, or every "NoName" test misses it.
+void tst_CUsablePortMgr::sentinelsStayUntranslated()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/chinese")));
+    QCoreApplication::installTranslator(&chinese);
+    const CDataInputItem input;
+    const QString shown = CDataInputItem::displayText(input.m_strName);
+    QCoreApplication::removeTranslator(&chinese);
+
+    QCOMPARE(input.m_strName, QStringLiteral("NoName"));
+    QCOMPARE(input.m_strResolution, QStringLiteral("noinput"));
+    QVERIFY(!input.isLinked());
+    QCOMPARE(shown, QString::fromUtf8("未命名"));
+    QCOMPARE(CDataInputItem::displayText(QStringLiteral("[3]Cam")), QStringLiteral("[3]Cam"));
+}
+
+void tst_CUsablePortMgr::inputCardTable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<QString>("unlinked");
+
+    QTest::newRow("0") << 0 << "unknow" << "0_1.png" << "0_1.png";
+    QTest::newRow("4") << 4 << "VGA" << "4_1.png" << "4_2.png";
+    QTest::newRow("14") << 14 << "DU_Link" << "14_1.png" << "14_2.png";
+    QTest::newRow("15") << 15 << "HDMI_4K" << "13_1.png" << "13_2.png";
+    QTest::newRow("16") << 16 << "IP" << "46.png" << "45.png";
+    QTest::newRow("17") << 17 << "CVBS" << "CVBS_linked.png" << "CVBS_unlink.png";
+    QTest::newRow("19") << 19 << "" << "fiber_4k.png" << "fiber_4k_2.png";
+    QTest::newRow("20") << 20 << "" << "21_1.png" << "21_2.png";
+    QTest::newRow("22") << 22 << "Unknow" << "0_1.png" << "0_1.png";
+    QTest::newRow("1002") << 1002 << "UHD_CAT" << "20_1.png" << "20_2.png";
+    QTest::newRow("1005") << 1005 << "ECHO" << "0_1.png" << "0_1.png";
+    QTest::newRow("3") << 3 << "" << "0_1.png" << "0_1.png";
+    QTest::newRow("999") << 999 << "" << "0_1.png" << "0_1.png";
+}
+
+void tst_CUsablePortMgr::inputCardTable()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QString, linked);
+    QFETCH(QString, unlinked);
+
+    QCOMPARE(inputCardTypeName(code), name);
+    QCOMPARE(inputCardIconPath(code, true), ":/images/input/" + linked);
+    QCOMPARE(inputCardIconPath(code, false), ":/images/input/" + unlinked);
+    QVERIFY(!QIcon(inputCardIconPath(code, true)).pixmap(16, 16).isNull());
+    QVERIFY(!QIcon(inputCardIconPath(code, false)).pixmap(16, 16).isNull());
+}
+
+void tst_CUsablePortMgr::shareRecord()
+{
+    CTreeWidgetSignalMgr model;
+    QTreeWidgetItem existing;
+    QTreeWidgetItem bare;
+    QTreeWidgetItem shared;
+    auto *record = new CDataInputItem;
+    record->m_nPort = 4;
+    record->m_nCardType = 4;
+    record->m_strName = "[4]Desk";
+    record->m_strResolution = "1920x1080x60Hz";
+    model.insert(&existing, record);
+
+    const auto iconOf = [](const QTreeWidgetItem &item) { return item.icon(0).pixmap(16, 16).toImage(); };
+    model.shareRecord(&shared, &existing);
+    QVERIFY(!shared.icon(0).isNull());
+    QCOMPARE(model.dataOfItem(&shared), record);
+    QCOMPARE(shared.text(0), QStringLiteral("[4]Desk"));
+    QCOMPARE(iconOf(shared), QIcon(":/images/input/4_1.png").pixmap(16, 16).toImage());
+
+    record->m_strResolution = "noinput";
+    model.shareRecord(&shared, &existing);
+    QCOMPARE(iconOf(shared), QIcon(":/images/input/4_2.png").pixmap(16, 16).toImage());
+
+    QTreeWidgetItem untouched;
+    model.shareRecord(&untouched, &bare);
+    model.shareRecord(nullptr, &existing);
+    model.shareRecord(&untouched, nullptr);
+    QVERIFY(!model.dataOfItem(&untouched));
+    QVERIFY(untouched.text(0).isEmpty());
+    QVERIFY(untouched.icon(0).isNull());
+
+    // The record lives as long as one item still maps to it.
+    model.removeItem(&existing);
+    QCOMPARE(model.dataOfItem(&shared)->m_strName, QStringLiteral("[4]Desk"));
+    model.removeItem(&shared);
+    QVERIFY(!model.holdsRecord(record));
+}
+
+void tst_CUsablePortMgr::itemListReplacedTellsPreviewWhileConnected()
+{
+    CTreeWidgetSignalMgr model;
+    QSignalSpy told(&model, &CTreeWidgetSignalMgr::si_updateDeviceList);
+    QTreeWidgetItem item;
+    CBaseHost::instance()->connected = false;
+    model.setItemList({&item});
+    QCOMPARE(told.count(), 0);
+    CBaseHost::instance()->connected = true;
+    model.setItemList({&item});
+    CBaseHost::instance()->connected = false;
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(model.itemList(), QList<QTreeWidgetItem *>{&item});
+}
+
+// What the registry refers to and no view holds is the registry's: it is
+// freed when let go, and never while a view holds it (ASan checks both).
+void tst_CUsablePortMgr::registryFreesWhatNoViewHolds()
+{
+    CTreeWidgetSignalMgr model;
+    CDataMatrixOutputMgr outputs;
+    g_pTreeWidgetSignalMgr = &model;
+    g_pDataMatrixOutputMgr = &outputs;
+    CUsablePortMgr live;
+
+    auto *adopted = new CDataInputItem;   // the tree took it over
+    auto *scanOnly = new CDataInputItem;  // nobody took it over
+    auto *replaced = new CDataInputItem;
+    QTreeWidgetItem item;
+    model.insert(&item, adopted);
+    live.insertInput(1, adopted);
+    live.insertInput(2, replaced);
+    live.insertInput(2, scanOnly); // frees `replaced`
+    live.insertInput(2, scanOnly); // the same record again: kept
+    auto *adoptedOutput = new CDataMatrixOutput;
+    QPointer<CDataMatrixOutput> scanOutput = new CDataMatrixOutput;
+    outputs.insert(cellKey(0), adoptedOutput);
+    live.insertOutput(5, adoptedOutput);
+    live.insertOutput(6, scanOutput);
+    live.m_listInputPorts = {1, 2};
+
+    CUsablePortMgr scan;
+    auto *fresh = new CDataInputItem;
+    scan.insertInput(3, fresh);
+    scan.m_listInputPorts = {3};
+    scan.m_bTwoLayerSplice = false;
+    scan.m_bEightLayerSplice = true;
+    live.adoptScan(scan);
+
+    QCOMPARE(live.m_listInputPorts, QList<int>{3});
+    QCOMPARE(live.findInput(3), fresh);
+    QVERIFY(!live.findInput(1));
+    QVERIFY(!live.findOutput(5));
+    QVERIFY(!live.m_bTwoLayerSplice);
+    QVERIFY(live.m_bEightLayerSplice);
+    QVERIFY(scan.m_listInputPorts.isEmpty());
+    QVERIFY(!scan.findInput(3));
+    QVERIFY(scanOutput.isNull());                 // freed: no view held it
+    QCOMPARE(model.dataOfItem(&item), adopted);   // kept: the tree holds it
+    QCOMPARE(adopted->m_nPort, 0);
+    QCOMPARE(outputs.dataOfItem(cellKey(0)), adoptedOutput);
+
+    live.releaseAll();
+    QVERIFY(!live.findInput(3));
+    model.removeItem(&item);
+    outputs.removeData(cellKey(0));
+    g_pTreeWidgetSignalMgr = nullptr;
+    g_pDataMatrixOutputMgr = nullptr;
 }
 
 void tst_CUsablePortMgr::registryIgnoresBadPortsAndNulls()

@@ -1,7 +1,5 @@
 #include "usercommands.h"
 
-#include "cbasehost.h"
-
 namespace UserCommands {
 
 QByteArray paddedField(const QString &text, int width)
@@ -33,15 +31,6 @@ QByteArray userPortRights(const QString &id, int kind, const QString &ports)
 QByteArray userDelete(const QString &id)
 {
     return QByteArrayLiteral("<#Del/") + id.toUtf8() + '>';
-}
-
-qint64 writeUserCommand(const QByteArray &bytes)
-{
-    CBaseHost *host = CBaseHost::instance();
-    if (!host->connected)
-        return 0;
-    const qint64 written = host->writeBytes(bytes);
-    return written > 0 ? written : 0;
 }
 
 } // namespace UserCommands

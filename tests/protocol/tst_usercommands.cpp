@@ -1,10 +1,5 @@
 #include <QtTest>
 
-#include <memory>
-
-#include "cbasehost.h"
-#include "ctcpclient.h"
-#include "fakedevice.h"
 #include "usercommands.h"
 
 namespace {
@@ -24,7 +19,6 @@ class tst_UserCommands : public QObject
 private slots:
     void commandBytes_data();
     void commandBytes();
-    void writeUserCommandNeedsConnectedGateway();
 };
 
 void tst_UserCommands::commandBytes_data()
@@ -78,33 +72,6 @@ void tst_UserCommands::commandBytes()
     QCOMPARE(actual, expected);
     if (actual.startsWith("<EntrySys/") && actual.size() <= 71)
         QCOMPARE(actual.size(), 71);
-}
-
-void tst_UserCommands::writeUserCommandNeedsConnectedGateway()
-{
-    FakeDevice device;
-    QVERIFY(device.start(false));
-    CTcpClient client;
-    client.ip = QStringLiteral("127.0.0.1");
-    client.port = device.port();
-    client.openLink();
-    QVERIFY(device.waitForConnections(1));
-    QTRY_VERIFY(client.loginConnected);
-
-    CBaseHost *host = CBaseHost::instance();
-    host->setLink(&client);
-    const QByteArray command = UserCommands::userDelete(QStringLiteral("4"));
-
-    host->connected = false;
-    QCOMPARE(UserCommands::writeUserCommand(command), qint64(0));
-    host->connected = true;
-    QCOMPARE(UserCommands::writeUserCommand(command), qint64(command.size()));
-    QVERIFY(device.waitForReceived(command));
-    QTest::qWait(50);
-    QCOMPARE(device.received(), command);
-
-    host->connected = false;
-    host->setLink(nullptr);
 }
 
 QTEST_MAIN(tst_UserCommands)

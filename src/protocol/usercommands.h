@@ -5,7 +5,8 @@
 
 // The device's user commands and the login frame. Their fields are UTF-8
 // texts filled up with zero bytes to a fixed width; the device reads them by
-// position, so the widths below are part of the protocol.
+// position, so the widths below are part of the protocol. The writer that
+// puts them on the link is in src/link (usercommandwriter.h).
 namespace UserCommands {
 
 constexpr int NameField = 40;
@@ -31,11 +32,5 @@ QByteArray userAccount(const QString &id, const QString &name, const QString &pa
 QByteArray userPortRights(const QString &id, int kind, const QString &ports);
 // "<#Del/<id>>".
 QByteArray userDelete(const QString &id);
-
-// Writes the bytes to the gateway's current link while the gateway counts
-// as connected; nothing otherwise. No terminator, no flush, no monitor echo
-// (the account record holds a password), no wait for an answer. Returns the
-// socket's result, 0 when nothing was written.
-qint64 writeUserCommand(const QByteArray &bytes);
 
 } // namespace UserCommands

@@ -1,0 +1,29 @@
+#include "centralcontrolrules.h"
+
+#include <QSet>
+
+namespace CentralControl {
+
+int lowestFreeNumber(const QList<int> &numbers)
+{
+    const QSet<int> used(numbers.begin(), numbers.end());
+    int number = 1;
+    while (used.contains(number))
+        ++number;
+    return number;
+}
+
+bool isHexText(const QString &text)
+{
+    for (const QChar ch : text) {
+        const ushort c = ch.unicode();
+        const bool digit = c >= '0' && c <= '9';
+        const bool upper = c >= 'A' && c <= 'F';
+        const bool lower = c >= 'a' && c <= 'f';
+        if (!digit && !upper && !lower)
+            return false;
+    }
+    return true;
+}
+
+} // namespace CentralControl

@@ -1,0 +1,39 @@
+// What the input tree and the per-port dialogs ask of the main window and of
+// the plan trees, which sit in libraries above them.
+
+#include "widget.h"
+#include "ui_widget.h"
+
+#include "cbasedlgrename.h"
+#include "cplanmgr.h"
+#include "ctreewidgetjointplan.h"
+#include "signalservices.h"
+
+#include <QTreeWidgetItem>
+
+void Widget::installSignalHooks()
+{
+    SignalServices::Hooks hooks;
+    hooks.userLevel = [this] { return updateUserLevel(); };
+    hooks.hasRight = [this](int right) { return hasRight(right); };
+    hooks.deviceDataChanged = [this] { addDeviceDataChanges(1); };
+    SignalServices::install(hooks);
+
+    CDlgMatrixPlanReName::setLabelSource([] {
+        QStringList labels;
+        if (g_pPlanMgr) {
+            for (const QTreeWidgetItem *item : qAsConst(g_pPlanMgr->matrixPlanItems))
+                labels.append(item->text(0));
+        }
+        return labels;
+    });
+    CTreeWidgetJointPlan *jointTree = ui->jointTreeWidget;
+    CDlgJointPlanReName::setLabelSource([jointTree] { return jointTree->planNames(); });
+}
+
+void Widget::removeSignalHooks()
+{
+    SignalServices::install({});
+    CDlgMatrixPlanReName::setLabelSource(nullptr);
+    CDlgJointPlanReName::setLabelSource(nullptr);
+}

@@ -1,0 +1,165 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "../users/modalscript.h"
+#include "cbasedlgrename.h"
+
+namespace {
+
+enum Kind { Input, MatrixPlan, JointPlan, Output };
+
+std::unique_ptr<CBaseDlgReName> makeDialog(int kind)
+{
+    switch (kind) {
+    case Input:
+        return std::make_unique<CDlgInputReName>();
+    case MatrixPlan:
+        return std::make_unique<CDlgMatrixPlanReName>();
+    case JointPlan:
+        return std::make_unique<CDlgJointPlanReName>();
+    default:
+        return std::make_unique<CDlgOutputReName>();
+    }
+}
+
+} // namespace
+
+// The four rename dialogs: which texts each accepts, what it says when it
+// refuses, and that the caller reads a name only after an accepted OK.
+class tst_RenameDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void okChecks_data();
+    void okChecks();
+    void closingLeavesNoName_data();
+    void closingLeavesNoName();
+    void titleAndOldName();
+};
+
+void tst_RenameDialogs::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+    // The matrix plans, and the splicing plans of the current wall.
+    const QString plan3 = QString::fromUtf8("预案3：Morning");
+    CDlgMatrixPlanReName::setLabelSource([plan3] { return QStringList{QString::fromUtf8("预案1：Noon"), plan3}; });
+    CDlgJointPlanReName::setLabelSource([plan3] { return QStringList{plan3}; });
+}
+
+void tst_RenameDialogs::cleanupTestCase()
+{
+    CDlgMatrixPlanReName::setLabelSource(nullptr);
+    CDlgJointPlanReName::setLabelSource(nullptr);
+}
+
+void tst_RenameDialogs::okChecks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice"); // empty: none shown
+    QTest::addColumn<bool>("accepted");
+
+    const QString empty = QString();
+    const QString planEmpty = "The name cannot be empty!";
+    const QString duplicate = "The name is a duplication name, please rename again!";
+    QTest::newRow("input, empty") << int(Input) << empty << " Input name cannot be empty!" << false;
+    QTest::newRow("matrix plan, empty") << int(MatrixPlan) << empty << planEmpty << false;
+    QTest::newRow("splicing plan, empty") << int(JointPlan) << empty << planEmpty << false;
+    QTest::newRow("output, empty: silently kept open") << int(Output) << empty << empty << false;
+
+    QTest::newRow("matrix plan, taken name") << int(MatrixPlan) << "Morning" << duplicate << false;
+    QTest::newRow("splicing plan, taken name") << int(JointPlan) << "Morning" << duplicate << false;
+    QTest::newRow("matrix plan, other case") << int(MatrixPlan) << "morning" << empty << true;
+    QTest::newRow("splicing plan, other case") << int(JointPlan) << "morning" << empty << true;
+    QTest::newRow("matrix plan, label prefix is no name") << int(MatrixPlan) << QString::fromUtf8("预案3") << empty << true;
+    QTest::newRow("input, a plan's name") << int(Input) << "Morning" << empty << true;
+
+    for (int kind : {int(Input), int(MatrixPlan), int(JointPlan), int(Output)})
+        QTest::newRow(qPrintable(QStringLiteral("blanks only, kind %1").arg(kind))) << kind << "   " << empty << true;
+}
+
+void tst_RenameDialogs::okChecks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, notice);
+    QFETCH(bool, accepted);
+
+    ModalScript boxes;
+    boxes.answer(true);
+    std::unique_ptr<CBaseDlgReName> dialog = makeDialog(kind);
+    dialog->show();
+    dialog->m_pEdtName->setText(text);
+    dialog->m_pBtnOk->click();
+
+    if (notice.isEmpty()) {
+        QVERIFY(boxes.seen.isEmpty());
+    } else {
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Information"));
+        QCOMPARE(boxes.seen.at(0).text, notice);
+    }
+    QCOMPARE(dialog->isVisible(), !accepted);
+    QCOMPARE(dialog->m_strNewName, accepted ? text : QString());
+}
+
+void tst_RenameDialogs::closingLeavesNoName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("how");
+    for (int kind : {int(Input), int(MatrixPlan), int(Output)}) {
+        for (const char *how : {"cancel", "close button", "escape"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, kind %2").arg(how).arg(kind))) << kind << how;
+    }
+}
+
+// Also after a refused OK: the caller must not rename on a refusal.
+void tst_RenameDialogs::closingLeavesNoName()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, how);
+
+    ModalScript boxes;
+    boxes.answer(true);
+    std::unique_ptr<CBaseDlgReName> dialog = makeDialog(kind);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->m_pEdtName->setText(kind == MatrixPlan ? "Morning" : "");
+    dialog->m_pBtnOk->click();
+    QVERIFY(dialog->isVisible());
+
+    dialog->m_pEdtName->setText("Evening");
+    if (how == "cancel")
+        dialog->m_pBtnCancel->click();
+    else if (how == "close button")
+        dialog->m_pBtnClose->click();
+    else
+        QTest::keyClick(dialog->m_pEdtName, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->m_strNewName.isEmpty());
+}
+
+void tst_RenameDialogs::titleAndOldName()
+{
+    CDlgInputReName dialog;
+    QCOMPARE(dialog.m_pLblTitle->text(), QStringLiteral("Rename"));
+    dialog.setTitle("Add camera group");
+    QCOMPARE(dialog.m_pLblTitle->text(), QStringLiteral("Add camera group"));
+
+    dialog.setOldName(QString());
+    QVERIFY(dialog.m_pEdtName->text().isEmpty());
+    QVERIFY(dialog.m_pEdtName->styleSheet().isEmpty());
+    dialog.setOldName("Camera 1");
+    QCOMPARE(dialog.m_pEdtName->text(), QStringLiteral("Camera 1"));
+    QVERIFY(!dialog.m_pEdtName->styleSheet().isEmpty());
+}
+
+QTEST_MAIN(tst_RenameDialogs)
+#include "tst_renamedialogs.moc"
