@@ -475,6 +475,7 @@ private slots:
     void on_planSettingButton_clicked();
     void on_btnPollJointPlan_clicked();
     void on_btnPollMatrixPlan_clicked();
+    void on_btnSpliceCaption_clicked();
 
     // ---- preview panel (widget_preview.cpp) ----
     void on_showHideVideoBtn_clicked();
