@@ -22,9 +22,6 @@
 #include <QTimer>
 #include <QTranslator>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 namespace {
 
@@ -163,10 +160,10 @@ int main(int argc, char *argv[])
     Startup::checkProjectFileWritable(0);
     qInfo() << "project:" << currentProjectPath;
 
-    // RTSP needs only libavformat's network layer. No capture device is ever
-    // opened, so libavdevice is not linked: it alone would load about 180
-    // shared libraries at every start.
-    avformat_network_init();
+    // FFmpeg is not touched here: it is loaded, and its network layer (all
+    // that RTSP needs) initialised, when a stream is first opened
+    // (FfmpegRuntime). No capture device is ever opened: libavdevice is not
+    // used at all.
 
     int code = 0;
     {

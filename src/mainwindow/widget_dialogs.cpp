@@ -100,6 +100,8 @@ void Widget::initDialogs()
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
+    m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
+    m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);

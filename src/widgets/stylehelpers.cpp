@@ -90,3 +90,10 @@ void checkCurrentThread(QString tag)
         qDebug() << "[checkCurrentThread] Running in other thread:" << threadText;
     qDebug() << tag;
 }
+
+QFont drawingFont(const QString &family, int pointSize)
+{
+    QFont font(family, pointSize);
+    font.setFamilies({family, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    return font;
+}
