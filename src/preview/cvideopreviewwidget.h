@@ -50,6 +50,11 @@ public:
     // Cell for the next preview output; 4 means cell 0.
     int nextOutputSlot = 4;
 
+signals:
+    // An input got a new name; the cell captions that show it come with the
+    // video preview.
+    void si_ReName(uint nPort);
+
 public slots:
     void sl_lastPage();
     void sl_nextPage();
