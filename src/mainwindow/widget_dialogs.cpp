@@ -14,6 +14,7 @@
 #include "cdlgcommandmonitor.h"
 #include "cdlgcommunicate.h"
 #include "cdlgglobalgroupsetting.h"
+#include "cdlggraphicaltestmode.h"
 #include "cdlginputpwd.h"
 #include "cdlginputsignalset.h"
 #include "cdlgipcardsetting.h"
@@ -21,6 +22,7 @@
 #include "cdlgipsetting.h"
 #include "cdlgmatrixplanset.h"
 #include "cdlgmatrixsetting.h"
+#include "cdlgnosignaloutput.h"
 #include "cdlgpoll.h"
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgprogrammable.h"
@@ -60,6 +62,20 @@ void Widget::initDialogs()
     };
     groupHooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
     groupHooks.applyWallZoom = [this] { applyJointViewZoom(); };
+    // A cell's output: its background colour is picked straight away, the
+    // dialog itself never shows; the test pattern dialog runs modally.
+    groupHooks.openNoSignalOutput = [this](int port) {
+        CDlgNoSignalOutput dialog(this);
+        dialog.setPort(port, 2);
+        dialog.repaint();
+        dialog.pickSolidColor();
+        dialog.close();
+    };
+    groupHooks.openGraphicalTestMode = [this](int port) {
+        CDlgGraphicalTestMode dialog(this);
+        dialog.setPort(port, 2);
+        dialog.exec();
+    };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
@@ -84,6 +100,8 @@ void Widget::initDialogs()
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
+    m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
+    m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
