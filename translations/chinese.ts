@@ -1476,6 +1476,18 @@ Line %2, column %3</source>
             <source>OK</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>控制卡IP地址必须是以点分隔的四个0到255的数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>控制卡端口必须在1到65535之间，请重新输入</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>
@@ -1525,6 +1537,16 @@ Line %2, column %3</source>
         <message>
             <source>SimSun</source>
             <translation>宋体</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2770,29 +2792,6 @@ Line %2, column %3</source>
         </message>
     </context>
     <context>
-        <name>CBaseDlgReName</name>
-        <message>
-            <source>Rename</source>
-            <translation>重命名</translation>
-        </message>
-        <message>
-            <source>NewName：</source>
-            <translation>新名称：</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>提示</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputReName</name>
         <message>
             <source> Input name cannot be empty!</source>
@@ -3122,16 +3121,8 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
-            <source>字符过大,无法响应请求</source>
-            <translation>字符过大,无法响应请求</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>请选择图片路径</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
         </message>
     </context>
     <context>
@@ -3870,6 +3861,348 @@ Line %2, column %3</source>
         <message>
             <source>The scroll title settings cannot be saved to the project!</source>
             <translation>滚动字幕设置无法保存到工程！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>新名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgrammable</name>
+        <message>
+            <source>可编程</source>
+            <translation>可编程</translation>
+        </message>
+        <message>
+            <source>新增/修改</source>
+            <translation>新增/修改</translation>
+        </message>
+        <message>
+            <source>按钮名称：</source>
+            <translation>按钮名称：</translation>
+        </message>
+        <message>
+            <source>按钮名称</source>
+            <translation>按钮名称</translation>
+        </message>
+        <message>
+            <source>发码内容：</source>
+            <translation>发码内容：</translation>
+        </message>
+        <message>
+            <source>发码内容</source>
+            <translation>发码内容</translation>
+        </message>
+        <message>
+            <source>归 属 于：</source>
+            <translation>归 属 于：</translation>
+        </message>
+        <message>
+            <source>归属于</source>
+            <translation>归属于</translation>
+        </message>
+        <message>
+            <source>创 建 者：</source>
+            <translation>创 建 者：</translation>
+        </message>
+        <message>
+            <source>创建者</source>
+            <translation>创建者</translation>
+        </message>
+        <message>
+            <source>创建时间：</source>
+            <translation>创建时间：</translation>
+        </message>
+        <message>
+            <source>创建时间</source>
+            <translation>创建时间</translation>
+        </message>
+        <message>
+            <source>新增</source>
+            <translation>新增</translation>
+        </message>
+        <message>
+            <source>清空</source>
+            <translation>清空</translation>
+        </message>
+        <message>
+            <source>修改</source>
+            <translation>修改</translation>
+        </message>
+        <message>
+            <source>返回</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>按钮详细</source>
+            <translation>按钮详细</translation>
+        </message>
+        <message>
+            <source>删除选中行</source>
+            <translation>删除选中行</translation>
+        </message>
+        <message>
+            <source>添加标签</source>
+            <translation>添加标签</translation>
+        </message>
+        <message>
+            <source>高级设置</source>
+            <translation>高级设置</translation>
+        </message>
+        <message>
+            <source>请输入要添加的标签名：</source>
+            <translation>请输入要添加的标签名：</translation>
+        </message>
+        <message>
+            <source>标签数已达到最大，请删除其中一个后再添加！</source>
+            <translation>标签数已达到最大，请删除其中一个后再添加！</translation>
+        </message>
+        <message>
+            <source>添加的标签名已存在，请重新命名！</source>
+            <translation>添加的标签名已存在，请重新命名！</translation>
+        </message>
+        <message>
+            <source>添加标签成功！</source>
+            <translation>添加标签成功！</translation>
+        </message>
+        <message>
+            <source>更改标签名</source>
+            <translation>更改标签名</translation>
+        </message>
+        <message>
+            <source>请输入新的的标签名：</source>
+            <translation>请输入新的的标签名：</translation>
+        </message>
+        <message>
+            <source>要更改的标签名已存在，请重新命名！</source>
+            <translation>要更改的标签名已存在，请重新命名！</translation>
+        </message>
+        <message>
+            <source>标签名更改成功！</source>
+            <translation>标签名更改成功！</translation>
+        </message>
+        <message>
+            <source>删除标签</source>
+            <translation>删除标签</translation>
+        </message>
+        <message>
+            <source>您确定要删除该标签 '</source>
+            <translation>您确定要删除该标签 '</translation>
+        </message>
+        <message>
+            <source>' 吗？
+
+若删除则该标签下的信息也将被删除！</source>
+            <translation>' 吗？
+
+若删除则该标签下的信息也将被删除！</translation>
+        </message>
+        <message>
+            <source>删除标签成功！</source>
+            <translation>删除标签成功！</translation>
+        </message>
+        <message>
+            <source>请将信息填写完整！</source>
+            <translation>请将信息填写完整！</translation>
+        </message>
+        <message>
+            <source>新增的按钮已经存在，请重新命名！</source>
+            <translation>新增的按钮已经存在，请重新命名！</translation>
+        </message>
+        <message>
+            <source>新增的按钮发码发生重复，请重新命名！</source>
+            <translation>新增的按钮发码发生重复，请重新命名！</translation>
+        </message>
+        <message>
+            <source>更新按钮</source>
+            <translation>更新按钮</translation>
+        </message>
+        <message>
+            <source>您确定要更新选中的按钮吗？</source>
+            <translation>您确定要更新选中的按钮吗？</translation>
+        </message>
+        <message>
+            <source>修改的按钮已经存在，请重新命名！</source>
+            <translation>修改的按钮已经存在，请重新命名！</translation>
+        </message>
+        <message>
+            <source>修改的按钮发码发生重复，请重新命名！</source>
+            <translation>修改的按钮发码发生重复，请重新命名！</translation>
+        </message>
+        <message>
+            <source>按钮信息修改成功！</source>
+            <translation>按钮信息修改成功！</translation>
+        </message>
+        <message>
+            <source>Sending...</source>
+            <translation>发送中……</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgrammableAdvancedSetting</name>
+        <message>
+            <source>可编程-高级设置</source>
+            <translation>可编程-高级设置</translation>
+        </message>
+        <message>
+            <source>发送端口设置</source>
+            <translation>发送端口设置</translation>
+        </message>
+        <message>
+            <source>选用NET连接</source>
+            <translation>选用NET连接</translation>
+        </message>
+        <message>
+            <source>设备IP地址：</source>
+            <translation>设备IP地址：</translation>
+        </message>
+        <message>
+            <source>端  口：</source>
+            <translation>端  口：</translation>
+        </message>
+        <message>
+            <source>选用COM连接</source>
+            <translation>选用COM连接</translation>
+        </message>
+        <message>
+            <source>C O M 口 ：</source>
+            <translation>C O M 口 ：</translation>
+        </message>
+        <message>
+            <source>波特率：</source>
+            <translation>波特率：</translation>
+        </message>
+        <message>
+            <source>发送数据类型</source>
+            <translation>发送数据类型</translation>
+        </message>
+        <message>
+            <source>ASCII指令</source>
+            <translation>ASCII指令</translation>
+        </message>
+        <message>
+            <source>十六进制数据</source>
+            <translation>十六进制数据</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_ImportCenterCtrlPjtProcess</name>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFunctionExtend</name>
+        <message>
+            <source>Function extension</source>
+            <translation>功能扩展</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWdtFuncExtend</name>
+        <message>
+            <source>Number</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemOpenWindow</name>
+        <message>
+            <source>Window ID: %1</source>
+            <translation>窗口 ID：%1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Reducing down</source>
+            <translation>还原</translation>
+        </message>
+        <message>
+            <source>MaximumSize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>适配屏幕</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScreenLayoutMgr</name>
+        <message>
+            <source>Two</source>
+            <translation>两</translation>
+        </message>
+        <message>
+            <source>Four</source>
+            <translation>四</translation>
+        </message>
+        <message>
+            <source>Eight</source>
+            <translation>八</translation>
+        </message>
+        <message>
+            <source>Sixteen</source>
+            <translation>十六</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
+            <translation>每个物理屏幕的视频窗口不能超过%1层。</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</source>
+            <translation>每个物理屏幕的视频窗口不能超过%1层。
+点击“确定”按钮恢复原来的视频窗口大小！</translation>
         </message>
     </context>
 </TS>

@@ -1476,6 +1476,18 @@ Line %2, column %3</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Control Card IP address must be four digit split by point, for example: 192.168.1.190</source>
+            <translation>Control Card IP address must be four digit split by point, for example: 192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Control Card port must between 1 and 65535，please retype</source>
+            <translation>Control Card port must between 1 and 65535，please retype</translation>
+        </message>
     </context>
     <context>
         <name>CDlgInputPWD</name>
@@ -1525,6 +1537,16 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2770,29 +2792,6 @@ Line %2, column %3</translation>
         </message>
     </context>
     <context>
-        <name>CBaseDlgReName</name>
-        <message>
-            <source>Rename</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>NewName：</source>
-            <translation>NewName：</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-    </context>
-    <context>
         <name>CDlgInputReName</name>
         <message>
             <source> Input name cannot be empty!</source>
@@ -3122,16 +3121,8 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>字符过大,无法响应请求</source>
-            <translation>The characters are too large to respond to the request</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>Please select a path</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
         </message>
     </context>
     <context>
@@ -3870,6 +3861,348 @@ Line %2, column %3</translation>
         <message>
             <source>The scroll title settings cannot be saved to the project!</source>
             <translation>The scroll title settings cannot be saved to the project!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneOpenWindow</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>NewName：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more windows can be opened on this wall (288 at most).</source>
+            <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgrammable</name>
+        <message>
+            <source>可编程</source>
+            <translation>programmable</translation>
+        </message>
+        <message>
+            <source>新增/修改</source>
+            <translation>Add/Modify</translation>
+        </message>
+        <message>
+            <source>按钮名称：</source>
+            <translation>Button Name:</translation>
+        </message>
+        <message>
+            <source>按钮名称</source>
+            <translation>Button name</translation>
+        </message>
+        <message>
+            <source>发码内容：</source>
+            <translation>Message Sent:</translation>
+        </message>
+        <message>
+            <source>发码内容</source>
+            <translation>Message Sent</translation>
+        </message>
+        <message>
+            <source>归 属 于：</source>
+            <translation>Attributed to:</translation>
+        </message>
+        <message>
+            <source>归属于</source>
+            <translation>Attributed to</translation>
+        </message>
+        <message>
+            <source>创 建 者：</source>
+            <translation>Creator:</translation>
+        </message>
+        <message>
+            <source>创建者</source>
+            <translation>Creator</translation>
+        </message>
+        <message>
+            <source>创建时间：</source>
+            <translation>Created time:</translation>
+        </message>
+        <message>
+            <source>创建时间</source>
+            <translation>Created time</translation>
+        </message>
+        <message>
+            <source>新增</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>清空</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>修改</source>
+            <translation>Modify</translation>
+        </message>
+        <message>
+            <source>返回</source>
+            <translation>back</translation>
+        </message>
+        <message>
+            <source>按钮详细</source>
+            <translation>Button details</translation>
+        </message>
+        <message>
+            <source>删除选中行</source>
+            <translation>Delete selected rows</translation>
+        </message>
+        <message>
+            <source>添加标签</source>
+            <translation>Add Tag</translation>
+        </message>
+        <message>
+            <source>高级设置</source>
+            <translation>Advanced Setting</translation>
+        </message>
+        <message>
+            <source>请输入要添加的标签名：</source>
+            <translation>Please enter the name of the tag to be added:</translation>
+        </message>
+        <message>
+            <source>标签数已达到最大，请删除其中一个后再添加！</source>
+            <translation>The number of tags has been maxed out, so please delete one of them and add it again!</translation>
+        </message>
+        <message>
+            <source>添加的标签名已存在，请重新命名！</source>
+            <translation>The added tag name already exists, please rename it!</translation>
+        </message>
+        <message>
+            <source>添加标签成功！</source>
+            <translation>Adding tags was successful!</translation>
+        </message>
+        <message>
+            <source>更改标签名</source>
+            <translation>Changing the tag name</translation>
+        </message>
+        <message>
+            <source>请输入新的的标签名：</source>
+            <translation>Please enter a new tag name:</translation>
+        </message>
+        <message>
+            <source>要更改的标签名已存在，请重新命名！</source>
+            <translation>The tag name to be changed already exists, rename it!</translation>
+        </message>
+        <message>
+            <source>标签名更改成功！</source>
+            <translation>The tag name change was successful!</translation>
+        </message>
+        <message>
+            <source>删除标签</source>
+            <translation>Delete Tag</translation>
+        </message>
+        <message>
+            <source>您确定要删除该标签 '</source>
+            <translation>Are you confirm to remove this tag '</translation>
+        </message>
+        <message>
+            <source>' 吗？
+
+若删除则该标签下的信息也将被删除！</source>
+            <translation>'?
+
+If it is deleted, the information under that tag will also be deleted!</translation>
+        </message>
+        <message>
+            <source>删除标签成功！</source>
+            <translation>Deletion of the label was successful!</translation>
+        </message>
+        <message>
+            <source>请将信息填写完整！</source>
+            <translation>Please fill out the information completely!</translation>
+        </message>
+        <message>
+            <source>新增的按钮已经存在，请重新命名！</source>
+            <translation>The added button already exists, please rename it!</translation>
+        </message>
+        <message>
+            <source>新增的按钮发码发生重复，请重新命名！</source>
+            <translation>Duplicates of the new button send codes occur, please rename them!</translation>
+        </message>
+        <message>
+            <source>更新按钮</source>
+            <translation>Update button</translation>
+        </message>
+        <message>
+            <source>您确定要更新选中的按钮吗？</source>
+            <translation>Are you sure you want to update the selected button?</translation>
+        </message>
+        <message>
+            <source>修改的按钮已经存在，请重新命名！</source>
+            <translation>The modified button already exists, please rename it!</translation>
+        </message>
+        <message>
+            <source>修改的按钮发码发生重复，请重新命名！</source>
+            <translation>Duplicates of modified button send codes occur, please rename them!</translation>
+        </message>
+        <message>
+            <source>按钮信息修改成功！</source>
+            <translation>The button information was modified successfully!</translation>
+        </message>
+        <message>
+            <source>Sending...</source>
+            <translation>Sending...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgrammableAdvancedSetting</name>
+        <message>
+            <source>可编程-高级设置</source>
+            <translation>Programmable - Advanced Settings</translation>
+        </message>
+        <message>
+            <source>发送端口设置</source>
+            <translation>Send port settings</translation>
+        </message>
+        <message>
+            <source>选用NET连接</source>
+            <translation>Use NET link</translation>
+        </message>
+        <message>
+            <source>设备IP地址：</source>
+            <translation>Device IP:</translation>
+        </message>
+        <message>
+            <source>端  口：</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>选用COM连接</source>
+            <translation>Use COM link</translation>
+        </message>
+        <message>
+            <source>C O M 口 ：</source>
+            <translation>COM port:</translation>
+        </message>
+        <message>
+            <source>波特率：</source>
+            <translation>Baud rate:</translation>
+        </message>
+        <message>
+            <source>发送数据类型</source>
+            <translation>Send data type</translation>
+        </message>
+        <message>
+            <source>ASCII指令</source>
+            <translation>ASCII command</translation>
+        </message>
+        <message>
+            <source>十六进制数据</source>
+            <translation>Hexadecimal data</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_ImportCenterCtrlPjtProcess</name>
+        <message>
+            <source>Import</source>
+            <translation>Input</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgFunctionExtend</name>
+        <message>
+            <source>Function extension</source>
+            <translation>Function extension</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTableWdtFuncExtend</name>
+        <message>
+            <source>Number</source>
+            <translation>Number</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemOpenWindow</name>
+        <message>
+            <source>Window ID: %1</source>
+            <translation>Window ID: %1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Reducing down</source>
+            <translation>Reducing down</translation>
+        </message>
+        <message>
+            <source>MaximumSize</source>
+            <translation>MaximumSize</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScreenLayoutMgr</name>
+        <message>
+            <source>Two</source>
+            <translation>Two</translation>
+        </message>
+        <message>
+            <source>Four</source>
+            <translation>Four</translation>
+        </message>
+        <message>
+            <source>Eight</source>
+            <translation>Eight</translation>
+        </message>
+        <message>
+            <source>Sixteen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Each entity screen cannot exceed %1 layer Video Window. </source>
+            <translation>Each entity screen cannot exceed %1 layer Video Window. </translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window.
+Click 'OK' button to restore the original video window size!</translation>
         </message>
     </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "cdlgcommandmonitor.h"
 #include "cdlgcommunicate.h"
 #include "cdlgglobalgroupsetting.h"
+#include "cdlggraphicaltestmode.h"
 #include "cdlginputpwd.h"
 #include "cdlginputsignalset.h"
 #include "cdlgipcardsetting.h"
@@ -21,6 +22,7 @@
 #include "cdlgipsetting.h"
 #include "cdlgmatrixplanset.h"
 #include "cdlgmatrixsetting.h"
+#include "cdlgnosignaloutput.h"
 #include "cdlgpoll.h"
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgprogrammable.h"
@@ -60,6 +62,20 @@ void Widget::initDialogs()
     };
     groupHooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
     groupHooks.applyWallZoom = [this] { applyJointViewZoom(); };
+    // A cell's output: its background colour is picked straight away, the
+    // dialog itself never shows; the test pattern dialog runs modally.
+    groupHooks.openNoSignalOutput = [this](int port) {
+        CDlgNoSignalOutput dialog(this);
+        dialog.setPort(port, 2);
+        dialog.repaint();
+        dialog.pickSolidColor();
+        dialog.close();
+    };
+    groupHooks.openGraphicalTestMode = [this](int port) {
+        CDlgGraphicalTestMode dialog(this);
+        dialog.setPort(port, 2);
+        dialog.exec();
+    };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);

@@ -214,7 +214,6 @@ void Widget::sl_reloadTreeSignal()
 {
     ui->signalTreeWidget->clearInputItems();
     ui->signalTreeWidget->loadInputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listInputPorts : QList<int>());
-    loadCameraChannelFiles();
 }
 
 void Widget::sl_updateMainView()

@@ -5,8 +5,10 @@
 #include "ui_widget.h"
 
 #include "cbasedlgrename.h"
+#include "cmainview.h"
 #include "cplanmgr.h"
 #include "ctreewidgetjointplan.h"
+#include "ctreewidgetsignal.h"
 #include "signalservices.h"
 
 #include <QTreeWidgetItem>
@@ -18,6 +20,7 @@ void Widget::installSignalHooks()
     hooks.hasRight = [this](int right) { return hasRight(right); };
     hooks.deviceDataChanged = [this] { addDeviceDataChanges(1); };
     SignalServices::install(hooks);
+    ui->signalTreeWidget->setMatrixScene(ui->mainView->matrixScene());
 
     CDlgMatrixPlanReName::setLabelSource([] {
         QStringList labels;

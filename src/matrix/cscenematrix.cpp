@@ -12,6 +12,8 @@
 #include <QTextCharFormat>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal kCellWidth = 120;
@@ -85,6 +87,20 @@ void CSceneMatrix::addOutputItems(const QList<int> &ports)
     }
     g_pDataMatrixOutputMgr->setItemList(items);
     markOutputsChanged();
+}
+
+void CSceneMatrix::switchInputToSelected(int input)
+{
+    if (!g_pDataMatrixOutputMgr || input < 1)
+        return;
+    QList<int> outputs;
+    for (QGraphicsItem *selected : selectedItems()) {
+        auto *cell = dynamic_cast<CItemMatrix *>(selected);
+        if (const CDataMatrixOutput *data = cell ? g_pDataMatrixOutputMgr->dataOfItem(cell) : nullptr)
+            outputs.append(data->m_nPortOut);
+    }
+    std::sort(outputs.begin(), outputs.end());
+    CBaseHost::instance()->switchMatrix(input, outputs);
 }
 
 void CSceneMatrix::applyPreviewSwitch()

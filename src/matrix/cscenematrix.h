@@ -36,6 +36,10 @@ public:
     // record that gets back the input remembered for its port.
     void addOutputItems(const QList<int> &ports);
 
+    // Switches the input to every selected output cell (the input tree's
+    // double click). The switching of matrix switching decides how.
+    void switchInputToSelected(int input);
+
     // Sends every output's staged preview input as its new input, one
     // switch per input, and records the outputs' new inputs.
     void applyPreviewSwitch();

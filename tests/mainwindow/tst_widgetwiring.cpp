@@ -14,6 +14,7 @@
 #include "cdlgsplicesetresolution.h"
 #include "citemopenwindow.h"
 #include "csceneopenwindow.h"
+#include "cscreenlayoutmgr.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 #include "devicedbfixture.h"
@@ -154,6 +155,10 @@ private slots:
         CArrangeView *view = window->getJointView();
         view->clearWallWindows(2);
         CSceneOpenWindow *scene = view->openWindowScene(2);
+        // The wall's physical screens as the device reports them: one
+        // window per screen stays within the layer limit.
+        CScreenLayoutMgr::instance()->setRealRowsColumns(2, 3, 3);
+        CScreenLayoutMgr::instance()->setUniformScreenSize(2, 1280, 720);
         QVERIFY(scene->restoreWindow({"2", "7", "1", "1", "0", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "8", "2", "2", "1280", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "9", "3", "3", "0", "720", "1280", "720"}, 1));
@@ -164,6 +169,31 @@ private slots:
             return;
         QCOMPARE(describeWall2(), expected);
         QVERIFY2(!device->received().contains("<#"), device->received().constData());
+    }
+
+    // The windows of a wall that is not shown close on their own wall; the
+    // shown wall keeps its windows.
+    void closingTheWindowsOfAnotherWall()
+    {
+        CArrangeView *view = window->getJointView();
+        view->clearWallWindows(1);
+        view->clearWallWindows(2);
+        run->state.setCurrentWall(1);
+        run->state.spliceCardPresent = true;
+        view->openWindowScene(2)->openWindow(QRectF(0, 0, 40, 40), 3);
+        view->openWindowScene(2)->openWindow(QRectF(40, 0, 40, 40), 4);
+        view->openWindowScene(1)->openWindow(QRectF(0, 0, 40, 40), 5);
+        QVERIFY(device->waitForReceived("<#OPEN1,1,5,1,0,0,160,160>", 1, 5000));
+        device->clearReceived();
+
+        window->closeWallWindows(2);
+        QVERIFY(device->waitForReceived("<#CLOSE2,2>", 1, 5000));
+        QCOMPARE(device->received(), QByteArray("<#CLOSE2,1><#CLOSE2,2>"));
+        QVERIFY(g_pItemOpenWindowTotalMgr->findWindowMgr(2)->windows().isEmpty());
+        QCOMPARE(view->openWindowScene(2)->items().size(), 0);
+        QCOMPARE(g_pItemOpenWindowTotalMgr->findWindowMgr(1)->windows().size(), 1);
+        run->state.spliceCardPresent = false;
+        view->clearWallWindows(1);
     }
 
     // "<MAP" and "<SIZE" come through the reply relay, "<PIC_" through the
