@@ -4775,4 +4775,110 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>[OUT]</translation>
         </message>
     </context>
+    <context>
+        <name>CLabelScoll</name>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   公司   </translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>宋体</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLableScollSetting</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Scroll title setting</source>
+            <translation>滚动字幕设置</translation>
+        </message>
+        <message>
+            <source>Caption setting</source>
+            <translation>字幕设置</translation>
+        </message>
+        <message>
+            <source>Move direction:</source>
+            <translation>移动方向:</translation>
+        </message>
+        <message>
+            <source>Move time interval:</source>
+            <translation>移动时间间隔:</translation>
+        </message>
+        <message>
+            <source>More small time, more fast speed</source>
+            <translation>时间越短，速度越快</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Text setting</source>
+            <translation>文字设置</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation>字体:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>大小:</translation>
+        </message>
+        <message>
+            <source>Font color:</source>
+            <translation>字体颜色:</translation>
+        </message>
+        <message>
+            <source>Bgcolor:</source>
+            <translation>背景颜色:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>文字:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>静止</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</source>
+            <translation>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The scroll title settings cannot be saved to the project!</source>
+            <translation>滚动字幕设置无法保存到工程！</translation>
+        </message>
+    </context>
 </TS>

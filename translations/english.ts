@@ -4775,4 +4775,110 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>[OUTPUT]</translation>
         </message>
     </context>
+    <context>
+        <name>CLabelScoll</name>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   Corp.   </translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLableScollSetting</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Scroll title setting</source>
+            <translation>Scroll title setting</translation>
+        </message>
+        <message>
+            <source>Caption setting</source>
+            <translation>Caption setting</translation>
+        </message>
+        <message>
+            <source>Move direction:</source>
+            <translation>Move direction:</translation>
+        </message>
+        <message>
+            <source>Move time interval:</source>
+            <translation>Move time interval:</translation>
+        </message>
+        <message>
+            <source>More small time, more fast speed</source>
+            <translation>More small time, more fast speed</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Text setting</source>
+            <translation>Text setting</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation>Font:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Size:</translation>
+        </message>
+        <message>
+            <source>Font color:</source>
+            <translation>Font color:</translation>
+        </message>
+        <message>
+            <source>Bgcolor:</source>
+            <translation>Bgcolor:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</source>
+            <translation>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The scroll title settings cannot be saved to the project!</source>
+            <translation>The scroll title settings cannot be saved to the project!</translation>
+        </message>
+    </context>
 </TS>
