@@ -2,7 +2,8 @@
 # Start-up figure: the console from start to its login window and exit
 # (LUMARION_QUIT_AFTER_MS=1, offscreen) against a bare Qt Widgets program
 # showing one dialog, run interleaved in the same folder; prints the medians
-# of wall time and of peak memory (maximum resident set) and their ratios.
+# of wall time, of CPU time (user + system: less shaken by a busy machine)
+# and of peak memory (maximum resident set), and their ratios.
 #
 #   bench/startup.sh [build folder, default build-release] [rounds, default 21]
 set -euo pipefail
@@ -23,10 +24,10 @@ printf '[Net]\nIP=127.0.0.1\nPort=9\n' > "$work/Config.ini"
 export LUMARION_APP_DIR="$work" HOME="$work/home" TMPDIR="$work/tmp" XDG_DOCUMENTS_DIR="$work/docs"
 export QT_QPA_PLATFORM=offscreen LUMARION_QUIT_AFTER_MS=1
 
-# One run: "seconds kilobytes" from GNU time.
+# One run: "wall-seconds kilobytes cpu-seconds" from GNU time.
 measure() {
-    /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
-    cat "$work/time.txt"
+    /usr/bin/time -f '%e %M %U %S' -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+    awk '{ printf "%s %s %.2f\n", $1, $2, $3 + $4 }' "$work/time.txt"
 }
 
 # The first start of each fills the caches; it is not counted.
@@ -42,9 +43,12 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 consoleTime=$(cut -d' ' -f1 "$work/console.txt" | median)
 bareTime=$(cut -d' ' -f1 "$work/bare.txt" | median)
+consoleCpu=$(cut -d' ' -f3 "$work/console.txt" | median)
+bareCpu=$(cut -d' ' -f3 "$work/bare.txt" | median)
 consoleMemory=$(cut -d' ' -f2 "$work/console.txt" | median)
 bareMemory=$(cut -d' ' -f2 "$work/bare.txt" | median)
 echo "rounds: $rounds (interleaved)"
 echo "start to login window and exit: console ${consoleTime} s, bare Qt ${bareTime} s, ratio $(awk -v a="$consoleTime" -v b="$bareTime" 'BEGIN { printf "%.2f", a / b }')"
+echo "CPU time: console ${consoleCpu} s, bare Qt ${bareCpu} s, ratio $(awk -v a="$consoleCpu" -v b="$bareCpu" 'BEGIN { printf "%.2f", a / b }')"
 echo "peak memory: console $((consoleMemory / 1024)) MB, bare Qt $((bareMemory / 1024)) MB, ratio $(awk -v a="$consoleMemory" -v b="$bareMemory" 'BEGIN { printf "%.2f", a / b }')"
 echo "shared objects loaded: console $(LD_TRACE_LOADED_OBJECTS=1 "$console" | wc -l), bare Qt $(LD_TRACE_LOADED_OBJECTS=1 "$bare" | wc -l)"

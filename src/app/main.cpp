@@ -2,6 +2,7 @@
 #include "apppaths.h"
 #include "cdlginputormessage.h"
 #include "cdlglogin.h"
+#include "framelessfallback.h"
 #include "mainwindowaccess.h"
 #include "platform.h"
 #include "settings.h"
@@ -15,21 +16,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTimer>
 #include <QTranslator>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 namespace {
 
 const char *const kProductName = "Lumarion_4WP";
 
-// Test runs start the real program as a child process; these two variables
-// let them end it cleanly and answer its modal boxes. Nothing sets them in use.
+// Test runs start the real program as a child process; these variables let
+// them end it cleanly, answer its modal boxes and log in. Nothing sets them
+// in use.
 void installTestHooks()
 {
     bool ok = false;
@@ -62,6 +62,22 @@ void installTestHooks()
         });
         timer->start(answerEvery);
     }
+    // Presses Login once on the login window, with the password given, so
+    // that a test can run an online login of the real program.
+    const int loginAfter = qEnvironmentVariableIntValue("LUMARION_TEST_LOGIN_AFTER_MS", &ok);
+    if (ok && loginAfter > 0) {
+        QTimer::singleShot(loginAfter, qApp, [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *login = qobject_cast<CDlgLogin *>(window);
+                if (!login || !login->isVisible())
+                    continue;
+                if (auto *password = login->findChild<QLineEdit *>(QStringLiteral("etPassword")))
+                    password->setText(qEnvironmentVariable("LUMARION_TEST_LOGIN_PASSWORD"));
+                QMetaObject::invokeMethod(login, "on_btnLogin_clicked", Qt::QueuedConnection);
+                return;
+            }
+        });
+    }
 }
 
 void showRefusal()
@@ -89,6 +105,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(logDirectory);
     qInstallMessageHandler(messageHandler);
     installTestHooks();
+    FramelessFallback::install();
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2 || args.at(1) != QLatin1String("runas")) {
@@ -143,10 +160,10 @@ int main(int argc, char *argv[])
     Startup::checkProjectFileWritable(0);
     qInfo() << "project:" << currentProjectPath;
 
-    // RTSP needs only libavformat's network layer. No capture device is ever
-    // opened, so libavdevice is not linked: it alone would load about 180
-    // shared libraries at every start.
-    avformat_network_init();
+    // FFmpeg is not touched here: it is loaded, and its network layer (all
+    // that RTSP needs) initialised, when a stream is first opened
+    // (FfmpegRuntime). No capture device is ever opened: libavdevice is not
+    // used at all.
 
     int code = 0;
     {

@@ -10,6 +10,7 @@
 #include "cplanmgr.h"
 #include "csaveoutputgroup.h"
 #include "ctreewidgetsignalmgr.h"
+#include "ffmpegruntime.h"
 #include "cusableportmgr.h"
 #include "platform.h"
 #include "projectchangeflags.h"
@@ -26,12 +27,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/hwcontext.h>
-#include <libavutil/pixdesc.h>
-}
 
 namespace Startup {
 
@@ -132,40 +127,45 @@ int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite)
 
 void probeHardwareDecoders()
 {
+    const FfmpegRuntime::Functions *av = FfmpegRuntime::functions();
+    if (!av) {
+        qDebug() << "=== Hardware decoder detection: FFmpeg is not available ===";
+        return;
+    }
     qDebug() << "=== Starting hardware decoder detection ===";
     qDebug() << "\nSupported hardware acceleration types:";
-    for (AVHWDeviceType type = av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
-         type = av_hwdevice_iterate_types(type))
-        qDebug() << " - " << av_hwdevice_get_type_name(type);
+    for (AVHWDeviceType type = av->av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
+         type = av->av_hwdevice_iterate_types(type))
+        qDebug() << " - " << av->av_hwdevice_get_type_name(type);
 
     qDebug() << "\nChecking hardware acceleration support per codec:";
     void *opaque = nullptr;
-    while (const AVCodec *codec = av_codec_iterate(&opaque)) {
-        if (!av_codec_is_decoder(codec) || codec->type != AVMEDIA_TYPE_VIDEO)
+    while (const AVCodec *codec = av->av_codec_iterate(&opaque)) {
+        if (!av->av_codec_is_decoder(codec) || codec->type != AVMEDIA_TYPE_VIDEO)
             continue;
         qDebug() << "\nCodec:" << codec->name << "(" << codec->long_name << ")";
         bool any = false;
         for (int i = 0;; ++i) {
-            const AVCodecHWConfig *config = avcodec_get_hw_config(codec, i);
+            const AVCodecHWConfig *config = av->avcodec_get_hw_config(codec, i);
             if (!config)
                 break;
             any = true;
-            qDebug() << "  - HW Type:" << av_hwdevice_get_type_name(config->device_type)
-                     << "| Pixel Format:" << av_get_pix_fmt_name(config->pix_fmt) << "| Methods:" << config->methods;
+            qDebug() << "  - HW Type:" << av->av_hwdevice_get_type_name(config->device_type)
+                     << "| Pixel Format:" << av->av_get_pix_fmt_name(config->pix_fmt) << "| Methods:" << config->methods;
         }
         if (!any)
             qDebug() << "  - No hardware acceleration support";
     }
 
     qDebug() << "\nTesting hardware device initialization:";
-    for (AVHWDeviceType type = av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
-         type = av_hwdevice_iterate_types(type)) {
+    for (AVHWDeviceType type = av->av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE); type != AV_HWDEVICE_TYPE_NONE;
+         type = av->av_hwdevice_iterate_types(type)) {
         AVBufferRef *context = nullptr;
-        if (av_hwdevice_ctx_create(&context, type, nullptr, nullptr, 0) >= 0) {
-            qDebug() << "Successfully initialized:" << av_hwdevice_get_type_name(type);
-            av_buffer_unref(&context);
+        if (av->av_hwdevice_ctx_create(&context, type, nullptr, nullptr, 0) >= 0) {
+            qDebug() << "Successfully initialized:" << av->av_hwdevice_get_type_name(type);
+            av->av_buffer_unref(&context);
         } else {
-            qDebug() << "Failed to initialize" << av_hwdevice_get_type_name(type);
+            qDebug() << "Failed to initialize" << av->av_hwdevice_get_type_name(type);
         }
     }
     qDebug() << "\n=== Hardware decoder detection completed ===";

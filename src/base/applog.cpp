@@ -64,7 +64,7 @@ void appendRotatingLog(const QString &directory, const QString &nameSuffix, int 
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString date = now.toString(QStringLiteral("yyyy-MM-dd"));
-    const QDir dir(directory.isEmpty() ? QStringLiteral(".") : directory);
+    const QDir dir(directory.isEmpty() ? appFilePath(QString()) : directory);
     QString path;
     for (;;) {
         path = dir.filePath(date + nameSuffix.arg(index) + QStringLiteral(".log"));

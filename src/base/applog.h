@@ -12,7 +12,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 // Level text of a message type ("Debug", "Info", …; empty for unknown types).
 QString logLevelText(int type);
 
-// Receive and error log in the working folder: "<yyyy-MM-dd>_<n>.log",
+// Receive and error log in the application folder: "<yyyy-MM-dd>_<n>.log",
 // moving to the next n once a file passes 409600 bytes. The text is taken
 // up to its first zero byte. Callers serialise (the analysis ring's mutex).
 void writeErrorLog(const char *text);
@@ -22,7 +22,8 @@ void writeErrorLog(const QByteArray &bytes);
 int errorLogIndex();
 
 // Shared by the receive log and the window-command log: appends
-// "\n<yyyy-MM-dd hh:mm:ss> :" + bytes to "<dir>/<date><infix>.log", moving
-// the index on while the file is over 409600 bytes.
+// "\n<yyyy-MM-dd hh:mm:ss> :" + bytes to "<dir>/<date><infix>.log" (an empty
+// dir: the application folder), moving the index on while the file is over
+// 409600 bytes.
 void appendRotatingLog(const QString &directory, const QString &nameSuffix, int &index,
                        const QByteArray &bytes);

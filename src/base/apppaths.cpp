@@ -14,3 +14,8 @@ QString configFilePath()
     // QDir keeps one separator on every platform.
     return QDir(appDirNative.isEmpty() ? appDir : appDirNative).filePath(QStringLiteral("Config.ini"));
 }
+
+QString appFilePath(const QString &name)
+{
+    return QDir(appDir.isEmpty() ? QDir::currentPath() : appDir).filePath(name);
+}

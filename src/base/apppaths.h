@@ -11,3 +11,8 @@ extern QString logDirectory;        // folder of the daily application log
 
 // The application folder's "Config.ini".
 QString configFilePath();
+
+// A file of the application folder: the logs and records that the console
+// writes beside its executable ("Loginlog.txt", "IPSetting.txt", the receive
+// logs) go there whatever folder it was started from.
+QString appFilePath(const QString &name);

@@ -226,6 +226,12 @@ void CDataBaseProject::upgradePlanJointNamePlanColumns()
                                "ALTER TABLE CPlanJointName ADD cpjn_PlanDelayTime INTERGER"});
 }
 
+void CDataBaseProject::upgradeInputItemColor()
+{
+    addColumnsUnlessProbeRuns("SELECT cii_Color FROM CInputItem",
+                              {"ALTER TABLE CInputItem ADD cii_Color DEFAULT '#000000' "});
+}
+
 void CDataBaseProject::upgradeUserLimit()
 {
     addColumnsUnlessProbeRuns("Select user_Limit FROM CUser", {"ALTER TABLE CUser ADD user_Limit VCHAR"});

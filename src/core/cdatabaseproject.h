@@ -73,6 +73,7 @@ public:
     void upgradeUserLimit();
     void upgradeUserTreeLimit();
     void upgradeUserOutputLimit();
+    void upgradeInputItemColor();
 
     void createTitleMarqueeTable();
 

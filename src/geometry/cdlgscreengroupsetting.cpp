@@ -4,8 +4,10 @@
 #include "cbasehost.h"
 #include "ctablewidgetscreengroup.h"
 #include "ctreewidgetscreengroupoutputsignal.h"
+#include "runtimestate.h"
 #include "screengrouptext.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QSignalBlocker>
 
@@ -13,6 +15,14 @@ namespace {
 
 constexpr int kTableRowHeight = 100;
 constexpr int kTableColumnWidth = 160;
+constexpr int kEditLevel = 2;
+// Rights 13 to 17 open walls 1 to 5.
+constexpr int kFirstWallRight = 13;
+
+const char *const kResolutions[] = {"",          "800x600",   "1024x768",  "1280x720",  "1280x768",  "1280x800",
+                                    "1280x960",  "1280x1024", "1360x768",  "1366x768",  "1440x900",  "1600x900",
+                                    "1600x1200", "1920x1080", "1920x1200", "2560x1080", "3840x2160", "4096x2160"};
+const char *const kPortDelays[] = {"", "0", "1", "2"};
 
 // Disabled tabs (walls without the user's right) take no room at all.
 const char *const kTabBarStyle = "QTabBar::tab:enabled { width: 130px; height: 30px; }"
@@ -41,7 +51,13 @@ CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
     connect(this, &CDlgScreenGroupSetting::si_BtnReset_Clicked, this, &CDlgScreenGroupSetting::sl_BtnReset_Clicked);
 
     clearOutputMap();
-    fillTypeBox();
+    fillCombos();
+
+    // Touch pinches and Ctrl + wheel over the tables size their cells.
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    installEventFilter(this);
+    for (int index = 0; index < kGroupCount; ++index)
+        table(index)->viewport()->installEventFilter(this);
 }
 
 CDlgScreenGroupSetting::~CDlgScreenGroupSetting()
@@ -52,6 +68,11 @@ CDlgScreenGroupSetting::~CDlgScreenGroupSetting()
 int CDlgScreenGroupSetting::userLevel() const
 {
     return m_hooks.userLevel ? m_hooks.userLevel() : 0;
+}
+
+bool CDlgScreenGroupSetting::mayChangeDevice() const
+{
+    return isConnected() && userLevel() >= kEditLevel;
 }
 
 CTreeWidgetScreenGroupOutputSignal *CDlgScreenGroupSetting::outputChannelList() const
@@ -200,13 +221,119 @@ void CDlgScreenGroupSetting::sl_setScreenMarginPix(int nScreenNum, int marginH, 
         ui->lineEdit_Vertical_spacing_Y_2->setText(QString::number(group.marginV));
 }
 
-void CDlgScreenGroupSetting::parseReply(const QString &)
-{
-}
-
 void CDlgScreenGroupSetting::showSettings()
 {
+    setModal(true);
     rebuildTables();
+    if (userLevel() < kEditLevel)
+        ui->label->setText(tr("Screen Mapping Setting(The normal user cannot set"));
+    selectCurrentWallTab();
+    showPhysicalLayout();
+    showLcdResolution();
+}
+
+void CDlgScreenGroupSetting::selectCurrentWallTab()
+{
+    bool permitted[kGroupCount] = {};
+    int firstPermitted = -1;
+    for (int index = 0; index < kGroupCount; ++index) {
+        permitted[index] = m_hooks.hasRight && m_hooks.hasRight(kFirstWallRight + index);
+        if (permitted[index] && firstPermitted < 0)
+            firstPermitted = index;
+    }
+    const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+    int current = qBound(0, wall - 1, kGroupCount - 1);
+    // A disabled tab must not be the one shown: its group would stay open.
+    if (!permitted[current] && firstPermitted >= 0)
+        current = firstPermitted;
+
+    for (int index = 0; index < kGroupCount; ++index) {
+        ui->tabWidget->setTabEnabled(index, permitted[index]);
+        if (m_hooks.wallName)
+            ui->tabWidget->setTabText(index, m_hooks.wallName(index + 1));
+    }
+    ui->tabWidget->setCurrentIndex(current);
+    ui->lineEdit_X_Logic->setText(QString::number(columns[current]));
+    ui->lineEdit_Y_Logic->setText(QString::number(rows[current]));
+    ui->lineEdit_Horizontal_spacing_X_2->setText(QString::number(groups[current].marginH));
+    ui->lineEdit_Vertical_spacing_Y_2->setText(QString::number(groups[current].marginV));
+}
+
+void CDlgScreenGroupSetting::showPhysicalLayout()
+{
+    const int g = currentGroupIndex();
+    ui->lineEdit_X_Physics->setText(QString::number(groups[g].physicalColumns));
+    ui->lineEdit_Y_Physics->setText(QString::number(groups[g].physicalRows));
+    m_fillingFields = true;
+    {
+        const QSignalBlocker blocker(ui->comboBox_ScreenType);
+        ui->comboBox_ScreenType->setCurrentIndex(screenType[g] == QLatin1String("LCD") ? 0 : 1);
+    }
+    showScreenType(screenType[g] == QLatin1String("LCD"));
+    m_fillingFields = false;
+    ui->comboBox_ProtSleep->setEnabled(false);
+}
+
+void CDlgScreenGroupSetting::showLcdResolution()
+{
+    const int g = currentGroupIndex();
+    if (screenType[g] != QLatin1String("LCD"))
+        return;
+    const QString text =
+        QStringLiteral("%1x%2").arg(groups[g].standardSize.width()).arg(groups[g].standardSize.height());
+    ui->comboBox_Resolution->setCurrentText(text);
+    qDebug() << "CDlgScreenGroupSetting: group" << g + 1 << "standard panels" << text;
+}
+
+void CDlgScreenGroupSetting::showGroupFields()
+{
+    const int g = currentGroupIndex();
+    ui->lineEdit_X_Physics->setText(QString::number(groups[g].physicalColumns));
+    ui->lineEdit_Y_Physics->setText(QString::number(groups[g].physicalRows));
+    ui->lineEdit_X_Logic->setText(QString::number(columns[g]));
+    ui->lineEdit_Y_Logic->setText(QString::number(rows[g]));
+    ui->lineEdit_Horizontal_spacing_X_2->setText(QString::number(groups[g].marginH));
+    ui->lineEdit_Vertical_spacing_Y_2->setText(QString::number(groups[g].marginV));
+}
+
+void CDlgScreenGroupSetting::clearCellFields()
+{
+    ui->lineEdit_Horizontal_starting_point->clear();
+    ui->lineEdit_Vertical_starting_point->clear();
+    ui->lineEdit_ScreenWidth->clear();
+    ui->lineEdit_ScreenHeight->clear();
+}
+
+bool CDlgScreenGroupSetting::typeBoxShowsStandard() const
+{
+    return ui->comboBox_ScreenType->currentIndex() == 0;
+}
+
+void CDlgScreenGroupSetting::showScreenType(bool standard)
+{
+    // A standard wall has equal panels: no per-cell coordinates to edit or
+    // apply; its size comes from the resolution box instead.
+    ui->groupBox_4->setVisible(!standard);
+    ui->pushButton_Automatic_calculation_switch->setEnabled(!standard);
+    ui->pushButton_Apply->setEnabled(!standard);
+    ui->comboBox_Resolution->setEnabled(standard);
+    if (standard) {
+        ui->comboBox_Resolution->setCurrentIndex(0);
+    } else {
+        ui->pushButton_Automatic_calculation_switch->setChecked(true);
+        m_autoCalculation = true;
+    }
+}
+
+void CDlgScreenGroupSetting::fillCombos()
+{
+    fillTypeBox();
+    for (const char *resolution : kResolutions)
+        ui->comboBox_Resolution->addItem(QLatin1String(resolution));
+    ui->comboBox_Resolution->setCurrentIndex(0);
+    for (const char *delay : kPortDelays)
+        ui->comboBox_ProtSleep->addItem(QLatin1String(delay));
+    ui->comboBox_ProtSleep->setCurrentIndex(0);
 }
 
 void CDlgScreenGroupSetting::fillTypeBox()
@@ -285,6 +412,7 @@ void CDlgScreenGroupSetting::rebuildOutputList()
 void CDlgScreenGroupSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The rest follows on the next showing (rebuildTables).
         ui->label->setText(tr("Screen mapping setting"));
         if (QTreeWidgetItem *root = ui->treeWidget->topLevelItem(0))
             root->setText(0, tr("Output channel list"));

@@ -9,6 +9,11 @@
 
 #include <functional>
 
+class QKeyEvent;
+class QModelIndex;
+class QTouchEvent;
+class QWheelEvent;
+
 class CTableWidgetScreenGroup;
 class CTreeWidgetScreenGroupOutputSignal;
 
@@ -31,6 +36,10 @@ public:
     static constexpr int kGroupCount = 5;
     static constexpr int kCellsPerGroup = 288;
     static constexpr int kMaxOutput = 288;
+    static constexpr int kMaxPhysicalRows = 18;
+    static constexpr int kMaxPhysicalColumns = 16;
+    static constexpr int kMaxVirtualRows = 18;
+    static constexpr int kMaxVirtualColumns = 16;
 
     // What the dialog needs of the main window, which sits above this
     // library: the main window installs these right after building it.
@@ -111,15 +120,31 @@ public:
     void saveVirtualLayout();
 
     // ---- showing ----
+    // Before the main window shows the dialog: tables, title, the current
+    // wall's tab (or the first one the user may open) and its fields.
     void showSettings();
     // Sizes and fills the five tables and the output list from the model
     // and asks the device for each listed output's echo mode.
     void rebuildTables();
     void retranslateTexts();
 
+    // ---- device ----
+    // Writes the text onto the link as UTF-8 while the gateway is connected:
+    // no terminator, flush, monitor echo or log.
+    static void sendToDevice(const QString &text);
+    // "<#VIR g,rows,columns>" of the current group's panels.
+    void sendVir();
+    // "<#LOGICVIR g,rows,columns>" (group 1 to 5) while connected.
+    static void sendLogicVir(int group, int rows, int columns);
+
     // One whole grid or screen-size reply ("<VIR", "<SIZE", "<SIZE_" forms,
     // ">" included), in reply order.
     void parseReply(const QString &reply);
+
+    // The cell last clicked in the current group.
+    int selectedRow() const { return m_selectedRow; }
+    int selectedColumn() const { return m_selectedColumn; }
+    bool automaticCalculation() const { return m_autoCalculation; }
 
 signals:
     // Group index 0 to 4: the virtual grid reported or restored.
@@ -137,14 +162,96 @@ public slots:
     void sl_setOutputNumber(int nScreenNum, int nIndex, int nOutputNumber);
     void sl_BtnReset_Clicked();
 
+private slots:
+    void on_tabWidget_tabBarClicked(int index);
+    void on_comboBox_ScreenType_currentTextChanged(const QString &text);
+    void on_comboBox_Resolution_currentTextChanged(const QString &text);
+    void on_comboBox_Resolution_activated(int index);
+    void on_comboBox_Refresh_activated(int index);
+    void on_comboBox_ProtSleep_activated(int index);
+    void on_lineEdit_Horizontal_spacing_X_2_textEdited(const QString &text);
+    void on_lineEdit_Vertical_spacing_Y_2_textEdited(const QString &text);
+
+    void on_pushButton_Add_X_Physics_clicked();
+    void on_pushButton_Add_Y_Physics_clicked();
+    void on_pushButton_Sub_X_Physics_clicked();
+    void on_pushButton_Sub_Y_Physics_clicked();
+    void on_lineEdit_X_Physics_textEdited(const QString &text);
+    void on_lineEdit_Y_Physics_textEdited(const QString &text);
+
+    void on_pushButton_Add_X_Logic_clicked();
+    void on_pushButton_Add_Y_Logic_clicked();
+    void on_pushButton_Sub_X_Logic_clicked();
+    void on_pushButton_Sub_Y_Logic_clicked();
+    void on_lineEdit_X_Logic_textEdited(const QString &text);
+    void on_lineEdit_Y_Logic_textEdited(const QString &text);
+
+    void on_tblGroup1_clicked(const QModelIndex &index);
+    void on_tblGroup2_clicked(const QModelIndex &index);
+    void on_tblGroup3_clicked(const QModelIndex &index);
+    void on_tblGroup4_clicked(const QModelIndex &index);
+    void on_tblGroup5_clicked(const QModelIndex &index);
+    void on_lineEdit_Horizontal_starting_point_textEdited(const QString &text);
+    void on_lineEdit_Vertical_starting_point_textEdited(const QString &text);
+    void on_lineEdit_ScreenWidth_textEdited(const QString &text);
+    void on_lineEdit_ScreenHeight_textEdited(const QString &text);
+    void on_pushButton_Automatic_calculation_switch_clicked();
+
+    void on_pushButton_Apply_clicked();
+    void on_pushButton_Reset_clicked();
+    void on_btnCloseDialog_clicked();
+
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Whether a handler that changes the layout, the map or the device's
+    // settings may act: a link, and a user of level 2 or above.
+    bool mayChangeDevice() const;
+    static bool isConnected();
+
     void fillTypeBox();
+    void fillCombos();
     void rebuildOutputList();
+    void selectCurrentWallTab();
+    void showPhysicalLayout();
+    void showLcdResolution();
+    void showGroupFields();
+    void clearCellFields();
+    // Shows the screen type on the widgets; `standard` for "LCD".
+    void showScreenType(bool standard);
+    bool typeBoxShowsStandard() const;
+
+    // The physical-change burst: layout, tables, standard size, queries.
+    void physicalLayoutChanged();
+    void addPhysical(bool columns);
+    void subtractPhysical(bool columns);
+    void typePhysical(bool columns, const QString &text);
+    void stepVirtual(bool columns, int step);
+    void typeVirtual(bool columns, const QString &text);
+    // Frees every mapped cell of the current table from this index on.
+    void unmapCellsFrom(int first);
+    void resetCurrentGroupMap();
+
+    void cellClicked(int group, const QModelIndex &index);
+    void sendSpacing(const char *command, const QString &text);
+
+    // Ctrl + wheel and the pinch: every row and column of the current table
+    // a step taller and wider, or smaller, within their limits.
+    void stepTableCells(bool grow);
+    void pinch(QTouchEvent *event);
 
     Ui::CDlgScreenGroupSetting *ui;
     Hooks m_hooks;
     bool m_outputUsed[kMaxOutput + 1] = {};
+    int m_selectedRow = 0;
+    int m_selectedColumn = 0;
+    bool m_autoCalculation = true;
+    bool m_fillingFields = false;   // the dialog sets the type box itself
+    bool m_ctrlHeld = false;
+    qreal m_pinchDistance = 0;
 };

@@ -160,7 +160,7 @@ public:
     qint64 SendGetQueryJOINT();
     qint64 SendGetQueryJOINTIndex(int number);
     qint64 SendGetQueryMARGIN();
-    // "yyyy-MM-dd_<jointLogIndex>_Joint.log" in the working folder.
+    // "yyyy-MM-dd_<jointLogIndex>_Joint.log" in the application folder.
     void writeJointLog(const QByteArray &message);
     static int jointLogIndex;
 

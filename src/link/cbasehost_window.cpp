@@ -34,7 +34,7 @@ void sendWindowCommand(CBaseHost *host, Encoder encoder, Args... args)
 
 void CBaseHost::writeJointLog(const QByteArray &message)
 {
-    // Beside the receive log in the working folder, same entry form and
+    // Beside the receive log in the application folder, same entry form and
     // rotation; the counter runs on across dates for the whole process.
     appendRotatingLog(QString(), QStringLiteral("_%1_Joint"), jointLogIndex, message);
 }

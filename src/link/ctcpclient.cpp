@@ -134,6 +134,10 @@ void CTcpClient::startComLink()
 
 void CTcpClient::setConnected(bool on)
 {
+    // One line per change of state, none per retry: a device that stays away
+    // must not fill the log while the supervision keeps trying.
+    if (on != connected)
+        qInfo().noquote() << (on ? "(Connected)" : "(Disconnect)") << QStringLiteral("%1:%2").arg(ip).arg(port);
     if (on)
         m_reconnecting = false;
     // While the supervision reconnects, the abort of the old socket reports a

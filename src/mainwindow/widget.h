@@ -179,8 +179,8 @@ public:
     void saveCurrentWallMode();
     // Closes every open window of the wall (1 to 5) on the device.
     void closeWallWindows(int wall);
-    void updateJointViewLayout(const int rows[5], const int columns[5], const QStringList &list);
-    void applyJointViewResolutions(const QStringList &resolutions, const QStringList &list);
+    void updateJointViewLayout(const int rows[5], const int columns[5], const QList<bool> &flags);
+    void applyJointViewResolutions(const QStringList &resolutions, const QList<bool> &flags);
 
     // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
     // A mode button's or a wall button's object name; any other name
@@ -202,6 +202,9 @@ public:
     void recallMatrixPlan(const QString &planLabel);
     void recallJointPlan(const QString &planName, int wall);
     void openWindowAtCell(int wall, int input, int column, int row);
+    // The label the background-picture upload counts down in; null until the
+    // background-picture dialog was first opened.
+    QLabel *mapSendTimeLabel() const { return m_pMapSendTimeLabel; }
 
     // ---- preview panel (widget_preview.cpp) ----
     void setLastPageText(int page);
@@ -214,6 +217,9 @@ public:
     // A decode thread delivered a frame; any thread may call it.
     void markPreviewFramesSeen() { m_bPreviewFramesSeen = true; }
     bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
+    // Set by a press on an open-window scene, cleared by the release.
+    bool wallPressed() const { return m_bWallPressed != 0; }
+    void setWallPressed(bool pressed) { m_bWallPressed = pressed ? 1 : 0; }
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
     // The six-step save with its progress dialog, on the save's project
@@ -472,6 +478,7 @@ private slots:
     void on_planSettingButton_clicked();
     void on_btnPollJointPlan_clicked();
     void on_btnPollMatrixPlan_clicked();
+    void on_btnSpliceCaption_clicked();
 
     // ---- preview panel (widget_preview.cpp) ----
     void on_showHideVideoBtn_clicked();
@@ -498,6 +505,8 @@ private:
     // The matrix page's questions to this window (widget_matrixhooks.cpp).
     void installMatrixHooks();
     void removeMatrixHooks();
+    // Opens the dialogs of the other libraries that the input tree's menu asks for.
+    void connectInputTreeDialogs();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();
@@ -511,6 +520,7 @@ private:
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
     void readWallNames();
+    void installSpliceResolutionHooks();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();
     void loadMarqueeSettings();
@@ -526,6 +536,9 @@ private:
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);
     void retranslateMainWindow();
+    // Widens the command tiles whose caption (or wall name) is longer than
+    // the tile (widget_captions.cpp).
+    void fitTileCaptions();
     void rememberLinkTitle(const QString &title);
     QString linkStateCaption() const;
 
@@ -548,8 +561,6 @@ private:
     // ---- launch controls, preview and save (widget_launch.cpp, widget_preview.cpp, widget_save.cpp) ----
     void connectLaunchControls();
     void connectPreviewControls();
-    // Tags the IP-channel inputs and reads their camera list files.
-    void loadCameraChannelFiles();
 
     Ui::Widget *ui = nullptr;
     CDlgFullScreenTip m_fullScreenTip;
@@ -622,6 +633,7 @@ private:
     bool m_bFullScreen = false;
     // Set by a preview decode thread, read by the repaint timer.
     std::atomic<bool> m_bPreviewFramesSeen{false};
+    unsigned char m_bWallPressed = 0;
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.
     bool m_bPreviewWaitRunning = false;

@@ -14,6 +14,7 @@
 #include "cdlgcommandmonitor.h"
 #include "cdlgcommunicate.h"
 #include "cdlgglobalgroupsetting.h"
+#include "cdlggraphicaltestmode.h"
 #include "cdlginputpwd.h"
 #include "cdlginputsignalset.h"
 #include "cdlgipcardsetting.h"
@@ -21,6 +22,7 @@
 #include "cdlgipsetting.h"
 #include "cdlgmatrixplanset.h"
 #include "cdlgmatrixsetting.h"
+#include "cdlgnosignaloutput.h"
 #include "cdlgpoll.h"
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgprogrammable.h"
@@ -30,6 +32,8 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
+#include "cdatainputitem.h"
+#include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "runtimestate.h"
 #include "settings.h"
@@ -60,6 +64,20 @@ void Widget::initDialogs()
     };
     groupHooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
     groupHooks.applyWallZoom = [this] { applyJointViewZoom(); };
+    // A cell's output: its background colour is picked straight away, the
+    // dialog itself never shows; the test pattern dialog runs modally.
+    groupHooks.openNoSignalOutput = [this](int port) {
+        CDlgNoSignalOutput dialog(this);
+        dialog.setPort(port, 2);
+        dialog.repaint();
+        dialog.pickSolidColor();
+        dialog.close();
+    };
+    groupHooks.openGraphicalTestMode = [this](int port) {
+        CDlgGraphicalTestMode dialog(this);
+        dialog.setPort(port, 2);
+        dialog.exec();
+    };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
@@ -80,10 +98,13 @@ void Widget::initDialogs()
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
+    installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
+    m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
+    m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
@@ -94,6 +115,42 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+void Widget::installSpliceResolutionHooks()
+{
+    // The background-picture dialog sits below this window: the walls, the
+    // rights and the input registries reach it through these.
+    CDlgSpliceSetResolution::Hooks hooks;
+    hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
+    hooks.hasRight = [this](int right) { return hasRight(right); };
+    hooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
+    hooks.usableInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pUsablePortMgr)
+            return inputs;
+        for (int port : qAsConst(g_pUsablePortMgr->m_listInputPorts)) {
+            if (const CDataInputItem *input = g_pUsablePortMgr->findInput(port))
+                inputs.append({input->m_strName, port});
+        }
+        return inputs;
+    };
+    hooks.modelInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pTreeWidgetSignalMgr)
+            return inputs;
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            if (const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item))
+                inputs.append({input->m_strName, input->m_nPort});
+        }
+        return inputs;
+    };
+    hooks.closeWallWindows = [this](int wall) { closeWallWindows(wall); };
+    hooks.openWindowAtCell = [this](int wall, int input, int column, int row) {
+        openWindowAtCell(wall, input, column, row);
+    };
+    hooks.mapSendTimeLabel = [this] { return mapSendTimeLabel(); };
+    m_pDlgSpliceSetResolution->setHooks(hooks);
 }
 
 void Widget::readWallNames()

@@ -35,6 +35,10 @@ const char *const kLinkStates[] = {
 void Widget::setLanguageIndex(int language)
 {
     ui->languageComboBox->setCurrentIndex(language);
+    // The form's own texts include placeholders ("tabMatrixPC") and older
+    // wordings. A start in the language the box already shows changes no
+    // index and so brings no language change: give it the same texts.
+    retranslateMainWindow();
 }
 
 void Widget::on_languageComboBox_currentIndexChanged(int index)
@@ -154,6 +158,7 @@ void Widget::retranslateMainWindow()
 
     ui->label_windowTitle->setText(linkStateCaption());
     ui->lblCurrentUser->setText(tr("  Current User:") + m_strCurrentUserName);
+    fitTileCaptions();
 }
 
 void Widget::rememberLinkTitle(const QString &title)

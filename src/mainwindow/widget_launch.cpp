@@ -18,6 +18,7 @@
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgscreenwallshowsetting.h"
+#include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
 #include "cmainview.h"
@@ -213,7 +214,6 @@ void Widget::sl_reloadTreeSignal()
 {
     ui->signalTreeWidget->clearInputItems();
     ui->signalTreeWidget->loadInputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listInputPorts : QList<int>());
-    loadCameraChannelFiles();
 }
 
 void Widget::sl_updateMainView()
@@ -223,4 +223,12 @@ void Widget::sl_updateMainView()
         return;
     scene->clearOutputItems();
     scene->addOutputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listOutputPorts : QList<int>());
+}
+
+void Widget::on_btnSpliceCaption_clicked()
+{
+    CDlgSpliceCaptionSetting *dialog = m_pDlgSpliceCaptionSetting;
+    dialog->refreshFromDevice();
+    dialog->prepareShow();
+    dialog->exec();
 }

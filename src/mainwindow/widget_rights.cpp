@@ -9,6 +9,7 @@
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
+#include "cdlgprogrammable.h"
 #include "cdlgipsetting.h"
 #include "cdlguserlimitset.h"
 #include "cdlgusermanagement.h"
@@ -107,6 +108,8 @@ void Widget::applyUserRights(int id, const QString &name, const QString &type, Q
     m_nCurrentUserId = id;
     m_strCurrentUserName = name;
     m_strCurrentUserType = type;
+    // New programmable buttons carry the logged-in user as their creator.
+    m_pDlgProgrammable->setCurrentUser(id, name);
     m_strFunctionLimits = limits;
     m_strInputLimits = inputs;
     m_strOutputLimits = outputs;

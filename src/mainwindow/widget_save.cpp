@@ -20,6 +20,7 @@
 #include "ui_widget.h"
 
 #include "apppaths.h"
+#include "cameralistfiles.h"
 #include "carrangeview.h"
 #include "cdatabaseproject.h"
 #include "cdatainputitem.h"
@@ -40,7 +41,6 @@
 #include "platform.h"
 #include "projectchangeflags.h"
 #include "settings.h"
-#include "xcelreader.h"
 #include "xcelwriter.h"
 
 #include <QCloseEvent>
@@ -63,7 +63,6 @@ namespace {
 constexpr int kSaveSteps = 6;
 // Card type of an IP-channel input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
-constexpr int kPortColumn = 10;
 
 // One rewrite as a savepoint of the save's transaction: kept when the work
 // succeeds, taken back otherwise.
@@ -142,6 +141,13 @@ void Widget::save_project()
         if (flagged) {
             saved = saveProjectData(session.project());
             saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
+        } else {
+            // The input table is written at every save: names and colours of
+            // inputs change without a flag (a rebuilt tree, a device rename).
+            saved = session.run("inputs", [&] {
+                        return ui->signalTreeWidget->clearInputItemTable(session.project())
+                            && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
+                    }) && saved;
         }
         session.run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
         session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
@@ -242,7 +248,7 @@ void Widget::saveCameraChannelFiles()
         const CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(item);
         if (!record || record->m_nCardType != kIpChannelCard)
             continue;
-        const QString path = QDir::cleanPath(appDir + tr("/camera/channel%1.xcel").arg(record->m_nPort));
+        const QString path = cameraChannelFilePath(record->m_nPort);
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written aside and renamed over the old list when complete, so an
         // interrupted save keeps the previous list. The list holds camera
@@ -253,22 +259,6 @@ void Widget::saveCameraChannelFiles()
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         XcelWriter(item).writeFile(&file);
         file.commit();
-    }
-}
-
-void Widget::loadCameraChannelFiles()
-{
-    if (!g_pTreeWidgetSignalMgr)
-        return;
-    for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
-        const CDataInputItem *record = g_pTreeWidgetSignalMgr->dataOfItem(item);
-        if (!record || record->m_nCardType != kIpChannelCard)
-            continue;
-        item->setData(0, Qt::UserRole, QStringLiteral("ipchannel"));
-        item->setData(kPortColumn, Qt::UserRole, record->m_nPort);
-        QFile file(QDir::cleanPath(appDir + tr("/camera/channel%1.xcel").arg(record->m_nPort)));
-        if (file.open(QIODevice::ReadOnly))
-            XcelReader(ui->signalTreeWidget, item).read(&file);
     }
 }
 

@@ -4,19 +4,101 @@
 #include "widget.h"
 
 #include "ui_widget.h"
+#include "carrangeview.h"
+#include "cdatainputitem.h"
+#include "cdlgscreengroupsetting.h"
+#include "cdlgsplice.h"
+#include "cdlgsplicesetresolution.h"
+#include "ctreewidgetjointplan.h"
+#include "ctreewidgetsignal.h"
+#include "ctreewidgetsignalmgr.h"
+#include "cusableportmgr.h"
+#include "cvideopreviewitem.h"
+#include "cvideopreviewwidget.h"
 #include "wallhooks.h"
+
+namespace {
+
+int portOfItem(QTreeWidgetItem *item)
+{
+    const CDataInputItem *record = g_pTreeWidgetSignalMgr ? g_pTreeWidgetSignalMgr->dataOfItem(item) : nullptr;
+    return record ? record->m_nPort : 0;
+}
+
+} // namespace
 
 void Widget::installWallHooks()
 {
+    WallHooks::Hooks hooks;
     CArrangeView *view = ui->JointView;
-    WallHooks::setJointView([view] { return view; });
-    WallHooks::setPreviewFramesSeen([this] { return m_bPreviewFramesSeen.load(); });
-    WallHooks::setScaleSlider([this](double value) { setScaleSliderValue(value); });
+    hooks.jointView = [view] { return view; };
+    hooks.previewFramesSeen = [this] { return m_bPreviewFramesSeen.load(); };
+    hooks.setScaleSliderValue = [this](double value) { setScaleSliderValue(value); };
+    hooks.userLevel = [this] { return updateUserLevel(); };
+    hooks.hasRight = [this](int right) { return hasRight(right); };
+    hooks.setWallPressed = [this](bool pressed) { setWallPressed(pressed); };
+    // The input tree's current and first input and an input's name, read
+    // from the tree and the input-port model.
+    hooks.currentInputPort = [this] { return portOfItem(getSignalTreeWidget()->currentItem()); };
+    hooks.firstInputPort = [] {
+        if (!g_pTreeWidgetSignalMgr)
+            return 0;
+        const QList<QTreeWidgetItem *> items = g_pTreeWidgetSignalMgr->itemList();
+        return items.isEmpty() ? 0 : portOfItem(items.first());
+    };
+    hooks.inputName = [](int port) {
+        QTreeWidgetItem *item = g_pTreeWidgetSignalMgr ? g_pTreeWidgetSignalMgr->itemOfPort(port) : nullptr;
+        return item ? item->text(0) : QString();
+    };
+    hooks.previewCellPorts = [this] {
+        QList<int> ports;
+        if (CVideoPreviewWidget *panel = getVideoPreviewWidget()) {
+            for (const CVideoPreviewItem *cell : panel->items)
+                ports.append(cell->inputPort);
+        }
+        return ports;
+    };
+    hooks.twoLayerSplice = [] { return !g_pUsablePortMgr || g_pUsablePortMgr->m_bTwoLayerSplice; };
+    hooks.eightLayerSplice = [] { return g_pUsablePortMgr && g_pUsablePortMgr->m_bEightLayerSplice; };
+    hooks.revealWallView = [this] {
+        if (ui->JointView->isVisible())
+            return;
+        ui->mainView->hide();
+        ui->JointView->show();
+        ui->JointView->hide();
+        ui->mainView->show();
+    };
+    hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
+    // The splicing plans of a wall come with the plan registry; until then
+    // no plan is selected.
+    hooks.selectedJointPlan = [](int, JointPlanView &) { return false; };
+    hooks.recallJointPlan = [this](const QString &name, int wall) {
+        if (CTreeWidgetJointPlan *tree = getJointTreeWidget())
+            tree->recallJointPlan(name, wall);
+    };
+    hooks.connectWallNames = [this, view] {
+        connect(view, &CArrangeView::si_Change_MainWndLeftScreenLineEdit, this, &Widget::sl_LEdtLeftScreen_Change,
+                Qt::UniqueConnection);
+        connect(view, &CArrangeView::si_Change_MainWndCenterScreenLineEdit, this,
+                &Widget::sl_LEdtCenterScreen_Change, Qt::UniqueConnection);
+        connect(view, &CArrangeView::si_Change_MainWndRightScreenLineEdit, this,
+                &Widget::sl_LEdtRightScreen_Change, Qt::UniqueConnection);
+        connect(view, &CArrangeView::si_Change_MainWndOtherScreenLineEdit, this,
+                &Widget::sl_LEdtOtherScreen_Change, Qt::UniqueConnection);
+    };
+    hooks.wallLayoutApplied = [this](int wall, int rows, int columns, int margin, int width, int height) {
+        m_pDlgSplice->rows[wall - 1] = rows;
+        m_pDlgSplice->columns[wall - 1] = columns;
+        m_pDlgSplice->marginPix[wall - 1] = margin;
+        emit m_pDlgSplice->si_setRowColumn(wall - 1, rows, columns);
+        m_pDlgSpliceSetResolution->setWallResolution(wall - 1, width, height);
+        emit m_pDlgScreenGroupSetting->si_setRowColumn(wall - 1, rows, columns);
+    };
+    hooks.delayMsec = [this](int ms) { delayMsec(ms); };
+    WallHooks::install(hooks);
 }
 
 void Widget::removeWallHooks()
 {
-    WallHooks::setJointView(nullptr);
-    WallHooks::setPreviewFramesSeen(nullptr);
-    WallHooks::setScaleSlider(nullptr);
+    WallHooks::install({});
 }

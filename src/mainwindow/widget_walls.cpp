@@ -287,8 +287,9 @@ void Widget::closeWallWindows(int wall)
 {
     if (wall < 1 || wall > kWallCount || !g_pItemOpenWindowTotalMgr)
         return;
-    const int scene = wallMode(wall) == 2 ? wall + 5 : wall;
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(scene);
+    // The wall's own manager, whichever page of it is shown: each window
+    // closes on the wall of its own scene.
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
     if (!manager)
         return;
     const QList<CItemOpenWindow *> windows = manager->windows();
@@ -296,12 +297,12 @@ void Widget::closeWallWindows(int wall)
         window->closeWindow();
 }
 
-void Widget::updateJointViewLayout(const int rows[5], const int columns[5], const QStringList &list)
+void Widget::updateJointViewLayout(const int rows[5], const int columns[5], const QList<bool> &flags)
 {
-    ui->JointView->rebuildWalls(rows, columns, list);
+    ui->JointView->rebuildWalls(rows, columns, flags);
 }
 
-void Widget::applyJointViewResolutions(const QStringList &resolutions, const QStringList &list)
+void Widget::applyJointViewResolutions(const QStringList &resolutions, const QList<bool> &flags)
 {
-    ui->JointView->applyScreenResolutionsAndFit(resolutions, list);
+    ui->JointView->applyScreenResolutionsAndFit(resolutions, flags);
 }

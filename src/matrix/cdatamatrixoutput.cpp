@@ -28,10 +28,7 @@ CDataMatrixOutput::CDataMatrixOutput(QObject *parent)
     m_pTimer->start(kPictureTickMs);
 }
 
-CDataMatrixOutput::~CDataMatrixOutput()
-{
-    delete m_pTextFormat;
-}
+CDataMatrixOutput::~CDataMatrixOutput() = default;
 
 void CDataMatrixOutput::takeDisplaySettings(const CDataMatrixOutput &other)
 {

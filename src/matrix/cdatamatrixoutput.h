@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTextCharFormat>
 
-class QTextCharFormat;
+#include <memory>
+
 class QTimer;
 
 // Record of one matrix output port: the inputs it shows, its name, colours,
@@ -19,6 +21,8 @@ class CDataMatrixOutput : public QObject
 
 public:
     explicit CDataMatrixOutput(QObject *parent = nullptr);
+    // The picture timer is a child and the text format a member: both go
+    // with the record, so no tick reaches a record being destroyed.
     ~CDataMatrixOutput() override;
 
     // The picture setters act only while m_bImageUpdate is set (the cell
@@ -41,7 +45,8 @@ public:
     QFont m_font;
     QString m_strResolution;
     float m_fTemperature = 0.0f;
-    QTextCharFormat *m_pTextFormat; // owned; its font is what the project stores
+    // Its font is what the project stores. Never null; goes with the record.
+    const std::unique_ptr<QTextCharFormat> m_pTextFormat;
     int m_nPlanPortIn = 0;       // preview input staged in preSwitch mode
     int m_nBright = 50;
     int m_nContrast = 50;

@@ -18,6 +18,8 @@
 #include <QTextCharFormat>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kShownPerRow = 5;
@@ -34,6 +36,21 @@ int currentSendMode()
 CSceneMatrix::CSceneMatrix(QObject *parent)
     : CArrangeScene(0, parent)
 {
+}
+
+CSceneMatrix::~CSceneMatrix()
+{
+    // The graphics scene deletes the cells after this body; their entries
+    // leave the registry first, each taking its record along, so the
+    // registry never holds a cell that is gone.
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    for (CItemMatrix *cell : g_pDataMatrixOutputMgr->itemList()) {
+        if (!cell || cell->scene() != this)
+            continue;
+        g_pDataMatrixOutputMgr->removeData(cell);
+        g_pDataMatrixOutputMgr->removeItem(cell);
+    }
 }
 
 void CSceneMatrix::markOutputsChanged()
@@ -370,13 +387,12 @@ void CSceneMatrix::switchInBatches(int input, QList<int> ports)
         CBaseHost::instance()->switchMatrix(input, ports.mid(first, kSwitchBatch));
 }
 
-void CSceneMatrix::switchInputToSelected()
+void CSceneMatrix::switchInputToSelected(int input)
 {
     // The input tree lets any user of level 2 double-click; switching still
     // needs the matrix-switch right, as a drop on a cell does.
     if (!MatrixHooks::maySwitch())
         return;
-    const int input = MatrixHooks::currentInputPort();
     if (input <= 0)
         return;
     selectGroupsOfSelection();

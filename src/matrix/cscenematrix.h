@@ -24,6 +24,8 @@ class CSceneMatrix : public CArrangeScene
 
 public:
     explicit CSceneMatrix(QObject *parent = nullptr);
+    // Its cells go with it, their records too.
+    ~CSceneMatrix() override;
 
     // Rows and columns of the grid for n cells (height, width); an empty
     // size for n below 1.
@@ -82,7 +84,7 @@ public:
     void selectGroupsOfSelection();
     // The input tree's current input to the widened selection: switched in
     // commands of at most 15 outputs, or staged while preSwitch mode is on.
-    void switchInputToSelected();
+    void switchInputToSelected(int input);
     // Sends the staged preview inputs of every output but the splice-card
     // ones; a group follows its first member. Records stay as they are.
     void applyPreviewSwitch();

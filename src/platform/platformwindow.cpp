@@ -6,6 +6,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#ifdef LUMARION_HAVE_X11EXTRAS
+#include <QX11Info>
+#endif
+
 namespace Platform {
 
 QRect windowRect(const QWidget *window)
@@ -38,6 +42,30 @@ void synthesizeLeftButtonUp()
     QMouseEvent *release = new QMouseEvent(QEvent::MouseButtonRelease, target->mapFromGlobal(global),
                                            global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::postEvent(target, release);
+}
+
+namespace {
+int g_compositedOverride = -1;
+} // namespace
+
+bool translucentWindowsComposited()
+{
+    if (g_compositedOverride >= 0)
+        return g_compositedOverride != 0;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+#ifdef LUMARION_HAVE_X11EXTRAS
+        return QX11Info::isCompositingManagerRunning();
+#else
+        return false;
+#endif
+    }
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void overrideTranslucentWindowsComposited(int composited)
+{
+    g_compositedOverride = composited < 0 ? -1 : (composited ? 1 : 0);
 }
 
 } // namespace Platform

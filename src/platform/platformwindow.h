@@ -18,4 +18,12 @@ QWidget *foregroundWindow();
 // at the cursor, which also ends a drag in progress.
 void synthesizeLeftButtonUp();
 
+// Whether translucent windows are composited (their transparent pixels show
+// what lies behind them). On X11 that needs a compositing manager; a plain X
+// server draws them black. Platforms that always composite answer true, the
+// offscreen platform false. Tests may fix the answer (-1 gives it back to
+// the platform).
+bool translucentWindowsComposited();
+void overrideTranslucentWindowsComposited(int composited);
+
 } // namespace Platform

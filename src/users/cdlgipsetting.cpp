@@ -1,9 +1,11 @@
 #include "cdlgipsetting.h"
 #include "ui_cdlgipsetting.h"
 
+#include "apppaths.h"
 #include "cbasehost.h"
 #include "cdlgcommunicate.h"
 #include "cdlginputormessage.h"
+#include "netaddresstext.h"
 #include "ownerfile.h"
 #include "settings.h"
 #include "userupdateinflogmanager.h"
@@ -23,32 +25,6 @@ const char *const kDefaultPreviewIp = "192.168.1.190";
 constexpr int kDefaultPreviewPort = 6666;
 constexpr int kMinPort = 2000;
 constexpr int kMaxPort = 60000;
-
-// An address, gateway or mask: exactly four decimal octets 0 to 255 joined
-// by ".". Anything else would reach the device as a different address.
-bool parseDotted(const QString &text, uint octets[4])
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const uint value = parts.at(i).toUInt(&ok, 10);
-        if (!ok || value > 255)
-            return false;
-        octets[i] = value;
-    }
-    return true;
-}
-
-bool parsePort(const QString &text, uint *port)
-{
-    const int value = text.toInt(nullptr, 10);
-    if (value < kMinPort || value > kMaxPort)
-        return false;
-    *port = uint(value);
-    return true;
-}
 
 // The hardware address is only checked for its form; no command carries it.
 bool isMacText(const QString &text)
@@ -218,17 +194,17 @@ void CDlgIPSetting::applyMatrixNetwork(bool secondPort)
 
     uint ip[4], gateway[4], mask[4];
     uint port = 0;
-    if (!parseDotted(ipText, ip))
+    if (!parseDottedAddress(ipText, ip))
         return refuseWith(QT_TR_NOOP("Control Card IP address must be four digit split by point, for example: 192.168.1.190"));
     if (!checkNetworkSegment(int(ip[2]), secondPort ? ui->ip1->text() : ui->ip3->text())) {
         setMatrixGroupsEnabled(true);
         return;
     }
-    if (!secondPort && !parsePort(portText, &port))
+    if (!secondPort && !parsePortNumber(portText, kMinPort, kMaxPort, &port))
         return refuseWith(QT_TR_NOOP("Control Card port must between 2000 and 60000，please retype"));
-    if (!parseDotted(gatewayText, gateway))
+    if (!parseDottedAddress(gatewayText, gateway))
         return refuseWith(QT_TR_NOOP("Control Card gateway must be four digit split by point, for example: 192.168.1.190"));
-    if (!parseDotted(maskText, mask))
+    if (!parseDottedAddress(maskText, mask))
         return refuseWith(QT_TR_NOOP("Control Card mask must be four digit split by point,for example: 255.255.255.0"));
     if (!isMacText(macText))
         return refuseWith(QT_TR_NOOP("Control Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b"));
@@ -299,13 +275,13 @@ void CDlgIPSetting::on_btnApply2_clicked()
     const QString maskText = ui->mask2->text();
     uint ip[4], gateway[4], mask[4];
     uint port = 0;
-    if (!parseDotted(ipText, ip))
+    if (!parseDottedAddress(ipText, ip))
         return refuseWith(QT_TR_NOOP("Preview Card IP must be four digit split by point,for example:192.168.1.190"));
-    if (!parsePort(portText, &port))
+    if (!parsePortNumber(portText, kMinPort, kMaxPort, &port))
         return refuseWith(QT_TR_NOOP("Preview Card port must between 2000 and 60000，please retype"));
-    if (!parseDotted(gatewayText, gateway))
+    if (!parseDottedAddress(gatewayText, gateway))
         return refuseWith(QT_TR_NOOP("Preview Card gateway must be four digit split by point,for example:192.168.1.1"));
-    if (!parseDotted(maskText, mask))
+    if (!parseDottedAddress(maskText, mask))
         return refuseWith(QT_TR_NOOP("Preview Card mask must be four digit split by point,for example:255.255.255.0"));
     if (!isMacText(ui->mac2->text()))
         return refuseWith(QT_TR_NOOP("Preview Card mac must be six digit split by colon,for example:ca:34:3d:85:8e:2b"));
@@ -453,7 +429,7 @@ void CDlgIPSetting::writeIpSettingLog(const QString &text)
     const QString line = QDateTime::currentDateTime().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss]")) + text
                          + QLatin1Char('\n');
     QTextCodec *codec = QTextCodec::codecForName("gbk");
-    appendToOwnerOnlyFile(QLatin1String(kIpSettingFile), codec ? codec->fromUnicode(line) : line.toLocal8Bit());
+    appendToOwnerOnlyFile(appFilePath(QLatin1String(kIpSettingFile)), codec ? codec->fromUnicode(line) : line.toLocal8Bit());
 }
 
 void CDlgIPSetting::changeEvent(QEvent *event)

@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QMouseEvent>
@@ -72,6 +73,7 @@ CDlgLogin::CDlgLogin(QWidget *parent)
         shortcut->setContext(Qt::WindowShortcut);
 
     ui->setupUi(this);
+    fitCheckBoxes();
     setWindowOpacity(1);
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -396,7 +398,7 @@ void CDlgLogin::clearNoticeLater()
 
 void CDlgLogin::writeLoginLog(const QString &text)
 {
-    QFile file(QStringLiteral("Loginlog.txt"));
+    QFile file(appFilePath(QStringLiteral("Loginlog.txt")));
     if (!openOwnerOnlyForAppend(file))
         return;
     QTextStream stream(&file);
@@ -641,6 +643,22 @@ void CDlgLogin::setDimEffect(QWidget *widget)
     effect->setBlurRadius(8);
     effect->setColor(QColor(255, 255, 255, 34));
     widget->setGraphicsEffect(effect);
+}
+
+void CDlgLogin::fitCheckBoxes()
+{
+    // The form sizes the two boxes for the Chinese captions; a longer
+    // translation ("Remember me") widens its box and the offline box moves
+    // along.
+    QCheckBox *const remember = ui->checkBox_memory;
+    QCheckBox *const offline = ui->Check_OfflineLogin;
+    for (QCheckBox *box : {remember, offline})
+        box->ensurePolished();
+    const QSize rememberHint = remember->sizeHint();
+    remember->resize(qMax(remember->width(), rememberHint.width()), qMax(remember->height(), rememberHint.height()));
+    offline->move(qMax(offline->x(), remember->geometry().right() + 12), offline->y());
+    const QSize offlineHint = offline->sizeHint();
+    offline->resize(qMax(offline->width(), offlineHint.width()), qMax(offline->height(), offlineHint.height()));
 }
 
 void CDlgLogin::applyCompactLayout()

@@ -49,7 +49,7 @@ public:
     void setFormEnabled(bool enabled);
     // Empties the notice 1.5 s later, processing events meanwhile.
     void clearNoticeLater();
-    // Appends the text and "\n" to "Loginlog.txt" in the working folder.
+    // Appends the text and "\n" to "Loginlog.txt" in the application folder.
     void writeLoginLog(const QString &text);
 
     // The project's users. The query-taking ones run on a handle the caller
@@ -104,6 +104,8 @@ private:
     void onDeviceAddressChosen(const QString &ip, const QString &port);
     void checkLastProject();
     void insertDefaultAdministrator();
+    // Widens the remember and offline boxes to their captions.
+    void fitCheckBoxes();
     // The communication dialog of the main window, which owns the live link.
     static CDlgCommunicate *communicationDialog();
 

@@ -1,6 +1,8 @@
 #include "cdlgloginsetting.h"
 #include "ui_cdlgloginsetting.h"
 
+#include "cdlginputormessage.h"
+#include "netaddresstext.h"
 #include "settings.h"
 
 #include <QMouseEvent>
@@ -65,8 +67,19 @@ void CDlgLoginSetting::on_btnNetMonitorOK_clicked()
     const QString ip = ui->DeviceIP->text();
     const QString port = ui->DevicePort->text();
     // An address needs both parts: with either missing, both go back to the
-    // device's factory address.
+    // device's factory address. A typed address must be one the login can
+    // reach: nothing is stored otherwise.
     if (!ip.isEmpty() && !port.isEmpty()) {
+        uint octets[4];
+        uint number = 0;
+        if (!parseDottedAddress(ip, octets)) {
+            refuse(tr("Control Card IP address must be four digit split by point, for example: 192.168.1.190"));
+            return;
+        }
+        if (!parsePortNumber(port, 1, 65535, &number)) {
+            refuse(tr("Control Card port must between 1 and 65535，please retype"));
+            return;
+        }
         m_strDeviceIP = ip;
         m_strDevicePort = port;
     } else {
@@ -80,6 +93,12 @@ void CDlgLoginSetting::on_btnNetMonitorOK_clicked()
     }
     emit closeWindow(m_strDeviceIP, m_strDevicePort);
     close();
+}
+
+void CDlgLoginSetting::refuse(const QString &text)
+{
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), text, QString(), this);
+    box.exec();
 }
 
 void CDlgLoginSetting::on_btnCloseDialog_clicked()

@@ -11,9 +11,10 @@ class QShortcut;
 
 // The device address dialog of the login window: the IP address and control
 // port that the online login will use. It shows "Net/IP" and "Net/Port" of
-// "Config.ini"; OK stores the edits there and reports them through
-// closeWindow, the close button reports the address the dialog started with
-// and stores nothing.
+// "Config.ini"; OK stores the edits there (an address of four numbers 0 to
+// 255 and a port 1 to 65535, else a notice and nothing stored) and reports
+// them through closeWindow; the close button reports the address the dialog
+// started with and stores nothing.
 class CDlgLoginSetting : public QDialog
 {
     Q_OBJECT
@@ -45,6 +46,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // A notice naming the mistake; the dialog stays open.
+    void refuse(const QString &text);
+
     Ui::CDlgLoginSetting *ui = nullptr;
     QShortcut *m_pReturnShortcut = nullptr;
     QShortcut *m_pEnterShortcut = nullptr;

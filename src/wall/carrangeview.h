@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CDataBaseProject;
+class CDlgOpenPjtProgress;
 class CDlgSavePjtProgress;
 class CItemOpenWindow;
 class CSceneDirectConnect;
@@ -74,21 +75,41 @@ public:
     // ---- walls ----
     // The start-up build of every wall from its rows and columns (walls 1
     // to 5): windows cleared, cells rebuilt, the device told to close every
-    // window of the wall, a fresh window manager per wall, the
-    // direct-connect scenes rebuilt.
+    // window of the wall, a fresh window manager per wall, wall 1 current,
+    // the direct-connect pages rebuilt.
     void initWalls(const int rows[5], const int columns[5]);
-    // A new layout of all walls: grids rebuilt, then the view fitted.
-    void rebuildWalls(const int rows[5], const int columns[5], const QStringList &list);
+    // The flagged walls rebuilt with their new grids (their windows cleared,
+    // "<#CLOSEALL" and "<#TitleRight" sent, a new manager each); every
+    // direct-connect page rebuilt; the view fitted.
+    void rebuildWalls(const int rows[5], const int columns[5], const QList<bool> &flags);
     // Per wall a "%1*%2" screen size: set, windows cleared, cells rebuilt and
-    // the size sent to the device. Texts that are no size leave their wall.
+    // "<#SIZE" sent. A text that is not two positive numbers leaves its wall
+    // as it was (logged).
     void applyScreenResolutions(const QStringList &resolutions);
-    void applyScreenResolutionsAndFit(const QStringList &resolutions, const QStringList &list);
-    // Re-creates the windows the project stores for every wall; the stored
-    // windows come with the wall persistence, until then there are none.
-    void loadWallWindows();
+    // The same for the flagged walls only ("<#SIZE" first), then the view
+    // fitted.
+    void applyScreenResolutionsAndFit(const QStringList &resolutions, const QList<bool> &flags);
+    // Re-creates the windows the project stores for every wall (clamped into
+    // the wall, within the layer limit); sends nothing. False when the
+    // project did not open.
+    bool loadWallWindows();
     // Deletes every window of the wall (1 to 5) without telling the device
     // and drops the wall's screen cells.
     void clearWallWindows(int wall);
+    void clearAllWalls();
+    void clearAllWallsWithProgress(CDlgOpenPjtProgress *progress);
+
+    // ---- splicing plans of a wall ----
+    // The splice plan tree's recall ("<#RecallPJ%1,%2.>").
+    void recallJointPlanByName(const QString &name, int wall);
+    // The plan selected in the splice plan tree laid on the current wall:
+    // its grid and screen size, "<#CLOSEALL", then each window within the
+    // layer limit restored and opened on the device.
+    void applyCurrentPlanToWall();
+    // The selected plan of the current wall as a command script: one
+    // "<#LOGICVIR" line and one "<#OPEN" line per window, in device pixels,
+    // Latin-1. False without a plan or when the file does not open.
+    bool exportJointPlanScript(const QString &path);
 
     // Every screen of the shown wall's direct-connect page marked on (off),
     // in the page and the project.
@@ -149,3 +170,5 @@ private:
 
 // True when the run-time current wall has no window manager or no window.
 bool isCurrentWallEmpty();
+// Deletes the windows of wall 1 to 5 (no device command).
+void resetWallWindows(int wall);

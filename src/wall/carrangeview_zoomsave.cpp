@@ -8,7 +8,10 @@
 #include "cdatabaseproject.h"
 #include "cdlgsavepjtprogress.h"
 #include "citemopenwindow.h"
+#include "cdatadirectconnecttotalmgr.h"
+#include "citemdirectconnect.h"
 #include "citemopenwindowtotalmgr.h"
+#include "cscreenlayoutmgr.h"
 #include "carrangescene.h"
 #include "cscenedirectconnect.h"
 #include "csceneopenwindow.h"
@@ -181,29 +184,97 @@ bool CArrangeView::saveWallsToProject(CDataBaseProject &project, CDlgSavePjtProg
             const QList<CItemOpenWindow *> windows = manager->windows();
             for (const CItemOpenWindow *window : windows) {
                 const QRectF rect = window->geometry();
-                // The live-preview and lock flags of a window come with the
-                // screen-wall view; until then both are stored off.
                 if (!project.execBound(
                         QStringLiteral("INSERT INTO CCurOpenWindowItemProperty(cowp_SceneID,cowp_wID,cowp_InputID,"
                                        "cowp_Level,cowp_fTop,cowp_fLeft,cowp_fWidth,cowp_fHeight,cowp_IsVideo,"
                                        "cowp_IsLock) VALUES(?,?,?,?,?,?,?,?,?,?)"),
                         {QString::number(wall), QString::number(window->windowId()),
                          QString::number(window->inputPort()), QString::number(window->layer()), text(rect.x()),
-                         text(rect.y()), text(rect.width()), text(rect.height()), QStringLiteral("0"),
-                         QStringLiteral("0")}))
+                         text(rect.y()), text(rect.width()), text(rect.height()), QString::number(window->isVideo()),
+                         QString::number(window->isLocked() ? 1 : 0)}))
                     return false;
             }
         }
         if (progress)
             emit progress->si_OneProgressValue(wall);
     }
-    // The direct-connect screens are written from their registry, which
-    // comes with the screen-wall view; until then it holds no screen and
-    // the next load rebuilds the rows switched off.
     for (int scene = 6; scene <= 10; ++scene) {
+        const CDataDirectConnectMgr *screens
+            = g_pDataDirectConnectTotalMgr ? g_pDataDirectConnectTotalMgr->findMgr(scene) : nullptr;
+        if (screens) {
+            const QList<CItemDirectConnect *> items = screens->m_lstItem;
+            for (CItemDirectConnect *item : items) {
+                const CDataDirectConnect *data = screens->findData(item);
+                if (!data)
+                    continue;
+                if (!project.execBound(QStringLiteral("INSERT INTO CScreenDirectConnection(SDC_ScreenWallNum,"
+                                                      "SDC_ItemRow,SDC_ItemColumn,SDC_ItemState) VALUES(?,?,?,?) "),
+                                       {QString::number(scene - 5), QString::number(item->m_nRow),
+                                        QString::number(item->m_nColumn),
+                                        QString::number(CDataDirectConnect::toStored(data->m_nState))}))
+                    return false;
+            }
+        }
         if (progress)
             emit progress->si_OneProgressValue(scene);
     }
+    return true;
+}
+
+bool CArrangeView::loadWallWindows()
+{
+    CDataBaseProject project(currentProjectPath);
+    if (!project.query)
+        return false;
+    project.upgradeCurOpenWindowFloatColumns();
+    project.upgradePlanJointNamePlanColumns();
+    for (int wall = 1; wall <= 5; ++wall) {
+        CSceneOpenWindow *open = openWindowScene(wall);
+        if (!project.execBound(QStringLiteral("SELECT cowp_wID,cowp_InputID,cowp_Level,cowp_fTop,cowp_fLeft,"
+                                              "cowp_fWidth,cowp_fHeight,cowp_IsVideo,cowp_IsLock FROM "
+                                              "CCurOpenWindowItemProperty WHERE cowp_SceneID = ? "),
+                               {QString::number(wall)}))
+            continue;
+        // The wall as its cells were last built.
+        const qreal wallWidth = open->columnCount() * open->screenWidth() / 4.0;
+        const qreal wallHeight = open->rowCount() * open->screenHeight() / 4.0;
+        while (project.query->next()) {
+            const QSqlQuery &row = *project.query;
+            const int id = row.value(0).toInt();
+            const int input = row.value(1).toInt();
+            const int layer = row.value(2).toInt();
+            // cowp_fTop holds x and cowp_fLeft y: project files rely on it.
+            qreal x = std::max(0.0, row.value(3).toDouble());
+            qreal y = std::max(0.0, row.value(4).toDouble());
+            qreal width = row.value(5).toDouble();
+            qreal height = row.value(6).toDouble();
+            const int video = row.value(7).toInt();
+            const bool locked = row.value(8).toBool();
+            // A damaged row names no window that can exist.
+            if (id < 1 || id > CItemOpenWindowMgr::kMaxWindows || layer < 1
+                || layer > CItemOpenWindowMgr::kMaxWindows)
+                continue;
+            if (x + width > wallWidth)
+                width = wallWidth - x;
+            if (y + height > wallHeight)
+                height = wallHeight - y;
+            if (!checkRectLayerLimit(wall, x, y, width, height, false))
+                continue;
+            const QString fields = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
+                                       .arg(id)
+                                       .arg(input)
+                                       .arg(layer)
+                                       .arg(text(x))
+                                       .arg(text(y))
+                                       .arg(text(width))
+                                       .arg(text(height))
+                                       .arg(video)
+                                       .arg(locked ? 1 : 0);
+            open->restoreWindowFromProject(fields.split(QLatin1Char(',')));
+        }
+        open->update();
+    }
+    project.close();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "carrangescene.h"
 #include "cdatadirectconnecttotalmgr.h"
+#include "stylehelpers.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -50,13 +51,13 @@ void CItemDirectConnect::paint(QPainter *painter, const QStyleOptionGraphicsItem
     painter->drawRect(boundingRect().toRect());
 
     painter->setPen(QColor(183, 183, 183));
-    painter->setFont(QFont(tr("SimSun"), 48));
+    painter->setFont(drawingFont(tr("SimSun"), 48));
     // Digits of this font can be wider than the field: print past it
     // rather than cut the number.
     painter->drawText(QRectF(1, 1, (m_nCellNum / 10 + 1) * 30, 60), Qt::TextDontClip, QString::number(m_nCellNum));
 
     painter->setPen(Qt::black);
-    painter->setFont(QFont(tr("SimSun"), 9));
+    painter->setFont(drawingFont(tr("SimSun"), 9));
     painter->drawText(QRectF(0, m_nHeight / 2 - 15, m_nWidth, 40), Qt::AlignCenter, status);
 }
 

@@ -4,19 +4,43 @@
 #include "carrangeview.h"
 #include "cbasehost.h"
 #include "citemopenwindowtotalmgr.h"
+#include "csceneopenwindow.h"
+#include "runtimestate.h"
 #include "projectchangeflags.h"
 #include "wallhooks.h"
+#include "stylehelpers.h"
 
+#include <QDebug>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kRestartMouseMs = 100;
 constexpr int kBodyAlpha = 170;
+
+// The title buttons from the right edge: slot k (1 rightmost), the button's
+// index, the width (in units of s) a window needs to show it, its tool tip
+// and its hover colour.
+struct TitleButton
+{
+    int slot;
+    int index;
+    int minWidth;
+    const char *toolTip;
+    QColor hover;
+};
+
+const TitleButton kTitleButtons[] = {
+    {1, 0, 0, QT_TRANSLATE_NOOP("CItemOpenWindow", "Close"), QColor(255, 0, 0)},
+    {2, 2, 50, QT_TRANSLATE_NOOP("CItemOpenWindow", "Reducing down"), QColor(158, 158, 158)},
+    {3, 1, 75, QT_TRANSLATE_NOOP("CItemOpenWindow", "MaximumSize"), QColor(158, 158, 158)},
+    {4, 3, 100, QT_TRANSLATE_NOOP("CItemOpenWindow", "Apply"), QColor(158, 158, 158)},
+};
 
 CItemOpenWindow::RandomSource &randomSource()
 {
@@ -28,7 +52,10 @@ quint32 drawRandom(quint32 seed)
 {
     if (randomSource())
         return randomSource()(seed);
-    return QRandomGenerator(seed).generate();
+    // A running count joins the clock's seed: windows restored within the
+    // same millisecond still get colours of their own.
+    static quint32 draws = 0;
+    return QRandomGenerator(seed + 0x9E3779B9u * ++draws).generate();
 }
 
 // One channel: the generator is seeded from the clock's milliseconds times a
@@ -83,13 +110,127 @@ QRectF CItemOpenWindow::boundingRect() const
     return QRectF(0, 0, m_dDrawnWidth, m_dDrawnHeight);
 }
 
+qreal CItemOpenWindow::decorationScale() const
+{
+    const auto *wall = qobject_cast<const CSceneOpenWindow *>(scene());
+    if (!wall)
+        return 0;
+    return std::max(wall->wallWidth() / 1200.0, wall->wallHeight() / 700.0);
+}
+
+int CItemOpenWindow::titleButtonAt(const QPointF &point) const
+{
+    const qreal s = decorationScale();
+    if (s <= 0 || point.y() < 1 || point.y() > int(35 * s))
+        return 4;
+    const qreal w = m_dDrawnWidth;
+    for (const TitleButton &button : kTitleButtons) {
+        if (w <= button.minWidth * s)
+            continue;
+        const int left = int(w - button.slot * 25 * s);
+        if (point.x() >= left && point.x() < left + int(25 * s))
+            return button.index;
+    }
+    return 4;
+}
+
+QString CItemOpenWindow::titleButtonToolTip(int button)
+{
+    for (const TitleButton &entry : kTitleButtons) {
+        if (entry.index == button)
+            return tr(entry.toolTip);
+    }
+    return tr("");
+}
+
 void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
     Q_UNUSED(widget)
-    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(m_bodyColor);
-    painter->drawRect(boundingRect().adjusted(0, 0, -1, -1));
+    const qreal w = m_dDrawnWidth;
+    const qreal h = m_dDrawnHeight;
+    const QPen outline(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->setPen(outline);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(qRound(w) - 1, qRound(h) - 1)));
+
+    const auto *wall = qobject_cast<const CSceneOpenWindow *>(scene());
+    if (!wall)
+        return;
+    const qreal s = decorationScale();
+    const int title = int(35 * s);
+    const QColor frame(68, 68, 68);
+
+    // Frame and title strip.
+    painter->setBrush(frame);
+    painter->setPen(Qt::white);
+    painter->drawRect(QRect(QPoint(0, 0), QPoint(int(w) - 1, int(h) - 1)));
+    painter->setFont(drawingFont(QStringLiteral("SimSun"), 10));
+    painter->drawText(QRect(QPoint(0, 0), QPoint(int(w) - 1, title - 1)), Qt::AlignLeft | Qt::AlignVCenter,
+                      tr("Window ID: %1").arg(m_nWindowId));
+
+    // Title buttons, from the right edge leftwards.
+    const qreal penWidth = wall->rowCount() < 3 || wall->columnCount() < 3 ? 0.5 : 2;
+    const QPen buttonPen(Qt::white, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    setToolTip(titleButtonToolTip(m_nTitleButton));
+    for (const TitleButton &button : kTitleButtons) {
+        if (w <= button.minWidth * s)
+            continue;
+        const QRect area(int(w - button.slot * 25 * s), 1, int(25 * s), title);
+        painter->fillRect(area, m_nTitleButton == button.index ? button.hover : QColor(127, 127, 127, 0));
+        painter->setPen(buttonPen);
+        painter->setBrush(frame);
+        switch (button.index) {
+        case 0:
+            painter->drawLine(QPointF(w - 18 * s, 4 * s), QPointF(w - 6 * s, 18 * s));
+            painter->drawLine(QPointF(w - 18 * s, 18 * s), QPointF(w - 6 * s, 4 * s));
+            break;
+        case 2:
+            painter->drawRect(QRect(int(w - 40 * s), int(5 * s), int(14 * s), int(11 * s)));
+            painter->drawRect(QRect(int(w - 47 * s), int(8 * s), int(14 * s), int(11 * s)));
+            break;
+        case 1:
+            painter->drawRect(QRect(int(w - 69 * s), int(5 * s), int(14 * s), int(14 * s)));
+            break;
+        default: {
+            const qreal x0 = w - 95 * s;
+            painter->drawRect(QRect(int(x0), int(8 * s), int(12 * s), int(12 * s)));
+            const QPointF tip(x0 + 18 * s - 3, 2 * s + 3);
+            painter->drawLine(QPointF(x0 + 6 * s, 14 * s), tip);
+            painter->drawLine(QPointF(x0 + 12 * s, 2 * s + 3), tip);
+            painter->drawLine(QPointF(x0 + 18 * s - 3, 8 * s), tip);
+            break;
+        }
+        }
+    }
+
+    // Body: live frames of the input while it is previewed, else the
+    // window's own colour.
+    const QRect body(QPoint(1, title), QPoint(int(w - 2), title + std::max(int(h - 35 * s), 0) - 1));
+    if (m_bPreviewed) {
+        const QList<int> cells = WallHooks::previewCellPorts();
+        if (!cells.isEmpty())
+            m_bPreviewed = cells.contains(m_nInputPort);
+    }
+    CBaseHost *host = CBaseHost::instance();
+    if (!host->previewCardPresent.load() || !host->connected || !m_bPreviewed || m_frameA.isNull()) {
+        painter->fillRect(body, m_bodyColor);
+    } else if (imageBusy) {
+        painter->drawImage(body, m_frameB); // scaled while drawn, without smoothing
+    } else {
+        imageFree = false;
+        painter->drawImage(body, m_frameA);
+        imageFree = true;
+    }
+
+    // The input's name, on windows tall enough for it.
+    if (h > 60 * s) {
+        const int top = std::max(6, int(45 * s + 1));
+        painter->setFont(drawingFont(QStringLiteral("SimSun"), 20));
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawText(QRect(QPoint(1, top), QPoint(int(w), top + int(h - top) - 1)), Qt::AlignCenter,
+                          WallHooks::inputName(m_nInputPort));
+    }
 }
 
 void CItemOpenWindow::setInputPort(int port)
@@ -132,14 +273,34 @@ void CItemOpenWindow::setLocked(bool locked)
     setOpacity(locked ? 0.5 : 1.0);
 }
 
+// A frame goes to every window of its input: one deep copy of it is made
+// and shared by all of them. Nobody writes to the copy, so a painter never
+// sees it change, and a wall of 288 previewed windows costs one copy per
+// frame instead of 576.
+QImage CItemOpenWindow::ownedCopy(const QImage &frame)
+{
+    static qint64 lastKey = 0;
+    static const uchar *lastBits = nullptr;
+    static QImage lastCopy;
+    if (frame.isNull())
+        return QImage();
+    if (lastCopy.isNull() || frame.cacheKey() != lastKey || frame.constBits() != lastBits) {
+        lastCopy = frame.copy();
+        lastKey = frame.cacheKey();
+        lastBits = frame.constBits();
+    }
+    return lastCopy;
+}
+
 void CItemOpenWindow::setPreviewImage(const QImage &image)
 {
-    m_frameB = image.copy();
+    const QImage copy = ownedCopy(image);
+    m_frameB = copy;
     // The painter is drawing frame A: it keeps the old one this time.
     if (!imageFree)
         return;
     imageBusy = true;
-    m_frameA = image.copy();
+    m_frameA = copy;
     imageBusy = false;
 }
 
@@ -166,6 +327,71 @@ void CItemOpenWindow::closeWindow()
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->openWindowsChanged = true;
 
+    handToView();
+}
+
+void CItemOpenWindow::removeOnCloseEcho(int wall, int windowId)
+{
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall) : nullptr;
+    if (!manager)
+        return;
+    manager->freeWindowId(windowId);
+    manager->removeLayer(m_nLayer);
+    manager->removeWindow(this);
+    requestRepaint();
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+    handToView();
+}
+
+void CItemOpenWindow::requestCloseAllFromEcho(int wall)
+{
+    if (CArrangeView *view = WallHooks::jointView()) {
+        connect(this, &CItemOpenWindow::si_DelAllItem, view, &CArrangeView::sl_DelAllItem, Qt::UniqueConnection);
+        emit si_DelAllItem(wall); // the view deletes this window too
+    }
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+}
+
+void CItemOpenWindow::applyLayerFromEcho(int wall, int layer)
+{
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr
+                                      ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall >= 2 && wall <= 5 ? wall : 1)
+                                      : nullptr;
+    if (!manager)
+        return;
+    const int current = manager->layerOf(this);
+    if (layer == current)
+        return;
+    if (layer == manager->topLayer()) {
+        qDebug() << "Layer Send to front";
+        manager->raiseToTop(this);
+    } else if (layer == 1) {
+        qDebug() << "Layer Send to Back";
+        manager->lowerToBottom(this);
+    } else if (current < layer) {
+        // One step only, whatever the distance.
+        manager->raiseOneLayer(this);
+    } else {
+        manager->lowerOneLayer(this);
+    }
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->openWindowsChanged = true;
+}
+
+void CItemOpenWindow::sendOpenWindow(int wall, int windowId, int input, int layer, int x, int y, int width,
+                                     int height)
+{
+    CArrangeView *view = WallHooks::jointView();
+    if (!view || !view->openWindowScene(g_pRuntimeState ? g_pRuntimeState->currentWall() : 1))
+        return;
+    CBaseHost::instance()->SendOPEN(uint(wall), uint(windowId), uint(input), uint(layer), x * 4, y * 4,
+                                    uint(width * 4), uint(height * 4));
+}
+
+void CItemOpenWindow::handToView()
+{
     if (CArrangeView *view = WallHooks::jointView()) {
         connect(this, &CItemOpenWindow::si_delItem, view, &CArrangeView::sl_DelItem, Qt::UniqueConnection);
         emit si_delItem(this); // the view deletes the window

@@ -97,8 +97,26 @@ public:
 
     // Closes the window on the device (on the wall of its own scene) and
     // removes it: its ID and layer go back to the manager, the windows above
-    // move down one layer.
+    // move down one layer, and the wall view deletes it.
     void closeWindow();
+    // The device closed the window itself: the same without a command.
+    void removeOnCloseEcho(int wall, int windowId);
+    // The device closed every window of the wall: the view deletes them.
+    void requestCloseAllFromEcho(int wall);
+    // The device moved the window towards a layer: to the top, the bottom,
+    // or one step (the command these operations write is held back).
+    void applyLayerFromEcho(int wall, int layer);
+    // "<#OPEN" for the window's values in scene units, while the current
+    // wall has an open-window scene.
+    void sendOpenWindow(int wall, int windowId, int input, int layer, int x, int y, int width, int height);
+
+    // Scale of the decoration: max(wall width / 1200, wall height / 700) of
+    // the window's scene; 0 on no scene.
+    qreal decorationScale() const;
+    // Title button under a point in item coordinates: 0 close, 2 restore,
+    // 1 maximise, 3 fit, 4 none.
+    int titleButtonAt(const QPointF &point) const;
+    static QString titleButtonToolTip(int button);
 
 signals:
     // The window has been closed; the wall view deletes it.
@@ -121,6 +139,8 @@ protected:
 
     // A repaint, unless live preview runs: its own ticks repaint then.
     void requestRepaint();
+    // Gives the closed window to the wall view, which deletes it.
+    void handToView();
 
     // ---- gesture state (mouse, touch) ----
     QPoint m_pressPoint;
@@ -138,6 +158,8 @@ protected:
     QTimer *m_pRefreshTimer = nullptr;
 
 private:
+    static QImage ownedCopy(const QImage &frame);
+
     QImage m_frameA;
     QImage m_frameB;
     qreal m_dWidth = kDefaultWidth;

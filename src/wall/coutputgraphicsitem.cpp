@@ -1,4 +1,5 @@
 #include "coutputgraphicsitem.h"
+#include "stylehelpers.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -26,12 +27,12 @@ void COutputGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
     painter->drawRect(boundingRect().toRect());
 
     painter->setPen(QColor(183, 183, 183));
-    painter->setFont(QFont(tr("SimSun"), 48));
+    painter->setFont(drawingFont(tr("SimSun"), 48));
     const int numberWidth = m_dNumber < 10 ? 30 : 60;
     painter->drawText(QRectF(1, 1, numberWidth, 60), Qt::TextDontClip, QString::number(m_dNumber));
 
     painter->setPen(Qt::black);
-    painter->setFont(QFont(tr("SimSun"), 9));
+    painter->setFont(drawingFont(tr("SimSun"), 9));
     painter->drawText(QRectF(m_dWidth / 2 - 60, m_dHeight / 2 - 20, 120, 40), m_strStatus);
     painter->drawText(QRectF(m_dWidth / 2 - 60, m_dHeight / 2, 120, 40), m_strChannel);
 }

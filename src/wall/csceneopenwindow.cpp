@@ -5,12 +5,22 @@
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
 #include "copenwindowchildmgr.h"
+#include "cscreenlayoutmgr.h"
 #include "projectchangeflags.h"
+#include "runtimestate.h"
+#include "wallhooks.h"
+#include "stylehelpers.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,35 +107,53 @@ void CSceneOpenWindow::snapPointToScreen(QPointF &point) const
     point = QPointF(column * m_dScreenWidth * 0.25, row * m_dScreenHeight * 0.25);
 }
 
-CItemOpenWindow *CSceneOpenWindow::openWindow(const QRectF &rect, int input)
+CItemOpenWindow *CSceneOpenWindow::createWindowItem(const QRectF &rect, int input)
 {
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber())
-                                                            : nullptr;
-    // A full wall would send window ID 0 and layer 0 to the device.
-    if (manager && manager->isFull()) {
-        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"),
-                               tr("No more windows can be opened on this wall (288 at most)."), QString(),
-                               QApplication::activeWindow());
-        box.exec();
-        return nullptr;
-    }
-
     auto *window = new CItemOpenWindow;
     window->setGeometry(rect);
     window->setInputPort(input);
     addItem(window);
     window->setSavedGeometry(rect);
-    if (!manager)
-        return window;
+    return window;
+}
 
+void CSceneOpenWindow::enlistWindow(CItemOpenWindow *window)
+{
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber())
+                                                            : nullptr;
+    if (!manager)
+        return;
     manager->addWindow(window);
     manager->setTopWindow(window);
     window->setWindowId(manager->allocWindowId());
     window->setLayer(manager->allocLayer());
-    CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(input),
+    const QRectF rect = window->geometry();
+    CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(window->inputPort()),
                                     uint(window->layer()), toDevice(rect.x()), toDevice(rect.y()),
                                     uint(toDevice(rect.width())), uint(toDevice(rect.height())));
     markWindowsChanged();
+}
+
+// A full wall would send window ID 0 and layer 0 to the device.
+bool CSceneOpenWindow::refuseOnFullWall() const
+{
+    const CItemOpenWindowMgr *manager
+        = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber()) : nullptr;
+    if (!manager || !manager->isFull())
+        return false;
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"),
+                           tr("No more windows can be opened on this wall (288 at most)."), QString(),
+                           QApplication::activeWindow());
+    box.exec();
+    return true;
+}
+
+CItemOpenWindow *CSceneOpenWindow::openWindow(const QRectF &rect, int input)
+{
+    if (refuseOnFullWall())
+        return nullptr;
+    CItemOpenWindow *window = createWindowItem(rect, input);
+    enlistWindow(window);
     return window;
 }
 
@@ -176,8 +204,11 @@ CItemOpenWindow *CSceneOpenWindow::restoreWindowFromProject(const QStringList &f
 bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
 {
     Q_UNUSED(flag)
-    if (description.size() < 8 || !g_pItemOpenWindowTotalMgr)
+    WallHooks::revealWallView();
+    if (description.size() < 8)
         return false;
+    // A description is applied only when it parsed completely and names a
+    // wall, a window and a layer that exist.
     int values[8];
     for (int i = 0; i < 8; ++i) {
         bool ok = false;
@@ -185,25 +216,61 @@ bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
         if (!ok)
             return false;
     }
+    const int wall = values[0];
     const int windowId = values[1];
+    const int input = values[2];
     const int layer = values[3];
-    if (windowId <= 0 || values[6] <= 0 || values[7] <= 0)
+    if (wall < 1 || wall > 5 || windowId < 1 || windowId > CItemOpenWindowMgr::kMaxWindows || layer < 1
+        || layer > CItemOpenWindowMgr::kMaxWindows)
         return false;
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber());
-    if (!manager || manager->windowWithLayer(layer))
+    for (QGraphicsItem *item : items()) {
+        if (auto *window = dynamic_cast<CItemOpenWindow *>(item); window && window->layer() == layer)
+            return false;
+    }
+
+    computeWallSize();
+    qreal x = values[4] / kPixelsPerUnit;
+    qreal y = values[5] / kPixelsPerUnit;
+    qreal width = qreal(values[6]) / kPixelsPerUnit;
+    qreal height = qreal(values[7]) / kPixelsPerUnit;
+    const bool moved = values[4] < 0 || values[5] < 0;
+    x = std::max<qreal>(x, 0);
+    y = std::max<qreal>(y, 0);
+    bool resized = false;
+    if (x + width > m_dWallWidth) {
+        width = m_dWallWidth - x;
+        resized = true;
+    }
+    if (y + height > m_dWallHeight) {
+        height = m_dWallHeight - y;
+        resized = true;
+    }
+    // The device's own window lies off the wall: it is put back on it.
+    CBaseHost *host = CBaseHost::instance();
+    if (moved)
+        host->SendMOVE(uint(wall), uint(windowId), toDevice(x), toDevice(y));
+    if (resized)
+        host->SendRESIZE(uint(wall), uint(windowId), toDevice(x), toDevice(y), uint(toDevice(width)),
+                         uint(toDevice(height)));
+    if (!checkRectLayerLimit(sceneNumber(), x, y, width, height, false))
         return false;
 
     auto *window = new CItemOpenWindow;
-    window->setGeometry(QRectF(qreal(values[4]) / kPixelsPerUnit, qreal(values[5]) / kPixelsPerUnit,
-                               qreal(values[6]) / kPixelsPerUnit, qreal(values[7]) / kPixelsPerUnit));
-    window->setSavedGeometry(window->geometry());
-    window->setInputPort(values[2]);
-    window->setWindowId(windowId);
-    window->setLayer(layer);
+    window->setGeometry(QRectF(x, y, width, height));
+    window->setInputPort(input);
+    if (!WallHooks::previewCellPorts().isEmpty())
+        window->setIsVideo(1);
     addItem(window);
-    manager->addWindow(window);
-    manager->claimWindowId(windowId);
-    manager->claimLayer(layer);
+    window->setSavedGeometry(window->geometry());
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber())
+                                                            : nullptr;
+    if (manager) {
+        manager->addWindow(window);
+        window->setWindowId(windowId);
+        window->setLayer(layer);
+        manager->claimWindowId(windowId);
+        manager->claimLayer(layer);
+    }
     return true;
 }
 
@@ -248,6 +315,262 @@ void CSceneOpenWindow::sl_timerOut()
     m_bDropReady = true;
 }
 
+const char *const CSceneOpenWindow::kDisplayItemFormat = "application/x-DisplaytItemData";
+const char *const CSceneOpenWindow::kTreeInputFormat = "int-QString/CTreeWidgetSignal-port-name";
+const char *const CSceneOpenWindow::kTreeTwoInputsFormat
+    = "int-QString-int-QString/CTreeWidgetSignal-port1-name1-port2-name2";
+const char *const CSceneOpenWindow::kPreviewTileTag = "Newpreviewdrag/";
+
+CItemOpenWindow *CSceneOpenWindow::windowAt(const QPointF &point) const
+{
+    return dynamic_cast<CItemOpenWindow *>(itemAt(point, QTransform()));
+}
+
+void CSceneOpenWindow::repaintCurrentWallWindows()
+{
+    const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+    if (CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall)
+                                                                : nullptr) {
+        for (CItemOpenWindow *window : manager->windows())
+            window->update();
+    }
+}
+
+void CSceneOpenWindow::replaceWindowInput(CItemOpenWindow *window, int input)
+{
+    const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+    if (!g_pItemOpenWindowTotalMgr || !g_pItemOpenWindowTotalMgr->findWindowMgr(wall))
+        return;
+    window->setPreviewEnabled(true);
+    window->setIsVideo(1);
+    window->setInputPort(input);
+    const QRectF rect = window->geometry();
+    CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(input),
+                                    uint(window->layer()), toDevice(rect.x()), toDevice(rect.y()),
+                                    uint(toDevice(rect.width())), uint(toDevice(rect.height())));
+    markWindowsChanged();
+    update();
+}
+
+CItemOpenWindow *CSceneOpenWindow::openInCellAt(const QPointF &point, int input)
+{
+    COpenWindowChildMgr *cells = COpenWindowChildMgr::instance();
+    const QPoint at(int(point.x()), int(point.y()));
+    const int number = cells->cellNumberAt(sceneNumber(), at);
+    if (number == 0)
+        return nullptr;
+    const QRectF cell = cells->cellRect(sceneNumber(), number);
+    if (!checkWindowLayerLimit(cell, sceneNumber(), number, true))
+        return nullptr;
+    return openWindow(cell, input);
+}
+
+void CSceneOpenWindow::dropTwoInputs(const QPointF &point, int first, int second)
+{
+    COpenWindowChildMgr *cells = COpenWindowChildMgr::instance();
+    const QPoint at(int(point.x()), int(point.y()));
+    if (!cells->containsPoint(sceneNumber(), at))
+        return;
+    const int number = cells->cellNumberAt(sceneNumber(), at);
+    const QRectF cell = cells->cellRect(sceneNumber(), number);
+    const qreal half = cell.width() / 2;
+    // Both are tried; the second check counts the first window.
+    if (checkWindowLayerLimit(cell, sceneNumber(), number, true))
+        openWindow(QRectF(cell.x(), cell.y(), half, cell.height()), first);
+    if (checkWindowLayerLimit(cell, sceneNumber(), number, true))
+        openWindow(QRectF(cell.x() + half, cell.y(), half, cell.height()), second);
+}
+
+void CSceneOpenWindow::dropPreviewTile(const QPointF &point, const QMimeData *data)
+{
+    const QString text = data->text();
+    const int open = text.indexOf(QLatin1Char('['));
+    const int close = text.indexOf(QLatin1Char(']'));
+    const int number = open >= 0 && close > open ? text.mid(open + 1, close - open - 1).toInt() : 0;
+    const int input = number == 0 ? 1 : number;
+
+    if (CItemOpenWindow *window = windowAt(point)) {
+        window->setInputPort(number);
+        window->setPreviewImage(qvariant_cast<QImage>(data->imageData()));
+        CBaseHost *host = CBaseHost::instance();
+        const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+        if (!host->connected || !g_pItemOpenWindowTotalMgr || !g_pItemOpenWindowTotalMgr->findWindowMgr(wall))
+            return;
+        const QRectF rect = window->geometry();
+        // Straight to the link: no monitor echo, no log, no splice-card gate.
+        host->writeBytes(QStringLiteral("<#OPEN%1,%2,%3,%4,%5,%6,%7,%8>")
+                             .arg(sceneNumber())
+                             .arg(window->windowId())
+                             .arg(input)
+                             .arg(window->layer())
+                             .arg(toDevice(rect.x()))
+                             .arg(toDevice(rect.y()))
+                             .arg(toDevice(rect.width()))
+                             .arg(toDevice(rect.height()))
+                             .toUtf8());
+        window->update();
+        return;
+    }
+    openInCellAt(point, input);
+}
+
+void CSceneOpenWindow::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QLatin1String(kDisplayItemFormat)) || data->hasFormat(QLatin1String(kTreeInputFormat))
+        || data->text().contains(QLatin1String(kPreviewTileTag))
+        || data->hasFormat(QLatin1String(kTreeTwoInputsFormat)))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CSceneOpenWindow::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (!WallHooks::mayWorkOnWindows())
+        return;
+    if (!m_bDropReady)
+        return;
+    m_pDropTimer->start(kDropLockMs);
+    m_bDropReady = false;
+
+    const QMimeData *data = event->mimeData();
+    const QPointF point = event->scenePos();
+    if (data->hasFormat(QLatin1String(kDisplayItemFormat))) {
+        event->acceptProposedAction();
+        QDataStream stream(data->data(QLatin1String(kDisplayItemFormat)));
+        int unused = 0;
+        stream >> unused;
+        const int input = data->text().toInt();
+        if (CItemOpenWindow *window = windowAt(point)) {
+            replaceWindowInput(window, input);
+        } else if (CItemOpenWindow *window = openInCellAt(point, input)) {
+            window->setPreviewEnabled(false);
+            const int wall = g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+            if (g_pItemOpenWindowTotalMgr && g_pItemOpenWindowTotalMgr->findWindowMgr(wall))
+                window->setPreviewEnabled(true);
+        }
+        repaintCurrentWallWindows();
+    } else if (data->hasFormat(QLatin1String(kTreeInputFormat))) {
+        QDataStream stream(data->data(QLatin1String(kTreeInputFormat)));
+        int port = 0;
+        QString name;
+        stream >> port >> name;
+        if (CItemOpenWindow *window = windowAt(point)) {
+            replaceWindowInput(window, port);
+        } else if (COpenWindowChildMgr::instance()->containsPoint(sceneNumber(),
+                                                                  QPoint(int(point.x()), int(point.y())))) {
+            if (CItemOpenWindow *window = openInCellAt(point, port))
+                window->setPreviewEnabled(true);
+        }
+        repaintCurrentWallWindows();
+    } else if (data->hasFormat(QLatin1String(kTreeTwoInputsFormat))) {
+        QDataStream stream(data->data(QLatin1String(kTreeTwoInputsFormat)));
+        int first = 0;
+        int second = 0;
+        QString firstName;
+        QString secondName;
+        stream >> first >> firstName >> second >> secondName;
+        dropTwoInputs(point, first, second);
+    } else if (data->text().contains(QLatin1String(kPreviewTileTag))) {
+        event->acceptProposedAction();
+        dropPreviewTile(point, data);
+    }
+    QGraphicsScene::dropEvent(event);
+}
+
+void CSceneOpenWindow::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!WallHooks::mayWorkOnWindows())
+        return;
+    WallHooks::setWallPressed(true);
+    const QPointF point = event->scenePos();
+    const QRectF area = sceneRect();
+    if (event->button() == Qt::RightButton || point.x() < 0 || point.x() > area.width() || point.y() < 0
+        || point.y() > area.height()) {
+        event->ignore();
+        return;
+    }
+    if (CItemOpenWindow *window = windowAt(point)) {
+        // Only a press in the body, below the title bar, may draw.
+        const QPointF offset = point - window->pos();
+        const qreal title = 35 * window->decorationScale();
+        m_bMayDraw = offset.x() > 0 && offset.x() < window->width() && offset.y() > title
+                     && offset.y() < window->height();
+    } else {
+        m_bMayDraw = true;
+    }
+    QGraphicsScene::mousePressEvent(event);
+    m_pressPoint = point.toPoint();
+}
+
+int CSceneOpenWindow::snapToBorder(int pixels, int screen)
+{
+    if (screen <= 0)
+        return pixels;
+    const int rest = pixels % screen;
+    if (rest <= 32)
+        return pixels - rest;
+    if (rest >= screen - 32)
+        return pixels + screen - rest;
+    return pixels;
+}
+
+void CSceneOpenWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!WallHooks::mayWorkOnWindows())
+        return;
+    WallHooks::setWallPressed(false);
+    if (event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    if (WallHooks::userLevel() < 2)
+        return;
+    QGraphicsScene::mouseReleaseEvent(event);
+
+    const QPoint release = event->scenePos().toPoint();
+    const QRectF area = sceneRect();
+    if (release.x() < m_pressPoint.x() || release.y() < m_pressPoint.y() || release.x() > area.width()
+        || release.y() > area.height())
+        return;
+    const int dx = release.x() - m_pressPoint.x();
+    const int dy = release.y() - m_pressPoint.y();
+    if (dx < 50 || dy < 50 || !m_bMayDraw)
+        return;
+
+    computeWallSize();
+    const int screenWidth = int(m_dScreenUnitWidth * kPixelsPerUnit);
+    const int screenHeight = int(m_dScreenUnitHeight * kPixelsPerUnit);
+    const int pressX = m_pressPoint.x() * kPixelsPerUnit;
+    const int pressY = m_pressPoint.y() * kPixelsPerUnit;
+    const qreal x = snapToBorder(pressX, screenWidth) / qreal(kPixelsPerUnit);
+    const qreal y = snapToBorder(pressY, screenHeight) / qreal(kPixelsPerUnit);
+    // The far edges snap too; the size is taken from the unsnapped press.
+    const qreal width = (snapToBorder(pressX + dx * kPixelsPerUnit, screenWidth) - pressX) / qreal(kPixelsPerUnit);
+    const qreal height
+        = (snapToBorder(pressY + dy * kPixelsPerUnit, screenHeight) - pressY) / qreal(kPixelsPerUnit);
+    if (!checkRectLayerLimit(sceneNumber(), x, y, width, height, true))
+        return;
+    if (refuseOnFullWall())
+        return;
+
+    int input = WallHooks::currentInputPort();
+    if (input == 0)
+        input = WallHooks::firstInputPort();
+    CItemOpenWindow *window = createWindowItem(QRectF(x, y, width, height), input);
+    QPointF corner(x, y);
+    if (x + width > area.width())
+        corner.setX(area.width() - width);
+    if (y + height > area.height())
+        corner.setY(area.height() - height);
+    window->setPos(corner);
+    enlistWindow(window);
+    CBaseHost *host = CBaseHost::instance();
+    if (host->previewCardPresent.load() && host->connected)
+        window->setPreviewEnabled(true);
+}
+
 void CSceneOpenWindow::drawBackground(QPainter *painter, const QRectF &rect)
 {
     computeWallSize();
@@ -284,7 +607,7 @@ void CSceneOpenWindow::drawBackground(QPainter *painter, const QRectF &rect)
     for (int r = 1; r < rows; ++r)
         painter->drawLine(QPointF(0, int(r * ch)), QPointF(int(columns * cw), int(r * ch)));
 
-    painter->setFont(QFont(QStringLiteral("Microsoft Yahei"), 30));
+    painter->setFont(drawingFont(QStringLiteral("Microsoft Yahei"), 30));
     const COpenWindowChildMgr *cells = COpenWindowChildMgr::instance();
     const int count = cells->cellCount(sceneNumber());
     for (int i = 0; i < count; ++i)

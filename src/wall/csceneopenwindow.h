@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CItemOpenWindow;
+class QMimeData;
 class QTimer;
 
 // The open-window scene of one wall (scene numbers 1 to 5): it draws the
@@ -20,6 +21,12 @@ class CSceneOpenWindow : public CArrangeScene
 public:
     static constexpr int kPixelsPerUnit = 4;
     static constexpr int kDropLockMs = 1000;
+
+    // Drag payloads the wall takes.
+    static const char *const kDisplayItemFormat;
+    static const char *const kTreeInputFormat;
+    static const char *const kTreeTwoInputsFormat;
+    static const char *const kPreviewTileTag;
 
     explicit CSceneOpenWindow(int wall, QObject *parent = nullptr);
 
@@ -56,6 +63,10 @@ public:
     // full wall nothing is created or sent and a notice says so. Returns
     // the window, or null.
     CItemOpenWindow *openWindow(const QRectF &rect, int input);
+    // The same for a window drawn or dropped by the user: the item is made
+    // first, then listed and sent with its final geometry.
+    CItemOpenWindow *createWindowItem(const QRectF &rect, int input);
+    void enlistWindow(CItemOpenWindow *window);
     // For an input above 0: a window of one screen on the screen (column,
     // row). The wall argument is not used. Returns the window or null.
     CItemOpenWindow *openWindowInCell(int input, int wall, int column, int row);
@@ -90,17 +101,33 @@ public slots:
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
     // The wall and screen sizes in scene units from the current rows,
     // columns and screen size.
     void computeWallSize();
 
+private:
+    CItemOpenWindow *windowAt(const QPointF &point) const;
+    // Shows the notice and answers true when the wall holds 288 windows.
+    bool refuseOnFullWall() const;
+    // The dropped input replaces the window's own; ID and layer stay.
+    void replaceWindowInput(CItemOpenWindow *window, int input);
+    // A window filling the cell under the point, after the layer check.
+    CItemOpenWindow *openInCellAt(const QPointF &point, int input);
+    void dropTwoInputs(const QPointF &point, int first, int second);
+    void dropPreviewTile(const QPointF &point, const QMimeData *data);
+    void repaintCurrentWallWindows();
+    // A drawn edge snaps to a screen border within 32 device pixels.
+    static int snapToBorder(int pixels, int screen);
+
     QPoint m_pressPoint;
     bool m_bMayDraw = true;
     bool m_bDropReady = true;
     QTimer *m_pDropTimer = nullptr;
-
-private:
     qreal m_dScreenWidth = 1280;
     qreal m_dScreenHeight = 720;
     qreal m_dScreenUnitWidth = 320;

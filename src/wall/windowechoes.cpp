@@ -2,14 +2,15 @@
 
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
-#include "projectchangeflags.h"
-
-#include <QDebug>
-#include <QGraphicsScene>
 
 namespace {
 
 constexpr int kWallCount = 5;
+
+bool inWindowRange(int value)
+{
+    return value >= 1 && value <= CItemOpenWindowMgr::kMaxWindows;
+}
 
 CItemOpenWindowMgr *managerOf(int wall)
 {
@@ -18,66 +19,32 @@ CItemOpenWindowMgr *managerOf(int wall)
     return g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
 }
 
-CItemOpenWindow *findWindow(CItemOpenWindowMgr *manager, int window)
+CItemOpenWindow *findWindow(int wall, int window)
 {
-    if (!manager || window == 0)
+    CItemOpenWindowMgr *manager = managerOf(wall);
+    if (!manager || !inWindowRange(window))
         return nullptr;
-    const QList<CItemOpenWindow *> windows = manager->windows();
-    for (CItemOpenWindow *item : windows) {
-        if (item->windowId() == window)
-            return item;
-    }
-    return nullptr;
-}
-
-void markWindowsChanged(CItemOpenWindowMgr *manager)
-{
-    manager->changed = true;
-    if (g_pProjectChangeFlags)
-        g_pProjectChangeFlags->openWindowsChanged = true;
-}
-
-void placeWindow(CItemOpenWindow *item, qreal x, qreal y, qreal width, qreal height)
-{
-    item->setGeometry(QRectF(x, y, width, height));
-}
-
-void dropWindow(CItemOpenWindowMgr *manager, CItemOpenWindow *item)
-{
-    manager->removeWindow(item);
-    if (QGraphicsScene *scene = item->scene())
-        scene->removeItem(item);
-    delete item;
+    return manager->windowWithId(window);
 }
 
 } // namespace
 
 void applyWindowMoveEcho(int wall, int window, int x, int y)
 {
-    CItemOpenWindow *item = findWindow(managerOf(wall), window);
-    if (!item)
-        return;
-    placeWindow(item, x, y, item->width(), item->height());
+    if (CItemOpenWindow *item = findWindow(wall, window))
+        item->setPos(x, y);
 }
 
 void applyWindowResizeEcho(int wall, int window, int x, int y, int width, int height)
 {
-    CItemOpenWindow *item = findWindow(managerOf(wall), window);
-    if (!item)
-        return;
-    placeWindow(item, x, y, width, height);
+    if (CItemOpenWindow *item = findWindow(wall, window))
+        item->setGeometry(QRectF(x, y, width, height));
 }
 
 void applyWindowCloseEcho(int wall, int window)
 {
-    CItemOpenWindowMgr *manager = managerOf(wall);
-    CItemOpenWindow *item = findWindow(manager, window);
-    if (!item)
-        return;
-    manager->freeWindowId(item->windowId());
-    manager->removeLayer(item->layer());
-    dropWindow(manager, item);
-    markWindowsChanged(manager);
+    if (CItemOpenWindow *item = findWindow(wall, window))
+        item->removeOnCloseEcho(wall, window);
 }
 
 void applyCloseAllEcho(int wall)
@@ -85,30 +52,13 @@ void applyCloseAllEcho(int wall)
     CItemOpenWindowMgr *manager = managerOf(wall);
     if (!manager || manager->windows().isEmpty())
         return;
-    manager->clearAll(wall);
-    markWindowsChanged(manager);
+    manager->windows().first()->requestCloseAllFromEcho(wall);
 }
 
 void applyWindowLayerEcho(int wall, int window, int layer)
 {
-    CItemOpenWindowMgr *manager = managerOf(wall);
-    CItemOpenWindow *item = findWindow(manager, window);
-    if (!item)
+    if (!inWindowRange(layer))
         return;
-    const int current = manager->layerOf(item);
-    if (layer == current)
-        return;
-    if (layer == manager->topLayer()) {
-        qDebug() << "Layer Send to front";
-        manager->raiseToTop(item);
-    } else if (layer == 1) {
-        qDebug() << "Layer Send to Back";
-        manager->lowerToBottom(item);
-    } else if (current < layer) {
-        // One step only, whatever the distance.
-        manager->raiseOneLayer(item);
-    } else {
-        manager->lowerOneLayer(item);
-    }
-    markWindowsChanged(manager);
+    if (CItemOpenWindow *item = findWindow(wall, window))
+        item->applyLayerFromEcho(wall, layer);
 }

@@ -13,7 +13,7 @@ const char *const kTabWidgetStyle =
     "border-bottom-width:1px;background:#F0F1EC;}"
     "QTabWidget::tab-bar{alignment:left;}"
     "QTabBar::tab {margin-left:0;margin-top:6px;border: 0px;border-top-left-radius:10px;"
-    "border-top-right-radius:10px;color:#A8A8A8;min-width:100px;min-height: 30px;"
+    "border-top-right-radius:10px;color:#A8A8A8;min-width:100px;min-height: 30px;padding:0 16px;"
     "background:none;font-family:\"Arial\",\"Microsoft YaHei\";font-weight:bold;"
     "font-size:15px;height:45px;}"
     "QTabBar::tab:first{margin-left:15px;}"
@@ -89,4 +89,11 @@ void checkCurrentThread(QString tag)
     else
         qDebug() << "[checkCurrentThread] Running in other thread:" << threadText;
     qDebug() << tag;
+}
+
+QFont drawingFont(const QString &family, int pointSize)
+{
+    QFont font(family, pointSize);
+    font.setFamilies({family, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    return font;
 }

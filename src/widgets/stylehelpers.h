@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QVector>
 
@@ -16,3 +17,8 @@ void moveWidgetsBy(int dx, const QVector<QWidget *> &widgets);
 // thread (with the thread's address and name), and the tag again. Safe from
 // any thread.
 void checkCurrentThread(QString tag);
+
+// A font of the named family (a Windows family such as "SimSun") at the
+// given point size, falling back to a CJK family that Linux has, so that
+// Chinese texts never show as empty boxes where the family is missing.
+QFont drawingFont(const QString &family, int pointSize);

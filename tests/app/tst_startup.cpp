@@ -3,6 +3,7 @@
 
 #include "apppaths.h"
 #include "cdatabaseproject.h"
+#include "fakedevice.h"
 #include "testappfolder.h"
 
 #include <QSqlDatabase>
@@ -21,13 +22,14 @@ QString programPath()
 class Child
 {
 public:
-    Child(const TestAppFolder &folder, const QMap<QString, QString> &extra, const QStringList &args = {"runas"})
+    Child(const TestAppFolder &folder, const QMap<QString, QString> &extra, const QStringList &args = {"runas"},
+          const QString &workingFolder = QString())
     {
         QProcessEnvironment env = folder.childEnvironment();
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder.path());
+        process.setWorkingDirectory(workingFolder.isEmpty() ? folder.path() : workingFolder);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(programPath(), args);
     }
@@ -86,6 +88,37 @@ private slots:
         QVERIFY(QFileInfo(folder.filePath("Project/vjm0.VJM")).isFile());
         // The first start settles the language once.
         QCOMPARE(folder.config("FirstBoot/result").toInt(), 0);
+    }
+
+    // Started from another folder, an online login writes "Loginlog.txt" and
+    // the receive log into the application folder, and nothing where the
+    // program was started.
+    void filesGoToTheApplicationFolder()
+    {
+        FakeDevice device;
+        QVERIFY(device.start(false));
+        device.setReplyOnConnect("<KT-MX0808>\r\n");
+        device.addReply("<EntrySys/", "<Verify Succeed!>\r\n");
+        device.answerHeartbeats();
+        TestAppFolder folder(device.port());
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        Child child(folder,
+                    {{"LUMARION_TEST_LOGIN_AFTER_MS", "300"},
+                     {"LUMARION_TEST_LOGIN_PASSWORD", "qubex507"},
+                     {"LUMARION_AUTO_ANSWER_MS", "100"},
+                     {"LUMARION_QUIT_AFTER_MS", "9000"}},
+                    {"runas"}, elsewhere.path());
+        const QString receiveLog = QDate::currentDate().toString("yyyy-MM-dd") + "_0.log";
+        QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(folder.filePath("Loginlog.txt"))
+                                              && QFile::exists(folder.filePath(receiveLog)); }, 20000),
+                 qPrintable(readLog(folder)));
+        QVERIFY(child.finished());
+        QVERIFY2(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(),
+                 qPrintable(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ")));
+        QFile login(folder.filePath("Loginlog.txt"));
+        QVERIFY(login.open(QIODevice::ReadOnly));
+        QVERIFY(login.readAll().contains(":User:ADMIN  Login  "));
     }
 
     void secondCopyIsRefusedAndKilledCopyDoesNotLockOut()

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -28,6 +32,7 @@ private slots:
     void lastCommandIsShownMaskedAndCopied();
     void contextMenuOffersClearCopyAndSelectAll();
     void leftDragOnTheBodyMovesTheDialog();
+    void labelsAreReadable();
 };
 
 void tst_CDlgCommandMonitor::receivedChunksAreShownWithoutHeartbeats_data()
@@ -167,6 +172,56 @@ void tst_CDlgCommandMonitor::leftDragOnTheBodyMovesTheDialog()
     // Without the left button held the cursor no longer carries the dialog.
     send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {400, 400});
     QCOMPARE(dialog.pos(), QPoint(140, 130));
+}
+
+
+namespace {
+
+double luminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) + 0.0722 * channel(color.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Every label keeps at least 4.5 : 1 against what is drawn behind it.
+void tst_CDlgCommandMonitor::labelsAreReadable()
+{
+    Q_INIT_RESOURCE(resources); // the panel's background picture
+    CDlgCommandMonitor dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage picture = dialog.grab().toImage();
+    QList<QWidget *> labels;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        labels << label;
+    for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        labels << group; // their titles
+    QVERIFY(labels.size() >= 5);
+    for (QWidget *label : labels) {
+        if (!label->isVisible())
+            continue;
+        const QColor text = label->palette().color(QPalette::WindowText);
+        // The corner of the label's own area shows its background.
+        const QPoint corner = label->mapTo(&dialog, QPoint(1, 1));
+        const QColor background = picture.pixelColor(corner);
+        const double ratio = contrast(text, background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3 on %4, %5 : 1")
+                                              .arg(label->objectName(), label->property("text").toString(), text.name(),
+                                                   background.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(tst_CDlgCommandMonitor)

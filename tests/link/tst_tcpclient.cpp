@@ -116,6 +116,7 @@ private slots:
     void deviceClosingMidTransferLeavesTheNextConnectionClean();
     void burstsAndGarbageAreBoundedAndHarmless();
     void refusedConnectionRecoversWhenTheDeviceReturns();
+    void linkLossAndReturnAreLoggedOnce();
     void loginModeClientHasNoHeartbeat();
 
 private:
@@ -483,6 +484,44 @@ void tst_CTcpClient::refusedConnectionRecoversWhenTheDeviceReturns()
     QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }, 3000));
     QVERIFY(rig.client.connected);
     QVERIFY(rig.device.waitForReceived("/:HeartBeat;"));
+}
+
+// The application log gets one line when the link is lost and one when it
+// is back, naming the address; the retries in between write nothing.
+void tst_CTcpClient::linkLossAndReturnAreLoggedOnce()
+{
+    static QStringList infoLines;
+    infoLines.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type == QtInfoMsg)
+            infoLines.append(text);
+        if (previous)
+            previous(type, context, text);
+    });
+    const auto linkLines = [] {
+        return infoLines.filter(QRegularExpression(QStringLiteral("^\\((Connected|Disconnect)\\) ")));
+    };
+
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    rig.device.answerHeartbeats();
+    QVERIFY(rig.connectLive());
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(rig.device.port());
+    QCOMPARE(linkLines(), QStringList{"(Connected) " + address});
+
+    // Killed: the supervision gives up and retries every tick.
+    rig.device.stop();
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }, 5000));
+    const int titlesSoFar = rig.titles.size();
+    QVERIFY(waitFor([&] { return rig.titles.size() >= titlesSoFar + 3; }, 5000)); // three more retries
+    QCOMPARE(linkLines(), (QStringList{"(Connected) " + address, "(Disconnect) " + address}));
+
+    QVERIFY(rig.device.restart());
+    QVERIFY(waitFor([&] { return rig.client.connected; }, 3000));
+    QCOMPARE(linkLines(), (QStringList{"(Connected) " + address, "(Disconnect) " + address,
+                                       "(Connected) " + address}));
+    qInstallMessageHandler(previous);
 }
 
 void tst_CTcpClient::loginModeClientHasNoHeartbeat()

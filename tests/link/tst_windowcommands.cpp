@@ -67,7 +67,8 @@ private slots:
 void tst_WindowCommands::initTestCase()
 {
     QVERIFY(fixture.prepareFolder());
-    // The window-command log lies in the working folder.
+    // The window-command log lies in the application folder (here also the
+    // working folder, where removeLogs looks).
     oldCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(fixture.folder->path()));
     QVERIFY(fixture.linkUp());

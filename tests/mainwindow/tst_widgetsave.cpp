@@ -202,7 +202,12 @@ private slots:
             runInProject("INSERT INTO CCentralControlData (ID, Type, Name, Cmd) VALUES (?, ?, ?, ?)",
                          {"2", "1", "Curtain 'up' %1", "AA 55"});
             runInProject("INSERT INTO CIPControlData (ID, Name, URL) VALUES ('3', 'Gate', 'rtsp://127.0.0.1/a')");
+            runInProject("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_Name) VALUES ('0', '9', 'kept')");
         }));
+        // An input renamed without a change flag (as a device rename does).
+        QTreeWidgetItem *kept = g_pTreeWidgetSignalMgr->itemOfPort(1);
+        QVERIFY(kept);
+        kept->setText(0, QStringLiteral("[1]Door 'A'"));
         // What the dialogs hold now is what the save writes back.
         auto *control = f.window->findChild<CDlgCenterControlSetting *>();
         QCOMPARE(control->m_listRowWidgets.size(), 2);
@@ -225,8 +230,10 @@ private slots:
                  QStringList({"1|0|Lights|L1", "2|1|Curtain 'up' %1|AA 55"}));
         QCOMPARE(rowsOf(currentProjectPath, "SELECT ID, Name, URL FROM CIPControlData"),
                  QStringList({"3|Gate|rtsp://127.0.0.1/a"}));
-        // The flag-driven tables were not touched.
-        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[1]kept"}));
+        // The input table is written at every save; a flag-driven table is not.
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Port, cii_Name FROM CInputItem"),
+                 QStringList({"1|[1]Door 'A'"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortOut, com_Name FROM COutMatrix"), QStringList({"9|kept"}));
     }
 
     void changedOutputsRewriteTheirTablesAndTheAlwaysTables()
@@ -248,8 +255,9 @@ private slots:
         QCOMPARE(watch.dialogs, 1);
         QCOMPARE(watch.totals, QList<int>({1, 2, 3, 4, 5, 6}));
         QVERIFY(!f.run->flags.any());
+        // The project's input and the one added since, in tree order.
         QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Port, cii_Name, cii_Color FROM CInputItem"),
-                 QStringList({"3|[3]Cam 'A' %1|#000000"}));
+                 QStringList({"1|[1]old|#000000", "3|[3]Cam 'A' %1|#000000"}));
         QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortIn, com_PortOut, com_Name FROM COutMatrix ORDER BY com_ID"),
                  QStringList({"-1|150|", "0|1|Out 1", "3|2|Out 2"}));
         // Walls and windows keep their rows without their flag.
@@ -304,7 +312,11 @@ private slots:
                  QStringList({"kept 1", "kept 2", "kept 3"}));
         // The failed part is still to be saved; the others were written.
         QVERIFY(f.run->flags.outputsChanged);
-        QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem"), QStringList({"[5]fresh"}));
+        // A new project's sixteen default inputs, then the one added.
+        const QStringList inputs = rowsOf(currentProjectPath, "SELECT cii_Name FROM CInputItem");
+        QCOMPARE(inputs.size(), 17);
+        QCOMPARE(inputs.first(), QStringLiteral("[1]Input port1"));
+        QCOMPARE(inputs.last(), QStringLiteral("[5]fresh"));
     }
 
     // The plan lists are not loaded from the project yet: a save that

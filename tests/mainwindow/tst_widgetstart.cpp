@@ -436,7 +436,9 @@ private slots:
         QVERIFY(!folder->config("lang/current").isValid());
 
         w->setLanguageIndex(0);
-        QCOMPARE(w->getLanguageText(), QStringLiteral("Chinese"));
+        // The start gets the texts of a language change: the language names
+        // as they read in either language.
+        QCOMPARE(w->getLanguageText(), QStringLiteral("简体中文"));
         QCOMPARE(folder->config("lang/current").toInt(), 0);
         QCOMPARE(QCoreApplication::translate("Widget", "Unknown"), QString::fromUtf8("未知"));
 

@@ -21,8 +21,10 @@
 #include "sigmanager.h"
 #include "testappfolder.h"
 #include "walldisplaystate.h"
+#include "wallhooks.h"
 #include "widget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -200,17 +202,33 @@ private slots:
         auto *groups = window->findChild<CDlgScreenGroupSetting *>();
         emit window->si_updateRealChildScreenSize(2, 500, 400, SCREEN_LCD, LED_CUSTOM, {1, 2}, {3, 4});
         QCOMPARE(groups->screenType[1], QStringLiteral("LCD"));
-        CScreenLayoutMgr::Layout layout = CScreenLayoutMgr::instance()->layout(2);
-        QCOMPARE(layout.screenWidth, 500);
-        QVERIFY(layout.columnWidths.isEmpty() && layout.rowHeights.isEmpty());
+        const ScreenLayout &lcd = CScreenLayoutMgr::instance()->layout(2);
+        QCOMPARE(lcd.columnWidths[15], 500);
+        QCOMPARE(lcd.rowHeights[17], 400);
 
+        // LED walls: per-column widths, or per-row heights.
         emit window->si_updateRealChildScreenSize(4, 0, 0, SCREEN_LED, LED_UNIFORM, {7, 8}, {9});
         QCOMPARE(groups->screenType[3], QStringLiteral("LED"));
-        layout = CScreenLayoutMgr::instance()->layout(4);
-        QCOMPARE(layout.columnWidths, (QList<int>{7, 8}));
-        QVERIFY(layout.rowHeights.isEmpty());
+        const ScreenLayout &led = CScreenLayoutMgr::instance()->layout(4);
+        QCOMPARE(led.columnWidths[0], 7);
+        QCOMPARE(led.columnWidths[1], 8);
+        QCOMPARE(led.columnWidths[2], 4096);
+        QCOMPARE(led.rowHeights[0], 4096);
         emit window->si_updateRealChildScreenSize(4, 0, 0, SCREEN_LED, LED_CUSTOM, {7, 8}, {9});
-        QCOMPARE(CScreenLayoutMgr::instance()->layout(4).rowHeights, QList<int>{9});
+        QCOMPARE(CScreenLayoutMgr::instance()->layout(4).rowHeights[0], 9);
+    }
+
+    // The view's name signals, once the plan re-apply connected them, reach
+    // the main window's name edits.
+    void wallNamesReachTheNameEdits()
+    {
+        build();
+        WallHooks::connectWallNames();
+        view()->emitWallNameChanged(3, QStringLiteral("Lobby"));
+        QCOMPARE(window->findChild<QLineEdit *>("m_pLEdtRightScreen")->text(), QStringLiteral("Lobby"));
+        const QString left = window->findChild<QLineEdit *>("m_pLEdtLeftScreen")->text();
+        view()->emitWallNameChanged(6, QStringLiteral("Nowhere"));
+        QCOMPARE(window->findChild<QLineEdit *>("m_pLEdtLeftScreen")->text(), left);
     }
 
     void wallShowArray()

@@ -234,14 +234,14 @@ private slots:
         buildCells(40);
         addGroup({1, 2, 3, 4});
         select({3});
-        m_scene->switchInputToSelected();
+        m_scene->switchInputToSelected(m_treeInput);
         QCOMPARE(sent("7V1,2,3,4."), QByteArray("7V1,2,3,4."));
         for (int port : {1, 2, 3, 4})
             QVERIFY(cell(port)->isSelected());
 
         m_wire.startFresh();
         select(range(5, 31));
-        m_scene->switchInputToSelected();
+        m_scene->switchInputToSelected(m_treeInput);
         // 31 outputs: three commands of 15, 15 and 1.
         const QByteArray expected =
             listed(7, 'V', range(1, 15)) + listed(7, 'V', range(16, 30)) + listed(7, 'V', {31});
@@ -253,12 +253,12 @@ private slots:
         buildCells(4);
         select({2});
         m_treeInput = 0;
-        m_scene->switchInputToSelected();
+        m_scene->switchInputToSelected(m_treeInput);
         m_treeInput = 7;
         // A user of level 2 without the matrix-switch right.
         m_level = 2;
         m_rights = QStringList{"5", "11"};
-        m_scene->switchInputToSelected();
+        m_scene->switchInputToSelected(m_treeInput);
         const auto mime = dragOf(Drag::TreeInput, 7);
         drop(*m_scene, cell(3), mime.get());
         QCOMPARE(sent(QByteArray()), QByteArray());
@@ -300,7 +300,7 @@ private slots:
         buildCells(4);
         m_wire.state.planPreviewMode = true;
         select({1, 3});
-        m_scene->switchInputToSelected();
+        m_scene->switchInputToSelected(m_treeInput);
         QCOMPARE(sent(QByteArray()), QByteArray());
         QCOMPARE(record(1)->m_nPlanPortIn, 7);
         QCOMPARE(record(3)->m_nPlanPortIn, 7);

@@ -111,8 +111,8 @@ private slots:
         QVERIFY(device->start(false));
         folder.reset(new TestAppFolder(device->port()));
         folder->applyToProcess();
-        // "IPSetting.txt" goes to the working folder.
-        QDir::setCurrent(folder->path());
+        // "IPSetting.txt" goes to the application folder, whatever the
+        // working folder is.
         communicate.reset(new CDlgCommunicate);
         changeLog.reset(new UserUpdateInfLogManager);
         dialog.reset(new CDlgIPSetting);

@@ -195,7 +195,7 @@ void tst_CDlgLogin::init()
     QVERIFY(folder->isValid());
     folder->applyToProcess();
     previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder->path()); // "Loginlog.txt" goes to the working folder
+    // "Loginlog.txt" goes to the application folder, not the working folder.
 
     mainWindow.reset(new QWidget);
     communicate = new CDlgCommunicate(mainWindow.get());

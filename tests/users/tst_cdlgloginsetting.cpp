@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cdlgloginsetting.h"
+#include "modalscript.h"
 #include "testappfolder.h"
 
 // The device address dialog of the login window.
@@ -40,6 +41,8 @@ private slots:
     void showsTheConfiguredAddress();
     void okStoresAndReports_data();
     void okStoresAndReports();
+    void refusedAddressesStoreNothing_data();
+    void refusedAddressesStoreNothing();
     void closeReportsTheStartAddressAndStoresNothing();
     void keys();
     void form();
@@ -66,7 +69,7 @@ void tst_CDlgLoginSetting::okStoresAndReports_data()
     QTest::newRow("new address") << "127.0.0.5" << "5000" << "127.0.0.5" << "5000";
     QTest::newRow("empty port: factory address") << "127.0.0.5" << "" << "192.168.1.190" << "6666";
     QTest::newRow("empty IP: factory address") << "" << "5000" << "192.168.1.190" << "6666";
-    QTest::newRow("port that is no number, as typed") << "127.0.0.1" << "abc" << "127.0.0.1" << "abc";
+    QTest::newRow("highest port") << "255.255.255.255" << "65535" << "255.255.255.255" << "65535";
 }
 
 void tst_CDlgLoginSetting::okStoresAndReports()
@@ -87,6 +90,47 @@ void tst_CDlgLoginSetting::okStoresAndReports()
     QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), storedIp);
     QCOMPARE(folder->config(QStringLiteral("Net/Port")).toString(), storedPort);
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_CDlgLoginSetting::refusedAddressesStoreNothing_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("notice");
+    const QString badIp =
+        QStringLiteral("Control Card IP address must be four digit split by point, for example: 192.168.1.190");
+    const QString badPort = QStringLiteral("Control Card port must between 1 and 65535，please retype");
+    QTest::newRow("octets above 255") << "999.999.1.1" << "6666" << badIp;
+    QTest::newRow("three octets") << "192.168.1" << "6666" << badIp;
+    QTest::newRow("not a number") << "192.168.one.1" << "6666" << badIp;
+    QTest::newRow("port 0") << "127.0.0.1" << "0" << badPort;
+    QTest::newRow("port above 65535") << "127.0.0.1" << "70000" << badPort;
+    QTest::newRow("port that is no number") << "127.0.0.1" << "abc" << badPort;
+}
+
+// A refused address shows its notice; "Config.ini" stays as it was, nothing
+// is reported and the dialog stays open for a correction.
+void tst_CDlgLoginSetting::refusedAddressesStoreNothing()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, notice);
+    const QByteArray before = configBytes();
+    CDlgLoginSetting dialog;
+    QSignalSpy reported(&dialog, &CDlgLoginSetting::closeWindow);
+    dialog.show();
+    edit(dialog, "DeviceIP")->setText(ip);
+    edit(dialog, "DevicePort")->setText(port);
+    ModalScript script;
+    script.answer(true);
+    dialog.findChild<QPushButton *>(QStringLiteral("btnNetMonitorOK"))->click();
+
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.first().title, QStringLiteral("Warning"));
+    QCOMPARE(script.seen.first().text, notice);
+    QCOMPARE(reported.size(), 0);
+    QCOMPARE(configBytes(), before);
+    QVERIFY(dialog.isVisible());
 }
 
 void tst_CDlgLoginSetting::closeReportsTheStartAddressAndStoresNothing()

@@ -4,6 +4,7 @@
 
 #include "../mainwindow/mainwindowfixture.h"
 
+#include "cdlgprogrammable.h"
 #include "ctreewidgetsignal.h"
 #include "loginevents.h"
 
@@ -177,6 +178,8 @@ void tst_WidgetRights::loginAppliesTheUser()
     QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("abc"));
     QVERIFY(!fixture.child("userManagerButton")->isEnabled());
     QCOMPARE(fixture.window->getSignalTreeWidget()->inputLimit(), (QStringList{"2", "3"}));
+    // The programmable panel's new buttons carry the logged-in user.
+    QCOMPARE(fixture.window->findChild<CDlgProgrammable *>()->currentUserId(), 7);
 }
 
 QTEST_MAIN(tst_WidgetRights)

@@ -10,6 +10,9 @@
 #include "wallhooks.h"
 #include "wirefixture.h"
 
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
 #include <QPointer>
 
 #include <memory>
@@ -143,6 +146,68 @@ private slots:
         fixture.state.spliceCardPresent = false;
         registry.clearWall(3);
         WallHooks::setJointView(nullptr);
+        g_pItemOpenWindowTotalMgr = nullptr;
+    }
+
+    // Title strip, buttons by width, and the body: the window's colour
+    // unless its own input's frames are shown.
+    void painting()
+    {
+        CItemOpenWindowTotalMgr registry;
+        g_pItemOpenWindowTotalMgr = &registry;
+        registry.createWindowMgr(1);
+        CArrangeView view;
+        WallHooks::Hooks hooks;
+        hooks.jointView = [&view] { return &view; };
+        hooks.previewCellPorts = [] { return QList<int>{3, 0, 0, 0}; };
+        WallHooks::install(hooks);
+        CSceneOpenWindow *scene = view.openWindowScene(1);
+        scene->setRowCount(4);
+        scene->setColumnCount(4);
+        scene->buildScreenCells();
+        const qreal s = 1280 / 1200.0;
+        QCOMPARE(scene->openWindow(QRectF(0, 0, 10, 10), 1)->decorationScale(), s);
+
+        const auto render = [](CItemOpenWindow *window) {
+            QImage image(window->boundingRect().size().toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionGraphicsItem option;
+            window->paint(&painter, &option);
+            return image;
+        };
+        // The restore button's top edge, present only past 50 s.
+        for (const qreal width : {50 * s, 60 * s}) {
+            CItemOpenWindow *window = scene->openWindow(QRectF(0, 0, width, 200), 2);
+            const QImage image = render(window);
+            const QColor edge = image.pixelColor(int(width - 40 * s) + 12, int(5 * s));
+            QCOMPARE(edge == QColor(Qt::white), width > 50 * s);
+            QCOMPARE(image.pixelColor(1, 5), QColor(68, 68, 68));
+        }
+
+        CBaseHost *host = CBaseHost::instance();
+        host->previewCardPresent = true;
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        CItemOpenWindow *shown = scene->openWindow(QRectF(0, 0, 300, 200), 3);
+        CItemOpenWindow *other = scene->openWindow(QRectF(0, 0, 300, 200), 4);
+        shown->setPreviewEnabled(true);
+        shown->setPreviewImage(red);
+        other->setPreviewEnabled(true); // its input is in no preview cell
+        other->setPreviewImage(red);
+        QCOMPARE(render(shown).pixelColor(150, 100), QColor(Qt::red));
+        const QImage plain = render(other);
+        QVERIFY(!other->isPreviewEnabled());
+        QVERIFY(plain.pixelColor(150, 100) != QColor(Qt::red));
+        QCOMPARE(plain.pixelColor(150, 3), QColor(68, 68, 68));
+        // The body colour laid over the frame's grey at alpha 170.
+        const QColor body = other->bodyColor();
+        const auto blend = [](int over, int under) { return (over * 170 + under * 85) / 255; };
+        QVERIFY(qAbs(plain.pixelColor(150, 100).red() - blend(body.red(), 68)) <= 1);
+        host->previewCardPresent = false;
+
+        registry.clearWall(1);
+        WallHooks::install({});
         g_pItemOpenWindowTotalMgr = nullptr;
     }
 };

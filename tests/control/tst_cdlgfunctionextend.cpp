@@ -1,0 +1,121 @@
+#include <QtTest>
+
+#include "apppaths.h"
+#include "cdlgfunctionextend.h"
+#include "ctablewdtfuncextend.h"
+#include "platform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+// The function-extension dialog: the listing of the application's "Exe"
+// folder and the start of a program from its "Apply" cell.
+class tst_CDlgFunctionExtend : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_app;
+    QList<QPair<QString, QStringList>> m_launched;
+
+    void touch(const QString &name)
+    {
+        QFile file(QDir(m_app.path()).filePath("Exe/" + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    static QStringList rowsOf(CTableWdtFuncExtend *table)
+    {
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << table->item(row, 0)->text() + "|" + table->item(row, 1)->text() + "|" + table->item(row, 2)->text();
+        return rows;
+    }
+    void record(CTableWdtFuncExtend *table)
+    {
+        table->setLauncher([this](const QString &program, const QStringList &arguments) {
+            m_launched.append({program, arguments});
+            return true;
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("LUMARION_APP_DIR", m_app.path().toLocal8Bit());
+        appDir = Platform::applicationDir();
+    }
+    void init() { m_launched.clear(); }
+
+    void noExeFolderShowsHeadersOnly();
+    void listsFilesInNameOrderAndStartsFromApply();
+    void readOnlyFilesAreLeftOut();
+    void closeHides();
+};
+
+void tst_CDlgFunctionExtend::noExeFolderShowsHeadersOnly()
+{
+    CDlgFunctionExtend dialog;
+    CTableWdtFuncExtend *table = dialog.programTable();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->columnCount(), 3);
+    QStringList headers;
+    for (int column = 0; column < 3; ++column)
+        headers << table->horizontalHeaderItem(column)->text();
+    QCOMPARE(headers, (QStringList{"Number", "Name", "Apply"}));
+    QCOMPARE(dialog.findChild<QLabel *>("lblTitle")->text(), QStringLiteral("Function extension"));
+}
+
+void tst_CDlgFunctionExtend::listsFilesInNameOrderAndStartsFromApply()
+{
+    QVERIFY(QDir(m_app.path()).mkpath("Exe/subfolder"));
+    touch("B.exe");
+    touch("a.exe");
+    touch(".hidden");
+    CDlgFunctionExtend dialog;
+    CTableWdtFuncExtend *table = dialog.programTable();
+    record(table);
+    QCOMPARE(rowsOf(table), (QStringList{"1|.hidden|Apply", "2|B.exe|Apply", "3|a.exe|Apply"}));
+
+    emit table->cellClicked(1, 0); // "Number"
+    emit table->cellClicked(1, 1); // "Name"
+    QVERIFY(m_launched.isEmpty());
+    emit table->cellClicked(1, 2);
+    emit table->cellClicked(1, 2); // a second copy: nothing tracks them
+    const QString program = QDir(m_app.path()).filePath("Exe/B.exe");
+    QCOMPARE(m_launched.size(), 2);
+    QCOMPARE(m_launched.at(0).first, program);
+    QCOMPARE(m_launched.at(0).second, QStringList());
+    emit table->cellClicked(-1, 2);
+    emit table->cellClicked(7, 2);
+    QCOMPARE(m_launched.size(), 2);
+    QVERIFY(QDir(QDir(m_app.path()).filePath("Exe")).removeRecursively());
+}
+
+void tst_CDlgFunctionExtend::readOnlyFilesAreLeftOut()
+{
+    if (geteuid() == 0)
+        QSKIP("root may write any file: the read-only exclusion needs another user");
+    QDir(m_app.path()).mkpath("Exe");
+    touch("writable.exe");
+    touch("readonly.exe");
+    QFile::setPermissions(QDir(m_app.path()).filePath("Exe/readonly.exe"), QFile::ReadOwner);
+    CDlgFunctionExtend dialog;
+    QCOMPARE(rowsOf(dialog.programTable()), QStringList{"1|writable.exe|Apply"});
+}
+
+void tst_CDlgFunctionExtend::closeHides()
+{
+    CDlgFunctionExtend dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QPushButton *>("btnCloseDialog")->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+}
+
+QTEST_MAIN(tst_CDlgFunctionExtend)
+#include "tst_cdlgfunctionextend.moc"

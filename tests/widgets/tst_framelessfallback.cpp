@@ -1,0 +1,79 @@
+#include <QtTest>
+
+#include "cdialog.h"
+#include "framelessfallback.h"
+#include "platformwindow.h"
+
+// Translucent frameless windows without a compositing manager: opaque, with
+// a one-pixel border, so no transparent pixel can show black.
+class tst_FramelessFallback : public QObject
+{
+    Q_OBJECT
+
+    static QWidget *border(QWidget &window)
+    {
+        return window.findChild<QWidget *>(QStringLiteral("lumarionFramelessBorder"), Qt::FindDirectChildrenOnly);
+    }
+
+private slots:
+    void initTestCase() { FramelessFallback::install(); }
+    void cleanup() { Platform::overrideTranslucentWindowsComposited(-1); }
+
+    void withoutCompositorTheWindowTurnsOpaqueWithABorder()
+    {
+        Platform::overrideTranslucentWindowsComposited(0);
+        CDialog dialog;
+        QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+        dialog.resize(300, 200);
+        auto *late = new QWidget(&dialog); // a child that would cover the edge
+        late->setGeometry(dialog.rect());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!dialog.testAttribute(Qt::WA_NoSystemBackground));
+        QWidget *frame = border(dialog);
+        QVERIFY(frame);
+        QCOMPARE(frame->geometry(), dialog.rect());
+
+        // Every pixel is opaque, the edge is the border's colour.
+        const QImage picture = dialog.grab().toImage();
+        for (const QPoint &point : {QPoint(0, 0), QPoint(299, 199), QPoint(150, 0), QPoint(5, 100)})
+            QCOMPARE(qAlpha(picture.pixel(point)), 255);
+        QCOMPARE(picture.pixelColor(150, 0), QColor(0x6D, 0x6E, 0x71));
+
+        dialog.resize(400, 250);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame->geometry(), dialog.rect());
+        auto *added = new QWidget(&dialog);
+        added->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.children().last(), static_cast<QObject *>(frame)); // still on top
+    }
+
+    void withCompositorNothingChanges()
+    {
+        Platform::overrideTranslucentWindowsComposited(1);
+        CDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!border(dialog));
+    }
+
+    void ordinaryWindowsAreLeftAlone()
+    {
+        Platform::overrideTranslucentWindowsComposited(0);
+        QDialog framed;
+        framed.setAttribute(Qt::WA_TranslucentBackground); // translucent but framed
+        framed.show();
+        QDialog frameless;
+        frameless.setWindowFlags(frameless.windowFlags() | Qt::FramelessWindowHint); // opaque already
+        frameless.show();
+        QVERIFY(!border(framed));
+        QVERIFY(framed.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!border(frameless));
+    }
+};
+
+QTEST_MAIN(tst_FramelessFallback)
+#include "tst_framelessfallback.moc"
