@@ -8,6 +8,10 @@ CDlgMatrixSetting::CDlgMatrixSetting(QWidget *parent)
     , ui(new Ui::CDlgMatrixSetting)
 {
     ui->setupUi(this);
+    // The form's style sheet stops the dialog's 9-point font from reaching
+    // its children: every widget gets it explicitly.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setFont(font());
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1);
