@@ -2779,6 +2779,10 @@ Line %2, column %3</source>
             <source>Screen Mapping Setting(The normal user cannot set</source>
             <translation>屏幕映射设置(普通用户不可设置</translation>
         </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>拼接设置</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -4385,6 +4389,279 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSplice</name>
+        <message>
+            <source>CDlgSplice</source>
+            <translation>拼接设置</translation>
+        </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>拼接设置</translation>
+        </message>
+        <message>
+            <source>Advance seting&gt;&gt;</source>
+            <translation>高级设置&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>splice setting1</source>
+            <translation>拼接设置1</translation>
+        </message>
+        <message>
+            <source>splice setting2</source>
+            <translation>拼接设置2</translation>
+        </message>
+        <message>
+            <source>splice setting3</source>
+            <translation>拼接设置3</translation>
+        </message>
+        <message>
+            <source>splice setting4</source>
+            <translation>拼接设置4</translation>
+        </message>
+        <message>
+            <source>splice setting5</source>
+            <translation>拼接设置5</translation>
+        </message>
+        <message>
+            <source>Screen row column</source>
+            <translation>屏幕行列</translation>
+        </message>
+        <message>
+            <source>Screen row column：</source>
+            <translation>屏幕行列：</translation>
+        </message>
+        <message>
+            <source>Screen row cloumn</source>
+            <translation>屏幕行列</translation>
+        </message>
+        <message>
+            <source>Screen：</source>
+            <translation>屏幕：</translation>
+        </message>
+        <message>
+            <source>Row</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Clomun</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Screen margin：</source>
+            <translation>屏幕间距：</translation>
+        </message>
+        <message>
+            <source>Screen margin</source>
+            <translation>屏幕间距</translation>
+        </message>
+        <message>
+            <source>Margin：</source>
+            <translation>间距：</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>像素</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Setting Pre-card Output Resolution Rate</source>
+            <translation>设置预监卡输出分辨率</translation>
+        </message>
+        <message>
+            <source>Physics Screen counts cannot greater than 288！</source>
+            <translation>物理屏幕数不能大于288！</translation>
+        </message>
+        <message>
+            <source>The normal user cannot set, please use advance user account login!</source>
+            <translation>普通用户不能设置，请使用高级用户账号登录！</translation>
+        </message>
+        <message>
+            <source>Set succeed!</source>
+            <translation>设置成功！</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLargeScreenOperation</name>
+        <message>
+            <source>大屏幕控制</source>
+            <translation>大屏幕控制</translation>
+        </message>
+        <message>
+            <source>大屏幕序号</source>
+            <translation>大屏幕序号</translation>
+        </message>
+        <message>
+            <source>先行后列顺序</source>
+            <translation>先行后列顺序</translation>
+        </message>
+        <message>
+            <source>先列后行顺序</source>
+            <translation>先列后行顺序</translation>
+        </message>
+        <message>
+            <source>先行后列矩阵</source>
+            <translation>先行后列矩阵</translation>
+        </message>
+        <message>
+            <source>先列后行矩阵</source>
+            <translation>先列后行矩阵</translation>
+        </message>
+        <message>
+            <source>1   2   3</source>
+            <translation>1   2   3</translation>
+        </message>
+        <message>
+            <source>4   5   6</source>
+            <translation>4   5   6</translation>
+        </message>
+        <message>
+            <source>1   3   5</source>
+            <translation>1   3   5</translation>
+        </message>
+        <message>
+            <source>2   4   6</source>
+            <translation>2   4   6</translation>
+        </message>
+        <message>
+            <source>11  12  13</source>
+            <translation>11  12  13</translation>
+        </message>
+        <message>
+            <source>21  22  23</source>
+            <translation>21  22  23</translation>
+        </message>
+        <message>
+            <source>11  21  31</source>
+            <translation>11  21  31</translation>
+        </message>
+        <message>
+            <source>12  22  32</source>
+            <translation>12  22  32</translation>
+        </message>
+        <message>
+            <source>大屏幕功能设置</source>
+            <translation>大屏幕功能设置</translation>
+        </message>
+        <message>
+            <source>通讯延时(ms)</source>
+            <translation>通讯延时(ms)</translation>
+        </message>
+        <message>
+            <source>允许单独开关屏幕*</source>
+            <translation>允许单独开关屏幕*</translation>
+        </message>
+        <message>
+            <source>允许对屏幕调整*</source>
+            <translation>允许对屏幕调整*</translation>
+        </message>
+        <message>
+            <source>通道设置</source>
+            <translation>通道设置</translation>
+        </message>
+        <message>
+            <source>允许通道切换</source>
+            <translation>允许通道切换</translation>
+        </message>
+        <message>
+            <source>允许内置拼接</source>
+            <translation>允许内置拼接</translation>
+        </message>
+        <message>
+            <source>已经连接矩阵</source>
+            <translation>已经连接矩阵</translation>
+        </message>
+        <message>
+            <source>端口连接</source>
+            <translation>端口连接</translation>
+        </message>
+        <message>
+            <source>*对特定的屏幕有效</source>
+            <translation>*对特定的屏幕有效</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>通道名称</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>内置拼接*</source>
+            <translation>内置拼接*</translation>
+        </message>
+        <message>
+            <source>连接矩阵</source>
+            <translation>连接矩阵</translation>
+        </message>
+        <message>
+            <source>畅锐小屏监控系统协议</source>
+            <translation>畅锐小屏监控系统协议</translation>
+        </message>
+        <message>
+            <source>图像拼接处理器协议V1.2</source>
+            <translation>图像拼接处理器协议V1.2</translation>
+        </message>
+        <message>
+            <source>MV图像处理协议V1.0</source>
+            <translation>MV图像处理协议V1.0</translation>
+        </message>
+        <message>
+            <source>中达|台达</source>
+            <translation>中达|台达</translation>
+        </message>
+        <message>
+            <source>监控板数据协议格式</source>
+            <translation>监控板数据协议格式</translation>
+        </message>
+        <message>
+            <source>长虹拼接屏幕协议</source>
+            <translation>长虹拼接屏幕协议</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSMOutputChannel</name>
+        <message>
+            <source>屏幕-矩阵-通道设置</source>
+            <translation>屏幕-矩阵-通道设置</translation>
+        </message>
+        <message>
+            <source>屏幕号</source>
+            <translation>屏幕号</translation>
+        </message>
+        <message>
+            <source>矩阵输出端口</source>
+            <translation>矩阵输出端口</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
         </message>
     </context>
 </TS>

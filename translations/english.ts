@@ -2779,6 +2779,10 @@ Line %2, column %3</translation>
             <source>Screen Mapping Setting(The normal user cannot set</source>
             <translation>Screen Mapping Setting(The normal user cannot set</translation>
         </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -4385,6 +4389,279 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSplice</name>
+        <message>
+            <source>CDlgSplice</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Advance seting&gt;&gt;</source>
+            <translation>Advanced setting&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>splice setting1</source>
+            <translation>Splice setting 1</translation>
+        </message>
+        <message>
+            <source>splice setting2</source>
+            <translation>Splice setting 2</translation>
+        </message>
+        <message>
+            <source>splice setting3</source>
+            <translation>Splice setting 3</translation>
+        </message>
+        <message>
+            <source>splice setting4</source>
+            <translation>Splice setting 4</translation>
+        </message>
+        <message>
+            <source>splice setting5</source>
+            <translation>Splice setting 5</translation>
+        </message>
+        <message>
+            <source>Screen row column</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row column：</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row cloumn</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen：</source>
+            <translation>Screens:</translation>
+        </message>
+        <message>
+            <source>Row</source>
+            <translation>Row</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Clomun</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Screen margin：</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Screen margin</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Margin：</source>
+            <translation>Margin:</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Setting Pre-card Output Resolution Rate</source>
+            <translation>Setting Pre-card Output Resolution Rate</translation>
+        </message>
+        <message>
+            <source>Physics Screen counts cannot greater than 288！</source>
+            <translation>The number of screens cannot exceed 288!</translation>
+        </message>
+        <message>
+            <source>The normal user cannot set, please use advance user account login!</source>
+            <translation>The normal user cannot set, please use advance user account login!</translation>
+        </message>
+        <message>
+            <source>Set succeed!</source>
+            <translation>Set succeed!</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLargeScreenOperation</name>
+        <message>
+            <source>大屏幕控制</source>
+            <translation>Large screen control</translation>
+        </message>
+        <message>
+            <source>大屏幕序号</source>
+            <translation>Large screen serial number</translation>
+        </message>
+        <message>
+            <source>先行后列顺序</source>
+            <translation>"Row First Column Second" Order</translation>
+        </message>
+        <message>
+            <source>先列后行顺序</source>
+            <translation>"Column First Row Second" Order</translation>
+        </message>
+        <message>
+            <source>先行后列矩阵</source>
+            <translation>"Row First Column Second" Matrix</translation>
+        </message>
+        <message>
+            <source>先列后行矩阵</source>
+            <translation>"Column First Row Second" Matrix</translation>
+        </message>
+        <message>
+            <source>1   2   3</source>
+            <translation>1   2   3</translation>
+        </message>
+        <message>
+            <source>4   5   6</source>
+            <translation>4   5   6</translation>
+        </message>
+        <message>
+            <source>1   3   5</source>
+            <translation>1   3   5</translation>
+        </message>
+        <message>
+            <source>2   4   6</source>
+            <translation>2   4   6</translation>
+        </message>
+        <message>
+            <source>11  12  13</source>
+            <translation>11  12  13</translation>
+        </message>
+        <message>
+            <source>21  22  23</source>
+            <translation>21  22  23</translation>
+        </message>
+        <message>
+            <source>11  21  31</source>
+            <translation>11  21  31</translation>
+        </message>
+        <message>
+            <source>12  22  32</source>
+            <translation>12  22  32</translation>
+        </message>
+        <message>
+            <source>大屏幕功能设置</source>
+            <translation>Large Screen Function Setting</translation>
+        </message>
+        <message>
+            <source>通讯延时(ms)</source>
+            <translation>Communication delay (ms)</translation>
+        </message>
+        <message>
+            <source>允许单独开关屏幕*</source>
+            <translation>Allows individual switching of screens*</translation>
+        </message>
+        <message>
+            <source>允许对屏幕调整*</source>
+            <translation>Allows screen adjustments*</translation>
+        </message>
+        <message>
+            <source>通道设置</source>
+            <translation>Channel Setting</translation>
+        </message>
+        <message>
+            <source>允许通道切换</source>
+            <translation>Allows channel switching</translation>
+        </message>
+        <message>
+            <source>允许内置拼接</source>
+            <translation>Allows built-in splicing</translation>
+        </message>
+        <message>
+            <source>已经连接矩阵</source>
+            <translation>Matrix already connected</translation>
+        </message>
+        <message>
+            <source>端口连接</source>
+            <translation>port connection</translation>
+        </message>
+        <message>
+            <source>*对特定的屏幕有效</source>
+            <translation>* Works on specific screens</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>通道名称</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>内置拼接*</source>
+            <translation>Built-in splicing*</translation>
+        </message>
+        <message>
+            <source>连接矩阵</source>
+            <translation>connection matrix</translation>
+        </message>
+        <message>
+            <source>畅锐小屏监控系统协议</source>
+            <translation>Chang Rui small screen monitoring system agreement</translation>
+        </message>
+        <message>
+            <source>图像拼接处理器协议V1.2</source>
+            <translation>Image Splicing Processor Protocol V1.2</translation>
+        </message>
+        <message>
+            <source>MV图像处理协议V1.0</source>
+            <translation>MV Image Processing Protocol V1.0</translation>
+        </message>
+        <message>
+            <source>中达|台达</source>
+            <translation>Zhongda|Taida</translation>
+        </message>
+        <message>
+            <source>监控板数据协议格式</source>
+            <translation>Monitor Board Data Protocol Format</translation>
+        </message>
+        <message>
+            <source>长虹拼接屏幕协议</source>
+            <translation>Changhong Splicing Screen Protocol</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSMOutputChannel</name>
+        <message>
+            <source>屏幕-矩阵-通道设置</source>
+            <translation>Screen-Matrix-Channel Settings</translation>
+        </message>
+        <message>
+            <source>屏幕号</source>
+            <translation>Screen Num</translation>
+        </message>
+        <message>
+            <source>矩阵输出端口</source>
+            <translation>Matrix Output Port</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
         </message>
     </context>
 </TS>

@@ -515,6 +515,7 @@ private:
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
     void readWallNames();
+    void installSpliceHooks();
     void installSpliceResolutionHooks();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();

@@ -87,10 +87,8 @@ void Widget::installWallHooks()
                 &Widget::sl_LEdtOtherScreen_Change, Qt::UniqueConnection);
     };
     hooks.wallLayoutApplied = [this](int wall, int rows, int columns, int margin, int width, int height) {
-        m_pDlgSplice->rows[wall - 1] = rows;
-        m_pDlgSplice->columns[wall - 1] = columns;
-        m_pDlgSplice->marginPix[wall - 1] = margin;
         emit m_pDlgSplice->si_setRowColumn(wall - 1, rows, columns);
+        emit m_pDlgSplice->si_setScreenMarginPix(wall, margin);
         m_pDlgSpliceSetResolution->setWallResolution(wall - 1, width, height);
         emit m_pDlgScreenGroupSetting->si_setRowColumn(wall - 1, rows, columns);
     };
