@@ -502,6 +502,8 @@ private:
     // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
     void installSignalHooks();
     void removeSignalHooks();
+    // Opens the dialogs of the other libraries that the input tree's menu asks for.
+    void connectInputTreeDialogs();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();

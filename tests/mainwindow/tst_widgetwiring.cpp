@@ -226,20 +226,34 @@ private slots:
         QVERIFY(!resolution->wallOn[2]);
     }
 
+    // Every port scan hands its preview outputs to the cells from cell 0 on;
+    // a video switch echo then lands on the cell its output feeds, and only
+    // an output without such a cell reaches the matrix.
     void videoSwitchEchoLandsOnThePreviewCellOrTheMatrix()
     {
         CVideoPreviewWidget *panel = window->getVideoPreviewWidget();
         QCOMPARE(panel->items.size(), 4);
-        panel->items.at(2)->outputPort = 7;
+        const QByteArray scan = "<Port/StartScanning>\r\n<Port /2/In/HDMI/V1/V2>\r\n<Port /33/Out/Browse/V1/V2>\r\n"
+                                "<Port /34/Out/Browse/V1/V2>\r\n<Port /35/Out/Browse/V1/V2>\r\n<Port/StopScanning>\r\n";
+        auto outputs = [panel] {
+            QList<int> ports;
+            for (const CVideoPreviewItem *cell : panel->items)
+                ports << cell->outputPort;
+            return ports;
+        };
+        sendAndSettle(scan);
+        sendAndSettle(scan);
+        // The echo travels the scan replies' road (the analysis thread, then
+        // queued to the window): once it has landed, both scans have too.
         QSignalSpy matrix(window.get(), &Widget::si_updateOutInterface);
-
-        device->send("V:3->7;\r\n");
+        device->send("V:3->35;\r\n");
         QTRY_COMPARE(panel->items.at(2)->inputPort, 3);
+        QCOMPARE(outputs(), (QList<int>{33, 34, 35, 0}));
         QCOMPARE(panel->items.at(2)->nameText(), g_pTreeWidgetSignalMgr->nameOfPort(3));
 
-        device->send("V:4->9;\r\n");
+        device->send("V:3->12;\r\n");
         QTRY_COMPARE(matrix.count(), 1);
-        QCOMPARE(matrix.first(), (QList<QVariant>{4, 9}));
+        QCOMPARE(matrix.first(), (QList<QVariant>{3, 12}));
         QCOMPARE(panel->items.at(2)->inputPort, 3);
     }
 
