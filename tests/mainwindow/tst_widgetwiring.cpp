@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -198,29 +199,32 @@ private slots:
     }
 
     // "<MAP" and "<SIZE" come through the reply relay, "<PIC_" through the
-    // port applier: each reaches the resolution dialog once.
-    void baseMapRepliesReachTheResolutionDialogOnce_data()
+    // port applier: each reaches the resolution dialog, in reply order.
+    void baseMapRepliesReachTheResolutionDialog()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("cell map") << QByteArray("<MAP1,2,5>");
-        QTest::newRow("base map") << QByteArray("<PIC_OPEN1,2,3>");
-        QTest::newRow("screen size") << QByteArray("<SIZE1,1920,1080>");
-    }
-    void baseMapRepliesReachTheResolutionDialogOnce()
-    {
-        QFETCH(QByteArray, reply);
         CDlgSpliceSetResolution *resolution = dialog<CDlgSpliceSetResolution>();
         QVERIFY(resolution);
-        const int before = resolution->baseMapReplyCount();
+        CBaseHost *host = CBaseHost::instance();
+        host->wallRows[0] = 2;
+        host->wallColumns[0] = 2;
+        resolution->refreshAll();
 
-        device->send(reply + "\r\n");
-        QTRY_COMPARE(resolution->baseMapReplyCount(), before + 1);
-        QCOMPARE(resolution->lastBaseMapReply(), QString::fromLatin1(reply));
-        // Replies are applied in order: a second delivery of the first would
-        // come before this one.
-        device->send("<MAP5,1,1>\r\n");
-        QTRY_COMPARE(resolution->lastBaseMapReply(), QStringLiteral("<MAP5,1,1>"));
-        QCOMPARE(resolution->baseMapReplyCount(), before + 2);
+        device->send("<MAP1,2,5>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(0, 1));
+        QCOMPARE(resolution->wallTable(0)->item(0, 1)->text(), QStringLiteral("Out5"));
+
+        device->send("<SIZE1,1280,720>\r\n");
+        QTRY_COMPARE(resolution->screenTypes[0], QStringLiteral("LCD"));
+        QCOMPARE(resolution->lcdSizes[0], QSize(1280, 720));
+
+        // A close right after an open leaves the wall off only when both
+        // arrive, and in order.
+        device->send("<PIC_OPEN3><MAP1,3,6>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(1, 0));
+        QVERIFY(resolution->wallOn[2]);
+        device->send("<PIC_CLOSE3><MAP1,4,7>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(1, 1));
+        QVERIFY(!resolution->wallOn[2]);
     }
 
     // Every port scan hands its preview outputs to the cells from cell 0 on;
