@@ -5158,4 +5158,111 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>滚动字幕设置无法保存到工程！</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgPreviewCardSetUp</name>
+        <message>
+            <source>Preview setting</source>
+            <translation>预览设置</translation>
+        </message>
+        <message>
+            <source>Preview card IP</source>
+            <translation>预览卡IP</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>Preview network setting</source>
+            <translation>预览网络设置</translation>
+        </message>
+        <message>
+            <source>Preview echo setting</source>
+            <translation>预览HDMI回显设置</translation>
+        </message>
+        <message>
+            <source>PreviewSplit</source>
+            <translation>预览HDMI分屏</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>网关：</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>子网掩码：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>MAC地址：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation>十六画面</translation>
+        </message>
+        <message>
+            <source>TwentyfiveScreen</source>
+            <translation>二十五画面</translation>
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation>三十六画面</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>请检查Ip设置</source>
+            <translation>请检查Ip设置</translation>
+        </message>
+        <message>
+            <source>请检查网关设置</source>
+            <translation>请检查网关设置</translation>
+        </message>
+        <message>
+            <source>请输入规范的子网掩码</source>
+            <translation>请输入规范的子网掩码</translation>
+        </message>
+        <message>
+            <source>设置成功!</source>
+            <translation>设置成功!</translation>
+        </message>
+        <message>
+            <source>预览卡已经重置，请重新启动设备</source>
+            <translation>预览卡已经重置，请重新启动设备</translation>
+        </message>
+        <message>
+            <source>已初始化配置,请点击应用来确认初始化</source>
+            <translation>已初始化配置,请点击应用来确认初始化</translation>
+        </message>
+        <message>
+            <source>保存失败——重置数据库失败</source>
+            <translation>保存失败——重置数据库失败</translation>
+        </message>
+        <message>
+            <source>保存失败—— 写入失败</source>
+            <translation>保存失败—— 写入失败</translation>
+        </message>
+        <message>
+            <source>正在获取中...</source>
+            <translation>正在获取中...</translation>
+        </message>
+    </context>
 </TS>

@@ -5158,4 +5158,111 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>The scroll title settings cannot be saved to the project!</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgPreviewCardSetUp</name>
+        <message>
+            <source>Preview setting</source>
+            <translation>Preview setting</translation>
+        </message>
+        <message>
+            <source>Preview card IP</source>
+            <translation>Preview card IP</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Preview network setting</source>
+            <translation>Preview network setting</translation>
+        </message>
+        <message>
+            <source>Preview echo setting</source>
+            <translation>Preview HDMI echo setting</translation>
+        </message>
+        <message>
+            <source>PreviewSplit</source>
+            <translation>Preview HDMI Split</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP address：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>Gateway:</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>Mask：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>Mac：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>Restore Default</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>TwentyfiveScreen</source>
+            <translation>Twentyfive</translation>
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation>ThirtySix</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>请检查Ip设置</source>
+            <translation>Please check IP settings</translation>
+        </message>
+        <message>
+            <source>请检查网关设置</source>
+            <translation>Please check gateway settings</translation>
+        </message>
+        <message>
+            <source>请输入规范的子网掩码</source>
+            <translation>Please enter the standard subnet mask</translation>
+        </message>
+        <message>
+            <source>设置成功!</source>
+            <translation>Setup successful!</translation>
+        </message>
+        <message>
+            <source>预览卡已经重置，请重新启动设备</source>
+            <translation>The preview card has been reset, please restart the device</translation>
+        </message>
+        <message>
+            <source>已初始化配置,请点击应用来确认初始化</source>
+            <translation>The initial configuration is complete. Please click Apply to confirm the initialization</translation>
+        </message>
+        <message>
+            <source>保存失败——重置数据库失败</source>
+            <translation>Save failed-failed to reset the database</translation>
+        </message>
+        <message>
+            <source>保存失败—— 写入失败</source>
+            <translation>Save failed-write failed</translation>
+        </message>
+        <message>
+            <source>正在获取中...</source>
+            <translation>Fetching...</translation>
+        </message>
+    </context>
 </TS>

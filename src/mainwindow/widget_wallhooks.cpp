@@ -15,6 +15,7 @@
 #include "cusableportmgr.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 #include "wallhooks.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Widget::installWallHooks()
     WallHooks::Hooks hooks;
     CArrangeView *view = ui->JointView;
     hooks.jointView = [view] { return view; };
-    hooks.previewFramesSeen = [this] { return m_bPreviewFramesSeen.load(); };
+    hooks.previewFramesSeen = [] { return MainWindowAccess::previewLive(); };
     hooks.setScaleSliderValue = [this](double value) { setScaleSliderValue(value); };
     hooks.userLevel = [this] { return updateUserLevel(); };
     hooks.hasRight = [this](int right) { return hasRight(right); };

@@ -14,6 +14,7 @@
 #include "cdlgipsetting.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ private:
         host->connected = true;
         host->deviceAlive = true;
         if (framesSeen)
-            f.window->markPreviewFramesSeen();
+            MainWindowAccess::setPreviewLive(true);
         f.run->state.setCurrentWall(1);
         f.window->showWallView();
     }
@@ -92,6 +93,7 @@ private slots:
         m_windows.clear();
         CBaseHost *host = CBaseHost::instance();
         host->previewCardPresent = false;
+        MainWindowAccess::setPreviewLive(false);
         f.tearDown();
     }
 
