@@ -4178,6 +4178,78 @@ Line %2, column %3</source>
             <source>Apply</source>
             <translation>适配屏幕</translation>
         </message>
+        <message>
+            <source>The layer placed at the top</source>
+            <translation>图层置顶</translation>
+        </message>
+        <message>
+            <source>The bottom of the layer set</source>
+            <translation>图层置底</translation>
+        </message>
+        <message>
+            <source>The layer up</source>
+            <translation>图层上移</translation>
+        </message>
+        <message>
+            <source>The layer down</source>
+            <translation>图层下移</translation>
+        </message>
+        <message>
+            <source>The lock position</source>
+            <translation>锁定位置</translation>
+        </message>
+        <message>
+            <source>Zoom into a single screen</source>
+            <translation>缩放到单屏</translation>
+        </message>
+        <message>
+            <source>Zoom to the screen</source>
+            <translation>缩放到所占屏幕</translation>
+        </message>
+        <message>
+            <source>To maximize to all screens</source>
+            <translation>最大化到全部屏幕</translation>
+        </message>
+        <message>
+            <source>All Windows and scaling to a single screen</source>
+            <translation>所有窗口缩放到单屏</translation>
+        </message>
+        <message>
+            <source>Close all layers</source>
+            <translation>关闭所有图层</translation>
+        </message>
+        <message>
+            <source>Window Property</source>
+            <translation>窗口属性</translation>
+        </message>
+        <message>
+            <source>Porperty</source>
+            <translation>信号属性</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</source>
+            <translation>每个物理屏上的视频窗口不能超过%1层。点击确定按钮恢复原来的视频窗口大小！</translation>
+        </message>
+        <message>
+            <source>Remove all layers</source>
+            <translation>删除所有图层</translation>
+        </message>
+        <message>
+            <source>Sure to delete all layers?</source>
+            <translation>确定删除所有图层吗？</translation>
+        </message>
     </context>
     <context>
         <name>CScreenLayoutMgr</name>
@@ -5263,6 +5335,65 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>正在获取中...</source>
             <translation>正在获取中...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_OpenWindowItemProperty</name>
+        <message>
+            <source>Window info</source>
+            <translation>窗口信息</translation>
+        </message>
+        <message>
+            <source>Window id:</source>
+            <translation>窗口ID：</translation>
+        </message>
+        <message>
+            <source>Layer:</source>
+            <translation>图层：</translation>
+        </message>
+        <message>
+            <source>Window coordinates</source>
+            <translation>窗口坐标</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X：</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y：</translation>
+        </message>
+        <message>
+            <source>Window size</source>
+            <translation>窗口大小</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度：</translation>
+        </message>
+        <message>
+            <source>Height：</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Minimum width is 200，minimum height is 100.</source>
+            <translation>最小宽度为200，最小高度为100。</translation>
         </message>
     </context>
 </TS>

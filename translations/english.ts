@@ -4178,6 +4178,78 @@ If it is deleted, the information under that tag will also be deleted!</translat
             <source>Apply</source>
             <translation>Apply</translation>
         </message>
+        <message>
+            <source>The layer placed at the top</source>
+            <translation>The layer placed at the top</translation>
+        </message>
+        <message>
+            <source>The bottom of the layer set</source>
+            <translation>The bottom of the layer set</translation>
+        </message>
+        <message>
+            <source>The layer up</source>
+            <translation>The layer up</translation>
+        </message>
+        <message>
+            <source>The layer down</source>
+            <translation>The layer down</translation>
+        </message>
+        <message>
+            <source>The lock position</source>
+            <translation>The lock position</translation>
+        </message>
+        <message>
+            <source>Zoom into a single screen</source>
+            <translation>Zoom into a single screen</translation>
+        </message>
+        <message>
+            <source>Zoom to the screen</source>
+            <translation>Zoom to the screen</translation>
+        </message>
+        <message>
+            <source>To maximize to all screens</source>
+            <translation>To maximize to all screens</translation>
+        </message>
+        <message>
+            <source>All Windows and scaling to a single screen</source>
+            <translation>All Windows and scaling to a single screen</translation>
+        </message>
+        <message>
+            <source>Close all layers</source>
+            <translation>Close all layers</translation>
+        </message>
+        <message>
+            <source>Window Property</source>
+            <translation>Window Property</translation>
+        </message>
+        <message>
+            <source>Porperty</source>
+            <translation>Porperty</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</translation>
+        </message>
+        <message>
+            <source>Remove all layers</source>
+            <translation>Remove all layers</translation>
+        </message>
+        <message>
+            <source>Sure to delete all layers?</source>
+            <translation>Sure to delete all layers?</translation>
+        </message>
     </context>
     <context>
         <name>CScreenLayoutMgr</name>
@@ -5263,6 +5335,65 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>正在获取中...</source>
             <translation>Fetching...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_OpenWindowItemProperty</name>
+        <message>
+            <source>Window info</source>
+            <translation>Window info</translation>
+        </message>
+        <message>
+            <source>Window id:</source>
+            <translation>Window id:</translation>
+        </message>
+        <message>
+            <source>Layer:</source>
+            <translation>Layer:</translation>
+        </message>
+        <message>
+            <source>Window coordinates</source>
+            <translation>Window coordinates</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Window size</source>
+            <translation>Window size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height：</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Minimum width is 200，minimum height is 100.</source>
+            <translation>Minimum width is 200, minimum height is 100.</translation>
         </message>
     </context>
 </TS>

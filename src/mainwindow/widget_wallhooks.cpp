@@ -6,6 +6,7 @@
 #include "ui_widget.h"
 #include "carrangeview.h"
 #include "cdatainputitem.h"
+#include "cdlginpropery.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplice.h"
 #include "cdlgsplicesetresolution.h"
@@ -94,6 +95,10 @@ void Widget::installWallHooks()
         emit m_pDlgScreenGroupSetting->si_setRowColumn(wall - 1, rows, columns);
     };
     hooks.delayMsec = [this](int ms) { delayMsec(ms); };
+    hooks.showInputProperty = [](int port) {
+        CDlgInPropery dialog(port);
+        dialog.exec();
+    };
     WallHooks::install(hooks);
 }
 
