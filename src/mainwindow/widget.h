@@ -499,6 +499,9 @@ private:
     // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
     void installSignalHooks();
     void removeSignalHooks();
+    // The matrix page's questions to this window (widget_matrixhooks.cpp).
+    void installMatrixHooks();
+    void removeMatrixHooks();
     // Opens the dialogs of the other libraries that the input tree's menu asks for.
     void connectInputTreeDialogs();
     void createPlanToggleButton();
