@@ -14,6 +14,7 @@
 #include "cdlgipsetting.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ private:
         host->connected = true;
         host->deviceAlive = true;
         if (framesSeen)
-            f.window->markPreviewFramesSeen();
+            MainWindowAccess::setPreviewLive(true);
         f.run->state.setCurrentWall(1);
         f.window->showWallView();
     }
@@ -96,6 +97,7 @@ private slots:
         m_windows.clear();
         CBaseHost *host = CBaseHost::instance();
         host->previewCardPresent = false;
+        MainWindowAccess::setPreviewLive(false);
         f.tearDown();
     }
 
