@@ -5477,6 +5477,14 @@ Click 'OK' button to restore the original video window size!</source>
             <source>unknow</source>
             <translation>未知</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>Do yout want to close all channel?</source>
+            <translation>确定要关闭所有通道吗？</translation>
+        </message>
     </context>
     <context>
         <name>CDlgMatrixPlanSet</name>
@@ -5925,6 +5933,53 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>Close</source>
             <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgCloseOutput</name>
+        <message>
+            <source>Close the video port below:</source>
+            <translation>关闭以下视频端口：</translation>
+        </message>
+        <message>
+            <source>Close the serial port + below:</source>
+            <translation>关闭以下串口+端口：</translation>
+        </message>
+        <message>
+            <source>Close the serial port - below:</source>
+            <translation>关闭以下串口-端口：</translation>
+        </message>
+        <message>
+            <source>Close the ifrared port + below:</source>
+            <translation>关闭以下红外+端口：</translation>
+        </message>
+        <message>
+            <source>Close the ifrared port - below:</source>
+            <translation>关闭以下红外-端口：</translation>
+        </message>
+        <message>
+            <source>Close the serial ifrared port below:</source>
+            <translation>关闭以下串口红外端口：</translation>
+        </message>
+        <message>
+            <source>Close the connect channel port below:</source>
+            <translation>关闭以下连接通道端口：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>端口</translation>
+        </message>
+        <message>
+            <source>OutputName</source>
+            <translation>输出名称</translation>
         </message>
     </context>
 </TS>

@@ -5477,6 +5477,14 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>unknow</source>
             <translation>unknow</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>Do yout want to close all channel?</source>
+            <translation>Do you want to close all channels?</translation>
+        </message>
     </context>
     <context>
         <name>CDlgMatrixPlanSet</name>
@@ -5925,6 +5933,53 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgCloseOutput</name>
+        <message>
+            <source>Close the video port below:</source>
+            <translation>Close the video ports below:</translation>
+        </message>
+        <message>
+            <source>Close the serial port + below:</source>
+            <translation>Close the serial + ports below:</translation>
+        </message>
+        <message>
+            <source>Close the serial port - below:</source>
+            <translation>Close the serial - ports below:</translation>
+        </message>
+        <message>
+            <source>Close the ifrared port + below:</source>
+            <translation>Close the infrared + ports below:</translation>
+        </message>
+        <message>
+            <source>Close the ifrared port - below:</source>
+            <translation>Close the infrared - ports below:</translation>
+        </message>
+        <message>
+            <source>Close the serial ifrared port below:</source>
+            <translation>Close the serial and infrared ports below:</translation>
+        </message>
+        <message>
+            <source>Close the connect channel port below:</source>
+            <translation>Close the connected channel ports below:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>OutputName</source>
+            <translation>Output name</translation>
         </message>
     </context>
 </TS>

@@ -4,8 +4,12 @@
 #include "cbasehost.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
+#include "cdlgcloseoutput.h"
+#include "cdlginputormessage.h"
 #include "citemmatrix.h"
 #include "csaveoutputgroup.h"
+#include "encoders_switch.h"
+#include "mainwindowaccess.h"
 #include "matrixhooks.h"
 #include "projectchangeflags.h"
 #include "runtimestate.h"
@@ -14,7 +18,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QSet>
 
-#include <algorithm>
 #include <QTextCharFormat>
 #include <QtMath>
 
@@ -497,4 +500,58 @@ void CSceneMatrix::sl_SetCancelPreviewSignal()
         cell->update();
         markOutputsChanged();
     }
+}
+
+void CSceneMatrix::sendAudioClose(const QList<int> &ports)
+{
+    CBaseHost *host = CBaseHost::instance();
+    if (!host->connected || ports.isEmpty())
+        return;
+    for (int first = 0; first < ports.size(); first += kSwitchBatch) {
+        const QString text = switchListText(0, 'A', ports.mid(first, kSwitchBatch));
+        qDebug() << text;
+        host->writeBytes(text.toUtf8());
+    }
+}
+
+void CSceneMatrix::sl_ClosePort()
+{
+    QList<int> ports;
+    QList<int> inputs;
+    QList<CDataMatrixOutput *> records;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (selected.isEmpty() || !g_pDataMatrixOutputMgr)
+        return;
+    for (QGraphicsItem *item : selected) {
+        auto *cell = dynamic_cast<CItemMatrix *>(item);
+        CDataMatrixOutput *data = cell ? g_pDataMatrixOutputMgr->dataOfItem(cell) : nullptr;
+        if (!data)
+            continue;
+        records.append(data);
+        ports.append(data->m_nPortOut);
+        if (!inputs.contains(data->m_nPortIn))
+            inputs.append(data->m_nPortIn);
+    }
+    CBaseHost *host = CBaseHost::instance();
+    QWidget *window = MainWindowAccess::window();
+    if (selected.size() == g_pDataMatrixOutputMgr->itemList().size()) {
+        CDlgInputOrMessage box(CDlgInputOrMessage::Question, tr("Information"),
+                               tr("Do yout want to close all channel?"), QString(), window);
+        box.exec();
+        if (!box.confirmed)
+            return;
+        if (host->sendMode != 1)
+            sendAudioClose(ports);
+        host->SendCloseAllChannels();
+        markOutputsChanged();
+        if (g_pRuntimeState && g_pRuntimeState->viewMode == 0) {
+            for (CDataMatrixOutput *data : qAsConst(records))
+                data->m_nPlanPortIn = 0;
+        }
+        return;
+    }
+    CDlgCloseOutput dialog(ports, inputs, window);
+    dialog.exec();
+    if (dialog.m_bConfirmed && host->sendMode != 1)
+        sendAudioClose(ports);
 }

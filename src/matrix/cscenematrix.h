@@ -96,8 +96,16 @@ public:
     static QMap<int, QList<int>> buildPreviewMap(const QList<CDataMatrixOutput *> &outputs);
     static void sendPreviewMap(const QMap<int, QList<int>> &map);
 
+    // "0A" and the outputs, as the device's raw audio close text, written
+    // without echo while connected; more than 15 outputs go in texts of 15
+    // so none passes the command buffer.
+    static void sendAudioClose(const QList<int> &ports);
+
 public slots:
     void sl_pResolutionSettings();
+    // "Close Port": every cell selected: one question and "All$."; else the
+    // close-output dialog. Then the audio close text outside video mode.
+    void sl_ClosePort();
     // "Switch Preview Signal": the selected outputs' staged inputs, sent.
     void sl_SetChangePreviewSignal();
     // "Cancel Preview Signal": the selected outputs' staged inputs cleared.
