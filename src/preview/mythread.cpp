@@ -34,6 +34,9 @@ MyThread::MyThread(PreviewDecodeShared &shared, const QString &cardIP)
 
 MyThread::~MyThread()
 {
+    // Pairs with the release at the end of run(): the join itself happens
+    // inside Qt, where ThreadSanitizer cannot see it.
+    m_runEnded.load(std::memory_order_acquire);
     qDebug() << "Free Resource " << url;
     const int index = PreviewStreams::indexOfName(streamName);
     if (index >= 0)
@@ -68,6 +71,11 @@ void MyThread::nap()
 
 void MyThread::run()
 {
+    struct EndMark
+    {
+        std::atomic<bool> &ended;
+        ~EndMark() { ended.store(true, std::memory_order_release); }
+    } endMark{m_runEnded};
     qDebug() << "Start Thread" << now() << streamName;
     CBaseHost *host = CBaseHost::instance();
     const int slot = PreviewStreams::indexOfName(streamName);

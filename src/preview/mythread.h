@@ -99,6 +99,9 @@ private:
     bool m_idle = true;
     int m_failures = 0;
 
+    // Set as run() returns; the destructor reads it before freeing what the
+    // thread used.
+    std::atomic<bool> m_runEnded{false};
     std::atomic<int> m_attempts{0};
     std::atomic<int> m_decodeLoops{0};
 };

@@ -308,9 +308,12 @@ private slots:
         QVERIFY(WallDisplayState::instance()->wallShowState());
         QCOMPARE(shown.count(), 1);
 
+        // The control card's address leaves the preview card's (the one the
+        // project stores) as it is.
         auto *previewCard = window->findChild<CDlgPreviewCardSetUp *>();
+        const QString storedCardIP = previewCard->cardIP();
         emit window->si_updateDlgIPSettingNetIP(NET_CONTROL_CARD, "127.0.0.5");
-        QVERIFY(previewCard->cardIP().isEmpty());
+        QCOMPARE(previewCard->cardIP(), storedCardIP);
         emit window->si_updateDlgIPSettingNetIP(NET_PREVIEW_CARD, "127.0.0.6");
         QCOMPARE(previewCard->cardIP(), QStringLiteral("127.0.0.6"));
     }
