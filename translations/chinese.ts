@@ -4650,4 +4650,398 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>删除</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgAddResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>分辨率设置</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Horizontal Pixel</source>
+            <translation>水平像素</translation>
+        </message>
+        <message>
+            <source>Vertical Pixel</source>
+            <translation>垂直像素</translation>
+        </message>
+        <message>
+            <source>Refresh parameter</source>
+            <translation>刷新参数</translation>
+        </message>
+        <message>
+            <source>Frontier：</source>
+            <translation>前肩：</translation>
+        </message>
+        <message>
+            <source>Active pixel:</source>
+            <translation>有效像素：</translation>
+        </message>
+        <message>
+            <source>Counts：</source>
+            <translation>总数：</translation>
+        </message>
+        <message>
+            <source>Sync width：</source>
+            <translation>同步宽度：</translation>
+        </message>
+        <message>
+            <source>Back porch：</source>
+            <translation>后肩：</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>刷新率：</translation>
+        </message>
+        <message>
+            <source>Pixel clock</source>
+            <translation>像素时钟</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAdvancedResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>分辨率设置</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>刷新率</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>刷新率：</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>参数</translation>
+        </message>
+        <message>
+            <source>H frontier：</source>
+            <translation>水平前肩：</translation>
+        </message>
+        <message>
+            <source>H active pixel:</source>
+            <translation>水平有效像素：</translation>
+        </message>
+        <message>
+            <source>H counts:</source>
+            <translation>水平总数：</translation>
+        </message>
+        <message>
+            <source>H sync width:</source>
+            <translation>水平同步宽度：</translation>
+        </message>
+        <message>
+            <source>H sync polarity:</source>
+            <translation>水平同步极性：</translation>
+        </message>
+        <message>
+            <source>V sync height:</source>
+            <translation>垂直同步高度：</translation>
+        </message>
+        <message>
+            <source>V counts:</source>
+            <translation>垂直总数：</translation>
+        </message>
+        <message>
+            <source>V sync polarity:</source>
+            <translation>垂直同步极性：</translation>
+        </message>
+        <message>
+            <source>V frontier：</source>
+            <translation>垂直前肩：</translation>
+        </message>
+        <message>
+            <source>V active pixel:</source>
+            <translation>垂直有效像素：</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>复位</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgResolutionSettings</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>分辨率设置</source>
+            <translation>分辨率设置</translation>
+        </message>
+        <message>
+            <source>设置标准分辨率</source>
+            <translation>设置标准分辨率</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>标准分辨率列表</source>
+            <translation>标准分辨率列表</translation>
+        </message>
+        <message>
+            <source>设置自定义分辨率</source>
+            <translation>设置自定义分辨率</translation>
+        </message>
+        <message>
+            <source>宽度</source>
+            <translation>宽度</translation>
+        </message>
+        <message>
+            <source>高度</source>
+            <translation>高度</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>未知</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSpliceSetResolution</name>
+        <message>
+            <source>1280*720</source>
+            <translation>1280*720</translation>
+        </message>
+        <message>
+            <source>Out%1</source>
+            <translation>输出%1</translation>
+        </message>
+        <message>
+            <source>Please select the path</source>
+            <translation>请选择路径</translation>
+        </message>
+        <message>
+            <source>Please select a port with a mapping!</source>
+            <translation>请选择有映射的端口！</translation>
+        </message>
+        <message>
+            <source>Please turn on the switch!</source>
+            <translation>请先打开开关！</translation>
+        </message>
+        <message>
+            <source>BG-Image Set</source>
+            <translation>底图设置</translation>
+        </message>
+        <message>
+            <source>BG-Image</source>
+            <translation>底图</translation>
+        </message>
+        <message>
+            <source>Global-BG</source>
+            <translation>全局底图</translation>
+        </message>
+        <message>
+            <source>Global-Up</source>
+            <translation>全局上传</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>擦除</translation>
+        </message>
+        <message>
+            <source>Clear BMP</source>
+            <translation>清除底图</translation>
+        </message>
+        <message>
+            <source> Input port</source>
+            <translation> 输入端口</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Basemap settings</source>
+            <translation>底图设置</translation>
+        </message>
+        <message>
+            <source>splice setting 1</source>
+            <translation>拼接设置 1</translation>
+        </message>
+        <message>
+            <source>splice setting 2</source>
+            <translation>拼接设置 2</translation>
+        </message>
+        <message>
+            <source>splice setting 3</source>
+            <translation>拼接设置 3</translation>
+        </message>
+        <message>
+            <source>splice setting 4</source>
+            <translation>拼接设置 4</translation>
+        </message>
+        <message>
+            <source>splice setting 5</source>
+            <translation>拼接设置 5</translation>
+        </message>
+        <message>
+            <source>警告</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>请先映射端口</source>
+            <translation>请先映射端口</translation>
+        </message>
+        <message>
+            <source>error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Image conversion failed!</source>
+            <translation>图片转换失败！</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
+        </message>
+        <message>
+            <source>底图上传中请稍后:%1s</source>
+            <translation>底图上传中请稍后:%1s</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLabelScoll</name>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   公司   </translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>宋体</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLableScollSetting</name>
+        <message>
+            <source>Dialog</source>
+            <translation>对话框</translation>
+        </message>
+        <message>
+            <source>Scroll title setting</source>
+            <translation>滚动字幕设置</translation>
+        </message>
+        <message>
+            <source>Caption setting</source>
+            <translation>字幕设置</translation>
+        </message>
+        <message>
+            <source>Move direction:</source>
+            <translation>移动方向:</translation>
+        </message>
+        <message>
+            <source>Move time interval:</source>
+            <translation>移动时间间隔:</translation>
+        </message>
+        <message>
+            <source>More small time, more fast speed</source>
+            <translation>时间越短，速度越快</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Text setting</source>
+            <translation>文字设置</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation>字体:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>大小:</translation>
+        </message>
+        <message>
+            <source>Font color:</source>
+            <translation>字体颜色:</translation>
+        </message>
+        <message>
+            <source>Bgcolor:</source>
+            <translation>背景颜色:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>文字:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>水平</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>垂直</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>静止</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</source>
+            <translation>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The scroll title settings cannot be saved to the project!</source>
+            <translation>滚动字幕设置无法保存到工程！</translation>
+        </message>
+    </context>
 </TS>

@@ -4650,4 +4650,398 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>Delete</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgAddResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>Resolution Setting</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Horizontal Pixel</source>
+            <translation>Horizontal Pixel</translation>
+        </message>
+        <message>
+            <source>Vertical Pixel</source>
+            <translation>Vertical Pixel</translation>
+        </message>
+        <message>
+            <source>Refresh parameter</source>
+            <translation>Refresh parameter</translation>
+        </message>
+        <message>
+            <source>Frontier：</source>
+            <translation>Frontier：</translation>
+        </message>
+        <message>
+            <source>Active pixel:</source>
+            <translation>Active pixel:</translation>
+        </message>
+        <message>
+            <source>Counts：</source>
+            <translation>Counts：</translation>
+        </message>
+        <message>
+            <source>Sync width：</source>
+            <translation>Sync width：</translation>
+        </message>
+        <message>
+            <source>Back porch：</source>
+            <translation>Back porch：</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>Refresh rate：</translation>
+        </message>
+        <message>
+            <source>Pixel clock</source>
+            <translation>Pixel clock</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAdvancedResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>Resolution Setting</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>Refresh rate：</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>H frontier：</source>
+            <translation>H frontier：</translation>
+        </message>
+        <message>
+            <source>H active pixel:</source>
+            <translation>H active pixel:</translation>
+        </message>
+        <message>
+            <source>H counts:</source>
+            <translation>H counts:</translation>
+        </message>
+        <message>
+            <source>H sync width:</source>
+            <translation>H sync width:</translation>
+        </message>
+        <message>
+            <source>H sync polarity:</source>
+            <translation>H sync polarity:</translation>
+        </message>
+        <message>
+            <source>V sync height:</source>
+            <translation>V sync height:</translation>
+        </message>
+        <message>
+            <source>V counts:</source>
+            <translation>V counts:</translation>
+        </message>
+        <message>
+            <source>V sync polarity:</source>
+            <translation>V sync polarity:</translation>
+        </message>
+        <message>
+            <source>V frontier：</source>
+            <translation>V frontier：</translation>
+        </message>
+        <message>
+            <source>V active pixel:</source>
+            <translation>V active pixel:</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgResolutionSettings</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>分辨率设置</source>
+            <translation>Resolution Set</translation>
+        </message>
+        <message>
+            <source>设置标准分辨率</source>
+            <translation>Standard resolution setting</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>标准分辨率列表</source>
+            <translation>Standard resolution list</translation>
+        </message>
+        <message>
+            <source>设置自定义分辨率</source>
+            <translation>Set custom resolution</translation>
+        </message>
+        <message>
+            <source>宽度</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>高度</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSpliceSetResolution</name>
+        <message>
+            <source>1280*720</source>
+            <translation>1280*720</translation>
+        </message>
+        <message>
+            <source>Out%1</source>
+            <translation>Out%1</translation>
+        </message>
+        <message>
+            <source>Please select the path</source>
+            <translation>Please select the path</translation>
+        </message>
+        <message>
+            <source>Please select a port with a mapping!</source>
+            <translation>Please select a port with a mapping!</translation>
+        </message>
+        <message>
+            <source>Please turn on the switch!</source>
+            <translation>Please turn on the switch!</translation>
+        </message>
+        <message>
+            <source>BG-Image Set</source>
+            <translation>BG-Image Set</translation>
+        </message>
+        <message>
+            <source>BG-Image</source>
+            <translation>BG-Image</translation>
+        </message>
+        <message>
+            <source>Global-BG</source>
+            <translation>Global-BG</translation>
+        </message>
+        <message>
+            <source>Global-Up</source>
+            <translation>Global-Up</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Clear BMP</source>
+            <translation>Clear BMP</translation>
+        </message>
+        <message>
+            <source> Input port</source>
+            <translation> Input port</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>Basemap settings</source>
+            <translation>Basemap settings</translation>
+        </message>
+        <message>
+            <source>splice setting 1</source>
+            <translation>splice setting 1</translation>
+        </message>
+        <message>
+            <source>splice setting 2</source>
+            <translation>splice setting 2</translation>
+        </message>
+        <message>
+            <source>splice setting 3</source>
+            <translation>splice setting 3</translation>
+        </message>
+        <message>
+            <source>splice setting 4</source>
+            <translation>splice setting 4</translation>
+        </message>
+        <message>
+            <source>splice setting 5</source>
+            <translation>splice setting 5</translation>
+        </message>
+        <message>
+            <source>警告</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>请先映射端口</source>
+            <translation>Please map a port first</translation>
+        </message>
+        <message>
+            <source>error</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>Image conversion failed!</source>
+            <translation>Image conversion failed!</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please choose a picture</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Pictures (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; All files(*.*);;</translation>
+        </message>
+        <message>
+            <source>底图上传中请稍后:%1s</source>
+            <translation>Uploading background picture, please wait: %1s</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLabelScoll</name>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   Corp.   </translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLableScollSetting</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Scroll title setting</source>
+            <translation>Scroll title setting</translation>
+        </message>
+        <message>
+            <source>Caption setting</source>
+            <translation>Caption setting</translation>
+        </message>
+        <message>
+            <source>Move direction:</source>
+            <translation>Move direction:</translation>
+        </message>
+        <message>
+            <source>Move time interval:</source>
+            <translation>Move time interval:</translation>
+        </message>
+        <message>
+            <source>More small time, more fast speed</source>
+            <translation>More small time, more fast speed</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Text setting</source>
+            <translation>Text setting</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation>Font:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Size:</translation>
+        </message>
+        <message>
+            <source>Font color:</source>
+            <translation>Font color:</translation>
+        </message>
+        <message>
+            <source>Bgcolor:</source>
+            <translation>Bgcolor:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</source>
+            <translation>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The scroll title settings cannot be saved to the project!</source>
+            <translation>The scroll title settings cannot be saved to the project!</translation>
+        </message>
+    </context>
 </TS>

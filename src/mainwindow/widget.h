@@ -202,6 +202,9 @@ public:
     void recallMatrixPlan(const QString &planLabel);
     void recallJointPlan(const QString &planName, int wall);
     void openWindowAtCell(int wall, int input, int column, int row);
+    // The label the background-picture upload counts down in; null until the
+    // background-picture dialog was first opened.
+    QLabel *mapSendTimeLabel() const { return m_pMapSendTimeLabel; }
 
     // ---- preview panel (widget_preview.cpp) ----
     void setLastPageText(int page);
@@ -514,6 +517,7 @@ private:
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
     void readWallNames();
+    void installSpliceResolutionHooks();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();
     void loadMarqueeSettings();

@@ -34,6 +34,8 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
+#include "cdatainputitem.h"
+#include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "runtimestate.h"
 #include "settings.h"
@@ -112,6 +114,7 @@ void Widget::initDialogs()
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
+    installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
@@ -128,6 +131,42 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+void Widget::installSpliceResolutionHooks()
+{
+    // The background-picture dialog sits below this window: the walls, the
+    // rights and the input registries reach it through these.
+    CDlgSpliceSetResolution::Hooks hooks;
+    hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
+    hooks.hasRight = [this](int right) { return hasRight(right); };
+    hooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
+    hooks.usableInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pUsablePortMgr)
+            return inputs;
+        for (int port : qAsConst(g_pUsablePortMgr->m_listInputPorts)) {
+            if (const CDataInputItem *input = g_pUsablePortMgr->findInput(port))
+                inputs.append({input->m_strName, port});
+        }
+        return inputs;
+    };
+    hooks.modelInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pTreeWidgetSignalMgr)
+            return inputs;
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            if (const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item))
+                inputs.append({input->m_strName, input->m_nPort});
+        }
+        return inputs;
+    };
+    hooks.closeWallWindows = [this](int wall) { closeWallWindows(wall); };
+    hooks.openWindowAtCell = [this](int wall, int input, int column, int row) {
+        openWindowAtCell(wall, input, column, row);
+    };
+    hooks.mapSendTimeLabel = [this] { return mapSendTimeLabel(); };
+    m_pDlgSpliceSetResolution->setHooks(hooks);
 }
 
 void Widget::readWallNames()

@@ -18,7 +18,9 @@
 #include "citemopenwindowtotalmgr.h"
 #include "cmainview.h"
 #include "cscenematrix.h"
+#include "cdlgipsetting.h"
 #include "cvideopreviewwidget.h"
+#include "cvideopreviewwidgetmgr.h"
 #include "runtimestate.h"
 
 #include <QGroupBox>
@@ -40,6 +42,20 @@ void Widget::connectPreviewControls()
     connect(m_pJointViewTimer, &QTimer::timeout, this, &Widget::sl_UpdataJointViewTimer);
     connect(ui->previewSwitchButton, &QPushButton::clicked, this, &Widget::sl_PreviewSwitch);
     connect(this, &Widget::si_restartVideoPlay, this, &Widget::sl_restartVideoPlay);
+
+    // The panel sits below the window: it reaches the pager, the wall view
+    // and the preview area through what is connected and handed over here.
+    CVideoPreviewWidget *panel = m_pVideoPreviewWidget;
+    panel->setJointView(ui->JointView);
+    panel->setPreviewArea(ui->gb_4_ov);
+    connect(panel, &CVideoPreviewWidget::si_setLastPageText, this, &Widget::setLastPageText);
+    connect(panel, &CVideoPreviewWidget::si_setNextPageText, this, &Widget::setNextPageText);
+    connect(panel, &CVideoPreviewWidget::si_setLastPageEnabled, this, &Widget::setLastPageEnabled);
+    connect(panel, &CVideoPreviewWidget::si_setNextPageEnabled, this, &Widget::setNextPageEnabled);
+    // A change of the preview card's port shows the loading movies at once
+    // and replays the streams once the card has restarted.
+    connect(m_pDlgIPSetting, &CDlgIPSetting::si_restartPreviewMovies, panel, &CVideoPreviewWidget::restartLoadMovies);
+    connect(m_pDlgIPSetting, &CDlgIPSetting::si_RePlayVideo, panel, &CVideoPreviewWidget::sl_RePlayVideo);
 }
 
 void Widget::on_showHideVideoBtn_clicked()
@@ -68,8 +84,8 @@ void Widget::setLastPageText(int page)
 
 void Widget::setNextPageText(int page)
 {
-    ui->nextButton->setText(page < m_pVideoPreviewWidget->inputs().size() ? QString::number(page + 1)
-                                                                          : QStringLiteral(" "));
+    ui->nextButton->setText(page < CVideoPreviewWidgetMgr::instance()->pageCount() ? QString::number(page + 1)
+                                                                                   : QStringLiteral(" "));
 }
 
 void Widget::setLastPageEnabled(bool enabled)

@@ -27,7 +27,6 @@
 #include "creplyrelay.h"
 #include "cthreadanalysisdata.h"
 #include "ctreewidgetsignalmgr.h"
-#include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 #include "loginevents.h"
 #include "windowechoes.h"
@@ -50,19 +49,7 @@ void Widget::connectReplyReceivers()
         // A video switch echo lands on the preview cell that the output
         // feeds; only an output without such a cell reaches the matrix.
         QPointer<CVideoPreviewWidget> panel(m_pVideoPreviewWidget);
-        relay->setPreviewSwitch([panel](int nIn, int nOut) {
-            if (!panel)
-                return false;
-            const QList<CVideoPreviewItem *> cells = panel->items;
-            for (CVideoPreviewItem *cell : cells) {
-                if (cell->outputPort != nOut)
-                    continue;
-                cell->inputPort = nIn;
-                cell->setNameText(g_pTreeWidgetSignalMgr ? g_pTreeWidgetSignalMgr->nameOfPort(nIn) : QString());
-                return true;
-            }
-            return false;
-        });
+        relay->setPreviewSwitch([panel](int nIn, int nOut) { return panel && panel->setRoutedInput(nIn, nOut); });
 
         connect(relay, &CReplyRelay::si_screenGroupParseReply, m_pDlgScreenGroupSetting,
                 &CDlgScreenGroupSetting::parseReply);

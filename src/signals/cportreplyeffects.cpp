@@ -179,6 +179,7 @@ void CPortReplyEffects::sl_scanStarted()
     host->portEntries.clear();
     linkPeerType = 0;
     host->previewCardPresent = false;
+    emit si_previewOutputsRestart();
     beginPortScan();
 }
 

@@ -36,7 +36,8 @@ extern std::atomic<bool> portScanInProgress;
 //   that name;
 // - si_spliceParseBaseMapReply to CDlgSpliceSetResolution::parseBaseMapReply
 //   of the gateway's spliceResolutionDialog;
-// - si_assignPreviewOutput to CVideoPreviewWidget::assignPreviewOutput;
+// - si_assignPreviewOutput to CVideoPreviewWidget::assignPreviewOutput and
+//   si_previewOutputsRestart to CVideoPreviewWidget::sl_resetPreviewOutputs;
 // - si_scanTempSig to CWarnScan::instance()'s scanTempSig.
 class CPortReplyEffects : public QObject
 {
@@ -121,6 +122,8 @@ signals:
     // ---- hand-offs to objects the main window owns ----
     void si_spliceParseBaseMapReply(QString reply);
     void si_assignPreviewOutput(int outputPort);
+    // A port scan begins: its preview outputs feed the cells from cell 0 again.
+    void si_previewOutputsRestart();
     void si_scanTempSig(int iPortType, float iTempRature, int iPort);
 
 private:

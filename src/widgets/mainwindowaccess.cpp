@@ -7,7 +7,8 @@
 
 namespace {
 QPointer<QWidget> g_window;
-bool g_pointerOperationActive = false;
+// Read by the preview decoders on their own threads.
+std::atomic<bool> g_pointerOperationActive{false};
 bool g_moveByTitleArmed = true;
 std::atomic<bool> g_helpShown{false};
 } // namespace
@@ -26,12 +27,12 @@ QWidget *window()
 
 bool pointerOperationActive()
 {
-    return g_pointerOperationActive;
+    return g_pointerOperationActive.load();
 }
 
 void setPointerOperationActive(bool active)
 {
-    g_pointerOperationActive = active;
+    g_pointerOperationActive.store(active);
 }
 
 bool moveByTitleArmed()

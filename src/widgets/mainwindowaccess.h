@@ -14,7 +14,8 @@ void setWindow(QWidget *window);
 QWidget *window();
 
 // Set while a title-bar press, a touch drag assist, a refresh or a user
-// change is under way; the periodic splice-view refresh skips its work then.
+// change is under way; the periodic splice-view refresh skips its work then,
+// and the preview shows no frame (the decoders read it: atomic).
 bool pointerOperationActive();
 void setPointerOperationActive(bool active);
 

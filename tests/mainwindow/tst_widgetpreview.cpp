@@ -11,10 +11,13 @@
 #include "citemopenwindow.h"
 #include "cmainview.h"
 #include "cscenematrix.h"
+#include "cdlgipsetting.h"
+#include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QMovie>
 #include <QSqlQuery>
 
 class TestWidgetPreview : public QObject
@@ -92,6 +95,8 @@ private slots:
         f.tearDown();
     }
 
+    // The pager shows the neighbouring pages' numbers; past the last page
+    // the next button is blank.
     void pagerTexts_data()
     {
         QTest::addColumn<int>("inputs");
@@ -100,8 +105,8 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::newRow("before the first page") << 8 << -1 << " " << "0";
         QTest::newRow("first page") << 8 << 0 << "1" << "1";
-        QTest::newRow("page within the inputs") << 8 << 7 << "8" << "8";
-        QTest::newRow("page at the number of inputs") << 8 << 8 << "9" << " ";
+        QTest::newRow("last page") << 8 << 1 << "2" << "2";
+        QTest::newRow("past the last page") << 8 << 2 << "3" << " ";
         QTest::newRow("no inputs") << 0 << 0 << "1" << " ";
     }
     void pagerTexts()
@@ -122,6 +127,70 @@ private slots:
         f.window->setNextPageEnabled(true);
         QVERIFY(!f.child("lastButton")->isEnabled());
         QVERIFY(f.child("nextButton")->isEnabled());
+    }
+
+    // Eleven inputs, preview outputs 33 to 36: each accepted turn routes its
+    // page's inputs to the outputs; a click within a second of the last
+    // accepted turn is ignored entirely.
+    void pageTurnsRouteThePageAndSetThePager()
+    {
+        QVERIFY(f.linkUp());
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        for (int port : {33, 34, 35, 36})
+            panel->assignPreviewOutput(port);
+        QVector<int> inputs;
+        for (int port = 1; port <= 11; ++port)
+            inputs.append(port);
+        panel->sl_initItemCount(inputs);
+        auto *next = f.child<QPushButton>("nextButton");
+        auto *last = f.child<QPushButton>("lastButton");
+
+        QElapsedTimer clock;
+        clock.start();
+        next->click();
+        QVERIFY(f.device->waitForReceived("5V33.6V34.7V35.8V36."));
+        next->click(); // within the second: ignored
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 2000);
+        next->click();
+        QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
+        QCOMPARE(f.device->received(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
+        QList<int> shown;
+        for (const CVideoPreviewItem *cell : panel->items)
+            shown << cell->inputPort;
+        QCOMPARE(shown, (QList<int>{9, 10, 11, 8})); // cell 3 keeps input 8
+        QCOMPARE(last->text(), QStringLiteral("2"));
+        QVERIFY(last->isEnabled());
+        QCOMPARE(next->text(), QStringLiteral(" "));
+        QVERIFY(!next->isEnabled());
+    }
+
+    void singlePageLeavesBothPagerButtonsBlankAndDisabled()
+    {
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        QVector<int> inputs{1, 2, 3};
+        panel->sl_initItemCount(inputs);
+        panel->sl_nextPage();
+        for (const char *name : {"lastButton", "nextButton"}) {
+            QCOMPARE(f.child<QPushButton>(name)->text(), QStringLiteral(" "));
+            QVERIFY(!f.child(name)->isEnabled());
+        }
+    }
+
+    // The network settings dialog reaches the panel through the window.
+    void previewPortChangeRestartsTheLoadingMovies()
+    {
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        QImage frame(8, 8, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        for (CVideoPreviewItem *cell : panel->items) {
+            cell->showFrame(frame);
+            QVERIFY(!cell->loadMovie());
+        }
+        auto *network = f.window->findChild<CDlgIPSetting *>();
+        QVERIFY(network);
+        emit network->si_restartPreviewMovies();
+        for (CVideoPreviewItem *cell : panel->items)
+            QVERIFY(cell->loadMovie() && cell->loadMovie()->state() == QMovie::Running);
     }
 
     void panelButtonTogglesAndStoresTheState()
