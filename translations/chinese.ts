@@ -4962,12 +4962,164 @@ Click 'OK' button to restore the original video window size!</source>
     <context>
         <name>CDlgIPCardSettings</name>
         <message>
-            <source>IP card setting [%1]</source>
-            <translation>IP卡设置 [%1]</translation>
+            <source>IP卡设置 (状态:未连接)</source>
+            <translation>IP卡设置 (状态:未连接)</translation>
         </message>
         <message>
-            <source>IP card setting</source>
-            <translation>IP卡设置</translation>
+            <source> 网络设置</source>
+            <translation> 网络设置</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>子网掩码</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>默认网关</source>
+            <translation>默认网关</translation>
+        </message>
+        <message>
+            <source>MAC地址</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Set Up</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>连接</translation>
+        </message>
+        <message>
+            <source>视频源管理</source>
+            <translation>视频源管理</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>视频源名称</source>
+            <translation>视频源名称</translation>
+        </message>
+        <message>
+            <source>URL地址</source>
+            <translation>URL地址</translation>
+        </message>
+        <message>
+            <source>编辑</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>SinglePort</source>
+            <translation>单端口</translation>
+        </message>
+        <message>
+            <source>DualPort</source>
+            <translation>双端口</translation>
+        </message>
+        <message>
+            <source>端口模式</source>
+            <translation>端口模式</translation>
+        </message>
+        <message>
+            <source>解码器控制</source>
+            <translation>解码器控制</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>信号列表</translation>
+        </message>
+        <message>
+            <source>画面模式</source>
+            <translation>画面模式</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>聚焦</translation>
+        </message>
+        <message>
+            <source>Updating</source>
+            <translation>正在更新</translation>
+        </message>
+        <message>
+            <source>Update uploaded</source>
+            <translation>更新已上传</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:正在连接...)</source>
+            <translation>IP卡设置 (状态:正在连接...)</translation>
+        </message>
+        <message>
+            <source>正在连接...</source>
+            <translation>正在连接...</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:连接失败)</source>
+            <translation>IP卡设置 (状态:连接失败)</translation>
+        </message>
+        <message>
+            <source>连接失败</source>
+            <translation>连接失败</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:已连接)</source>
+            <translation>IP卡设置 (状态:已连接)</translation>
+        </message>
+        <message>
+            <source>已连接</source>
+            <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>rtsp://192.168.1.191:6868/stream</source>
+            <translation>rtsp://192.168.1.191:6868/stream</translation>
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation>正在保存</translation>
+        </message>
+        <message>
+            <source>%1 Saved , %2 save failed</source>
+            <translation>%1 条保存成功 , %2 条保存失败</translation>
         </message>
     </context>
     <context>
@@ -5980,6 +6132,17 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>OutputName</source>
             <translation>输出名称</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemIPCardSettings</name>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>删除</translation>
         </message>
     </context>
 </TS>

@@ -4962,12 +4962,164 @@ Click 'OK' button to restore the original video window size!</translation>
     <context>
         <name>CDlgIPCardSettings</name>
         <message>
-            <source>IP card setting [%1]</source>
-            <translation>IP card setting [%1]</translation>
+            <source>IP卡设置 (状态:未连接)</source>
+            <translation>IP Card Setting (Status: Not Connected)</translation>
         </message>
         <message>
-            <source>IP card setting</source>
-            <translation>IP card setting</translation>
+            <source> 网络设置</source>
+            <translation>Network Setting</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>子网掩码</source>
+            <translation>Subnet Mask</translation>
+        </message>
+        <message>
+            <source>默认网关</source>
+            <translation>Default Gateway</translation>
+        </message>
+        <message>
+            <source>MAC地址</source>
+            <translation>MAC Address</translation>
+        </message>
+        <message>
+            <source>Set Up</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>视频源管理</source>
+            <translation>Video manage</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>All selete</source>
+            <translation>All selete</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>序号</source>
+            <translation>Serial Number</translation>
+        </message>
+        <message>
+            <source>视频源名称</source>
+            <translation>Video Source Name</translation>
+        </message>
+        <message>
+            <source>URL地址</source>
+            <translation>URL</translation>
+        </message>
+        <message>
+            <source>编辑</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>SinglePort</source>
+            <translation>Single Port</translation>
+        </message>
+        <message>
+            <source>DualPort</source>
+            <translation>Dual Port</translation>
+        </message>
+        <message>
+            <source>端口模式</source>
+            <translation>Port Mode</translation>
+        </message>
+        <message>
+            <source>解码器控制</source>
+            <translation>Decoder Control</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>Signal List</translation>
+        </message>
+        <message>
+            <source>画面模式</source>
+            <translation>Picture Mode</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Zoom In</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Zoom Out</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Focus</translation>
+        </message>
+        <message>
+            <source>Updating</source>
+            <translation>Updating</translation>
+        </message>
+        <message>
+            <source>Update uploaded</source>
+            <translation>Update uploaded</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:正在连接...)</source>
+            <translation>IP Card Settings (Status: Connecting...)</translation>
+        </message>
+        <message>
+            <source>正在连接...</source>
+            <translation>connecting...</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:连接失败)</source>
+            <translation>IP Card Settings (Status: Connection Failed)</translation>
+        </message>
+        <message>
+            <source>连接失败</source>
+            <translation>Connection failed</translation>
+        </message>
+        <message>
+            <source>IP卡设置 (状态:已连接)</source>
+            <translation>IP Card Settings (Status: Connected)</translation>
+        </message>
+        <message>
+            <source>已连接</source>
+            <translation>connected</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>rtsp://192.168.1.191:6868/stream</source>
+            <translation>rtsp://192.168.1.191:6868/stream</translation>
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation>Saving</translation>
+        </message>
+        <message>
+            <source>%1 Saved , %2 save failed</source>
+            <translation>%1 Saved , %2 save failed</translation>
         </message>
     </context>
     <context>
@@ -5980,6 +6132,17 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>OutputName</source>
             <translation>Output name</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemIPCardSettings</name>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Dele</source>
+            <translation>Delete</translation>
         </message>
     </context>
 </TS>

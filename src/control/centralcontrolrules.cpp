@@ -1,17 +1,6 @@
 #include "centralcontrolrules.h"
 
-#include <QSet>
-
 namespace CentralControl {
-
-int lowestFreeNumber(const QList<int> &numbers)
-{
-    const QSet<int> used(numbers.begin(), numbers.end());
-    int number = 1;
-    while (used.contains(number))
-        ++number;
-    return number;
-}
 
 bool isHexText(const QString &text)
 {

@@ -9,6 +9,7 @@
 #include "cbasehost.h"
 #include "cdatahelpdocumentnavigation.h"
 #include "cdlgauxiliarycontrols.h"
+#include "cdlgadditemandedit.h"
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgchannel.h"
 #include "cdlgcommandmonitor.h"
@@ -20,6 +21,7 @@
 #include "cdlgipcardsetting.h"
 #include "cdlgipcardsettings.h"
 #include "cdlgipsetting.h"
+#include "ipsourceeditor.h"
 #include "cdlgmatrixplanset.h"
 #include "cdlgmatrixsetting.h"
 #include "cdlgnosignaloutput.h"
@@ -97,6 +99,20 @@ void Widget::initDialogs()
 
     m_pDlgGlobalGroupSetting = new CDlgGlobalGroupSetting(this);
     m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
+    // The IP card's sources are named and addressed in central control's
+    // add/edit dialog, whose library sits above the IP card's.
+    IPSourceEditor::install([](QString &name, QString &url) {
+        CDlgAddItemAndEdit editor;
+        editor.setName(name);
+        editor.setCommand(url);
+        editor.setEditMode(CDlgAddItemAndEdit::UrlMode);
+        editor.exec();
+        if (!editor.m_bConfirmed)
+            return false;
+        name = editor.m_strName;
+        url = editor.m_strCmd;
+        return true;
+    });
     m_pDlgIPSetting = new CDlgIPSetting(this);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);

@@ -250,7 +250,7 @@ void Widget::sl_updatePlanJointDevSaveStatus(int nSwallNum, const QStringList &l
 
 void Widget::sl_updateDlgIpCardSettingLongDistanceProtocol(int protocol)
 {
-    Q_UNUSED(protocol)
+    m_pDlgIPCardSettings->setRemoteProtocol(protocol);
 }
 
 void Widget::sl_updateInAndOutResolution(int nPort, int nInOrOut, int nResolution, const QString &strResolution)

@@ -8,6 +8,8 @@
 #include "mainwindowfixture.h"
 #include "signalservices.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -88,6 +90,38 @@ private slots:
         QCOMPARE(dialog->inputPort(), 3);
         QVERIFY(f.device->waitForReceived("SetIP3."));
         dialog->hide();
+    }
+
+    // The IP card's sources are named in central control's add/edit dialog,
+    // in its URL mode, which the window hands to the IP card dialog.
+    void ipSourcesAreNamedInTheAddEditDialog()
+    {
+        CDlgIPCardSettings *dialog = f.window->getDlgIPCardSettings();
+        dialog->clearSourceTable();
+        QString offeredName;
+        QString offeredUrl;
+        bool hexShown = true;
+        ModalScript script;
+        script.answer(false, [&](QWidget *editor) {
+            auto *name = editor->findChild<QLineEdit *>(QStringLiteral("TextName"));
+            auto *url = editor->findChild<QLineEdit *>(QStringLiteral("TextCmd"));
+            offeredName = name->text();
+            offeredUrl = url->text();
+            hexShown = !editor->findChild<QWidget *>(QStringLiteral("CheckHex"))->isHidden();
+            name->setText(QStringLiteral("Gate"));
+            url->setText(QStringLiteral("rtsp://127.0.0.1:8554/gate"));
+            editor->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
+        });
+        dialog->findChild<QPushButton *>(QStringLiteral("btn_addItem"))->click();
+
+        QCOMPARE(offeredName, QStringLiteral("Name"));
+        QCOMPARE(offeredUrl, QStringLiteral("rtsp://192.168.1.191:6868/stream"));
+        QVERIFY(!hexShown);
+        QVERIFY(f.device->waitForReceived(QByteArray("<#AddRtspName/1/Gate") + QByteArray(36, '\0') + '>'));
+        QVERIFY(f.device->waitForReceived(QByteArray("<#AddRtspUrl/1/rtsp://127.0.0.1:8554/gate")
+                                          + QByteArray(74, '\0') + '>'));
+        QCOMPARE(dialog->rowWidgets().size(), 1);
+        dialog->clearSourceTable();
     }
 
     void reportsReachTheTreesDialogs()

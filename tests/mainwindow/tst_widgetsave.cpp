@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(control->m_listRowWidgets.size(), 2);
         runInProject("DELETE FROM CCentralControlData");
         auto *sources = f.window->getDlgIPCardSettings();
-        QCOMPARE(sources->sourceRows().size(), 1);
+        QCOMPARE(sources->rowWidgets().size(), 1);
         f.child<QLineEdit>("m_pLEdtLeftScreen")->setText(QStringLiteral("North"));
         f.child<QLineEdit>("m_pLEdtFifthScreen")->setText(QStringLiteral("大厅"));
 

@@ -25,6 +25,7 @@
 #include "menubuttonwidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -266,7 +267,7 @@ private slots:
         QTest::newRow("preview channel count") << QByteArray("<^Max_Chan16>") << "maxChannel" << QVariant(16);
         QTest::newRow("central control port") << QByteArray("<Cmd_Port2>") << "portIndex" << QVariant(2);
         QTest::newRow("central control baud") << QByteArray("<Cmd_Baud3>") << "baudIndex" << QVariant(3);
-        QTest::newRow("IP card answer") << QByteArray("<Connect OK>") << "cardReply" << QVariant("<Connect OK>");
+        QTest::newRow("IP card answer") << QByteArray("<SetCardMode1>") << "cardReply" << QVariant("DualPort");
     }
     void gatewayAnswersReachTheirDialogs()
     {
@@ -284,7 +285,7 @@ private slots:
         else if (field == QLatin1String("baudIndex"))
             value = dialog<CDlgCenterControlSetting>()->baudIndex();
         else
-            value = dialog<CDlgIPCardSettings>()->lastCardReply;
+            value = dialog<CDlgIPCardSettings>()->findChild<QComboBox *>("comboBox_SetPortMode")->currentText();
         QCOMPARE(value.toString(), expected.toString());
     }
 
