@@ -3,6 +3,7 @@
 
 #include "paneldrag.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
 CDlgSMOutputChannel::CDlgSMOutputChannel(QWidget *parent)
@@ -13,6 +14,9 @@ CDlgSMOutputChannel::CDlgSMOutputChannel(QWidget *parent)
     setWindowOpacity(1.0);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Both headings are read whole in either language.
+    ui->tblSMC->resizeColumnsToContents();
+    ui->tblSMC->horizontalHeader()->setStretchLastSection(true);
     for (QPushButton *button : {ui->btnCloseDialog, ui->btnOK, ui->btnCancel})
         connect(button, &QPushButton::pressed, this, &CDlgSMOutputChannel::button_pressed);
 }

@@ -135,7 +135,7 @@ void CArrangeView::rebuildWalls(const int rows[5], const int columns[5], const Q
         // of this close-all counts as the console's own. Left unflagged, the
         // close-all would not go out and the device would keep windows the
         // console no longer knows of.
-        if (host->connected && g_pRuntimeState && g_pRuntimeState->spliceCardPresent.load())
+        if (g_pRuntimeState && g_pRuntimeState->spliceCardPresent.load() && host->link)
             host->closeAllPending = true;
         host->SendCLOSEALL(uint(wall));
         open->update();

@@ -140,7 +140,11 @@ private slots:
         const int rowsNow[5] = {4, 3, 3, 2, 1};
         const int columnsNow[5] = {4, 3, 5, 2, 2};
         f.view->rebuildWalls(rowsNow, columnsNow, {false, false, true, false, false});
-        QCOMPARE(f.sent(16), QByteArray("<#TitleRight3,5>"));
+        // The device closes the rebuilt wall's windows too; its echo of that
+        // close-all is awaited as the console's own.
+        QCOMPARE(f.sent(29), QByteArray("<#CLOSEALL3><#TitleRight3,5>"));
+        QVERIFY(f.wire.host->closeAllPending);
+        f.wire.host->closeAllPending = false;
         QCOMPARE(f.manager(2), second);
         for (int wall : {1, 2, 4, 5})
             QCOMPARE(f.manager(wall)->windows().size(), 1);
