@@ -164,6 +164,12 @@ void CReplyDecoder::dropUnread(int count)
 void CReplyDecoder::deliverPassesTo(QObject *context)
 {
     m_deliveryContext = context;
+    // A signal, connected here, rather than a functor posted from the
+    // decoding thread: the queued call is then built inside Qt, and the
+    // thread sanitizer (which does not see Qt's event-queue locks) sees no
+    // memory of ours cross the threads unordered.
+    connect(this, &CReplyDecoder::si_passHandedOver, context, [this] { deliverHandedOver(); },
+            Qt::QueuedConnection);
 }
 
 Qt::ConnectionType CReplyDecoder::receiverConnection() const
@@ -181,7 +187,7 @@ void CReplyDecoder::handOverPass()
             m_handedOver.push_back(std::move(reply));
     }
     m_pass.clear();
-    QMetaObject::invokeMethod(m_deliveryContext, [this] { deliverHandedOver(); }, Qt::QueuedConnection);
+    emit si_passHandedOver(QPrivateSignal());
 }
 
 void CReplyDecoder::deliverHandedOver()

@@ -43,7 +43,7 @@ public:
     // raise over to `context`'s thread in one queued call, where the signals
     // are emitted, in reply order. A queued signal per reply costs far more
     // than decoding the reply; one hand-over per pass does not. Call it
-    // before receivers connect (see receiverConnection); `context` must not
+    // once, before receivers connect (see receiverConnection); `context` must not
     // outlive the decoder.
     void deliverPassesTo(QObject *context);
     // How a receiver living in the context's thread connects to the
@@ -74,6 +74,9 @@ signals:
     void si_edidReply(EdidReply reply);
     void si_wallReply(WallReply reply);
     void si_echoReply(EchoReply reply);
+
+    // A pass was handed over: wakes the delivery in the context's thread.
+    void si_passHandedOver(QPrivateSignal);
 
 private:
     // A matched reply whose signal waits for the hand-over: the row's match
