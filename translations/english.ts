@@ -2907,6 +2907,10 @@ Line %2, column %3</translation>
             <source>Screen Mapping Setting(The normal user cannot set</source>
             <translation>Screen Mapping Setting(The normal user cannot set</translation>
         </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -4014,6 +4018,78 @@ If it is deleted, the information under that tag will also be deleted!</translat
             <source>Apply</source>
             <translation>Apply</translation>
         </message>
+        <message>
+            <source>The layer placed at the top</source>
+            <translation>The layer placed at the top</translation>
+        </message>
+        <message>
+            <source>The bottom of the layer set</source>
+            <translation>The bottom of the layer set</translation>
+        </message>
+        <message>
+            <source>The layer up</source>
+            <translation>The layer up</translation>
+        </message>
+        <message>
+            <source>The layer down</source>
+            <translation>The layer down</translation>
+        </message>
+        <message>
+            <source>The lock position</source>
+            <translation>The lock position</translation>
+        </message>
+        <message>
+            <source>Zoom into a single screen</source>
+            <translation>Zoom into a single screen</translation>
+        </message>
+        <message>
+            <source>Zoom to the screen</source>
+            <translation>Zoom to the screen</translation>
+        </message>
+        <message>
+            <source>To maximize to all screens</source>
+            <translation>To maximize to all screens</translation>
+        </message>
+        <message>
+            <source>All Windows and scaling to a single screen</source>
+            <translation>All Windows and scaling to a single screen</translation>
+        </message>
+        <message>
+            <source>Close all layers</source>
+            <translation>Close all layers</translation>
+        </message>
+        <message>
+            <source>Window Property</source>
+            <translation>Window Property</translation>
+        </message>
+        <message>
+            <source>Porperty</source>
+            <translation>Porperty</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</translation>
+        </message>
+        <message>
+            <source>Remove all layers</source>
+            <translation>Remove all layers</translation>
+        </message>
+        <message>
+            <source>Sure to delete all layers?</source>
+            <translation>Sure to delete all layers?</translation>
+        </message>
     </context>
     <context>
         <name>CScreenLayoutMgr</name>
@@ -4521,6 +4597,1758 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Matrix plan</source>
             <translation>Matrix plan</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>Resolution Setting</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Horizontal Pixel</source>
+            <translation>Horizontal Pixel</translation>
+        </message>
+        <message>
+            <source>Vertical Pixel</source>
+            <translation>Vertical Pixel</translation>
+        </message>
+        <message>
+            <source>Refresh parameter</source>
+            <translation>Refresh parameter</translation>
+        </message>
+        <message>
+            <source>Frontier：</source>
+            <translation>Frontier：</translation>
+        </message>
+        <message>
+            <source>Active pixel:</source>
+            <translation>Active pixel:</translation>
+        </message>
+        <message>
+            <source>Counts：</source>
+            <translation>Counts：</translation>
+        </message>
+        <message>
+            <source>Sync width：</source>
+            <translation>Sync width：</translation>
+        </message>
+        <message>
+            <source>Back porch：</source>
+            <translation>Back porch：</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>Refresh rate：</translation>
+        </message>
+        <message>
+            <source>Pixel clock</source>
+            <translation>Pixel clock</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAdvancedResolutionSetting</name>
+        <message>
+            <source>Resolution Setting</source>
+            <translation>Resolution Setting</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Refresh rate</source>
+            <translation>Refresh rate</translation>
+        </message>
+        <message>
+            <source>Refresh rate：</source>
+            <translation>Refresh rate：</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>H frontier：</source>
+            <translation>H frontier：</translation>
+        </message>
+        <message>
+            <source>H active pixel:</source>
+            <translation>H active pixel:</translation>
+        </message>
+        <message>
+            <source>H counts:</source>
+            <translation>H counts:</translation>
+        </message>
+        <message>
+            <source>H sync width:</source>
+            <translation>H sync width:</translation>
+        </message>
+        <message>
+            <source>H sync polarity:</source>
+            <translation>H sync polarity:</translation>
+        </message>
+        <message>
+            <source>V sync height:</source>
+            <translation>V sync height:</translation>
+        </message>
+        <message>
+            <source>V counts:</source>
+            <translation>V counts:</translation>
+        </message>
+        <message>
+            <source>V sync polarity:</source>
+            <translation>V sync polarity:</translation>
+        </message>
+        <message>
+            <source>V frontier：</source>
+            <translation>V frontier：</translation>
+        </message>
+        <message>
+            <source>V active pixel:</source>
+            <translation>V active pixel:</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgResolutionSettings</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>分辨率设置</source>
+            <translation>Resolution Set</translation>
+        </message>
+        <message>
+            <source>设置标准分辨率</source>
+            <translation>Standard resolution setting</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>标准分辨率列表</source>
+            <translation>Standard resolution list</translation>
+        </message>
+        <message>
+            <source>设置自定义分辨率</source>
+            <translation>Set custom resolution</translation>
+        </message>
+        <message>
+            <source>宽度</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>高度</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSpliceSetResolution</name>
+        <message>
+            <source>1280*720</source>
+            <translation>1280*720</translation>
+        </message>
+        <message>
+            <source>Out%1</source>
+            <translation>Out%1</translation>
+        </message>
+        <message>
+            <source>Please select the path</source>
+            <translation>Please select the path</translation>
+        </message>
+        <message>
+            <source>Please select a port with a mapping!</source>
+            <translation>Please select a port with a mapping!</translation>
+        </message>
+        <message>
+            <source>Please turn on the switch!</source>
+            <translation>Please turn on the switch!</translation>
+        </message>
+        <message>
+            <source>BG-Image Set</source>
+            <translation>BG-Image Set</translation>
+        </message>
+        <message>
+            <source>BG-Image</source>
+            <translation>BG-Image</translation>
+        </message>
+        <message>
+            <source>Global-BG</source>
+            <translation>Global-BG</translation>
+        </message>
+        <message>
+            <source>Global-Up</source>
+            <translation>Global-Up</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>Upload</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Erase</translation>
+        </message>
+        <message>
+            <source>Clear BMP</source>
+            <translation>Clear BMP</translation>
+        </message>
+        <message>
+            <source> Input port</source>
+            <translation> Input port</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+        <message>
+            <source>Basemap settings</source>
+            <translation>Basemap settings</translation>
+        </message>
+        <message>
+            <source>splice setting 1</source>
+            <translation>splice setting 1</translation>
+        </message>
+        <message>
+            <source>splice setting 2</source>
+            <translation>splice setting 2</translation>
+        </message>
+        <message>
+            <source>splice setting 3</source>
+            <translation>splice setting 3</translation>
+        </message>
+        <message>
+            <source>splice setting 4</source>
+            <translation>splice setting 4</translation>
+        </message>
+        <message>
+            <source>splice setting 5</source>
+            <translation>splice setting 5</translation>
+        </message>
+        <message>
+            <source>警告</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>请先映射端口</source>
+            <translation>Please map a port first</translation>
+        </message>
+        <message>
+            <source>error</source>
+            <translation>error</translation>
+        </message>
+        <message>
+            <source>Image conversion failed!</source>
+            <translation>Image conversion failed!</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please choose a picture</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Pictures (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; All files(*.*);;</translation>
+        </message>
+        <message>
+            <source>底图上传中请稍后:%1s</source>
+            <translation>Uploading background picture, please wait: %1s</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSplice</name>
+        <message>
+            <source>CDlgSplice</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Advance seting&gt;&gt;</source>
+            <translation>Advanced setting&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>splice setting1</source>
+            <translation>Splice setting 1</translation>
+        </message>
+        <message>
+            <source>splice setting2</source>
+            <translation>Splice setting 2</translation>
+        </message>
+        <message>
+            <source>splice setting3</source>
+            <translation>Splice setting 3</translation>
+        </message>
+        <message>
+            <source>splice setting4</source>
+            <translation>Splice setting 4</translation>
+        </message>
+        <message>
+            <source>splice setting5</source>
+            <translation>Splice setting 5</translation>
+        </message>
+        <message>
+            <source>Screen row column</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row column：</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row cloumn</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen：</source>
+            <translation>Screens:</translation>
+        </message>
+        <message>
+            <source>Row</source>
+            <translation>Row</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Clomun</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Screen margin：</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Screen margin</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Margin：</source>
+            <translation>Margin:</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Setting Pre-card Output Resolution Rate</source>
+            <translation>Setting Pre-card Output Resolution Rate</translation>
+        </message>
+        <message>
+            <source>Physics Screen counts cannot greater than 288！</source>
+            <translation>The number of screens cannot exceed 288!</translation>
+        </message>
+        <message>
+            <source>The normal user cannot set, please use advance user account login!</source>
+            <translation>The normal user cannot set, please use advance user account login!</translation>
+        </message>
+        <message>
+            <source>Set succeed!</source>
+            <translation>Set succeed!</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLargeScreenOperation</name>
+        <message>
+            <source>大屏幕控制</source>
+            <translation>Large screen control</translation>
+        </message>
+        <message>
+            <source>大屏幕序号</source>
+            <translation>Large screen serial number</translation>
+        </message>
+        <message>
+            <source>先行后列顺序</source>
+            <translation>"Row First Column Second" Order</translation>
+        </message>
+        <message>
+            <source>先列后行顺序</source>
+            <translation>"Column First Row Second" Order</translation>
+        </message>
+        <message>
+            <source>先行后列矩阵</source>
+            <translation>"Row First Column Second" Matrix</translation>
+        </message>
+        <message>
+            <source>先列后行矩阵</source>
+            <translation>"Column First Row Second" Matrix</translation>
+        </message>
+        <message>
+            <source>1   2   3</source>
+            <translation>1   2   3</translation>
+        </message>
+        <message>
+            <source>4   5   6</source>
+            <translation>4   5   6</translation>
+        </message>
+        <message>
+            <source>1   3   5</source>
+            <translation>1   3   5</translation>
+        </message>
+        <message>
+            <source>2   4   6</source>
+            <translation>2   4   6</translation>
+        </message>
+        <message>
+            <source>11  12  13</source>
+            <translation>11  12  13</translation>
+        </message>
+        <message>
+            <source>21  22  23</source>
+            <translation>21  22  23</translation>
+        </message>
+        <message>
+            <source>11  21  31</source>
+            <translation>11  21  31</translation>
+        </message>
+        <message>
+            <source>12  22  32</source>
+            <translation>12  22  32</translation>
+        </message>
+        <message>
+            <source>大屏幕功能设置</source>
+            <translation>Large Screen Function Setting</translation>
+        </message>
+        <message>
+            <source>通讯延时(ms)</source>
+            <translation>Communication delay (ms)</translation>
+        </message>
+        <message>
+            <source>允许单独开关屏幕*</source>
+            <translation>Allows individual switching of screens*</translation>
+        </message>
+        <message>
+            <source>允许对屏幕调整*</source>
+            <translation>Allows screen adjustments*</translation>
+        </message>
+        <message>
+            <source>通道设置</source>
+            <translation>Channel Setting</translation>
+        </message>
+        <message>
+            <source>允许通道切换</source>
+            <translation>Allows channel switching</translation>
+        </message>
+        <message>
+            <source>允许内置拼接</source>
+            <translation>Allows built-in splicing</translation>
+        </message>
+        <message>
+            <source>已经连接矩阵</source>
+            <translation>Matrix already connected</translation>
+        </message>
+        <message>
+            <source>端口连接</source>
+            <translation>port connection</translation>
+        </message>
+        <message>
+            <source>*对特定的屏幕有效</source>
+            <translation>* Works on specific screens</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>通道名称</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>内置拼接*</source>
+            <translation>Built-in splicing*</translation>
+        </message>
+        <message>
+            <source>连接矩阵</source>
+            <translation>connection matrix</translation>
+        </message>
+        <message>
+            <source>畅锐小屏监控系统协议</source>
+            <translation>Chang Rui small screen monitoring system agreement</translation>
+        </message>
+        <message>
+            <source>图像拼接处理器协议V1.2</source>
+            <translation>Image Splicing Processor Protocol V1.2</translation>
+        </message>
+        <message>
+            <source>MV图像处理协议V1.0</source>
+            <translation>MV Image Processing Protocol V1.0</translation>
+        </message>
+        <message>
+            <source>中达|台达</source>
+            <translation>Zhongda|Taida</translation>
+        </message>
+        <message>
+            <source>监控板数据协议格式</source>
+            <translation>Monitor Board Data Protocol Format</translation>
+        </message>
+        <message>
+            <source>长虹拼接屏幕协议</source>
+            <translation>Changhong Splicing Screen Protocol</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSMOutputChannel</name>
+        <message>
+            <source>屏幕-矩阵-通道设置</source>
+            <translation>Screen-Matrix-Channel Settings</translation>
+        </message>
+        <message>
+            <source>屏幕号</source>
+            <translation>Screen Num</translation>
+        </message>
+        <message>
+            <source>矩阵输出端口</source>
+            <translation>Matrix Output Port</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetSignal</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Signal adjust</source>
+            <translation>Signal adjust</translation>
+        </message>
+        <message>
+            <source>VGA</source>
+            <translation>VGA</translation>
+        </message>
+        <message>
+            <source>YUV</source>
+            <translation>YUV</translation>
+        </message>
+        <message>
+            <source>Color setting</source>
+            <translation>Color setting</translation>
+        </message>
+        <message>
+            <source>Volume setting</source>
+            <translation>Volume setting</translation>
+        </message>
+        <message>
+            <source>Station Mark</source>
+            <translation>Station Mark</translation>
+        </message>
+        <message>
+            <source>Image cropping</source>
+            <translation>Image cropping</translation>
+        </message>
+        <message>
+            <source>No input</source>
+            <translation>No input</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>EDID</source>
+            <translation>EDID</translation>
+        </message>
+        <message>
+            <source>Hide all no-video input</source>
+            <translation>Hide all no-video input</translation>
+        </message>
+        <message>
+            <source>IP card setting</source>
+            <translation>IP card setting</translation>
+        </message>
+        <message>
+            <source>HDMI setting</source>
+            <translation>HDMI setting</translation>
+        </message>
+        <message>
+            <source>Analog Audio</source>
+            <translation>Analog Audio</translation>
+        </message>
+        <message>
+            <source>Digital Audio</source>
+            <translation>Digital Audio</translation>
+        </message>
+        <message>
+            <source>HDBaset setting</source>
+            <translation>HDBaset setting</translation>
+        </message>
+        <message>
+            <source>Compatibility Mode</source>
+            <translation>Compatibility Mode</translation>
+        </message>
+        <message>
+            <source>Compatible mode 1</source>
+            <translation>Compatible mode 1</translation>
+        </message>
+        <message>
+            <source>Compatible with 4k60 (Mode 2)</source>
+            <translation>Compatible with 4k60 (Mode 2)</translation>
+        </message>
+        <message>
+            <source>Factory setting</source>
+            <translation>Factory setting</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Will all input channels restore factory Settings?</source>
+            <translation>Will all input channels restore factory Settings?</translation>
+        </message>
+        <message>
+            <source>未能获取到正确的输入端名字</source>
+            <translation>The input's port could not be read from its name</translation>
+        </message>
+        <message>
+            <source>The IP address must be 4 digits and split,for example:192.168.1.190</source>
+            <translation>The IP address must be 4 digits and split,for example:192.168.1.190</translation>
+        </message>
+        <message>
+            <source>Add camera group</source>
+            <translation>Add camera group</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceNames</name>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Names cannot contain &lt;, &gt; or control characters.</source>
+            <translation>Names cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVolumnSettingDialog</name>
+        <message>
+            <source>InputPort</source>
+            <translation>InputPort</translation>
+        </message>
+        <message>
+            <source>VolumeValue</source>
+            <translation>VolumeValue</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSetColor</name>
+        <message>
+            <source>Color setting</source>
+            <translation>Color setting</translation>
+        </message>
+        <message>
+            <source>R:</source>
+            <translation>R:</translation>
+        </message>
+        <message>
+            <source>G:</source>
+            <translation>G:</translation>
+        </message>
+        <message>
+            <source>B:</source>
+            <translation>B:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Change background color</source>
+            <translation>Revise Background Color</translation>
+        </message>
+        <message>
+            <source>Change font and color</source>
+            <translation>Revise Font Color</translation>
+        </message>
+        <message>
+            <source>Current port background color</source>
+            <translation>Current Port Backgroud Color</translation>
+        </message>
+        <message>
+            <source>Preview port background color</source>
+            <translation>Pre-port Background Color</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>background:rgb(%1,%2,%3)</source>
+            <translation>background:rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>background: rgb(%1,%2,%3)</source>
+            <translation>background: rgb(%1,%2,%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgAddCamera</name>
+        <message>
+            <source>Add camera</source>
+            <translation>Add camera</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>IP address:</source>
+            <translation>IP address:</translation>
+        </message>
+        <message>
+            <source>User name:</source>
+            <translation>User name:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgIPCardSettings</name>
+        <message>
+            <source>IP card setting [%1]</source>
+            <translation>IP card setting [%1]</translation>
+        </message>
+        <message>
+            <source>IP card setting</source>
+            <translation>IP card setting</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSignalAdjust</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Light:</source>
+            <translation>Brightness:</translation>
+        </message>
+        <message>
+            <source>Contrast:</source>
+            <translation>Contrast:</translation>
+        </message>
+        <message>
+            <source>acutance</source>
+            <translation>Sharpening</translation>
+        </message>
+        <message>
+            <source>  R:</source>
+            <translation>  R:</translation>
+        </message>
+        <message>
+            <source>  G:</source>
+            <translation>  G:</translation>
+        </message>
+        <message>
+            <source>  B:</source>
+            <translation>  B:</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Position adjust</source>
+            <translation>Position Adjustment</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Auto adjust:</source>
+            <translation>Auto adjust:</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Size adjust</source>
+            <translation>Size Adjustment</translation>
+        </message>
+        <message>
+            <source>Vsize:</source>
+            <translation>Vertical Size:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>saturation:</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Hposition:</source>
+            <translation>Horizontal Position:</translation>
+        </message>
+        <message>
+            <source>Vposition:</source>
+            <translation>Vertical Position:</translation>
+        </message>
+        <message>
+            <source>Hsize:</source>
+            <translation>Horizontal Adjustment:</translation>
+        </message>
+        <message>
+            <source>Auto adjust</source>
+            <translation>Auto adjust</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgOutputSignalAdjust</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>Parameter</translation>
+        </message>
+        <message>
+            <source>Light:</source>
+            <translation>Brightness:</translation>
+        </message>
+        <message>
+            <source>Contrast:</source>
+            <translation>Contrast:</translation>
+        </message>
+        <message>
+            <source>acutance</source>
+            <translation>Sharpening</translation>
+        </message>
+        <message>
+            <source>  R:</source>
+            <translation>  R:</translation>
+        </message>
+        <message>
+            <source>  G:</source>
+            <translation>  G:</translation>
+        </message>
+        <message>
+            <source>  B:</source>
+            <translation>  B:</translation>
+        </message>
+        <message>
+            <source>RGB</source>
+            <translation>RGB</translation>
+        </message>
+        <message>
+            <source>Position adjust</source>
+            <translation>Position Adjustment</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Auto adjust:</source>
+            <translation>Auto adjust:</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Size adjust</source>
+            <translation>Size Adjustment</translation>
+        </message>
+        <message>
+            <source>Vsize:</source>
+            <translation>Vertical Size:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Hposition</source>
+            <translation>Horizontal Position</translation>
+        </message>
+        <message>
+            <source>Vposition</source>
+            <translation>Vertical Position</translation>
+        </message>
+        <message>
+            <source>Hsize</source>
+            <translation>Horizontal Size</translation>
+        </message>
+        <message>
+            <source>[OUT]</source>
+            <translation>[OUTPUT]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLabelScoll</name>
+        <message>
+            <source>   Corp.   </source>
+            <translation>   Corp.   </translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLableScollSetting</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Scroll title setting</source>
+            <translation>Scroll title setting</translation>
+        </message>
+        <message>
+            <source>Caption setting</source>
+            <translation>Caption setting</translation>
+        </message>
+        <message>
+            <source>Move direction:</source>
+            <translation>Move direction:</translation>
+        </message>
+        <message>
+            <source>Move time interval:</source>
+            <translation>Move time interval:</translation>
+        </message>
+        <message>
+            <source>More small time, more fast speed</source>
+            <translation>More small time, more fast speed</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Text setting</source>
+            <translation>Text setting</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation>Font:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Size:</translation>
+        </message>
+        <message>
+            <source>Font color:</source>
+            <translation>Font color:</translation>
+        </message>
+        <message>
+            <source>Bgcolor:</source>
+            <translation>Bgcolor:</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Vertical</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>background-color: rgb(%1,%2,%3)</source>
+            <translation>background-color: rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</source>
+            <translation>QTextEdit{color: rgb(%1,%2,%3);background-color: rgb(%5,%6,%7);}</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The scroll title settings cannot be saved to the project!</source>
+            <translation>The scroll title settings cannot be saved to the project!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgPreviewCardSetUp</name>
+        <message>
+            <source>Preview setting</source>
+            <translation>Preview setting</translation>
+        </message>
+        <message>
+            <source>Preview card IP</source>
+            <translation>Preview card IP</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Preview network setting</source>
+            <translation>Preview network setting</translation>
+        </message>
+        <message>
+            <source>Preview echo setting</source>
+            <translation>Preview HDMI echo setting</translation>
+        </message>
+        <message>
+            <source>PreviewSplit</source>
+            <translation>Preview HDMI Split</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP address：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>Gateway:</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>Mask：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>Mac：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>Restore Default</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>TwentyfiveScreen</source>
+            <translation>Twentyfive</translation>
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation>ThirtySix</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>请检查Ip设置</source>
+            <translation>Please check IP settings</translation>
+        </message>
+        <message>
+            <source>请检查网关设置</source>
+            <translation>Please check gateway settings</translation>
+        </message>
+        <message>
+            <source>请输入规范的子网掩码</source>
+            <translation>Please enter the standard subnet mask</translation>
+        </message>
+        <message>
+            <source>设置成功!</source>
+            <translation>Setup successful!</translation>
+        </message>
+        <message>
+            <source>预览卡已经重置，请重新启动设备</source>
+            <translation>The preview card has been reset, please restart the device</translation>
+        </message>
+        <message>
+            <source>已初始化配置,请点击应用来确认初始化</source>
+            <translation>The initial configuration is complete. Please click Apply to confirm the initialization</translation>
+        </message>
+        <message>
+            <source>保存失败——重置数据库失败</source>
+            <translation>Save failed-failed to reset the database</translation>
+        </message>
+        <message>
+            <source>保存失败—— 写入失败</source>
+            <translation>Save failed-write failed</translation>
+        </message>
+        <message>
+            <source>正在获取中...</source>
+            <translation>Fetching...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_OpenWindowItemProperty</name>
+        <message>
+            <source>Window info</source>
+            <translation>Window info</translation>
+        </message>
+        <message>
+            <source>Window id:</source>
+            <translation>Window id:</translation>
+        </message>
+        <message>
+            <source>Layer:</source>
+            <translation>Layer:</translation>
+        </message>
+        <message>
+            <source>Window coordinates</source>
+            <translation>Window coordinates</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Window size</source>
+            <translation>Window size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height：</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Minimum width is 200，minimum height is 100.</source>
+            <translation>Minimum width is 200, minimum height is 100.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+        <message>
+            <source>Current: </source>
+            <translation>Current: </translation>
+        </message>
+        <message>
+            <source>Preview：</source>
+            <translation>Preview:</translation>
+        </message>
+        <message>
+            <source>Video:</source>
+            <translation>Video:</translation>
+        </message>
+        <message>
+            <source>Audio:</source>
+            <translation>Audio:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+        <message>
+            <source>Item Is Enabled</source>
+            <translation>Item Is Enabled</translation>
+        </message>
+        <message>
+            <source>Item Is Disabled</source>
+            <translation>Item Is Disabled</translation>
+        </message>
+        <message>
+            <source>Center Video</source>
+            <translation>Center Video</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanSet</name>
+        <message>
+            <source>Matrix plan preview mode</source>
+            <translation>Matrix plan preview mode</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Open signal preSwitch   </source>
+            <translation>Open signal preSwitch   </translation>
+        </message>
+        <message>
+            <source>Matrix plan set</source>
+            <translation>Matrix plan set</translation>
+        </message>
+        <message>
+            <source>Matrix plan preview mode(the normal user cannot set)</source>
+            <translation>Matrix plan preview mode(the normal user cannot set)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixSetting</name>
+        <message>
+            <source>矩阵设置</source>
+            <translation>Matrix settings</translation>
+        </message>
+        <message>
+            <source>DVI矩阵设置</source>
+            <translation>DVI Matrix Setting</translation>
+        </message>
+        <message>
+            <source>Video矩阵设置</source>
+            <translation>Video Matrix Setting</translation>
+        </message>
+        <message>
+            <source>VGA矩阵设置</source>
+            <translation>VGA Matrix Setting</translation>
+        </message>
+        <message>
+            <source>RGB矩阵设置</source>
+            <translation>RGB Matrix Setting</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>DVI矩阵已连接</source>
+            <translation>DVI matrix connected</translation>
+        </message>
+        <message>
+            <source>VGA矩阵已连接</source>
+            <translation>VGA Matrix Connected</translation>
+        </message>
+        <message>
+            <source>Video矩阵已连接</source>
+            <translation>Video Matrix Connected</translation>
+        </message>
+        <message>
+            <source>RGB矩阵已连接</source>
+            <translation>RGB Matrix Connected</translation>
+        </message>
+        <message>
+            <source>COM1</source>
+            <translation>COM1</translation>
+        </message>
+        <message>
+            <source>255.255.255.255</source>
+            <translation>255.255.255.0</translation>
+        </message>
+        <message>
+            <source>18805</source>
+            <translation>18805</translation>
+        </message>
+        <message>
+            <source>输出通道：</source>
+            <translation>Output Channel:</translation>
+        </message>
+        <message>
+            <source>淳中科技通信协议</source>
+            <translation>Chun Chung Technology Communication Protocol</translation>
+        </message>
+        <message>
+            <source>中光学通信协议[A]</source>
+            <translation>Medium-optical communication protocols [A]</translation>
+        </message>
+        <message>
+            <source>彩讯通信协议[A]</source>
+            <translation>Cai Xun communications protocol [A]</translation>
+        </message>
+        <message>
+            <source>深圳英飞泰克[多媒体通讯协议]</source>
+            <translation>Shenzhen Infotec [multimedia communication protocol]</translation>
+        </message>
+        <message>
+            <source>深圳深安立通[ADT8096X]</source>
+            <translation>Shenzhen SHENZHEN ANLITONG [ADT8096X]</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议1.0[第三方]</source>
+            <translation>Pangu Matrix Protocol 1.0 [Third Party]</translation>
+        </message>
+        <message>
+            <source>海康数字矩阵</source>
+            <translation>Hikvision Digital Matrix</translation>
+        </message>
+        <message>
+            <source>Honeywell矩阵协议</source>
+            <translation>Honeywell Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>爱特矩阵协议</source>
+            <translation>AIT Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>Extron协议</source>
+            <translation>Extron Protocol</translation>
+        </message>
+        <message>
+            <source>SISO安防监控设备控制协议</source>
+            <translation>SISO Security and Surveillance Equipment Control Protocol</translation>
+        </message>
+        <message>
+            <source>哈尔滨优视安防</source>
+            <translation>Harbin UVision Security</translation>
+        </message>
+        <message>
+            <source>TC8800系列矩阵控制协议</source>
+            <translation>TC8800 Series Matrix Control Protocol</translation>
+        </message>
+        <message>
+            <source>DVR通讯协议</source>
+            <translation>DVR Communication Protocol</translation>
+        </message>
+        <message>
+            <source>CROSSPOINT控制通讯协议</source>
+            <translation>CROSSPOINT control communication protocol</translation>
+        </message>
+        <message>
+            <source>彩讯TMX系列矩阵</source>
+            <translation>ColorMatrix TMX Series Matrix</translation>
+        </message>
+        <message>
+            <source>北京利国电子</source>
+            <translation>Beijing Liguo Electronics</translation>
+        </message>
+        <message>
+            <source>SHW矩阵</source>
+            <translation>SHW Matrix</translation>
+        </message>
+        <message>
+            <source>安科特通讯协议</source>
+            <translation>Ancotte Communication Protocol</translation>
+        </message>
+        <message>
+            <source>卓野多媒体通讯协议</source>
+            <translation>Chrono Multimedia Communications Protocol</translation>
+        </message>
+        <message>
+            <source>东平矩阵通讯协议</source>
+            <translation>Dongping Matrix Communication Protocol</translation>
+        </message>
+        <message>
+            <source>明控矩阵协议</source>
+            <translation>Explicit Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>第三方控制矩阵通讯协议</source>
+            <translation>Third-party control matrix communication protocols</translation>
+        </message>
+        <message>
+            <source>VX-RGB-232</source>
+            <translation>VX-RGB-232</translation>
+        </message>
+        <message>
+            <source>宏控矩阵</source>
+            <translation>macromatrix (math.)</translation>
+        </message>
+        <message>
+            <source>Video96-32矩阵</source>
+            <translation>Video96-32 Matrix</translation>
+        </message>
+        <message>
+            <source>Volmira信协议</source>
+            <translation>Volmira Communication Protocol</translation>
+        </message>
+        <message>
+            <source>先唐ZT2.0协议</source>
+            <translation>CCTF ZT2.0 Protocol</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议2.0</source>
+            <translation>Pangu Matrix Protocol 2.0</translation>
+        </message>
+        <message>
+            <source>Samplex矩阵协议</source>
+            <translation>Samplex Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>矩阵切换控制系统协议</source>
+            <translation>Matrix Switching Control System Protocol</translation>
+        </message>
+        <message>
+            <source>高速球-系统控制系统协议</source>
+            <translation>High Speed Dome-System Control System Protocol</translation>
+        </message>
+        <message>
+            <source>克莱默(KRAMER)</source>
+            <translation>KRAMER</translation>
+        </message>
+        <message>
+            <source>1200</source>
+            <translation>1200</translation>
+        </message>
+        <message>
+            <source>2400</source>
+            <translation>2400</translation>
+        </message>
+        <message>
+            <source>4800</source>
+            <translation>4800</translation>
+        </message>
+        <message>
+            <source>9600</source>
+            <translation>9600</translation>
+        </message>
+        <message>
+            <source>19200</source>
+            <translation>19200</translation>
+        </message>
+        <message>
+            <source>38400</source>
+            <translation>38400</translation>
+        </message>
+        <message>
+            <source>57600</source>
+            <translation>57600</translation>
+        </message>
+        <message>
+            <source>115200</source>
+            <translation>115200</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSetText</name>
+        <message>
+            <source>Set Text</source>
+            <translation>Set Text</translation>
+        </message>
+        <message>
+            <source>Change font</source>
+            <translation>Revise Font</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Bold</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italic</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Underline</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetGroup</name>
+        <message>
+            <source>Delete Group</source>
+            <translation>Delete partition</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>Rename(F2)</translation>
+        </message>
+        <message>
+            <source>Delete List</source>
+            <translation>Delete List</translation>
+        </message>
+        <message>
+            <source>The global partition management</source>
+            <translation>Partition management use globally</translation>
+        </message>
+        <message>
+            <source>Delete all group</source>
+            <translation>Delete all partition</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete all group?</source>
+            <translation>Whether to delete all partition?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>All the output port of the partition:
+</source>
+            <translation>All output ports of the partition:</translation>
+        </message>
+        <message>
+            <source>There does not exist the output port of:
+</source>
+            <translation>Non-exist port:</translation>
+        </message>
+        <message>
+            <source>Whether to remove the partition?</source>
+            <translation>Whether to delete the partition?</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveGroup</name>
+        <message>
+            <source>New Group</source>
+            <translation>Create a New Partition</translation>
+        </message>
+        <message>
+            <source>Group Name:</source>
+            <translation>Partition Name:</translation>
+        </message>
+        <message>
+            <source>group(1)</source>
+            <translation>Partition(1)</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Group(%1)</source>
+            <translation>Partition(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty！</source>
+            <translation>Partition name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename!</source>
+            <translation>Rename name already exists, please rename!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveMergeGroup</name>
+        <message>
+            <source>Group Linkage</source>
+            <translation>Partition Combination(Randomly assigne colors)</translation>
+        </message>
+        <message>
+            <source>GroupName:</source>
+            <translation>Partition Name</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>group(%1)</source>
+            <translation>Partition(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty!</source>
+            <translation>Partition name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name ,please rename!</source>
+            <translation>Rename name has already existed,please rename it!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupNameBase</name>
+        <message>
+            <source>Group</source>
+            <translation>Partition</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupReName</name>
+        <message>
+            <source> group name cannot be empty!</source>
+            <translation>Name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Group name is a duplication name, please rename again.</source>
+            <translation>Rename name has already exist,please rename again!</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGlobalGroupSetting</name>
+        <message>
+            <source>Global group setting mode</source>
+            <translation>Global partition settings</translation>
+        </message>
+        <message>
+            <source>Global group setting mode(the normal user cannot set)</source>
+            <translation>Global partition settings(Ordinary user login can not set)</translation>
+        </message>
+        <message>
+            <source>Open global group   </source>
+            <translation>Open Global Partition</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

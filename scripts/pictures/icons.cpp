@@ -104,6 +104,8 @@ void drawButton(const QString &path, Glyph glyph, bool hover)
 } // namespace
 
 void drawHelpPictures(const QString &sourceRoot);
+void drawPreviewPlaceholder(const QString &resources);
+void drawLoadingFrames(const QString &folder);
 
 int main(int argc, char **argv)
 {
@@ -119,6 +121,10 @@ int main(int argc, char **argv)
         drawButton(base + ".png", b.glyph, false);
         drawButton(base + "_h.png", b.glyph, true);
     }
+    drawPreviewPlaceholder(resources);
+    // The draw script joins these into the loading GIF (Qt writes no GIF).
+    if (!qEnvironmentVariableIsEmpty("LUMARION_FRAMES_DIR"))
+        drawLoadingFrames(qEnvironmentVariable("LUMARION_FRAMES_DIR"));
     if (argc > 2 && QByteArray(argv[2]) == "--help-pictures")
         drawHelpPictures(root);
     return 0;

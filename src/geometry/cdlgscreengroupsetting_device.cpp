@@ -6,6 +6,7 @@
 #include "ui_cdlgscreengroupsetting.h"
 
 #include "cbasehost.h"
+#include "directcommand.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -48,9 +49,7 @@ bool CDlgScreenGroupSetting::isConnected()
 
 void CDlgScreenGroupSetting::sendToDevice(const QString &text)
 {
-    // These commands go out as the dialog words them: no echo, no log.
-    if (isConnected())
-        CBaseHost::instance()->writeBytes(text.toUtf8());
+    sendWhileConnected(text);
 }
 
 void CDlgScreenGroupSetting::sendVir()

@@ -2,22 +2,23 @@
 
 #include <mutex>
 
-// The process-wide model variant of the device: two values, both 0 until
-// something sets them. Created on first use.
+// The console's model variant, one record for the whole run. The variant is
+// 0, the standard model, from creation on: nothing sets another value. The
+// readers ask it each time instead of keeping a copy.
 class CModelVariant
 {
 public:
+    // The one instance, created on first use under the class mutex.
     static CModelVariant *instance();
 
-    // The first value; 0 asks the main window for the wall-show queries
-    // after a connect.
-    int variant() const;
-    int secondValue() const;
-    void setValues(int first, int second);
+    // Written only by the constructor, so read without a lock.
+    int variant() const { return m_variant; }
 
 private:
     CModelVariant() = default;
 
-    mutable std::mutex m_mutex;
-    int m_values[2] = {0, 0};
+    int m_variant = 0;
+
+    static std::mutex s_mutex;
+    static CModelVariant *s_instance;
 };

@@ -202,6 +202,9 @@ public:
     void recallMatrixPlan(const QString &planLabel);
     void recallJointPlan(const QString &planName, int wall);
     void openWindowAtCell(int wall, int input, int column, int row);
+    // The label the background-picture upload counts down in; null until the
+    // background-picture dialog was first opened.
+    QLabel *mapSendTimeLabel() const { return m_pMapSendTimeLabel; }
 
     // ---- preview panel (widget_preview.cpp) ----
     void setLastPageText(int page);
@@ -211,9 +214,6 @@ public:
     // Frame sinks of the preview card dialog; false when the picture went nowhere.
     bool updateMatrixPreviewImage(const QImage &picture, int input);
     bool updateWallPreviewImage(const QImage &picture, int input);
-    // A decode thread delivered a frame; any thread may call it.
-    void markPreviewFramesSeen() { m_bPreviewFramesSeen = true; }
-    bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
     // Set by a press on an open-window scene, cleared by the release.
     bool wallPressed() const { return m_bWallPressed != 0; }
     void setWallPressed(bool pressed) { m_bWallPressed = pressed ? 1 : 0; }
@@ -503,6 +503,11 @@ private:
     // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
     void installSignalHooks();
     void removeSignalHooks();
+    // The matrix page's questions to this window (widget_matrixhooks.cpp).
+    void installMatrixHooks();
+    void removeMatrixHooks();
+    // Opens the dialogs of the other libraries that the input tree's menu asks for.
+    void connectInputTreeDialogs();
     void createPlanToggleButton();
     void connectControls();
     void finishPanels();
@@ -516,6 +521,8 @@ private:
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
     void readWallNames();
+    void installSpliceHooks();
+    void installSpliceResolutionHooks();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();
     void loadMarqueeSettings();
@@ -626,8 +633,6 @@ private:
     // text ("(Connected)", ...); empty before the first one.
     QString m_strLinkState;
     bool m_bFullScreen = false;
-    // Set by a preview decode thread, read by the repaint timer.
-    std::atomic<bool> m_bPreviewFramesSeen{false};
     unsigned char m_bWallPressed = 0;
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.

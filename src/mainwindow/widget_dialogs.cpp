@@ -32,6 +32,8 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
+#include "cdatainputitem.h"
+#include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "runtimestate.h"
 #include "settings.h"
@@ -76,7 +78,14 @@ void Widget::initDialogs()
         dialog.setPort(port, 2);
         dialog.exec();
     };
+    groupHooks.openSpliceSetting = [this] {
+        QStringList names;
+        for (int wall = 1; wall <= 5; ++wall)
+            names.append(getScreenWallName(wall));
+        m_pDlgSplice->openForWall(g_pRuntimeState ? g_pRuntimeState->currentWall() : 1, names);
+    };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
+    installSpliceHooks();
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
     m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
@@ -96,6 +105,7 @@ void Widget::initDialogs()
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
+    installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
@@ -112,6 +122,59 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+void Widget::installSpliceHooks()
+{
+    // The splice dialog sits below this window: the user, the wall view and
+    // the screen groups reach it through these.
+    m_pDlgSplice->setScreenGroupDialog(m_pDlgScreenGroupSetting);
+    CDlgSplice::Hooks hooks;
+    hooks.userLevel = [this] { return updateUserLevel(); };
+    hooks.refreshJointView = [this](bool all) { refreshJointView(all); };
+    hooks.updateJointViewLayout = [this](const int rows[5], const int columns[5], const QList<bool> &changed) {
+        updateJointViewLayout(rows, columns, changed);
+    };
+    hooks.setWallMargins = [this](const int margins[5]) {
+        setWallMargins(margins[0], margins[1], margins[2], margins[3], margins[4]);
+    };
+    m_pDlgSplice->setHooks(hooks);
+}
+
+void Widget::installSpliceResolutionHooks()
+{
+    // The background-picture dialog sits below this window: the walls, the
+    // rights and the input registries reach it through these.
+    CDlgSpliceSetResolution::Hooks hooks;
+    hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
+    hooks.hasRight = [this](int right) { return hasRight(right); };
+    hooks.selectScreenWall = [this](int index) { selectScreenWall(index); };
+    hooks.usableInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pUsablePortMgr)
+            return inputs;
+        for (int port : qAsConst(g_pUsablePortMgr->m_listInputPorts)) {
+            if (const CDataInputItem *input = g_pUsablePortMgr->findInput(port))
+                inputs.append({input->m_strName, port});
+        }
+        return inputs;
+    };
+    hooks.modelInputs = [] {
+        QList<QPair<QString, int>> inputs;
+        if (!g_pTreeWidgetSignalMgr)
+            return inputs;
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            if (const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item))
+                inputs.append({input->m_strName, input->m_nPort});
+        }
+        return inputs;
+    };
+    hooks.closeWallWindows = [this](int wall) { closeWallWindows(wall); };
+    hooks.openWindowAtCell = [this](int wall, int input, int column, int row) {
+        openWindowAtCell(wall, input, column, row);
+    };
+    hooks.mapSendTimeLabel = [this] { return mapSendTimeLabel(); };
+    m_pDlgSpliceSetResolution->setHooks(hooks);
 }
 
 void Widget::readWallNames()

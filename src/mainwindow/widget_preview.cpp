@@ -18,7 +18,11 @@
 #include "citemopenwindowtotalmgr.h"
 #include "cmainview.h"
 #include "cscenematrix.h"
+#include "cdlgipsetting.h"
+#include "cdlgpreviewcardsetup.h"
 #include "cvideopreviewwidget.h"
+#include "cvideopreviewwidgetmgr.h"
+#include "mainwindowaccess.h"
 #include "runtimestate.h"
 
 #include <QGroupBox>
@@ -40,6 +44,27 @@ void Widget::connectPreviewControls()
     connect(m_pJointViewTimer, &QTimer::timeout, this, &Widget::sl_UpdataJointViewTimer);
     connect(ui->previewSwitchButton, &QPushButton::clicked, this, &Widget::sl_PreviewSwitch);
     connect(this, &Widget::si_restartVideoPlay, this, &Widget::sl_restartVideoPlay);
+
+    // The panel sits below the window: it reaches the pager, the wall view
+    // and the preview area through what is connected and handed over here.
+    CVideoPreviewWidget *panel = m_pVideoPreviewWidget;
+    panel->setJointView(ui->JointView);
+    panel->setPreviewArea(ui->gb_4_ov);
+    connect(panel, &CVideoPreviewWidget::si_setLastPageText, this, &Widget::setLastPageText);
+    connect(panel, &CVideoPreviewWidget::si_setNextPageText, this, &Widget::setNextPageText);
+    connect(panel, &CVideoPreviewWidget::si_setLastPageEnabled, this, &Widget::setLastPageEnabled);
+    connect(panel, &CVideoPreviewWidget::si_setNextPageEnabled, this, &Widget::setNextPageEnabled);
+    // A change of the preview card's port shows the loading movies at once
+    // and replays the streams once the card has restarted.
+    connect(m_pDlgIPSetting, &CDlgIPSetting::si_restartPreviewMovies, panel, &CVideoPreviewWidget::restartLoadMovies);
+    connect(m_pDlgIPSetting, &CDlgIPSetting::si_RePlayVideo, panel, &CVideoPreviewWidget::sl_RePlayVideo);
+
+    // The preview card dialog's frame tick feeds the cells and, through the
+    // window, the wall windows and matrix cells of the same inputs.
+    m_pDlgPreviewCardSetUp->setPreviewPanel(panel);
+    m_pDlgPreviewCardSetUp->setFrameSinks(
+        [this](const QImage &picture, int input) { updateWallPreviewImage(picture, input); },
+        [this](const QImage &picture, int input) { updateMatrixPreviewImage(picture, input); });
 }
 
 void Widget::on_showHideVideoBtn_clicked()
@@ -68,8 +93,8 @@ void Widget::setLastPageText(int page)
 
 void Widget::setNextPageText(int page)
 {
-    ui->nextButton->setText(page < m_pVideoPreviewWidget->inputs().size() ? QString::number(page + 1)
-                                                                          : QStringLiteral(" "));
+    ui->nextButton->setText(page < CVideoPreviewWidgetMgr::instance()->pageCount() ? QString::number(page + 1)
+                                                                                   : QStringLiteral(" "));
 }
 
 void Widget::setLastPageEnabled(bool enabled)
@@ -165,7 +190,7 @@ void Widget::sl_UpdataJointViewTimer()
     if (!m_pHelpNavigation->isHidden())
         return;
     CBaseHost *host = CBaseHost::instance();
-    if (!host->previewCardPresent.load() || isBusy() || !m_bPreviewFramesSeen.load())
+    if (!host->previewCardPresent.load() || isBusy() || !MainWindowAccess::previewLive())
         return;
 
     if (ui->JointView->isHidden()) {

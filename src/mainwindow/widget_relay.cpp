@@ -189,6 +189,8 @@ void Widget::connectReplyAppliers()
     connect(ports, &CPortReplyEffects::si_updateVideoPreview, this, &Widget::si_updateVideoPreview);
     connect(ports, &CPortReplyEffects::si_showVideoPreviewArea, this, &Widget::si_showVideoPreviewArea);
     connect(ports, &CPortReplyEffects::si_updateMainView, this, &Widget::si_updateMainView);
+    connect(ports, &CPortReplyEffects::si_previewOutputsRestart, m_pVideoPreviewWidget,
+            &CVideoPreviewWidget::sl_resetPreviewOutputs);
     connect(ports, &CPortReplyEffects::si_assignPreviewOutput, m_pVideoPreviewWidget,
             &CVideoPreviewWidget::assignPreviewOutput);
     connect(ports, &CPortReplyEffects::si_scanTempSig, CWarnScan::instance(), &CWarnScan::scanTempSig);

@@ -21,13 +21,13 @@
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplicecaptionsetting.h"
+#include "cdlgsplice.h"
 #include "cdlgsplicesetresolution.h"
 #include "cportreplyeffects.h"
 #include "creplyeffects.h"
 #include "creplyrelay.h"
 #include "cthreadanalysisdata.h"
 #include "ctreewidgetsignalmgr.h"
-#include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 #include "loginevents.h"
 #include "windowechoes.h"
@@ -50,19 +50,7 @@ void Widget::connectReplyReceivers()
         // A video switch echo lands on the preview cell that the output
         // feeds; only an output without such a cell reaches the matrix.
         QPointer<CVideoPreviewWidget> panel(m_pVideoPreviewWidget);
-        relay->setPreviewSwitch([panel](int nIn, int nOut) {
-            if (!panel)
-                return false;
-            const QList<CVideoPreviewItem *> cells = panel->items;
-            for (CVideoPreviewItem *cell : cells) {
-                if (cell->outputPort != nOut)
-                    continue;
-                cell->inputPort = nIn;
-                cell->setNameText(g_pTreeWidgetSignalMgr ? g_pTreeWidgetSignalMgr->nameOfPort(nIn) : QString());
-                return true;
-            }
-            return false;
-        });
+        relay->setPreviewSwitch([panel](int nIn, int nOut) { return panel && panel->setRoutedInput(nIn, nOut); });
 
         connect(relay, &CReplyRelay::si_screenGroupParseReply, m_pDlgScreenGroupSetting,
                 &CDlgScreenGroupSetting::parseReply);
@@ -98,6 +86,9 @@ void Widget::connectReplyReceivers()
 
         // The character box answers fill the hidden character box dialog.
         CReplyEffects *effects = analysis->replyEffects();
+        // The splice dialog takes the preview resolution answer before any
+        // other receiver.
+        connect(effects, &CReplyEffects::si_setPreviewResolution, m_pDlgSplice, &CDlgSplice::setPreviewResolution);
         CDlgInputSignalSet *charBox = m_pDlgInputSignalSet;
         connect(effects, &CReplyEffects::si_InitRGB, charBox, &CDlgInputSignalSet::si_InitRGB);
         connect(effects, &CReplyEffects::si_InitPosition, charBox, &CDlgInputSignalSet::si_InitPosition);

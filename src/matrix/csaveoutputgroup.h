@@ -8,36 +8,53 @@
 
 class QTreeWidgetItem;
 
-// The record of one output group: its output ports, its colours and name.
+// One output group (a "partition" to the user): its outputs, the two colours
+// they take and its name, which is also its tree item's text.
 class CSaveOutputGroupItemData : public QObject
 {
     Q_OBJECT
 public:
-    explicit CSaveOutputGroupItemData(QObject *parent = nullptr) : QObject(parent) {}
-    ~CSaveOutputGroupItemData() override = default;
+    explicit CSaveOutputGroupItemData(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
-    QList<int> m_listPorts;
+    QList<quint32> m_listPorts; // in the order the group was formed or loaded
     QColor m_colorCur;
     QColor m_colorPre;
     QString m_strName;
 };
 
-// The matrix output groups and their colours: the group items in order and
-// the record of each.
+// The output groups, in group-tree order, each tied to its tree item. It
+// owns the records; the group tree owns the items. Writers follow one
+// protocol: to add, create the item, create the record, insertGroup, append
+// the item; to remove, removeGroup, drop the item from the list, delete the
+// item. GUI thread only.
 class CSaveOutputGroup : public QObject
 {
     Q_OBJECT
 public:
-    explicit CSaveOutputGroup(QObject *parent = nullptr) : QObject(parent) {}
+    explicit CSaveOutputGroup(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
-    QList<QTreeWidgetItem *> groupItems;
+    // The item's record; null when the item has none.
+    CSaveOutputGroupItemData *groupData(QTreeWidgetItem *item) const;
+    // Makes the record the item's record and returns the one it replaced
+    // (not freed); the item list is not touched.
+    CSaveOutputGroupItemData *insertGroup(QTreeWidgetItem *item, CSaveOutputGroupItemData *data);
+    // Drops the item's entry and deletes its record; the item list is not
+    // touched.
+    void removeGroup(QTreeWidgetItem *item);
 
-    // The item's record; null when it has none.
-    CSaveOutputGroupItemData *groupData(QTreeWidgetItem *item) const { return m_groupData.value(item); }
-    void setGroupData(QTreeWidgetItem *item, CSaveOutputGroupItemData *data) { m_groupData.insert(item, data); }
+    // The records of every group, in item-list order.
+    QList<CSaveOutputGroupItemData *> groups() const;
+    // The groups that hold the port, in item-list order.
+    QList<CSaveOutputGroupItemData *> groupsOfPort(int port) const;
 
-private:
-    QMap<QTreeWidgetItem *, CSaveOutputGroupItemData *> m_groupData;
+    QList<QTreeWidgetItem *> m_listItems;
+    QMap<QTreeWidgetItem *, CSaveOutputGroupItemData *> m_mapItemData;
 };
 
 extern CSaveOutputGroup *g_pSaveOutputGroup;

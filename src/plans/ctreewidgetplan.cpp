@@ -274,7 +274,7 @@ void CTreeWidgetPlan::snapshotGroups(CPlanMatrix *plan)
 {
     if (!g_pSaveOutputGroup)
         return;
-    for (QTreeWidgetItem *group : g_pSaveOutputGroup->groupItems) {
+    for (QTreeWidgetItem *group : g_pSaveOutputGroup->m_listItems) {
         CSaveOutputGroupItemData *record = g_pSaveOutputGroup->groupData(group);
         if (!group || !record)
             continue;

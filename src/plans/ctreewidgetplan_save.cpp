@@ -183,9 +183,9 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
                                                   "WHERE cmpgid_PlanName = ? AND cmpgid_Name = ?"),
                                    {row.name, group->text(0)}))
                 continue;
-            QList<int> ports;
+            QList<quint32> ports;
             while (query.next())
-                ports.append(query.value(0).toInt());
+                ports.append(query.value(0).toUInt());
             plan->groupData(group)->m_listPorts = ports;
         }
     }

@@ -21,6 +21,15 @@ public:
     void clearSourceTable();
     void loadSourceList();
 
+    // The input port the dialog works on (ignored below 1); selects it on
+    // the device ("SetIP<port>.").
+    void setInputPort(int port);
+    int inputPort() const { return m_inputPort; }
+    // Refresh the port's controls and the texts; the form they act on comes
+    // with the IP input card.
+    void updatePortControls();
+    void retranslate();
+
     // One IP source as the project stores it.
     struct SourceRow
     {
@@ -62,5 +71,6 @@ public:
 private:
     void readSourceRows();
 
+    int m_inputPort = 0;
     QList<SourceRow> m_sourceRows;
 };

@@ -1,6 +1,28 @@
 #include "cvideopreviewitem.h"
 
+#include "cdlgauxiliarycontrols.h"
+#include "mainwindowaccess.h"
+#include "signalservices.h"
+
+#include <QDataStream>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
 #include <QVBoxLayout>
+
+const char CVideoPreviewItem::kDragMimeType[] = "application/x-DisplaytItemData";
+const char CVideoPreviewItem::kLoadMoviePath[] = ":/images/videopreview/LoadVideo.gif";
+
+namespace {
+
+constexpr int kNameStripHeight = 20;
+constexpr int kMovieSide = 35;
+// Users (2) and administrators (3) may carry an input to the views.
+constexpr int kDragLevel = 2;
+
+} // namespace
 
 CVideoPreviewItem::CVideoPreviewItem(QWidget *parent)
     : QLabel(parent)
@@ -8,13 +30,15 @@ CVideoPreviewItem::CVideoPreviewItem(QWidget *parent)
     , pictureLabel(new QLabel(this))
 {
     setStyleSheet(QStringLiteral("border: 1px solid lightblue;"));
-    nameLabel->setFixedHeight(20);
+    nameLabel->setFixedHeight(kNameStripHeight);
     pictureLabel->setStyleSheet(QStringLiteral("background-color: black;"));
+    pictureLabel->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nameLabel);
     layout->addWidget(pictureLabel);
+    connect(this, &CVideoPreviewItem::si_StartLoadMovie, this, &CVideoPreviewItem::sl_StartLoadMovie);
 }
 
 void CVideoPreviewItem::setNameText(const QString &text)
@@ -25,4 +49,102 @@ void CVideoPreviewItem::setNameText(const QString &text)
 QString CVideoPreviewItem::nameText() const
 {
     return nameLabel->text();
+}
+
+void CVideoPreviewItem::showFrame(const QImage &frame)
+{
+    if (MainWindowAccess::pointerOperationActive())
+        return;
+    lastFrame = frame.copy();
+    // Frames replace the loading animation; a held movie would go on
+    // decoding its pictures behind them.
+    if (m_loadMovie)
+        sl_StopLoadMovie();
+    const Qt::TransformationMode mode = fullScreen ? Qt::SmoothTransformation : Qt::FastTransformation;
+    pictureLabel->setPixmap(
+        QPixmap::fromImage(lastFrame).scaled(pictureLabel->width(), pictureLabel->height(), Qt::IgnoreAspectRatio, mode));
+}
+
+void CVideoPreviewItem::sl_StartLoadMovie()
+{
+    if (m_loadMovie)
+        sl_StopLoadMovie();
+    m_loadMovie = new QMovie(QLatin1String(kLoadMoviePath), QByteArray(), this);
+    m_loadMovie->setScaledSize(QSize(kMovieSide, kMovieSide));
+    pictureLabel->setMovie(m_loadMovie);
+    m_loadMovie->start();
+}
+
+void CVideoPreviewItem::sl_StopLoadMovie()
+{
+    if (!m_loadMovie)
+        return;
+    m_loadMovie->stop();
+    if (pictureLabel->movie() == m_loadMovie)
+        pictureLabel->clear();
+    delete m_loadMovie;
+    m_loadMovie = nullptr;
+    update();
+}
+
+bool CVideoPreviewItem::canStartDrag() const
+{
+    return !fullScreen && inputPort > 0 && SignalServices::userLevel() >= kDragLevel;
+}
+
+QMimeData *CVideoPreviewItem::createDragMimeData() const
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out << qint32(inputPort);
+    auto *mime = new QMimeData;
+    mime->setData(QLatin1String(kDragMimeType), payload);
+    mime->setImageData(lastFrame);
+    mime->setText(QString::number(inputPort));
+    return mime;
+}
+
+void CVideoPreviewItem::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    if (fullScreen) {
+        setWindowFlags(Qt::SubWindow);
+        showNormal();
+        fullScreen = false;
+    } else {
+        setWindowFlags(Qt::Window);
+        showFullScreen();
+        fullScreen = true;
+    }
+}
+
+void CVideoPreviewItem::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves reach the cell only while a button is held: any move drags.
+    if (canStartDrag())
+        runDrag(event->pos());
+}
+
+void CVideoPreviewItem::runDrag(const QPoint &hotSpot)
+{
+    const QPixmap picture = grab();
+    QMimeData *mime = createDragMimeData();
+    // Keeps a touch drag moving and pauses the frames everywhere until the
+    // assist widget sees the next press or release.
+    if (dragAssistControls)
+        dragAssistControls->beginDragAssist();
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(picture);
+    drag->setHotSpot(hotSpot);
+
+    // The cell greys while it is dragged.
+    QPixmap greyed = picture;
+    if (!greyed.isNull()) {
+        QPainter painter(&greyed);
+        painter.fillRect(greyed.rect(), QColor(127, 127, 127, 127));
+    }
+    setPixmap(greyed);
+    drag->exec(Qt::CopyAction);
+    setPixmap(QPixmap());
 }

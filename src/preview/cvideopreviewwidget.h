@@ -1,63 +1,119 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
+#include "carrangeview.h"
+
 class CDataBaseProject;
 class CVideoPreviewItem;
+class QTimer;
 
-// The paged preview panel under the views. So far it keeps the input ports
-// the input tree hands it; its cells, paging and playback come with the
-// video preview.
+// The preview strip under the views: four cells side by side, each standing
+// for one preview output of the device's preview card. The panel pages
+// through the inputs four at a time (the pages live in
+// CVideoPreviewWidgetMgr); a page turn or a drop of an input from the input
+// tree routes the inputs to the preview outputs with the ordinary video
+// switch and marks the current wall's windows that show them, so that they
+// draw the matching stream.
+//
+// GUI thread only: the reply decoding reaches assignPreviewOutput and
+// setRoutedInput through queued calls.
 class CVideoPreviewWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int kCellCount = 4;
+    static constexpr int kPageTurnLockMs = 1000;
+
     explicit CVideoPreviewWidget(QWidget *parent = nullptr);
 
-    // Builds the preview cells.
-    void createItems();
-    // Layout hook run when the panel is shown.
-    void adjustLayout();
-    // Renames the cells after the inputs' names changed; the cell captions
-    // come with the video preview.
-    void refreshItemNames();
-    // Marks the current wall's windows whose input one of the cells shows;
-    // the marks come with the video preview.
-    void markPreviewedWindows();
-    // Quit hook, run before the project is saved at exit.
-    void stopAll();
+    // The main window sits above this library; it hands over its wall view
+    // (for the page and drop notices) and its preview area (shown or hidden
+    // by loadFromProject, tested by the preview card dialog's frame tick).
+    void setJointView(CArrangeView *view) { m_jointView = view; }
+    void setPreviewArea(QWidget *area) { m_previewArea = area; }
+    QWidget *previewArea() const { return m_previewArea; }
 
-    // Paging state in the project, on the caller's handle (the project save
-    // rewrites both tables in one transaction): clearTables empties
-    // CVideoPreview and CVideoPreviewProperty, saveTables writes one row per
-    // listed input, four to a page, and the page row with the shown state.
+    // Builds the four cells, once.
+    void createItems();
+    // Each cell of the current page takes its input and the input's name.
+    void refreshItemNames();
+    // Routes the current page's inputs to the cells' preview outputs.
+    void routePageInputs();
+    // Sets the pager buttons from the current page.
+    void updatePager();
+    // Marks the current wall's windows whose input a cell shows with that
+    // cell's stream, and clears the marks of the others.
+    void markPreviewedWindows();
+    // Shows the loading animation in every cell.
+    void restartLoadMovies();
+    // Layout and quit hooks of the main window; nothing to do.
+    void adjustLayout() {}
+    void stopAll() {}
+    // Reloads the paging state and the shown state from a project file.
+    void loadFromProject(const QString &path);
+    // Re-reads the card address, gives the cells their URLs and names.
+    void reloadStreams();
+
+    // The paging state in the project, on the caller's handle (the project
+    // save rewrites both tables in one transaction).
     bool clearTables(CDataBaseProject &project);
     bool saveTables(CDataBaseProject &project, bool shown);
-    int pageIndex() const { return m_pageIndex; }
 
-    QVector<int> inputs() const { return m_inputs; }
-
-    // The port scan reports the outputs of the preview card one by one; each
-    // feeds the next cell, from cell 0 on, going round after cell 3. The
-    // counter runs on from scan to scan.
+    // The port scan reports the preview card's outputs one by one; each
+    // feeds the next cell, from cell 0 on, going round after cell 3. Every
+    // scan starts again at cell 0 (sl_resetPreviewOutputs).
     void assignPreviewOutput(int outputPort);
+    // A video switch echo: the cell fed by `output` now shows `input`.
+    // False when no cell is fed by that output.
+    bool setRoutedInput(int input, int output);
 
     // The cells in column order 0..3, once createItems has run.
     QList<CVideoPreviewItem *> items;
     // Cell for the next preview output; 4 means cell 0.
     int nextOutputSlot = 4;
 
+signals:
+    // An input got a new name (emitted by the input rename).
+    void si_ReName(uint nPort);
+    // The preview card's network changed; replays the streams.
+    void si_RePlayVideo(int nBroadCastPort);
+    // The pager buttons of the main window: page index n shows n + 1.
+    void si_setLastPageText(int page);
+    void si_setNextPageText(int page);
+    void si_setLastPageEnabled(bool enabled);
+    void si_setNextPageEnabled(bool enabled);
+
 public slots:
-    void sl_lastPage();
+    void sl_initItemCount(QVector<int> &vInputs);
+    void sl_ReName(uint nPort);
+    void sl_RePlayVideo(int nBroadCastPort);
+    void sl_timerout();
     void sl_nextPage();
-    void sl_initItemCount(QVector<int> &ports);
-    // Starts every cell that does not play; playback comes with the video preview.
+    void sl_lastPage();
     void sl_playVideo();
+    // A port scan begins: its first preview output goes to cell 0.
+    void sl_resetPreviewOutputs() { nextOutputSlot = kCellCount; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    QVector<int> m_inputs;
-    int m_pageIndex = 0;
+    void turnPage(bool forward);
+    // The cell whose name strip or picture area lies under `pos`; null
+    // elsewhere (between cells, on a cell's border).
+    CVideoPreviewItem *cellAt(const QPoint &pos) const;
+    void buildPagesFromProject(CDataBaseProject &project, const QVector<int> &fallback, int *storedShown);
+
+    QTimer *pageTimer;
+    bool pageTurnReady = true;
+    QPointer<CArrangeView> m_jointView;
+    QPointer<QWidget> m_previewArea;
 };

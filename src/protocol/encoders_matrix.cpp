@@ -3,14 +3,16 @@
 QString getResolutionText(uint index)
 {
     // Indexed directly by the console's resolution code; empty slots have no
-    // resolution of their own and read as "default".
+    // resolution of their own and read as "default". 28 and 29 carry the
+    // words the device itself reports for those formats: sending "default"
+    // for them would reset the output instead of setting it.
     static const char *const words[32] = {
         "default",        "noinput",         "unknow",         "800x600x60Hz",   "1024x768x60Hz",
         "1280x720x50Hz",  "1280x720x60Hz",   "1280x768x60Hz",  "1280x800x60Hz",  "1280x960x60Hz",
         "1280x1024x60Hz", "1360x768x60Hz",   "1366x768x60Hz",  "1440x900x60Hz",  "1600x900x60Hz",
         "1600x1200x60Hz", "1920x540x50Hz",   "1920x540x60Hz",  "1920x1080x25Hz", "1920x1080x30Hz",
         "1920x1080x50Hz", "1920x1080x60Hz",  "1920x1200x60Hz", "default",        "2560x1080x25Hz",
-        "2560x1080x30Hz", "3840x2160x25Hz",  "3840x2160x30Hz", "default",        "default",
+        "2560x1080x30Hz", "3840x2160x25Hz",  "3840x2160x30Hz", "4096x2160x25Hz", "4096x2160x30Hz",
         "4096x2160x60Hz", "3840x2160x60Hz",
     };
     return QLatin1String(index < 32 ? words[index] : "default");

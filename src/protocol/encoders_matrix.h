@@ -8,8 +8,8 @@
 // resolution and refresh-rate commands.
 
 // Resolution word for a resolution code: 1 "noinput", 2 "unknow",
-// 3 "800x600x60Hz" … 31 "3840x2160x60Hz"; 0, 23, 28, 29 and every code of
-// 32 or more give "default". The words are device keywords, never translated.
+// 3 "800x600x60Hz" … 31 "3840x2160x60Hz"; 0, 23 and every code of 32 or
+// more give "default". The words are device keywords, never translated.
 QString getResolutionText(uint index);
 
 int FormatSwitchV(CommandBuffer &buffer, uint input, uint output); // "%1V%2."

@@ -14,7 +14,7 @@ constexpr int kTitleWidth = 50;
 CBaseDlgProperty::CBaseDlgProperty(QWidget *parent)
     : QDialog(parent)
 {
-    m_frame = PortDialogFrame::build(this, tr("Property"));
+    m_frame = DialogFrame::build(this, tr("Property"));
     m_pLblTitle = m_frame.title;
     m_pBtnClose = m_frame.closeButton;
 
@@ -35,9 +35,9 @@ CBaseDlgProperty::CBaseDlgProperty(QWidget *parent)
     m_pLblFpgaValue = new QLabel(tr("0"));
 
     m_pBtnOk = new QPushButton(tr("Yes"));
-    PortDialogFrame::styleOkButton(m_pBtnOk);
+    DialogFrame::styleOkButton(m_pBtnOk);
     m_pBtnCancel = new QPushButton(tr("Cancel "));
-    PortDialogFrame::styleCancelButton(m_pBtnCancel);
+    DialogFrame::styleCancelButton(m_pBtnCancel);
 
     m_pLblTitle->adjustSize();
     m_pLblTitle->setMinimumWidth(3 * m_pLblTitle->width());
@@ -49,7 +49,7 @@ CBaseDlgProperty::CBaseDlgProperty(QWidget *parent)
     connect(m_pBtnCancel, &QPushButton::pressed, this, &CBaseDlgProperty::sl_BtnCancelPress);
     connect(m_pBtnClose, &QPushButton::pressed, this, &CBaseDlgProperty::sl_BtnCancelPress);
 
-    PortDialogFrame::applySmallFont(this);
+    DialogFrame::applySmallFont(this);
 }
 
 CBaseDlgProperty::~CBaseDlgProperty()
@@ -66,7 +66,7 @@ CBaseDlgProperty::~CBaseDlgProperty()
 
 void CBaseDlgProperty::layoutFrame()
 {
-    PortDialogFrame::place(this, m_frame, kTitleWidth);
+    DialogFrame::place(this, m_frame, kTitleWidth);
     m_frame.titleBar->raise();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "dialogdrag.h"
-#include "portdialogframe.h"
+#include "dialogframe.h"
 
 class QComboBox;
 class QLabel;
@@ -62,6 +62,6 @@ protected:
     static QString temperatureText(float temperature);
 
 private:
-    PortDialogFrame::Parts m_frame;
+    DialogFrame::Parts m_frame;
     DialogDrag m_drag;
 };

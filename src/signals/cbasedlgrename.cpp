@@ -52,7 +52,7 @@ QString planNamePart(const QString &label)
 CBaseDlgReName::CBaseDlgReName(QWidget *parent)
     : QDialog(parent)
 {
-    m_frame = PortDialogFrame::build(this, tr("Rename"));
+    m_frame = DialogFrame::build(this, tr("Rename"));
     m_pLblTitle = m_frame.title;
     m_pBtnClose = m_frame.closeButton;
 
@@ -60,9 +60,9 @@ CBaseDlgReName::CBaseDlgReName(QWidget *parent)
     m_pEdtName = new QLineEdit(this);
     m_pEdtName->setFixedSize(200, 25);
     m_pBtnOk = new QPushButton(tr("Yes"), this);
-    PortDialogFrame::styleOkButton(m_pBtnOk);
+    DialogFrame::styleOkButton(m_pBtnOk);
     m_pBtnCancel = new QPushButton(tr("Cancel"), this);
-    PortDialogFrame::styleCancelButton(m_pBtnCancel);
+    DialogFrame::styleCancelButton(m_pBtnCancel);
 
     auto *rows = new QVBoxLayout(m_frame.background);
     auto *titleSpace = new QHBoxLayout;
@@ -80,9 +80,9 @@ CBaseDlgReName::CBaseDlgReName(QWidget *parent)
     buttons->addWidget(m_pBtnCancel);
     rows->addLayout(buttons);
 
-    PortDialogFrame::place(this, m_frame, kTitleWidth);
+    DialogFrame::place(this, m_frame, kTitleWidth);
     m_frame.titleBar->raise();
-    PortDialogFrame::applySmallFont(this);
+    DialogFrame::applySmallFont(this);
 
     connect(m_pBtnOk, &QPushButton::clicked, this, &CBaseDlgReName::sl_Ok);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &CBaseDlgReName::sl_Cancel);

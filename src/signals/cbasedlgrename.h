@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "dialogdrag.h"
-#include "portdialogframe.h"
+#include "dialogframe.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,7 +57,7 @@ protected:
     void acceptName(const QString &text);
 
 private:
-    PortDialogFrame::Parts m_frame;
+    DialogFrame::Parts m_frame;
     DialogDrag m_drag;
 };
 

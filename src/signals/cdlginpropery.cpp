@@ -115,7 +115,7 @@ void CDlgInPropery::init(int port)
     m_pCmbResolution->setEnabled(resolutionSettable(record->m_nCardType));
     showValues(record->m_fTemperature, record->m_strMCUVersion, record->m_strFPGAVersion);
     layoutFrame();
-    PortDialogFrame::applySmallFont(this);
+    DialogFrame::applySmallFont(this);
 }
 
 void CDlgInPropery::fillPortAndNameBoxes(int port)

@@ -101,7 +101,7 @@ void CDlgOutputProperty::initLayout(int port)
     loadOutputs(port);
     layoutFrame();
     m_pCmbResolution->setEnabled(false);
-    PortDialogFrame::applySmallFont(this);
+    DialogFrame::applySmallFont(this);
 }
 
 void CDlgOutputProperty::loadOutputs(int port)
@@ -275,7 +275,7 @@ void CDlgMultiOutputProperty::initLayout(const QList<int> &ports)
     buttons->addWidget(m_pBtnCancel);
 
     layoutFrame();
-    PortDialogFrame::applySmallFont(this);
+    DialogFrame::applySmallFont(this);
 }
 
 void CDlgMultiOutputProperty::fillResolutionList()

@@ -24,7 +24,7 @@ extern std::atomic<bool> portScanInProgress;
 
 // The GUI-thread side of the port, port-scan, wall-show and preview replies.
 // The analysis thread decodes them and emits CPortReplySignals; this object
-// receives those signals queued, in reply order, and carries out what each
+// receives those signals in the GUI thread, in reply order, and carries out what each
 // reply means: it rebuilds the usable-port registry during a port scan,
 // reconciles the scan with the project's inputs and outputs, stores the
 // device's reports in the input and output records, and raises the signals
@@ -36,7 +36,8 @@ extern std::atomic<bool> portScanInProgress;
 //   that name;
 // - si_spliceParseBaseMapReply to CDlgSpliceSetResolution::parseBaseMapReply
 //   of the gateway's spliceResolutionDialog;
-// - si_assignPreviewOutput to CVideoPreviewWidget::assignPreviewOutput;
+// - si_assignPreviewOutput to CVideoPreviewWidget::assignPreviewOutput and
+//   si_previewOutputsRestart to CVideoPreviewWidget::sl_resetPreviewOutputs;
 // - si_scanTempSig to CWarnScan::instance()'s scanTempSig.
 class CPortReplyEffects : public QObject
 {
@@ -47,7 +48,8 @@ public:
     ~CPortReplyEffects() override;
 
     // Gives the decoder its CPortReplySignals (a child of this object) and
-    // connects it, always queued. `effects` carries the notifications that
+    // connects it as CReplyDecoder::receiverConnection says (effects never
+    // run inside a parse pass). `effects` carries the notifications that
     // these replies share with others (resolution, preview list, preview
     // resolution); without it this object emits nothing for them.
     void attach(CReplyDecoder *decoder, CReplyEffects *effects);
@@ -121,6 +123,8 @@ signals:
     // ---- hand-offs to objects the main window owns ----
     void si_spliceParseBaseMapReply(QString reply);
     void si_assignPreviewOutput(int outputPort);
+    // A port scan begins: its preview outputs feed the cells from cell 0 again.
+    void si_previewOutputsRestart();
     void si_scanTempSig(int iPortType, float iTempRature, int iPort);
 
 private:

@@ -11,6 +11,7 @@ class CDataBaseProject;
 class CDataInputItem;
 class CDlgOpenPjtProgress;
 class CDlgSavePjtProgress;
+class QMenu;
 
 // The input tree of the main window's left panel: one top-level item per
 // input port, labelled "[port]name" in the input's text colour with the
@@ -103,15 +104,71 @@ public:
     // drag starts.
     QMimeData *mimeData(const QList<QTreeWidgetItem *> items) const override;
 
+    // ---- the context menu ----
+    // The menu a right click opens for the current input, with its entries
+    // enabled by card type, hidden inputs, the link and the user's rights;
+    // null when none opens (no inputs, no input with a record, or a click
+    // beside the items while some input is shown). Asks the device for the
+    // input's colour space and compatibility mode. The caller runs and
+    // deletes it.
+    QMenu *prepareContextMenu(bool onItem);
+
+    // The colour pickers the commands run; tests answer them. Unset: the
+    // text colour dialog (CDlgSetColor) and the standard colour dialog. An
+    // invalid colour means cancelled.
+    std::function<QColor(const QColor &initial)> textColorPicker;
+    std::function<QColor(const QColor &initial)> noSignalColorPicker;
+
 public slots:
+    // The per-input commands, on the current input; nothing without one.
+    void sl_ReName();
+    void sl_Property();
+    void sl_SignalAdjust();
+    void sl_pSignalVGA();
+    void sl_pSignalYUV();
+    void sl_SetTextColor();
+    void sl_InputSignalSetTextInfo();
+    void sl_VolumnSetting();
+    void sl_SignalTailor();
+    void sl_NoSignalInput();
+    void sl_GraphicalTestModeInput();
+    void sl_EDID_WindwsInput();
     // Hides the inputs without signal (true) or shows them again (false),
     // within what the user may see; remembered in "Config.ini".
     void sl_ForbiddenAllNoVideo(bool flag);
+    void sl_IpCardSetting();
+    void sl_HDMISetting_Analog();
+    void sl_HDMISetting_Digital();
+    void sl_HDBasetSetting();
+    void sl_DefaultIn();
+    void sl_addGroup();
+    void sl_addCamera();
+    void sl_activeCamera();
+    void sl_deleteCamera();
+    void sl_colorSpaceTypeSettingSlot(int value);  // 0 RGB, 1 YCbCr422, 2 YCbCr444, 3 YCbCr420, 255 auto
+    void sl_inputModelTypeSettingSlot(int value);  // 0 compatibility mode 1, 1 mode 2
 
 signals:
     void sigTotalItem(QVector<int> &vInputs);
+    // An input got a new name (for the preview panel).
+    void si_ReName(uint nPort);
+
+    // Dialogs of libraries above this one; the main window opens them
+    // (modally, except the IP card dialog) when these are emitted.
+    void si_openStationMark(int port, const QString &label);
+    void si_openSignalTailor(int port);
+    void si_openTestMode(int port);
+    // The input's port as the text of its label.
+    void si_openInputEdid(const QString &portText);
+    void si_openIpCardSetting(int port);
+    // Applied without showing the dialog: the audio command and the setting.
+    void si_applyHdmiAudio(int port, const QString &label, bool digital);
+    void si_openHdbaset(int port, const QString &label);
+    void si_addCamera(QTreeWidgetItem *target);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -131,6 +188,11 @@ private:
     // The picture by the linked rule; a no-signal input is hidden while
     // inputs without signal are hidden.
     void showLinkState(QTreeWidgetItem *item, const CDataInputItem *record);
+
+    CDataInputItem *currentRecord() const;
+    // The VGA / YUV switch: card type and picture, then the command.
+    void switchSignalKind(const char *word, int card);
+    QColor pickTextColor(const QColor &shown);
 
     QStringList m_inputLimit;
     QPointer<CSceneMatrix> m_matrixScene;

@@ -32,4 +32,10 @@ void deviceDataChanged()
         hooks().deviceDataChanged();
 }
 
+CPortReports *portReports()
+{
+    static CPortReports relay;
+    return &relay;
+}
+
 } // namespace SignalServices

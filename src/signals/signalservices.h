@@ -1,6 +1,22 @@
 #pragma once
 
+#include <QObject>
+
 #include <functional>
+
+// What the device reports about ports, passed on by the main window (whose
+// signals of the same names carry them from the reply thread, queued):
+// dialogs and menus of this library connect here, with themselves as the
+// connection's context.
+class CPortReports : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void si_updatePortVolumnVal(int nPort, int nVolumeVal);
+    void si_updateInputmodel();
+    void si_updateColorSpace();
+};
 
 // What the input tree and the per-port dialogs ask of the main window, which
 // is built in a library above this one. The main window installs the
@@ -24,5 +40,8 @@ int userLevel();
 bool hasRight(int right);
 // One more edit of data the device also stores (names, plans).
 void deviceDataChanged();
+
+// The one relay of port reports; lives for the whole run.
+CPortReports *portReports();
 
 } // namespace SignalServices

@@ -7,9 +7,11 @@
 
 namespace {
 QPointer<QWidget> g_window;
-bool g_pointerOperationActive = false;
+// Read by the preview decoders on their own threads.
+std::atomic<bool> g_pointerOperationActive{false};
 bool g_moveByTitleArmed = true;
 std::atomic<bool> g_helpShown{false};
+std::atomic<bool> g_previewLive{false};
 } // namespace
 
 namespace MainWindowAccess {
@@ -26,12 +28,12 @@ QWidget *window()
 
 bool pointerOperationActive()
 {
-    return g_pointerOperationActive;
+    return g_pointerOperationActive.load();
 }
 
 void setPointerOperationActive(bool active)
 {
-    g_pointerOperationActive = active;
+    g_pointerOperationActive.store(active);
 }
 
 bool moveByTitleArmed()
@@ -42,6 +44,16 @@ bool moveByTitleArmed()
 void setMoveByTitleArmed(bool armed)
 {
     g_moveByTitleArmed = armed;
+}
+
+bool previewLive()
+{
+    return g_previewLive.load();
+}
+
+void setPreviewLive(bool live)
+{
+    g_previewLive.store(live);
 }
 
 bool helpShown()

@@ -14,7 +14,8 @@ void setWindow(QWidget *window);
 QWidget *window();
 
 // Set while a title-bar press, a touch drag assist, a refresh or a user
-// change is under way; the periodic splice-view refresh skips its work then.
+// change is under way; the periodic splice-view refresh skips its work then,
+// and the preview shows no frame (the decoders read it: atomic).
 bool pointerOperationActive();
 void setPointerOperationActive(bool active);
 
@@ -23,6 +24,12 @@ void setPointerOperationActive(bool active);
 // main window.
 bool moveByTitleArmed();
 void setMoveByTitleArmed(bool armed);
+
+// Set by a preview decoder on every frame that passes its gates and cleared
+// when a decode loop ends; the preview watchdog and the splice-view refresh
+// read it. Atomic: the decoders write it from their own threads.
+bool previewLive();
+void setPreviewLive(bool live);
 
 // Set while the help navigator is shown. The preview's decoders read it
 // from their own threads, so it is atomic.

@@ -201,6 +201,10 @@ void tst_CommandCatalogue::matrixPlanResolutionCommands_data()
             "$2->default!");
     wireRow("output resolution, code past the table", [](CBaseHost *h) { h->SendPortResolution(2, 40); },
             "$2->default!");
+    wireRow("output resolution 4096x2160x25Hz", [](CBaseHost *h) { h->SendPortResolution(5, 28); },
+            "$5->4096x2160x25Hz!");
+    wireRow("output resolution 4096x2160x30Hz", [](CBaseHost *h) { h->SendPortResolution(5, 29); },
+            "$5->4096x2160x30Hz!");
     wireRow("output resolution, no input", [](CBaseHost *h) { h->SendPortResolution(2, 1); }, "$2->noinput!");
     wireRow("all resolutions", [](CBaseHost *h) { h->SendAllResolution(31); }, "$All->3840x2160x60Hz!");
     wireRow("input resolution text", [](CBaseHost *h) { h->SendInResolution(4, QStringLiteral("1920x1080")); },
@@ -331,7 +335,7 @@ void tst_CommandCatalogue::wordTables_data()
         "1280x1024x60Hz", "1360x768x60Hz",  "1366x768x60Hz",  "1440x900x60Hz",  "1600x900x60Hz",
         "1600x1200x60Hz", "1920x540x50Hz",  "1920x540x60Hz",  "1920x1080x25Hz", "1920x1080x30Hz",
         "1920x1080x50Hz", "1920x1080x60Hz", "1920x1200x60Hz", "default",        "2560x1080x25Hz",
-        "2560x1080x30Hz", "3840x2160x25Hz", "3840x2160x30Hz", "default",        "default",
+        "2560x1080x30Hz", "3840x2160x25Hz", "3840x2160x30Hz", "4096x2160x25Hz", "4096x2160x30Hz",
         "4096x2160x60Hz", "3840x2160x60Hz"};
     for (int i = 0; i < 32; ++i)
         QTest::addRow("resolution %d", i) << "resolution" << i << QString::fromLatin1(resolutions[i]);

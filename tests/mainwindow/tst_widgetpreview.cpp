@@ -11,10 +11,14 @@
 #include "citemopenwindow.h"
 #include "cmainview.h"
 #include "cscenematrix.h"
+#include "cdlgipsetting.h"
+#include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QMovie>
 #include <QSqlQuery>
 
 class TestWidgetPreview : public QObject
@@ -37,8 +41,12 @@ private:
     QList<CDataMatrixOutput *> buildOutputs(int count)
     {
         f.run->usable.m_listOutputPorts.clear();
-        for (int port = 1; port <= count; ++port)
+        for (int port = 1; port <= count; ++port) {
+            auto *scanned = new CDataMatrixOutput;
+            scanned->m_nPortOut = port;
+            f.run->usable.insertOutput(port, scanned);
             f.run->usable.m_listOutputPorts.append(port);
+        }
         emit f.window->si_updateMainView();
         QList<CDataMatrixOutput *> records;
         for (CItemMatrix *item : f.run->outputs.itemList())
@@ -69,7 +77,7 @@ private:
         host->connected = true;
         host->deviceAlive = true;
         if (framesSeen)
-            f.window->markPreviewFramesSeen();
+            MainWindowAccess::setPreviewLive(true);
         f.run->state.setCurrentWall(1);
         f.window->showWallView();
     }
@@ -89,9 +97,12 @@ private slots:
         m_windows.clear();
         CBaseHost *host = CBaseHost::instance();
         host->previewCardPresent = false;
+        MainWindowAccess::setPreviewLive(false);
         f.tearDown();
     }
 
+    // The pager shows the neighbouring pages' numbers; past the last page
+    // the next button is blank.
     void pagerTexts_data()
     {
         QTest::addColumn<int>("inputs");
@@ -100,8 +111,8 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::newRow("before the first page") << 8 << -1 << " " << "0";
         QTest::newRow("first page") << 8 << 0 << "1" << "1";
-        QTest::newRow("page within the inputs") << 8 << 7 << "8" << "8";
-        QTest::newRow("page at the number of inputs") << 8 << 8 << "9" << " ";
+        QTest::newRow("last page") << 8 << 1 << "2" << "2";
+        QTest::newRow("past the last page") << 8 << 2 << "3" << " ";
         QTest::newRow("no inputs") << 0 << 0 << "1" << " ";
     }
     void pagerTexts()
@@ -122,6 +133,70 @@ private slots:
         f.window->setNextPageEnabled(true);
         QVERIFY(!f.child("lastButton")->isEnabled());
         QVERIFY(f.child("nextButton")->isEnabled());
+    }
+
+    // Eleven inputs, preview outputs 33 to 36: each accepted turn routes its
+    // page's inputs to the outputs; a click within a second of the last
+    // accepted turn is ignored entirely.
+    void pageTurnsRouteThePageAndSetThePager()
+    {
+        QVERIFY(f.linkUp());
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        for (int port : {33, 34, 35, 36})
+            panel->assignPreviewOutput(port);
+        QVector<int> inputs;
+        for (int port = 1; port <= 11; ++port)
+            inputs.append(port);
+        panel->sl_initItemCount(inputs);
+        auto *next = f.child<QPushButton>("nextButton");
+        auto *last = f.child<QPushButton>("lastButton");
+
+        QElapsedTimer clock;
+        clock.start();
+        next->click();
+        QVERIFY(f.device->waitForReceived("5V33.6V34.7V35.8V36."));
+        next->click(); // within the second: ignored
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 2000);
+        next->click();
+        QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
+        QCOMPARE(f.device->received(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
+        QList<int> shown;
+        for (const CVideoPreviewItem *cell : panel->items)
+            shown << cell->inputPort;
+        QCOMPARE(shown, (QList<int>{9, 10, 11, 8})); // cell 3 keeps input 8
+        QCOMPARE(last->text(), QStringLiteral("2"));
+        QVERIFY(last->isEnabled());
+        QCOMPARE(next->text(), QStringLiteral(" "));
+        QVERIFY(!next->isEnabled());
+    }
+
+    void singlePageLeavesBothPagerButtonsBlankAndDisabled()
+    {
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        QVector<int> inputs{1, 2, 3};
+        panel->sl_initItemCount(inputs);
+        panel->sl_nextPage();
+        for (const char *name : {"lastButton", "nextButton"}) {
+            QCOMPARE(f.child<QPushButton>(name)->text(), QStringLiteral(" "));
+            QVERIFY(!f.child(name)->isEnabled());
+        }
+    }
+
+    // The network settings dialog reaches the panel through the window.
+    void previewPortChangeRestartsTheLoadingMovies()
+    {
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        QImage frame(8, 8, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        for (CVideoPreviewItem *cell : panel->items) {
+            cell->showFrame(frame);
+            QVERIFY(!cell->loadMovie());
+        }
+        auto *network = f.window->findChild<CDlgIPSetting *>();
+        QVERIFY(network);
+        emit network->si_restartPreviewMovies();
+        for (CVideoPreviewItem *cell : panel->items)
+            QVERIFY(cell->loadMovie() && cell->loadMovie()->state() == QMovie::Running);
     }
 
     void panelButtonTogglesAndStoresTheState()
@@ -176,9 +251,11 @@ private slots:
         button->setEnabled(true);
         button->click();
         if (notice.isEmpty()) {
-            QTest::qWait(350);
+            // The staged input goes to the device; the records change only
+            // when the device reports the switch.
+            QVERIFY(f.device->waitForReceived("5V1."));
             QVERIFY(answer.seen.isEmpty());
-            QCOMPARE(outputs.at(0)->m_nPortIn, 5);
+            QCOMPARE(outputs.at(0)->m_nPortIn, 0);
             QCOMPARE(outputs.at(1)->m_nPortIn, 0);
         } else {
             QCOMPARE(answer.seen.size(), 1);
@@ -207,13 +284,13 @@ private slots:
         QCOMPARE(outputs.at(0)->previewImage(), placeholder);
         QCOMPARE(outputs.at(1)->currentImage(), placeholder);
         QCOMPARE(outputs.at(1)->previewImage(), frame);
-        // Another input's cell keeps what it had.
-        QVERIFY(outputs.at(2)->currentImage().isNull());
-        QVERIFY(outputs.at(2)->previewImage().isNull());
+        // Another input's cell keeps what it had (a record starts with the placeholder).
+        QCOMPARE(outputs.at(2)->currentImage(), placeholder);
+        QCOMPARE(outputs.at(2)->previewImage(), placeholder);
 
         f.window->showWallView();
         QVERIFY(!f.window->updateMatrixPreviewImage(frame, 4));
-        QVERIFY(outputs.at(2)->currentImage().isNull());
+        QCOMPARE(outputs.at(2)->currentImage(), placeholder);
     }
 
     void wallWindowsTakeTheFrameOfTheirInput()

@@ -176,8 +176,10 @@ private slots:
 
     void freshProjectGetsTheDefaultCaption()
     {
+        // With show-time on, the text is followed by the time.
+        const QRegularExpression withTime(QStringLiteral("^   Corp\\.   \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d $"));
         QCOMPARE(marqueeRows(), 1);
-        QCOMPARE(marquee()->text(), QStringLiteral("   Corp.   "));
+        QVERIFY2(withTime.match(marquee()->text()).hasMatch(), qPrintable(marquee()->text()));
         QVERIFY(marquee()->isShowTime());
         QCOMPARE(marquee()->direction(), 0);
         QCOMPARE(marquee()->speed(), 30);
@@ -190,7 +192,7 @@ private slots:
         window.reset();
         build();
         QCOMPARE(marqueeRows(), 1);
-        QCOMPARE(marquee()->text(), QStringLiteral("   Corp.   "));
+        QVERIFY2(withTime.match(marquee()->text()).hasMatch(), qPrintable(marquee()->text()));
         QCOMPARE(marquee()->format().font().family(), QStringLiteral("song typeface"));
         QCOMPARE(marquee()->format().font().pointSize(), 16);
         QCOMPARE(marquee()->fontColor(), QColor(0, 0, 255));
@@ -250,9 +252,10 @@ private slots:
             QCOMPARE(marquee()->speed(), 80);
             QVERIFY(!marquee()->isShowTime());
             QCOMPARE(marquee()->fontColor(), QColor(Qt::green));
-            QCOMPARE(marquee()->format().font().family(), QStringLiteral("Serif"));
+            // The family as the dialog's font list resolves it.
+            QCOMPARE(marquee()->format().font().family(), QFontInfo(QFont(QStringLiteral("Serif"))).family());
         } else {
-            QCOMPARE(marquee()->text(), QStringLiteral("   Corp.   "));
+            QVERIFY(marquee()->text().startsWith(QStringLiteral("   Corp.   ")));
             QCOMPARE(marquee()->direction(), 0);
             QCOMPARE(marquee()->speed(), 30);
             QVERIFY(marquee()->isShowTime());

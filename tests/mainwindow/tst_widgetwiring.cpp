@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -91,7 +92,8 @@ private:
         const int mark = ++sentinel + 100;
         device->send("<ViewSplit" + QByteArray::number(mark) + ">\r\n");
         CDlgPreviewCardSetUp *preview = dialog<CDlgPreviewCardSetUp>();
-        QTRY_COMPARE(preview->previewSplit(), mark);
+        // The dialog keeps the split as value + 2.
+        QTRY_COMPARE(preview->previewSplit(), mark + 2);
     }
 
 private slots:
@@ -197,45 +199,62 @@ private slots:
     }
 
     // "<MAP" and "<SIZE" come through the reply relay, "<PIC_" through the
-    // port applier: each reaches the resolution dialog once.
-    void baseMapRepliesReachTheResolutionDialogOnce_data()
+    // port applier: each reaches the resolution dialog, in reply order.
+    void baseMapRepliesReachTheResolutionDialog()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("cell map") << QByteArray("<MAP1,2,5>");
-        QTest::newRow("base map") << QByteArray("<PIC_OPEN1,2,3>");
-        QTest::newRow("screen size") << QByteArray("<SIZE1,1920,1080>");
-    }
-    void baseMapRepliesReachTheResolutionDialogOnce()
-    {
-        QFETCH(QByteArray, reply);
         CDlgSpliceSetResolution *resolution = dialog<CDlgSpliceSetResolution>();
         QVERIFY(resolution);
-        const int before = resolution->baseMapReplyCount();
+        CBaseHost *host = CBaseHost::instance();
+        host->wallRows[0] = 2;
+        host->wallColumns[0] = 2;
+        resolution->refreshAll();
 
-        device->send(reply + "\r\n");
-        QTRY_COMPARE(resolution->baseMapReplyCount(), before + 1);
-        QCOMPARE(resolution->lastBaseMapReply(), QString::fromLatin1(reply));
-        // Replies are applied in order: a second delivery of the first would
-        // come before this one.
-        device->send("<MAP5,1,1>\r\n");
-        QTRY_COMPARE(resolution->lastBaseMapReply(), QStringLiteral("<MAP5,1,1>"));
-        QCOMPARE(resolution->baseMapReplyCount(), before + 2);
+        device->send("<MAP1,2,5>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(0, 1));
+        QCOMPARE(resolution->wallTable(0)->item(0, 1)->text(), QStringLiteral("Out5"));
+
+        device->send("<SIZE1,1280,720>\r\n");
+        QTRY_COMPARE(resolution->screenTypes[0], QStringLiteral("LCD"));
+        QCOMPARE(resolution->lcdSizes[0], QSize(1280, 720));
+
+        // A close right after an open leaves the wall off only when both
+        // arrive, and in order.
+        device->send("<PIC_OPEN3><MAP1,3,6>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(1, 0));
+        QVERIFY(resolution->wallOn[2]);
+        device->send("<PIC_CLOSE3><MAP1,4,7>\r\n");
+        QTRY_VERIFY(resolution->wallTable(0)->item(1, 1));
+        QVERIFY(!resolution->wallOn[2]);
     }
 
+    // Every port scan hands its preview outputs to the cells from cell 0 on;
+    // a video switch echo then lands on the cell its output feeds, and only
+    // an output without such a cell reaches the matrix.
     void videoSwitchEchoLandsOnThePreviewCellOrTheMatrix()
     {
         CVideoPreviewWidget *panel = window->getVideoPreviewWidget();
         QCOMPARE(panel->items.size(), 4);
-        panel->items.at(2)->outputPort = 7;
+        const QByteArray scan = "<Port/StartScanning>\r\n<Port /2/In/HDMI/V1/V2>\r\n<Port /33/Out/Browse/V1/V2>\r\n"
+                                "<Port /34/Out/Browse/V1/V2>\r\n<Port /35/Out/Browse/V1/V2>\r\n<Port/StopScanning>\r\n";
+        auto outputs = [panel] {
+            QList<int> ports;
+            for (const CVideoPreviewItem *cell : panel->items)
+                ports << cell->outputPort;
+            return ports;
+        };
+        sendAndSettle(scan);
+        sendAndSettle(scan);
+        // The echo travels the scan replies' road (the analysis thread, then
+        // queued to the window): once it has landed, both scans have too.
         QSignalSpy matrix(window.get(), &Widget::si_updateOutInterface);
-
-        device->send("V:3->7;\r\n");
+        device->send("V:3->35;\r\n");
         QTRY_COMPARE(panel->items.at(2)->inputPort, 3);
+        QCOMPARE(outputs(), (QList<int>{33, 34, 35, 0}));
         QCOMPARE(panel->items.at(2)->nameText(), g_pTreeWidgetSignalMgr->nameOfPort(3));
 
-        device->send("V:4->9;\r\n");
+        device->send("V:3->12;\r\n");
         QTRY_COMPARE(matrix.count(), 1);
-        QCOMPARE(matrix.first(), (QList<QVariant>{4, 9}));
+        QCOMPARE(matrix.first(), (QList<QVariant>{3, 12}));
         QCOMPARE(panel->items.at(2)->inputPort, 3);
     }
 

@@ -8,11 +8,12 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The frame the rename and property dialogs share: a frameless translucent
-// dialog drawn as a background panel with a title bar, a title and a close
-// button, and their "Yes" and "Cancel" buttons. The dialogs build their
-// fields in code and place the frame once their layout is filled.
-namespace PortDialogFrame {
+// The frame of the small dialogs built in code (rename, properties, colour
+// pickers): a frameless translucent dialog drawn as a background panel with
+// a title bar, a title and a close button, and their "Yes" and "Cancel"
+// buttons. The dialogs build their fields in code and place the frame once
+// their layout is filled.
+namespace DialogFrame {
 
 struct Parts
 {
@@ -38,4 +39,4 @@ void styleCancelButton(QPushButton *button);
 // A 9-point font on every child widget of the dialog.
 void applySmallFont(QDialog *dialog);
 
-} // namespace PortDialogFrame
+} // namespace DialogFrame

@@ -1,4 +1,4 @@
-#include "portdialogframe.h"
+#include "dialogframe.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace PortDialogFrame {
+namespace DialogFrame {
 namespace {
 
 const char kBackgroundStyle[] = "QWidget#portDialogBackground{border-image:url(:/images/communication_Background1.png);}";
@@ -86,4 +86,4 @@ void applySmallFont(QDialog *dialog)
     }
 }
 
-} // namespace PortDialogFrame
+} // namespace DialogFrame

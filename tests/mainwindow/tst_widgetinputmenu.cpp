@@ -1,0 +1,111 @@
+// The main window's side of the input tree's menu: the dialogs of the
+// other libraries it opens for the tree, and the reports it passes on.
+
+#include "../users/modalscript.h"
+#include "cdlgipcardsettings.h"
+#include "ctreewidgetsignal.h"
+#include "cvideopreviewwidget.h"
+#include "mainwindowfixture.h"
+#include "signalservices.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+using Opener = void (CTreeWidgetSignal::*)();
+Q_DECLARE_METATYPE(Opener)
+
+class TestWidgetInputMenu : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture f;
+    CTreeWidgetSignal *tree() const { return f.window->getSignalTreeWidget(); }
+
+    void selectInput(int port)
+    {
+        tree()->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(port));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindowFixture::initResources();
+        QVERIFY(f.build());
+        QVERIFY(f.linkUp());
+        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+    }
+    void cleanupTestCase() { f.tearDown(); }
+    void init()
+    {
+        selectInput(3);
+        CBaseHost::waitMs(20);
+        f.device->clearReceived();
+    }
+
+    void dialogsOpenForTheInput_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Property") << &CTreeWidgetSignal::sl_Property << "CDlgInPropery";
+        QTest::newRow("Volume setting") << &CTreeWidgetSignal::sl_VolumnSetting << "CVolumnSettingDialog";
+        QTest::newRow("signal adjust") << &CTreeWidgetSignal::sl_SignalAdjust << "CDlgSignalAdjust";
+        QTest::newRow("Station Mark") << &CTreeWidgetSignal::sl_InputSignalSetTextInfo << "CDlgInputSignalCharInfo";
+        QTest::newRow("Image cropping") << &CTreeWidgetSignal::sl_SignalTailor << "CDlgSignalTailor";
+        QTest::newRow("Test mode") << &CTreeWidgetSignal::sl_GraphicalTestModeInput << "CDlgGraphicalTestMode";
+        QTest::newRow("EDID") << &CTreeWidgetSignal::sl_EDID_WindwsInput << "CDlgEDIDWindws_In";
+        QTest::newRow("HDBaset setting") << &CTreeWidgetSignal::sl_HDBasetSetting << "CDlgHDBasetSetting";
+        QTest::newRow("camera of an input") << &CTreeWidgetSignal::sl_addCamera << "CDlgAddCamera";
+        QTest::newRow("Color setting") << &CTreeWidgetSignal::sl_SetTextColor << "CDlgSetColor";
+    }
+    void dialogsOpenForTheInput()
+    {
+        QFETCH(Opener, open);
+        QFETCH(QString, dialog);
+        ModalScript modal;
+        modal.answer(false);
+        (tree()->*open)();
+        QCOMPARE(modal.seen.size(), 1);
+        QCOMPARE(modal.seen.first().className, dialog);
+    }
+
+    // Applied without a window: the audio command and the stored choice.
+    void hdmiAudio()
+    {
+        tree()->sl_HDMISetting_Digital();
+        QVERIFY(f.device->waitForReceived("$3AudioD!"));
+        QCOMPARE(f.folder->config(QStringLiteral("HDMI/audioType3")).toString(), QStringLiteral("2"));
+        tree()->sl_HDMISetting_Analog();
+        QVERIFY(f.device->waitForReceived("$3AudioA!"));
+        QCOMPARE(f.folder->config(QStringLiteral("HDMI/audioType3")).toString(), QStringLiteral("1"));
+    }
+
+    void ipCardDialogShowsWithoutWaiting()
+    {
+        CDlgIPCardSettings *dialog = f.window->getDlgIPCardSettings();
+        tree()->sl_IpCardSetting();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->inputPort(), 3);
+        QVERIFY(f.device->waitForReceived("SetIP3."));
+        dialog->hide();
+    }
+
+    void reportsReachTheTreesDialogs()
+    {
+        QSignalSpy renamed(f.window->getVideoPreviewWidget(), &CVideoPreviewWidget::si_ReName);
+        emit tree()->si_ReName(3);
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.first().first().toUInt(), 3u);
+
+        QSignalSpy volume(SignalServices::portReports(), &CPortReports::si_updatePortVolumnVal);
+        QSignalSpy model(SignalServices::portReports(), &CPortReports::si_updateInputmodel);
+        emit f.window->si_updatePortVolumnVal(3, 40);
+        emit f.window->si_updateInputmodel();
+        QTRY_COMPARE(volume.count(), 1);
+        QCOMPARE(volume.first().at(1).toInt(), 40);
+        QCOMPARE(model.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestWidgetInputMenu)
+#include "tst_widgetinputmenu.moc"

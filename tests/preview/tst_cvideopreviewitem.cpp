@@ -1,0 +1,128 @@
+// One preview cell: what its drag carries and who may start it, how it takes
+// a frame, its one loading animation and its full-screen toggle.
+
+#include "cvideopreviewitem.h"
+#include "mainwindowaccess.h"
+#include "signalservices.h"
+
+#include <QMimeData>
+#include <QMovie>
+#include <QtTest>
+
+class tst_CVideoPreviewItem : public QObject
+{
+    Q_OBJECT
+
+    static void setUserLevel(int level)
+    {
+        SignalServices::Hooks hooks;
+        hooks.userLevel = [level] { return level; };
+        SignalServices::install(hooks);
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
+    void cleanup()
+    {
+        SignalServices::install({});
+        MainWindowAccess::setPointerOperationActive(false);
+    }
+
+    void dragCarriesThePortAsBytesTextAndTheLastFrame()
+    {
+        CVideoPreviewItem cell;
+        cell.inputPort = 12;
+        QImage frame(8, 6, QImage::Format_RGB888);
+        frame.fill(Qt::yellow);
+        cell.resize(260, 166);
+        cell.showFrame(frame);
+        std::unique_ptr<QMimeData> mime(cell.createDragMimeData());
+        QCOMPARE(mime->data(QLatin1String(CVideoPreviewItem::kDragMimeType)), QByteArray("\x00\x00\x00\x0c", 4));
+        QCOMPARE(mime->text(), QStringLiteral("12"));
+        QCOMPARE(qvariant_cast<QImage>(mime->imageData()), frame);
+    }
+
+    void dragNeedsAnInputANormalCellAndAUserLevel_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("user") << 5 << false << 2 << true;
+        QTest::newRow("administrator") << 5 << false << 3 << true;
+        QTest::newRow("no input") << 0 << false << 3 << false;
+        QTest::newRow("full screen") << 5 << true << 3 << false;
+        QTest::newRow("level 0") << 5 << false << 0 << false;
+    }
+    void dragNeedsAnInputANormalCellAndAUserLevel()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, fullScreen);
+        QFETCH(int, level);
+        QFETCH(bool, starts);
+        setUserLevel(level);
+        CVideoPreviewItem cell;
+        cell.inputPort = port;
+        cell.fullScreen = fullScreen;
+        QCOMPARE(cell.canStartDrag(), starts);
+    }
+
+    void frameIsCopiedAndDroppedWhilePaused()
+    {
+        CVideoPreviewItem cell;
+        cell.resize(260, 166);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        cell.sl_StartLoadMovie();
+        QImage frame(32, 18, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        cell.showFrame(frame);
+        frame.fill(Qt::blue); // the caller reuses its picture at once
+        QCOMPARE(cell.lastFrame.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).size(), cell.pictureArea()->size());
+        QVERIFY(!cell.loadMovie()); // frames replace the animation
+
+        MainWindowAccess::setPointerOperationActive(true);
+        cell.showFrame(frame);
+        QCOMPARE(cell.lastFrame.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void repeatedLoadingStartsHoldOneRunningAnimation()
+    {
+        CVideoPreviewItem cell;
+        for (int i = 0; i < 4; ++i)
+            cell.sl_StartLoadMovie();
+        const QList<QMovie *> movies = cell.findChildren<QMovie *>();
+        QCOMPARE(movies.size(), 1);
+        QCOMPARE(movies.first(), cell.loadMovie());
+        QVERIFY(cell.loadMovie()->isValid());
+        QCOMPARE(cell.loadMovie()->state(), QMovie::Running);
+        QCOMPARE(cell.loadMovie()->scaledSize(), QSize(35, 35));
+        QCOMPARE(cell.pictureArea()->movie(), cell.loadMovie());
+        cell.sl_StopLoadMovie();
+        QVERIFY(!cell.loadMovie());
+        QVERIFY(cell.findChildren<QMovie *>().isEmpty());
+    }
+
+    void doubleClickTogglesFullScreenAndBack()
+    {
+        QWidget panel;
+        auto *cell = new CVideoPreviewItem(&panel);
+        cell->setGeometry(300, 10, 260, 166);
+        panel.resize(800, 200);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        QVERIFY(cell->fullScreen);
+        QVERIFY(cell->isWindow());
+        QTest::mouseDClick(cell, Qt::LeftButton);
+        QVERIFY(!cell->fullScreen);
+        QVERIFY(!cell->isWindow());
+        QCOMPARE(cell->parentWidget(), &panel);
+        QCOMPARE(cell->pos(), QPoint(300, 10));
+    }
+};
+
+QTEST_MAIN(tst_CVideoPreviewItem)
+#include "tst_cvideopreviewitem.moc"
