@@ -4,7 +4,7 @@ LUMARION_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-    libssl-dev libbenchmark-dev libqt5x11extras5-dev
+    libssl-dev libbenchmark-dev libqt5x11extras5-dev libqt5svg5
     iproute2 util-linux fonts-wqy-microhei
     xvfb xauth sqlite3
     # Test-only: the preview tests' loopback RTSP server (GStreamer's, run by

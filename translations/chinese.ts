@@ -764,7 +764,7 @@ Setting</source>
         </message>
         <message>
             <source>Matrix or Splicing Plan is under a state of round tour, can't do this!</source>
-            <translation>矩阵或拼接预案正在轮巡中，无法执行此操作！</translation>
+            <translation>矩阵或拼接预案正在轮巡，不能操作！</translation>
         </message>
         <message>
             <source>%1 is running, please try again!</source>
@@ -845,6 +845,10 @@ Setting</source>
         <message>
             <source>Original Date Time is not valid. Reset.</source>
             <translation>原始日期时间无效，已重置。</translation>
+        </message>
+        <message>
+            <source>Names cannot contain &lt;, &gt; or control characters.</source>
+            <translation>名称不能包含 &lt;、&gt; 或控制字符。</translation>
         </message>
     </context>
     <context>
@@ -939,6 +943,130 @@ Setting</source>
         <message>
             <source>Poll Setting</source>
             <translation>轮巡设置</translation>
+        </message>
+        <message>
+            <source>Poll setting</source>
+            <translation>轮巡设置</translation>
+        </message>
+        <message>
+            <source>Single polling plan</source>
+            <translation>单一轮巡预案</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Plan name</source>
+            <translation>预案名称</translation>
+        </message>
+        <message>
+            <source>Planing Delay Time(S)</source>
+            <translation>预案停留时间(秒)</translation>
+        </message>
+        <message>
+            <source>Check All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Slideshow Mode
+(Use Space,Up,Down to control)</source>
+            <translation>幻灯片模式
+(使用空格、上、下键控制)</translation>
+        </message>
+        <message>
+            <source>interval：</source>
+            <translation>间隔：</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>开始</translation>
+        </message>
+        <message>
+            <source>Multiple scheduled polling plans</source>
+            <translation>多个定时轮巡预案</translation>
+        </message>
+        <message>
+            <source>Check Selected</source>
+            <translation>勾选所选</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Cycles time(S)</source>
+            <translation>停留时间(秒)</translation>
+        </message>
+        <message>
+            <source>Open slide mode</source>
+            <translation>幻灯片模式</translation>
+        </message>
+        <message>
+            <source>Interval: </source>
+            <translation>间隔：</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Plans</source>
+            <translation>预案</translation>
+        </message>
+        <message>
+            <source>Range</source>
+            <translation>时间范围</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Device is not connected, cannot polled, please connect device.</source>
+            <translation>设备未连接，无法轮巡，请连接设备。</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>每周</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>一次</translation>
+        </message>
+        <message>
+            <source>Start: %3
+End: %4</source>
+            <translation>开始：%3
+结束：%4</translation>
         </message>
     </context>
     <context>
@@ -6143,6 +6271,302 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>Dele</source>
             <translation>删除</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgPlan</name>
+        <message>
+            <source>AddPlan</source>
+            <translation>添加预案</translation>
+        </message>
+        <message>
+            <source>PlanName:</source>
+            <translation>预案名称：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSavePlan</name>
+        <message>
+            <source>Save matrix plan</source>
+            <translation>保存矩阵预案</translation>
+        </message>
+        <message>
+            <source>plan name:</source>
+            <translation>预案名称：</translation>
+        </message>
+        <message>
+            <source>matrix plan(1)</source>
+            <translation>矩阵预案(1)</translation>
+        </message>
+        <message>
+            <source>matrix plan</source>
+            <translation>矩阵预案</translation>
+        </message>
+        <message>
+            <source>matrix plan(%1)</source>
+            <translation>矩阵预案(%1)</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Matrix plan name cannot be empty!</source>
+            <translation>矩阵预案名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>Rename name already exists, please rename!</source>
+            <translation>名字已存在,请重新命名!</translation>
+        </message>
+        <message>
+            <source>：</source>
+            <translation>：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveJointPlan</name>
+        <message>
+            <source>Save splice plan</source>
+            <translation>保存拼接预案</translation>
+        </message>
+        <message>
+            <source>Plan name:</source>
+            <translation>预案名称：</translation>
+        </message>
+        <message>
+            <source>splice plan(1)</source>
+            <translation>拼接预案(1)</translation>
+        </message>
+        <message>
+            <source>splice plan(%1)</source>
+            <translation>拼接预案(%1)</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Splice plan name cannot be empty！</source>
+            <translation>拼接预案名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename!</source>
+            <translation>名称重名，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgress</name>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetPlan</name>
+        <message>
+            <source>预案%1：</source>
+            <translation>预案%1：</translation>
+        </message>
+        <message>
+            <source>预案</source>
+            <translation>预案</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>重命名(F2)</translation>
+        </message>
+        <message>
+            <source>lnvoke plan</source>
+            <translation>调用预案</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wrong plan, the plan name is empty and cannot be operated!</source>
+            <translation>错误的预案，预案名为空无法进行操作！</translation>
+        </message>
+        <message>
+            <source>The current plan already exists, whether to cover!</source>
+            <translation>当前预案已存在，是否覆盖？</translation>
+        </message>
+        <message>
+            <source>Save plan</source>
+            <translation>保存预案</translation>
+        </message>
+        <message>
+            <source>Delete(D)</source>
+            <translation>删除(D)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>同步到设备失败:未能获取到ID</source>
+            <translation>同步到设备失败:未能获取到ID</translation>
+        </message>
+        <message>
+            <source>Matrix plan name: </source>
+            <translation>矩阵预案名称：</translation>
+        </message>
+        <message>
+            <source> save failed!0x</source>
+            <translation>保存失败</translation>
+        </message>
+        <message>
+            <source>Paste matrix plan name: </source>
+            <translation>粘贴矩阵预案名称：</translation>
+        </message>
+        <message>
+            <source> save fialed!0x</source>
+            <translation> 保存失败!0x</translation>
+        </message>
+        <message>
+            <source>Copy by </source>
+            <translation>复制于</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>) to </source>
+            <translation>)于</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetJointPlan</name>
+        <message>
+            <source>预案%1：</source>
+            <translation>预案%1：</translation>
+        </message>
+        <message>
+            <source>预案</source>
+            <translation>预案</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>重命名(F2)</translation>
+        </message>
+        <message>
+            <source>lnvoke plan</source>
+            <translation>调用预案</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Wrong plan, the plan name is empty and cannot be operated!</source>
+            <translation>错误的预案，预案名为空无法进行操作！</translation>
+        </message>
+        <message>
+            <source>The current plan already exists, whether to cover!</source>
+            <translation>当前预案已存在，是否覆盖？</translation>
+        </message>
+        <message>
+            <source>Save Plan</source>
+            <translation>保存预案</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Open window number 0 can't save the patchwork plan, please try again!</source>
+            <translation>开窗数量为0，无法保存拼接预案，请重试！</translation>
+        </message>
+        <message>
+            <source>Name Cannot be null</source>
+            <translation>名称不能为空</translation>
+        </message>
+        <message>
+            <source>Screen Wall%1</source>
+            <translation>屏幕墙%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetJointPlanDev</name>
+        <message>
+            <source>Save plan</source>
+            <translation>保存预案</translation>
+        </message>
+        <message>
+            <source>Call plan</source>
+            <translation>调用预案</translation>
+        </message>
+        <message>
+            <source>Clear plan</source>
+            <translation>清除预案</translation>
+        </message>
+        <message>
+            <source>Splice plan(device)</source>
+            <translation>拼接预案(设备)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetMatrixPlanDev</name>
+        <message>
+            <source>Save plan</source>
+            <translation>保存预案</translation>
+        </message>
+        <message>
+            <source>Call plan</source>
+            <translation>调用预案</translation>
+        </message>
+        <message>
+            <source>Clear plan</source>
+            <translation>清除预案</translation>
+        </message>
+        <message>
+            <source>Matrix plan(device)</source>
+            <translation>矩阵预案(设备)</translation>
+        </message>
+        <message>
+            <source>Matrix plan</source>
+            <translation>矩阵预案</translation>
         </message>
     </context>
 </TS>

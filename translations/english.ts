@@ -846,6 +846,10 @@ Setting</translation>
             <source>Original Date Time is not valid. Reset.</source>
             <translation>Original Date Time is not valid. Reset.</translation>
         </message>
+        <message>
+            <source>Names cannot contain &lt;, &gt; or control characters.</source>
+            <translation>Names cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
     </context>
     <context>
         <name>CTreeWidgetSignalMgr</name>
@@ -939,6 +943,130 @@ Setting</translation>
         <message>
             <source>Poll Setting</source>
             <translation>Poll Setting</translation>
+        </message>
+        <message>
+            <source>Poll setting</source>
+            <translation>Poll setting</translation>
+        </message>
+        <message>
+            <source>Single polling plan</source>
+            <translation>Single polling plan</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>Plan name</source>
+            <translation>Plan name</translation>
+        </message>
+        <message>
+            <source>Planing Delay Time(S)</source>
+            <translation>Planing Delay Time(S)</translation>
+        </message>
+        <message>
+            <source>Check All</source>
+            <translation>Check All</translation>
+        </message>
+        <message>
+            <source>Slideshow Mode
+(Use Space,Up,Down to control)</source>
+            <translation>Slideshow Mode
+(Use Space,Up,Down to control)</translation>
+        </message>
+        <message>
+            <source>interval：</source>
+            <translation>interval：</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>Seconds</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Multiple scheduled polling plans</source>
+            <translation>Multiple scheduled polling plans</translation>
+        </message>
+        <message>
+            <source>Check Selected</source>
+            <translation>Check Selected</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Cycles time(S)</source>
+            <translation>Cycles time(S)</translation>
+        </message>
+        <message>
+            <source>Open slide mode</source>
+            <translation>Open slide mode</translation>
+        </message>
+        <message>
+            <source>Interval: </source>
+            <translation>Interval: </translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>S</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Plans</source>
+            <translation>Plans</translation>
+        </message>
+        <message>
+            <source>Range</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Device is not connected, cannot polled, please connect device.</source>
+            <translation>Device is not connected, cannot polled, please connect device.</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Daily</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Weekly</translation>
+        </message>
+        <message>
+            <source>Once</source>
+            <translation>Once</translation>
+        </message>
+        <message>
+            <source>Start: %3
+End: %4</source>
+            <translation>Start: %3
+End: %4</translation>
         </message>
     </context>
     <context>
@@ -6143,6 +6271,302 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Dele</source>
             <translation>Delete</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBaseDlgPlan</name>
+        <message>
+            <source>AddPlan</source>
+            <translation>Add pre-arranged plan</translation>
+        </message>
+        <message>
+            <source>PlanName:</source>
+            <translation>Pre-arranged Plan Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSavePlan</name>
+        <message>
+            <source>Save matrix plan</source>
+            <translation>Save Matrix Plan</translation>
+        </message>
+        <message>
+            <source>plan name:</source>
+            <translation>Plan Name:</translation>
+        </message>
+        <message>
+            <source>matrix plan(1)</source>
+            <translation>Matrix Plan(1)</translation>
+        </message>
+        <message>
+            <source>matrix plan</source>
+            <translation>Matrix Plan</translation>
+        </message>
+        <message>
+            <source>matrix plan(%1)</source>
+            <translation>Matrix Plan(%1)</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Matrix plan name cannot be empty!</source>
+            <translation>Matrix Plan Name Cannot Be Empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>Rename name already exists, please rename!</source>
+            <translation>Rename name already exists, please rename!</translation>
+        </message>
+        <message>
+            <source>：</source>
+            <translation>：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveJointPlan</name>
+        <message>
+            <source>Save splice plan</source>
+            <translation>Save Splicing Plan</translation>
+        </message>
+        <message>
+            <source>Plan name:</source>
+            <translation>Plan Name:</translation>
+        </message>
+        <message>
+            <source>splice plan(1)</source>
+            <translation>splice plan(1)</translation>
+        </message>
+        <message>
+            <source>splice plan(%1)</source>
+            <translation>splice plan(%1)</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Splice plan name cannot be empty！</source>
+            <translation>Spicing plan name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename!</source>
+            <translation>Rename name already exists, please rename!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgProgress</name>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetPlan</name>
+        <message>
+            <source>预案%1：</source>
+            <translation>Plan%1：</translation>
+        </message>
+        <message>
+            <source>预案</source>
+            <translation>Plan</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>Rename(F2)</translation>
+        </message>
+        <message>
+            <source>lnvoke plan</source>
+            <translation>Invoke plan</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Wrong plan, the plan name is empty and cannot be operated!</source>
+            <translation>Wrong plan, the plan name is empty and cannot be operated!</translation>
+        </message>
+        <message>
+            <source>The current plan already exists, whether to cover!</source>
+            <translation>The current plan already exists, whether to cover!</translation>
+        </message>
+        <message>
+            <source>Save plan</source>
+            <translation>Save plan</translation>
+        </message>
+        <message>
+            <source>Delete(D)</source>
+            <translation>Delete(D)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>同步到设备失败:未能获取到ID</source>
+            <translation>Sync to device failed: Failed to get ID</translation>
+        </message>
+        <message>
+            <source>Matrix plan name: </source>
+            <translation>Matrix plan name:</translation>
+        </message>
+        <message>
+            <source> save failed!0x</source>
+            <translation>Fail to save!0x</translation>
+        </message>
+        <message>
+            <source>Paste matrix plan name: </source>
+            <translation>Stick matrix plan's name</translation>
+        </message>
+        <message>
+            <source> save fialed!0x</source>
+            <translation>Fail to save!0x</translation>
+        </message>
+        <message>
+            <source>Copy by </source>
+            <translation>Copy from</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>(</source>
+            <translation>(</translation>
+        </message>
+        <message>
+            <source>) to </source>
+            <translation>)from</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetJointPlan</name>
+        <message>
+            <source>预案%1：</source>
+            <translation>Plan%1：</translation>
+        </message>
+        <message>
+            <source>预案</source>
+            <translation>Plan</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>Rename(F2)</translation>
+        </message>
+        <message>
+            <source>lnvoke plan</source>
+            <translation>Invoke plan</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Wrong plan, the plan name is empty and cannot be operated!</source>
+            <translation>Wrong plan, the plan name is empty and cannot be operated!</translation>
+        </message>
+        <message>
+            <source>The current plan already exists, whether to cover!</source>
+            <translation>The current plan already exists, whether to cover!</translation>
+        </message>
+        <message>
+            <source>Save Plan</source>
+            <translation>Save Plan</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Open window number 0 can't save the patchwork plan, please try again!</source>
+            <translation>Open window number 0 can't save the patchwork plan, please try again!</translation>
+        </message>
+        <message>
+            <source>Name Cannot be null</source>
+            <translation>Name Cannot be null</translation>
+        </message>
+        <message>
+            <source>Screen Wall%1</source>
+            <translation>Screen Wall%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetJointPlanDev</name>
+        <message>
+            <source>Save plan</source>
+            <translation>Save plan</translation>
+        </message>
+        <message>
+            <source>Call plan</source>
+            <translation>Call plan</translation>
+        </message>
+        <message>
+            <source>Clear plan</source>
+            <translation>Clear plan</translation>
+        </message>
+        <message>
+            <source>Splice plan(device)</source>
+            <translation>Splice plan(device)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetMatrixPlanDev</name>
+        <message>
+            <source>Save plan</source>
+            <translation>Save plan</translation>
+        </message>
+        <message>
+            <source>Call plan</source>
+            <translation>Call plan</translation>
+        </message>
+        <message>
+            <source>Clear plan</source>
+            <translation>Clear plan</translation>
+        </message>
+        <message>
+            <source>Matrix plan(device)</source>
+            <translation>Matrix plan(device)</translation>
+        </message>
+        <message>
+            <source>Matrix plan</source>
+            <translation>Matrix plan</translation>
         </message>
     </context>
 </TS>

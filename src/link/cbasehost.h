@@ -266,12 +266,12 @@ public:
     void SendSave(uint plan);
     void SendRecall(uint plan);
     void SendClear(uint plan);
-    void SendSaveNumber(int plan);
+    qint64 SendSaveNumber(int plan);
     void SendRecallNumber(int plan);
-    void SendClearNumber(int plan);
-    void SendSavePJ(int wall, int plan);
+    qint64 SendClearNumber(int plan);
+    qint64 SendSavePJ(int wall, int plan);
     void SendRecallPJ(int wall, int plan);
-    void SendClearPJ(int wall, int plan);
+    qint64 SendClearPJ(int wall, int plan);
     void SendCheckPJ();
     void SendPortResolution(uint output, uint index);
     void SendAllResolution(uint index);

@@ -38,9 +38,9 @@ void CBaseHost::SendClear(uint plan)
     sendEncoded(false, FormatClear, plan);
 }
 
-void CBaseHost::SendSaveNumber(int plan)
+qint64 CBaseHost::SendSaveNumber(int plan)
 {
-    sendEncoded(false, FormatSaveNumber, plan);
+    return sendEncoded(false, FormatSaveNumber, plan);
 }
 
 void CBaseHost::SendRecallNumber(int plan)
@@ -48,14 +48,14 @@ void CBaseHost::SendRecallNumber(int plan)
     sendEncoded(false, FormatRecallNumber, plan);
 }
 
-void CBaseHost::SendClearNumber(int plan)
+qint64 CBaseHost::SendClearNumber(int plan)
 {
-    sendEncoded(false, FormatClearNumber, plan);
+    return sendEncoded(false, FormatClearNumber, plan);
 }
 
-void CBaseHost::SendSavePJ(int wall, int plan)
+qint64 CBaseHost::SendSavePJ(int wall, int plan)
 {
-    sendEncoded(false, FormatSavePJ, wall, plan);
+    return sendEncoded(false, FormatSavePJ, wall, plan);
 }
 
 void CBaseHost::SendRecallPJ(int wall, int plan)
@@ -63,9 +63,9 @@ void CBaseHost::SendRecallPJ(int wall, int plan)
     sendEncoded(false, FormatRecallPJ, wall, plan);
 }
 
-void CBaseHost::SendClearPJ(int wall, int plan)
+qint64 CBaseHost::SendClearPJ(int wall, int plan)
 {
-    sendEncoded(false, FormatClearPJ, wall, plan);
+    return sendEncoded(false, FormatClearPJ, wall, plan);
 }
 
 void CBaseHost::SendCheckPJ()

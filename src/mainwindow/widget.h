@@ -223,6 +223,10 @@ public:
     // handle and inside its transaction; false when a rewrite failed (its
     // table keeps the rows it had).
     bool saveProjectData(CDataBaseProject &project);
+    // The matrix and splicing plan-name tables, each as one rewrite of the
+    // save (`run`); at every save, flags or not.
+    bool savePlanTables(CDataBaseProject &project,
+                        const std::function<bool(const char *, const std::function<bool()> &)> &run);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.

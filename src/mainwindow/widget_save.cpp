@@ -148,6 +148,11 @@ void Widget::save_project()
                         return ui->signalTreeWidget->clearInputItemTable(session.project())
                             && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
                     }) && saved;
+            // So are the plan-name tables: the trees write their rows at
+            // once, and the save keeps the tree order and the wall names.
+            saved = savePlanTables(session.project(), [&](const char *what, const std::function<bool()> &work) {
+                        return session.run(what, work);
+                    }) && saved;
         }
         session.run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
         session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
@@ -217,25 +222,36 @@ bool Widget::saveProjectData(CDataBaseProject &project)
     }
     stepDone();
 
-    // The plan tables are rewritten only from plan lists loaded from them;
-    // until then the rows the project holds (a device copy's plans) stay.
-    if (g_pPlanMgr && g_pPlanMgr->matrixPlansLoaded) {
-        run("matrix plans", [&] {
-            return ui->planTreeWidget->clearPlanNameTable(project) && ui->planTreeWidget->savePlanNameTable(project);
-        });
-    }
+    saved = savePlanTables(project, [&](const char *what, const std::function<bool()> &work) {
+                return rewrite(project, what, work);
+            }) && saved;
     stepDone();
-
-    if (g_pPlanMgr && g_pPlanMgr->jointPlansLoaded) {
-        QStringList wallNames;
-        for (int wall = 1; wall <= 5; ++wall)
-            wallNames.append(getScreenWallName(wall));
-        run("splicing plans", [&] { return ui->jointTreeWidget->savePlanNameTable(project, wallNames); });
-    }
     stepDone();
 
     progress->close();
     delete progress;
+    return saved;
+}
+
+bool Widget::savePlanTables(CDataBaseProject &project,
+                            const std::function<bool(const char *, const std::function<bool()> &)> &run)
+{
+    // The plan tables are rewritten only from plan lists loaded from them;
+    // until then the rows the project holds (a device copy's plans) stay.
+    bool saved = true;
+    if (g_pPlanMgr && g_pPlanMgr->matrixPlansLoaded) {
+        saved = run("matrix plans", [&] {
+                    return ui->planTreeWidget->clearPlanNameTable(project) && ui->planTreeWidget->savePlanNameTable(project);
+                }) && saved;
+    }
+    if (g_pPlanMgr && g_pPlanMgr->jointPlansLoaded) {
+        QStringList wallNames;
+        for (int wall = 1; wall <= 5; ++wall)
+            wallNames.append(getScreenWallName(wall));
+        saved = run("splicing plans", [&] {
+                    return ui->jointTreeWidget->savePlanNameTable(project, wallNames);
+                }) && saved;
+    }
     return saved;
 }
 

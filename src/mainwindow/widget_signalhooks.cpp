@@ -18,7 +18,11 @@
 #include "cdlgsignaltailor.h"
 #include "cmainview.h"
 #include "cplanmgr.h"
+#include "cdlgpoll.h"
+#include "cscenematrix.h"
 #include "ctreewidgetjointplan.h"
+#include "ctreewidgetplan.h"
+#include "planservices.h"
 #include "ctreewidgetsignal.h"
 #include "cvideopreviewwidget.h"
 #include "signalservices.h"
@@ -62,6 +66,18 @@ void Widget::installSignalHooks()
     });
     CTreeWidgetJointPlan *jointTree = ui->jointTreeWidget;
     CDlgJointPlanReName::setLabelSource([jointTree] { return jointTree->planNames(); });
+
+    PlanServices::Hooks planHooks;
+    planHooks.planTree = [this] { return getPlanTreeWidget(); };
+    planHooks.jointTree = [this] { return getJointTreeWidget(); };
+    planHooks.dlgPoll = [this] { return m_pDlgPoll; };
+    planHooks.repaintMatrixScene = [this] {
+        if (CSceneMatrix *scene = ui->mainView->matrixScene())
+            scene->update();
+    };
+    planHooks.recallMatrixPlan = [this](const QString &label) { recallMatrixPlan(label); };
+    planHooks.recallJointPlan = [this](const QString &label, int wall) { recallJointPlan(label, wall); };
+    PlanServices::install(planHooks);
 
     // Reports of the reply thread, passed on to the dialogs and menus below.
     CPortReports *reports = SignalServices::portReports();
@@ -129,4 +145,5 @@ void Widget::removeSignalHooks()
     SignalServices::install({});
     CDlgMatrixPlanReName::setLabelSource(nullptr);
     CDlgJointPlanReName::setLabelSource(nullptr);
+    PlanServices::install({});
 }

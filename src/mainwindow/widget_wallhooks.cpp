@@ -10,6 +10,8 @@
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplice.h"
 #include "cdlgsplicesetresolution.h"
+#include "cplanjointmgr.h"
+#include "cplanmgr.h"
 #include "ctreewidgetjointplan.h"
 #include "ctreewidgetsignal.h"
 #include "ctreewidgetsignalmgr.h"
@@ -71,9 +73,24 @@ void Widget::installWallHooks()
         ui->mainView->show();
     };
     hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
-    // The splicing plans of a wall come with the plan registry; until then
-    // no plan is selected.
-    hooks.selectedJointPlan = [](int, JointPlanView &) { return false; };
+    // The plan of the splice plan tree's current item, kept in memory by the
+    // wall's plan manager; walls have none unless a project-side plan
+    // operation made one.
+    hooks.selectedJointPlan = [this](int wall, JointPlanView &view) {
+        QTreeWidgetItem *item = ui->jointTreeWidget->currentItem();
+        CPlanJointMgr *mgr = g_pPlanMgr ? g_pPlanMgr->jointPlanMgr(getScreenWallName(wall)) : nullptr;
+        const CPlanJoint *plan = item && mgr ? mgr->findPlanAliased(item->text(0)) : nullptr;
+        if (!plan)
+            return false;
+        view.rows = plan->layout.rows;
+        view.columns = plan->layout.columns;
+        view.zoom = plan->layout.zoom;
+        view.margin = plan->layout.margin;
+        view.screenWidth = plan->layout.screenWidth;
+        view.screenHeight = plan->layout.screenHeight;
+        view.windows = plan->windowMgr;
+        return true;
+    };
     hooks.recallJointPlan = [this](const QString &name, int wall) {
         if (CTreeWidgetJointPlan *tree = getJointTreeWidget())
             tree->recallJointPlan(name, wall);

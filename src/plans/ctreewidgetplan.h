@@ -1,38 +1,120 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
 #include <QTreeWidget>
 
 class CDataBaseProject;
+class CDataMatrixOutput;
+class CPlanMatrix;
 
-// The matrix plan tree of the plan panel. Its plans come with the plans.
+// The matrix plan tree of the plan panel: one top-level item per plan,
+// labelled tr("预案%1：") with the plan's number followed by its name. Each
+// item keeps its plan's number in memory (a pasted plan has none: it has no
+// slot on the device), and the registry CPlanMgr holds its plan. The tree
+// recalls, overwrites, creates, deletes, renames, copies, pastes and
+// reorders plans, on the device and in the project's plan tables.
 class CTreeWidgetPlan : public QTreeWidget
 {
     Q_OBJECT
 
 public:
-    explicit CTreeWidgetPlan(QWidget *parent = nullptr);
+    // Item data: the plan's number on the device (0: none) and whether the
+    // plan was pasted (its rows then carry its whole label as plan name).
+    static constexpr int kNumberRole = Qt::UserRole + 1;
+    static constexpr int kPastedRole = Qt::UserRole + 2;
 
-    // Deletes every matrix plan; rebuilds the tree from the project. The
-    // plans come with the plans; until then the tree stays empty.
-    void deleteAllPlans();
-    void reloadPlans();
-    // Drops the items only; the plans stay in the project (a language change
+    explicit CTreeWidgetPlan(QWidget *parent = nullptr);
+    ~CTreeWidgetPlan() override;
+
+    // tr("预案%1：") with the number, then the name.
+    static QString planLabel(int number, const QString &name);
+    // The lowest number 1, 2, ... not among `used`.
+    static int nextPlanNumber(QList<int> used);
+
+    QTreeWidgetItem *currentPlanItem() const { return currentItem(); }
+    void recallMatrixPlanByName(const QString &name);
+    // The landed entry of the tours: the name after the first "：".
+    void recallMatrixPlan(const QString &label);
+    void refreshMatrixPlanColors();
+    // Asks for a name and saves the current routing as a new plan; true on
+    // success.
+    bool saveMatrixPlanAs();
+    bool createMatrixPlan(const QString &name);
+    bool pasteMatrixPlan();
+    bool addCopyPlan(const QString &label);
+    void highlightRunningPlan(const QString &previousLabel, const QString &label);
+    // The drop of `from` onto `to`: every item between takes its neighbour's
+    // plan, label and number, and `to` takes the moved ones, so every label
+    // keeps naming its own plan. The order reaches the project at the save.
+    void moveItemPlan(QTreeWidgetItem *from, QTreeWidgetItem *to);
+
+    // Drops the items and their plans; the tables stay (a language change
     // rebuilds the tree with reloadPlans).
     void removeAllPlanItems();
+    // Drops every plan and its name row (the device copy rewrites them).
+    void deleteAllPlans();
+    // Loads the plans of the project again, after the items present.
+    void reloadPlans();
+    bool loadPlans(CDataBaseProject &project);
 
-    // Asks for a name and saves the current routing as a new matrix plan;
-    // true on success. The dialog and the save come with the plans.
-    bool saveMatrixPlanAs();
-    // Recalls the plan of that label ("<prefix>：<name>") on the device;
-    // nothing for a plan the registry does not hold.
-    void recallMatrixPlan(const QString &label);
-    // Sends "Recall<ID>." for the plan of that name in CPlanOutMatrixName;
-    // nothing for a name the table does not hold.
-    void recallMatrixPlanByName(const QString &name);
-    // Matrix plan texts are blue while preSwitch mode is on, black otherwise.
-    void refreshMatrixPlanColors();
     // The project save runs both inside one transaction on its handle:
-    // CPlanOutMatrixName emptied, then one row per matrix-plan item.
+    // CPlanOutMatrixName emptied, then one row per plan item in tree order,
+    // under the item's own number.
     bool clearPlanNameTable(CDataBaseProject &project);
     bool savePlanNameTable(CDataBaseProject &project);
+
+    // The copy plan and its label (sl_Copy, sl_Past).
+    CPlanMatrix *m_pCopyPlan = nullptr;
+    QString m_strCopyLabel;
+    QList<QPair<QString, QString>> m_listPlanIdName;
+
+signals:
+    void si_DelTreeWidgetSeclctItem();
+    void si_CenterTreeItem(QTreeWidgetItem *pItem);
+
+public slots:
+    void sl_ReName();
+    void sl_CallPlan();
+    void sl_SaveProject();
+    void sl_DelProject();
+    void sl_PlanPreview(bool flag);
+    void sl_Copy();
+    void sl_Past();
+    void sl_CenterTreeItem(QTreeWidgetItem *pItem);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> items) const override;
+
+private:
+    void setupAndLoad();
+    QTreeWidgetItem *newPlanItem(const QString &label);
+    void removePlan(QTreeWidgetItem *item);
+    bool refuseDuringTour();
+    // The name its rows carry in the plan tables.
+    static QString rowName(const QTreeWidgetItem *item);
+    // A copy of `source` as a plan keeps it: picture values only for the
+    // cards whose pictures the device adjusts.
+    static CDataMatrixOutput *copyOutput(const CDataMatrixOutput &source, bool withPictures);
+    static void copyGroups(CPlanMatrix *plan, const CPlanMatrix *source);
+    static void snapshotGroups(CPlanMatrix *plan);
+
+    bool insertNameRow(int number, const QString &name);
+    QString numberOfName(const QString &name);
+    QList<int> usedNumbers();
+    void savePlanIpCardRows(const QString &name);
+    bool insertMatrixPlanRows(const QString &label);
+    bool writeGroupRows(CDataBaseProject &project, const CPlanMatrix *plan, const QString &name);
+    bool deletePlanRows(const QTreeWidgetItem *item);
+    bool renamePlanRows(const QString &oldName, const QString &newName, int *number);
+    void updateOutputRowsWithProgress(const CPlanMatrix *plan, const QString &name);
 };

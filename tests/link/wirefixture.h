@@ -83,6 +83,20 @@ public:
         return device->received();
     }
 
+    // Everything the device received once nothing more arrived for
+    // `quietMs`: for cases where the right answer may be no bytes at all.
+    QByteArray settleQuiet(int quietMs = 30)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int last = -1;
+        while (device->received().size() != last && clock.elapsed() < 3000) {
+            last = device->received().size();
+            CBaseHost::waitMs(quietMs);
+        }
+        return device->received();
+    }
+
     // Forgets what the device received so far, after letting bytes of an
     // earlier case (one that failed early) arrive.
     void startFresh()

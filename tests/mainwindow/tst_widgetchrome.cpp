@@ -3,6 +3,7 @@
 
 #include "cdlgfullscreentip.h"
 #include "cdlgpoll.h"
+#include "singleplanloophelper.h"
 #include "mainwindowaccess.h"
 #include "runtimestate.h"
 #include "testappfolder.h"
@@ -264,13 +265,12 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key(key));
         QCOMPARE(steps.count(), 0);
 
-        // The tour runs on a timer of the tour dialog.
-        QTimer tour(poll);
-        tour.start(60000);
+        poll->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, true, 0, false);
         QVERIFY(poll->isTourRunning());
         QTest::keyClick(window.get(), Qt::Key(key));
         QCOMPARE(steps.count(), 1);
         QCOMPARE(steps.first().first().toInt(), step);
+        poll->stopTours();
     }
 
     void ctrlSSavesOnlyWithCtrlAlone()

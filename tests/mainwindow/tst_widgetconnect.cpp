@@ -5,6 +5,7 @@
 #include "apppaths.h"
 #include "cbasehost.h"
 #include "cdlgpoll.h"
+#include "singleplanloophelper.h"
 #include "devicedbfixture.h"
 #include "devicesession.h"
 #include "fakedevice.h"
@@ -213,8 +214,7 @@ private slots:
         build();
         if (connected) {
             connectToDevice();
-            auto *tour = new QTimer(window->getDlgPoll());
-            tour->start(60000);
+            window->getDlgPoll()->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, true, 0, false);
         }
         device->clearReceived();
         NoticeCatcher catcher;

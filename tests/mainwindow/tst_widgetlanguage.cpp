@@ -3,6 +3,7 @@
 // trees and the title caption that names the link's state.
 
 #include "cdlgfullscreentip.h"
+#include "cplanmgr.h"
 #include "ctcpclient.h"
 #include "ctreewidgetplan.h"
 #include "fakedevice.h"
@@ -131,8 +132,15 @@ private slots:
     {
         QSettings(folder->configPath(), QSettings::IniFormat).setValue(QStringLiteral("lang/current"), 7);
         auto *plans = child<CTreeWidgetPlan>(window.get(), "planTreeWidget");
-        new QTreeWidgetItem(plans, QStringList{QStringLiteral("stale plan")});
+        // A plan the tree holds but the project no longer has: the rebuild
+        // drops it and loads what the project holds (nothing).
+        CPlanMgr registry;
+        CPlanMgr *const landed = g_pPlanMgr;
+        if (!g_pPlanMgr)
+            g_pPlanMgr = &registry;
+        g_pPlanMgr->matrixPlanItems.append(new QTreeWidgetItem(plans, QStringList{QStringLiteral("预案1：stale")}));
         pick(1);
+        g_pPlanMgr = landed;
         QCOMPARE(storedLanguage().toInt(), 7);
         QCOMPARE(plans->topLevelItemCount(), 0);
         QCOMPARE(plans->styleSheet(), QStringLiteral("background:#F0F1EC"));

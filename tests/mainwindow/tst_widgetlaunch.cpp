@@ -9,6 +9,7 @@
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgipsetting.h"
 #include "cdlgpoll.h"
+#include "singleplanloophelper.h"
 #include "citemopenwindow.h"
 #include "csceneopenwindow.h"
 #include "ctreewidgetjointplan.h"
@@ -24,12 +25,10 @@ class TestWidgetLaunch : public QObject
 private:
     MainWindowFixture f;
 
-    // A tour of the poll dialog is running while one of its timers is.
-    QTimer *startTour()
+    // A slideshow tour of the poll dialog: it shows its one plan and waits.
+    void startTour()
     {
-        auto *tour = new QTimer(f.window->getDlgPoll());
-        tour->start(60000);
-        return tour;
+        f.window->getDlgPoll()->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, true, 0, false);
     }
 
 private slots:
@@ -156,7 +155,9 @@ private slots:
         save->setEnabled(true);
         save->click();
         QTest::qWait(350);
-        QVERIFY(answer.seen.isEmpty());
+        // No notice: the save asks for the new plan's name (cancelled here).
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.first().className, QStringLiteral("CDlgSaveJointPlan"));
         manager->removeWindow(window);
         delete window;
     }
@@ -195,11 +196,11 @@ private slots:
         QCOMPARE(poll->titleText(), QStringLiteral("Matrix Plans - Poll Setting"));
         QVERIFY(poll->isVisible());
         QVERIFY(poll->isModal());
-        QTimer *tour = startTour();
+        startTour();
 
         // The same kind again leaves the tour running.
         matrix->click();
-        QVERIFY(tour->isActive());
+        QVERIFY(poll->isTourRunning());
 
         joint->click();
         QCOMPARE(poll->planKind(), 0);

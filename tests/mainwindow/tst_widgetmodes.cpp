@@ -272,8 +272,9 @@ private slots:
     {
         QVERIFY(f.build({{"MenuJointScreen/Center", "Hall B"}}, [] {
             CDataBaseProject project(currentProjectPath);
-            QVERIFY(project.execBound("INSERT INTO CPlanJointName (cpjn_PlanJointName, cpjn_SceneName) VALUES (?, ?)",
-                                      {"morning", "Hall B"}));
+            QVERIFY(project.execBound("INSERT INTO CPlanJointName (cpjn_PlanJointName, cpjn_PlanJointID, "
+                                      "cpjn_SceneName, cpjn_SceneIndex) VALUES (?, ?, ?, ?)",
+                                      {"morning", 1, "Hall B", 2}));
             project.database.commit();
             project.close();
         }));
@@ -289,7 +290,9 @@ private slots:
 
         QVERIFY(answer.seen.isEmpty());
         QCOMPARE(edit->text(), name);
-        QCOMPARE(f.run->plans.wallNames.at(1), name);
+        // The wall's plans take its new name with the project save, which
+        // writes the wall names into every plan row of a wall.
+        f.window->save_project();
         QCOMPARE(projectValue("SELECT cpjn_SceneName FROM CPlanJointName WHERE cpjn_PlanJointName = 'morning'")
                      .toString(),
                  name);

@@ -1,0 +1,268 @@
+// The polling tour dialog offscreen, through its widgets, with its timers
+// scaled: tick order, Check All, start and stop with their checks, the
+// recalls on the fake device through the matrix plan tree, reopening, the
+// kind change, the slide keys, closing and the language change.
+
+#include "apppaths.h"
+#include "cdatabaseproject.h"
+#include "cdlgpoll.h"
+#include "cplanmgr.h"
+#include "ctreewidgetplan.h"
+#include "linkstate.h"
+#include "modalscript.h"
+#include "planservices.h"
+#include "signalservices.h"
+#include "singleplanloophelper.h"
+#include "ui_cdlgpoll.h"
+#include "wirefixture.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSecondMs = 20;
+
+void seed(int number, const QString &name)
+{
+    CDataBaseProject project(currentProjectPath);
+    project.execBound(QStringLiteral("INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (?,?)"),
+                      {QString::number(number), name});
+    project.database.commit();
+    project.close();
+}
+
+} // namespace
+
+class TestCDlgPoll : public QObject
+{
+    Q_OBJECT
+
+private:
+    WireFixture wire;
+    std::unique_ptr<CDlgPoll> dialog;
+    std::unique_ptr<CTreeWidgetPlan> tree;
+
+    QCheckBox *box(int row) { return qobject_cast<QCheckBox *>(dialog->ui->tblPoll->cellWidget(row, 0)); }
+    QSpinBox *dwell(int row) { return qobject_cast<QSpinBox *>(dialog->ui->tblPoll->cellWidget(row, 2)); }
+    int rowOf(const QString &label) { return dialog->plans().indexOf(label); }
+    QStringList boxTexts()
+    {
+        QStringList texts;
+        for (int row = 0; row < dialog->ui->tblPoll->rowCount(); ++row)
+            texts.append(box(row)->text());
+        return texts;
+    }
+    // The matrix plans in the tree's order: C (3), A (1), B (2).
+    void openForMatrixPlans()
+    {
+        dialog->setTitle(QStringLiteral("Matrix Plans"));
+        dialog->setPlanKind(1);
+        dialog->loadMatrixPlans(g_pPlanMgr->matrixPlanItems);
+        dialog->show();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        Q_INIT_RESOURCE(translations);
+        QVERIFY(wire.prepareFolder());
+        QVERIFY(wire.linkUp());
+        linkConnected = true;
+        g_pPlanMgr = new CPlanMgr();
+        seed(3, "C");
+        seed(1, "A");
+        seed(2, "B");
+        tree = std::make_unique<CTreeWidgetPlan>();
+        // Rows come back in number order; the tree shows C, A, B.
+        tree->moveItemPlan(g_pPlanMgr->matrixPlanItems.at(2), g_pPlanMgr->matrixPlanItems.at(0));
+        SignalServices::Hooks signalHooks;
+        signalHooks.userLevel = [] { return 3; };
+        SignalServices::install(signalHooks);
+        PlanServices::Hooks hooks;
+        hooks.dlgPoll = [this] { return dialog.get(); };
+        hooks.recallMatrixPlan = [this](const QString &label) { tree->recallMatrixPlan(label); };
+        PlanServices::install(hooks);
+    }
+    void cleanupTestCase()
+    {
+        dialog.reset();
+        tree.reset();
+        PlanServices::install({});
+        SignalServices::install({});
+    }
+    void init()
+    {
+        dialog = std::make_unique<CDlgPoll>(nullptr, kSecondMs, 300);
+        linkConnected = true;
+        wire.host->connected = true;
+        wire.startFresh();
+    }
+
+    void formAdjustments()
+    {
+        openForMatrixPlans();
+        QCOMPARE(dialog->titleText(), QStringLiteral("Matrix Plans - Poll Setting"));
+        QCOMPARE(dialog->ui->tblPoll->columnWidth(0), 30);
+        QCOMPARE(dialog->ui->tblPoll->columnWidth(1), 450);
+        QVERIFY(dialog->ui->gb_multi->isHidden());
+        QVERIFY(!dialog->ui->gb_multi->isEnabled());
+        QCOMPARE(dialog->plans(), (QStringList{"预案3：C", "预案1：A", "预案2：B"}));
+        QCOMPARE(dwell(0)->value(), 5);
+        QCOMPARE(dwell(0)->minimum(), 5);
+        QCOMPARE(dwell(0)->maximum(), 36000);
+    }
+
+    void tickOrderIsTheTourOrder()
+    {
+        openForMatrixPlans();
+        box(rowOf("预案3：C"))->setChecked(true);
+        box(rowOf("预案1：A"))->setChecked(true);
+        box(rowOf("预案2：B"))->setChecked(true);
+        QCOMPARE(boxTexts(), (QStringList{"1", "2", "3"}));
+        box(rowOf("预案1：A"))->setChecked(false);
+        QCOMPARE(boxTexts(), (QStringList{"1", "", "2"}));
+        // A click anywhere in the row toggles its box.
+        dialog->on_tblPoll_clicked(dialog->ui->tblPoll->model()->index(rowOf("预案1：A"), 1));
+        QCOMPARE(boxTexts(), (QStringList{"1", "3", "2"}));
+        dialog->on_tblPoll_clicked(dialog->ui->tblPoll->model()->index(rowOf("预案1：A"), 2));
+
+        box(rowOf("预案1：A"))->setChecked(true);
+        box(rowOf("预案2：B"))->setChecked(false);
+        box(rowOf("预案2：B"))->setChecked(true); // C, A, B again
+        QSignalSpy state(dialog->tourRunner(), &SinglePlanLoopHelper::si_trigger_poll);
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(dialog->isTourRunning());
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
+        QVERIFY(!dialog->ui->tblPoll->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 2000);
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(!dialog->isTourRunning());
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));
+        QVERIFY(wire.device->received().startsWith("Recall3.Recall1.Recall2.Recall3."));
+        const QList<qint64> threes = wire.device->arrivalTimes("Recall3.");
+        const qint64 cycle = threes.at(1) - threes.at(0);
+        // Arrival times carry the loopback's delay: a margin of two scaled
+        // seconds still tells three 5 s steps from any shorter dwell.
+        QVERIFY2(cycle >= 13 * kSecondMs && cycle < 15 * kSecondMs * 3, qPrintable(QString::number(cycle)));
+    }
+
+    void startRefusals_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("disconnected") << false << true << "Device is not connected, cannot polled, please connect device.";
+        QTest::newRow("nothing ticked") << true << false << "The patrol plan must >=1";
+    }
+    void startRefusals()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, ticked);
+        QFETCH(QString, notice);
+        openForMatrixPlans();
+        box(0)->setChecked(ticked);
+        linkConnected = connected;
+        ModalScript script;
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen.first().title, QStringLiteral("Warning"));
+        QCOMPARE(script.seen.first().text, notice);
+        QVERIFY(!dialog->isTourRunning());
+        QCOMPARE(wire.device->received(), QByteArray());
+    }
+
+    void checkAll()
+    {
+        openForMatrixPlans();
+        box(2)->setChecked(true);
+        dialog->ui->btn_check_all_poll->click();
+        QCOMPARE(boxTexts(), (QStringList{"2", "3", "1"}));
+        dialog->ui->btn_check_all_poll->click();
+        QCOMPARE(boxTexts(), (QStringList{"", "", ""}));
+    }
+
+    // Ticks, their order and the dwell come back by label; a renamed plan
+    // comes back unticked with 5. Another kind stops the tour.
+    void reopening()
+    {
+        openForMatrixPlans();
+        box(2)->setChecked(true);
+        box(0)->setChecked(true);
+        dwell(0)->setValue(40);
+        QList<QTreeWidgetItem *> items = g_pPlanMgr->matrixPlanItems;
+        items.at(1)->setText(0, QStringLiteral("预案1：A2"));
+        box(1)->setChecked(true);
+        dialog->hide();
+        openForMatrixPlans();
+        QCOMPARE(boxTexts(), (QStringList{"2", "", "1"}));
+        QCOMPARE(dwell(0)->value(), 40);
+        items.at(1)->setText(0, QStringLiteral("预案1：A"));
+
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(dialog->isTourRunning());
+        openForMatrixPlans(); // same kind: runs on
+        QVERIFY(dialog->isTourRunning());
+        dialog->setPlanKind(0);
+        QVERIFY(!dialog->isTourRunning());
+    }
+
+    void slideKeys()
+    {
+        openForMatrixPlans();
+        for (int row : {0, 1, 2})
+            box(row)->setChecked(true);
+        dialog->ui->m_pChkBxSlide->setChecked(true);
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QCOMPARE(wire.settle(8), QByteArray("Recall3."));
+        QTest::keyClick(dialog.get(), Qt::Key_Right);
+        QTest::keyClick(dialog->ui->tblPoll, Qt::Key_Space);
+        QTest::keyClick(dialog->ui->tblPoll, Qt::Key_Up);
+        QTest::keyClick(dialog.get(), Qt::Key_Left);
+        QTest::keyClick(dialog.get(), Qt::Key_Left);
+        QCOMPARE(wire.settle(48), QByteArray("Recall3.Recall1.Recall2.Recall1.Recall3.Recall2."));
+        // Every key on the table is swallowed while the tour runs.
+        const int current = dialog->ui->tblPoll->currentRow();
+        QTest::keyClick(dialog->ui->tblPoll, Qt::Key_Home);
+        QCOMPARE(dialog->ui->tblPoll->currentRow(), current);
+        dialog->ui->m_pBtnBeginOrStop->click();
+
+        // In timed mode the keys change nothing.
+        dialog->ui->m_pChkBxSlide->setChecked(false);
+        wire.startFresh();
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QTest::keyClick(dialog.get(), Qt::Key_Right);
+        QCOMPARE(wire.settle(8), QByteArray("Recall3."));
+        dialog->ui->m_pBtnBeginOrStop->click();
+    }
+
+    void closingAndLanguage()
+    {
+        openForMatrixPlans();
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        box(0)->setChecked(true);
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/chinese"));
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("停止"));
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
+        dialog->ui->btnCloseDialog->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->isTourRunning()); // hidden, running on
+        dialog->stopTours();
+    }
+};
+
+QTEST_MAIN(TestCDlgPoll)
+#include "tst_cdlgpoll.moc"
