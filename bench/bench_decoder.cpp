@@ -9,7 +9,11 @@
 //                              alone (below): the ceiling for this stream
 //   BM_DeliverScanBurst        the console's decoder in its own thread, every
 //                              decoded value delivered to a receiver in the
-//                              GUI thread, as the console runs it
+//                              GUI thread, as the console runs it: each pass
+//                              handed over to the GUI thread at once
+//   BM_DeliverScanBurst_SignalPerReply
+//                              the same with one queued signal per reply, the
+//                              way the hand-over replaced
 //
 // Run: ./bench/bench_decoder --benchmark_repetitions=5
 
@@ -256,8 +260,7 @@ void BM_ReferenceScanBurst(benchmark::State &state)
 // ---- delivery to the GUI thread ----
 //
 // The console's decoder runs in a thread of its own; every decoded value
-// reaches a receiver in the GUI thread through queued connections, as the
-// link's appliers receive them. One iteration: the burst goes through the
+// reaches a receiver in the GUI thread, as the link's appliers receive them. One iteration: the burst goes through the
 // decoder in 1460-byte pieces with a pass per piece, and the GUI thread runs
 // its event loop until the last value has arrived.
 
@@ -277,7 +280,7 @@ public:
 
 void connectEveryValue(CReplyDecoder *decoder, CPortReplySignals *ports, DeliveryReceiver *receiver)
 {
-    const auto queued = Qt::QueuedConnection;
+    const Qt::ConnectionType queued = decoder->receiverConnection();
     auto count = [receiver] { receiver->arrived(); };
     QObject::connect(decoder, &CReplyDecoder::si_receiveHeartBeat, receiver, count, queued);
     QObject::connect(decoder, &CReplyDecoder::si_protocolVersion, receiver, count, queued);
@@ -349,12 +352,14 @@ private:
     bool m_stop = false;
 };
 
-void BM_DeliverScanBurst(benchmark::State &state)
+void deliverStream(benchmark::State &state, bool handOverPasses)
 {
     const QByteArray stream = scanBurst();
     DecoderThread worker(stream);
-    CPortReplySignals ports(&worker.decoder);
     DeliveryReceiver receiver;
+    if (handOverPasses)
+        worker.decoder.deliverPassesTo(&receiver);
+    CPortReplySignals ports(&worker.decoder);
     connectEveryValue(&worker.decoder, &ports, &receiver);
     worker.decoder.moveToThread(&worker);
     worker.start();
@@ -379,6 +384,16 @@ void BM_DeliverScanBurst(benchmark::State &state)
     state.counters["values"] = perBurst;
 }
 
+void BM_DeliverScanBurst(benchmark::State &state)
+{
+    deliverStream(state, true);
+}
+
+void BM_DeliverScanBurst_SignalPerReply(benchmark::State &state)
+{
+    deliverStream(state, false);
+}
+
 // The cheapest stream: heartbeats only, one recognizer match per reply.
 void BM_DecodeHeartbeats(benchmark::State &state)
 {
@@ -400,6 +415,7 @@ BENCHMARK(BM_DecodeScanBurst_PassPer16KiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeHeartbeats)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceScanBurst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeliverScanBurst)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DeliverScanBurst_SignalPerReply)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

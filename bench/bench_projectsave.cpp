@@ -100,9 +100,14 @@ struct Console
         window.reset(new Widget);
         g_pMainWidget = window.get();
 
+        // The scene adopts the records a port scan left in the port registry.
         QList<int> ports;
-        for (int port = 1; port <= kOutputs; ++port)
+        for (int port = 1; port <= kOutputs; ++port) {
+            auto *scanned = new CDataMatrixOutput;
+            scanned->m_nPortOut = port;
+            usable.insertOutput(port, scanned);
             ports.append(port);
+        }
         window->getMainView()->matrixScene()->addOutputItems(ports);
         for (CItemMatrix *item : outputs.itemList()) {
             CDataMatrixOutput *data = outputs.dataOfItem(item);

@@ -7,6 +7,10 @@ LUMARION_PACKAGES=(
     libssl-dev libbenchmark-dev libqt5x11extras5-dev
     iproute2 util-linux fonts-wqy-microhei
     xvfb xauth sqlite3
+    # Test-only: the preview tests' loopback RTSP server (GStreamer's, run by
+    # Debian's python3) serving H.264 colour bars.
+    python3 python3-gi gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
 )
 
 install_missing_packages() {

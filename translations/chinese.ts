@@ -2779,6 +2779,10 @@ Line %2, column %3</source>
             <source>Screen Mapping Setting(The normal user cannot set</source>
             <translation>屏幕映射设置(普通用户不可设置</translation>
         </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>拼接设置</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -4174,6 +4178,78 @@ Line %2, column %3</source>
             <source>Apply</source>
             <translation>适配屏幕</translation>
         </message>
+        <message>
+            <source>The layer placed at the top</source>
+            <translation>图层置顶</translation>
+        </message>
+        <message>
+            <source>The bottom of the layer set</source>
+            <translation>图层置底</translation>
+        </message>
+        <message>
+            <source>The layer up</source>
+            <translation>图层上移</translation>
+        </message>
+        <message>
+            <source>The layer down</source>
+            <translation>图层下移</translation>
+        </message>
+        <message>
+            <source>The lock position</source>
+            <translation>锁定位置</translation>
+        </message>
+        <message>
+            <source>Zoom into a single screen</source>
+            <translation>缩放到单屏</translation>
+        </message>
+        <message>
+            <source>Zoom to the screen</source>
+            <translation>缩放到所占屏幕</translation>
+        </message>
+        <message>
+            <source>To maximize to all screens</source>
+            <translation>最大化到全部屏幕</translation>
+        </message>
+        <message>
+            <source>All Windows and scaling to a single screen</source>
+            <translation>所有窗口缩放到单屏</translation>
+        </message>
+        <message>
+            <source>Close all layers</source>
+            <translation>关闭所有图层</translation>
+        </message>
+        <message>
+            <source>Window Property</source>
+            <translation>窗口属性</translation>
+        </message>
+        <message>
+            <source>Porperty</source>
+            <translation>信号属性</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</source>
+            <translation>每个物理屏上的视频窗口不能超过%1层。点击确定按钮恢复原来的视频窗口大小！</translation>
+        </message>
+        <message>
+            <source>Remove all layers</source>
+            <translation>删除所有图层</translation>
+        </message>
+        <message>
+            <source>Sure to delete all layers?</source>
+            <translation>确定删除所有图层吗？</translation>
+        </message>
     </context>
     <context>
         <name>CScreenLayoutMgr</name>
@@ -4549,6 +4625,34 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Change background color</source>
+            <translation>改变背景颜色</translation>
+        </message>
+        <message>
+            <source>Change font and color</source>
+            <translation>改变字体和颜色</translation>
+        </message>
+        <message>
+            <source>Current port background color</source>
+            <translation>当前端口背景颜色</translation>
+        </message>
+        <message>
+            <source>Preview port background color</source>
+            <translation>预览端口背景颜色</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>background:rgb(%1,%2,%3)</source>
+            <translation>background:rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>background: rgb(%1,%2,%3)</source>
+            <translation>background: rgb(%1,%2,%3)</translation>
         </message>
     </context>
     <context>
@@ -5010,6 +5114,948 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>Set to auto search is not need to set remote network parameter!</source>
             <translation>已设置为自动搜索，无需设置远程网络参数！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSplice</name>
+        <message>
+            <source>CDlgSplice</source>
+            <translation>拼接设置</translation>
+        </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>拼接设置</translation>
+        </message>
+        <message>
+            <source>Advance seting&gt;&gt;</source>
+            <translation>高级设置&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>splice setting1</source>
+            <translation>拼接设置1</translation>
+        </message>
+        <message>
+            <source>splice setting2</source>
+            <translation>拼接设置2</translation>
+        </message>
+        <message>
+            <source>splice setting3</source>
+            <translation>拼接设置3</translation>
+        </message>
+        <message>
+            <source>splice setting4</source>
+            <translation>拼接设置4</translation>
+        </message>
+        <message>
+            <source>splice setting5</source>
+            <translation>拼接设置5</translation>
+        </message>
+        <message>
+            <source>Screen row column</source>
+            <translation>屏幕行列</translation>
+        </message>
+        <message>
+            <source>Screen row column：</source>
+            <translation>屏幕行列：</translation>
+        </message>
+        <message>
+            <source>Screen row cloumn</source>
+            <translation>屏幕行列</translation>
+        </message>
+        <message>
+            <source>Screen：</source>
+            <translation>屏幕：</translation>
+        </message>
+        <message>
+            <source>Row</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Clomun</source>
+            <translation>列</translation>
+        </message>
+        <message>
+            <source>Screen margin：</source>
+            <translation>屏幕间距：</translation>
+        </message>
+        <message>
+            <source>Screen margin</source>
+            <translation>屏幕间距</translation>
+        </message>
+        <message>
+            <source>Margin：</source>
+            <translation>间距：</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>像素</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Setting Pre-card Output Resolution Rate</source>
+            <translation>设置预监卡输出分辨率</translation>
+        </message>
+        <message>
+            <source>Physics Screen counts cannot greater than 288！</source>
+            <translation>物理屏幕数不能大于288！</translation>
+        </message>
+        <message>
+            <source>The normal user cannot set, please use advance user account login!</source>
+            <translation>普通用户不能设置，请使用高级用户账号登录！</translation>
+        </message>
+        <message>
+            <source>Set succeed!</source>
+            <translation>设置成功！</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLargeScreenOperation</name>
+        <message>
+            <source>大屏幕控制</source>
+            <translation>大屏幕控制</translation>
+        </message>
+        <message>
+            <source>大屏幕序号</source>
+            <translation>大屏幕序号</translation>
+        </message>
+        <message>
+            <source>先行后列顺序</source>
+            <translation>先行后列顺序</translation>
+        </message>
+        <message>
+            <source>先列后行顺序</source>
+            <translation>先列后行顺序</translation>
+        </message>
+        <message>
+            <source>先行后列矩阵</source>
+            <translation>先行后列矩阵</translation>
+        </message>
+        <message>
+            <source>先列后行矩阵</source>
+            <translation>先列后行矩阵</translation>
+        </message>
+        <message>
+            <source>1   2   3</source>
+            <translation>1   2   3</translation>
+        </message>
+        <message>
+            <source>4   5   6</source>
+            <translation>4   5   6</translation>
+        </message>
+        <message>
+            <source>1   3   5</source>
+            <translation>1   3   5</translation>
+        </message>
+        <message>
+            <source>2   4   6</source>
+            <translation>2   4   6</translation>
+        </message>
+        <message>
+            <source>11  12  13</source>
+            <translation>11  12  13</translation>
+        </message>
+        <message>
+            <source>21  22  23</source>
+            <translation>21  22  23</translation>
+        </message>
+        <message>
+            <source>11  21  31</source>
+            <translation>11  21  31</translation>
+        </message>
+        <message>
+            <source>12  22  32</source>
+            <translation>12  22  32</translation>
+        </message>
+        <message>
+            <source>大屏幕功能设置</source>
+            <translation>大屏幕功能设置</translation>
+        </message>
+        <message>
+            <source>通讯延时(ms)</source>
+            <translation>通讯延时(ms)</translation>
+        </message>
+        <message>
+            <source>允许单独开关屏幕*</source>
+            <translation>允许单独开关屏幕*</translation>
+        </message>
+        <message>
+            <source>允许对屏幕调整*</source>
+            <translation>允许对屏幕调整*</translation>
+        </message>
+        <message>
+            <source>通道设置</source>
+            <translation>通道设置</translation>
+        </message>
+        <message>
+            <source>允许通道切换</source>
+            <translation>允许通道切换</translation>
+        </message>
+        <message>
+            <source>允许内置拼接</source>
+            <translation>允许内置拼接</translation>
+        </message>
+        <message>
+            <source>已经连接矩阵</source>
+            <translation>已经连接矩阵</translation>
+        </message>
+        <message>
+            <source>端口连接</source>
+            <translation>端口连接</translation>
+        </message>
+        <message>
+            <source>*对特定的屏幕有效</source>
+            <translation>*对特定的屏幕有效</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>通道名称</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>内置拼接*</source>
+            <translation>内置拼接*</translation>
+        </message>
+        <message>
+            <source>连接矩阵</source>
+            <translation>连接矩阵</translation>
+        </message>
+        <message>
+            <source>畅锐小屏监控系统协议</source>
+            <translation>畅锐小屏监控系统协议</translation>
+        </message>
+        <message>
+            <source>图像拼接处理器协议V1.2</source>
+            <translation>图像拼接处理器协议V1.2</translation>
+        </message>
+        <message>
+            <source>MV图像处理协议V1.0</source>
+            <translation>MV图像处理协议V1.0</translation>
+        </message>
+        <message>
+            <source>中达|台达</source>
+            <translation>中达|台达</translation>
+        </message>
+        <message>
+            <source>监控板数据协议格式</source>
+            <translation>监控板数据协议格式</translation>
+        </message>
+        <message>
+            <source>长虹拼接屏幕协议</source>
+            <translation>长虹拼接屏幕协议</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSMOutputChannel</name>
+        <message>
+            <source>屏幕-矩阵-通道设置</source>
+            <translation>屏幕-矩阵-通道设置</translation>
+        </message>
+        <message>
+            <source>屏幕号</source>
+            <translation>屏幕号</translation>
+        </message>
+        <message>
+            <source>矩阵输出端口</source>
+            <translation>矩阵输出端口</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgPreviewCardSetUp</name>
+        <message>
+            <source>Preview setting</source>
+            <translation>预览设置</translation>
+        </message>
+        <message>
+            <source>Preview card IP</source>
+            <translation>预览卡IP</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>Preview network setting</source>
+            <translation>预览网络设置</translation>
+        </message>
+        <message>
+            <source>Preview echo setting</source>
+            <translation>预览HDMI回显设置</translation>
+        </message>
+        <message>
+            <source>PreviewSplit</source>
+            <translation>预览HDMI分屏</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>端口：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>网关：</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>子网掩码：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>MAC地址：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>恢复默认</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自动</translation>
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation>十六画面</translation>
+        </message>
+        <message>
+            <source>TwentyfiveScreen</source>
+            <translation>二十五画面</translation>
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation>三十六画面</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>请检查Ip设置</source>
+            <translation>请检查Ip设置</translation>
+        </message>
+        <message>
+            <source>请检查网关设置</source>
+            <translation>请检查网关设置</translation>
+        </message>
+        <message>
+            <source>请输入规范的子网掩码</source>
+            <translation>请输入规范的子网掩码</translation>
+        </message>
+        <message>
+            <source>设置成功!</source>
+            <translation>设置成功!</translation>
+        </message>
+        <message>
+            <source>预览卡已经重置，请重新启动设备</source>
+            <translation>预览卡已经重置，请重新启动设备</translation>
+        </message>
+        <message>
+            <source>已初始化配置,请点击应用来确认初始化</source>
+            <translation>已初始化配置,请点击应用来确认初始化</translation>
+        </message>
+        <message>
+            <source>保存失败——重置数据库失败</source>
+            <translation>保存失败——重置数据库失败</translation>
+        </message>
+        <message>
+            <source>保存失败—— 写入失败</source>
+            <translation>保存失败—— 写入失败</translation>
+        </message>
+        <message>
+            <source>正在获取中...</source>
+            <translation>正在获取中...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_OpenWindowItemProperty</name>
+        <message>
+            <source>Window info</source>
+            <translation>窗口信息</translation>
+        </message>
+        <message>
+            <source>Window id:</source>
+            <translation>窗口ID：</translation>
+        </message>
+        <message>
+            <source>Layer:</source>
+            <translation>图层：</translation>
+        </message>
+        <message>
+            <source>Window coordinates</source>
+            <translation>窗口坐标</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X：</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y：</translation>
+        </message>
+        <message>
+            <source>Window size</source>
+            <translation>窗口大小</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>宽度：</translation>
+        </message>
+        <message>
+            <source>Height：</source>
+            <translation>高度：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Minimum width is 200，minimum height is 100.</source>
+            <translation>最小宽度为200，最小高度为100。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>宋体</translation>
+        </message>
+        <message>
+            <source>Current: </source>
+            <translation>当前：</translation>
+        </message>
+        <message>
+            <source>Preview：</source>
+            <translation>预览：</translation>
+        </message>
+        <message>
+            <source>Video:</source>
+            <translation>视频：</translation>
+        </message>
+        <message>
+            <source>Audio:</source>
+            <translation>音频：</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>宋体</translation>
+        </message>
+        <message>
+            <source>Item Is Enabled</source>
+            <translation>可用</translation>
+        </message>
+        <message>
+            <source>Item Is Disabled</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>Center Video</source>
+            <translation>中心视频</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>未知</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanSet</name>
+        <message>
+            <source>Matrix plan preview mode</source>
+            <translation>矩阵预案预览模式</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Open signal preSwitch   </source>
+            <translation>开启信号预切换   </translation>
+        </message>
+        <message>
+            <source>Matrix plan set</source>
+            <translation>矩阵预案设置</translation>
+        </message>
+        <message>
+            <source>Matrix plan preview mode(the normal user cannot set)</source>
+            <translation>矩阵预案预览模式(普通用户不能设置)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixSetting</name>
+        <message>
+            <source>矩阵设置</source>
+            <translation>矩阵设置</translation>
+        </message>
+        <message>
+            <source>DVI矩阵设置</source>
+            <translation>DVI矩阵设置</translation>
+        </message>
+        <message>
+            <source>Video矩阵设置</source>
+            <translation>Video矩阵设置</translation>
+        </message>
+        <message>
+            <source>VGA矩阵设置</source>
+            <translation>VGA矩阵设置</translation>
+        </message>
+        <message>
+            <source>RGB矩阵设置</source>
+            <translation>RGB矩阵设置</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>DVI矩阵已连接</source>
+            <translation>DVI矩阵已连接</translation>
+        </message>
+        <message>
+            <source>VGA矩阵已连接</source>
+            <translation>VGA矩阵已连接</translation>
+        </message>
+        <message>
+            <source>Video矩阵已连接</source>
+            <translation>Video矩阵已连接</translation>
+        </message>
+        <message>
+            <source>RGB矩阵已连接</source>
+            <translation>RGB矩阵已连接</translation>
+        </message>
+        <message>
+            <source>COM1</source>
+            <translation>COM1</translation>
+        </message>
+        <message>
+            <source>255.255.255.255</source>
+            <translation>255.255.255.255</translation>
+        </message>
+        <message>
+            <source>18805</source>
+            <translation>18805</translation>
+        </message>
+        <message>
+            <source>输出通道：</source>
+            <translation>输出通道：</translation>
+        </message>
+        <message>
+            <source>淳中科技通信协议</source>
+            <translation>淳中科技通信协议</translation>
+        </message>
+        <message>
+            <source>中光学通信协议[A]</source>
+            <translation>中光学通信协议[A]</translation>
+        </message>
+        <message>
+            <source>彩讯通信协议[A]</source>
+            <translation>彩讯通信协议[A]</translation>
+        </message>
+        <message>
+            <source>深圳英飞泰克[多媒体通讯协议]</source>
+            <translation>深圳英飞泰克[多媒体通讯协议]</translation>
+        </message>
+        <message>
+            <source>深圳深安立通[ADT8096X]</source>
+            <translation>深圳深安立通[ADT8096X]</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议1.0[第三方]</source>
+            <translation>盘古矩阵协议1.0[第三方]</translation>
+        </message>
+        <message>
+            <source>海康数字矩阵</source>
+            <translation>海康数字矩阵</translation>
+        </message>
+        <message>
+            <source>Honeywell矩阵协议</source>
+            <translation>Honeywell矩阵协议</translation>
+        </message>
+        <message>
+            <source>爱特矩阵协议</source>
+            <translation>爱特矩阵协议</translation>
+        </message>
+        <message>
+            <source>Extron协议</source>
+            <translation>Extron协议</translation>
+        </message>
+        <message>
+            <source>SISO安防监控设备控制协议</source>
+            <translation>SISO安防监控设备控制协议</translation>
+        </message>
+        <message>
+            <source>哈尔滨优视安防</source>
+            <translation>哈尔滨优视安防</translation>
+        </message>
+        <message>
+            <source>TC8800系列矩阵控制协议</source>
+            <translation>TC8800系列矩阵控制协议</translation>
+        </message>
+        <message>
+            <source>DVR通讯协议</source>
+            <translation>DVR通讯协议</translation>
+        </message>
+        <message>
+            <source>CROSSPOINT控制通讯协议</source>
+            <translation>CROSSPOINT控制通讯协议</translation>
+        </message>
+        <message>
+            <source>彩讯TMX系列矩阵</source>
+            <translation>彩讯TMX系列矩阵</translation>
+        </message>
+        <message>
+            <source>北京利国电子</source>
+            <translation>北京利国电子</translation>
+        </message>
+        <message>
+            <source>SHW矩阵</source>
+            <translation>SHW矩阵</translation>
+        </message>
+        <message>
+            <source>安科特通讯协议</source>
+            <translation>安科特通讯协议</translation>
+        </message>
+        <message>
+            <source>卓野多媒体通讯协议</source>
+            <translation>卓野多媒体通讯协议</translation>
+        </message>
+        <message>
+            <source>东平矩阵通讯协议</source>
+            <translation>东平矩阵通讯协议</translation>
+        </message>
+        <message>
+            <source>明控矩阵协议</source>
+            <translation>明控矩阵协议</translation>
+        </message>
+        <message>
+            <source>第三方控制矩阵通讯协议</source>
+            <translation>第三方控制矩阵通讯协议</translation>
+        </message>
+        <message>
+            <source>VX-RGB-232</source>
+            <translation>VX-RGB-232</translation>
+        </message>
+        <message>
+            <source>宏控矩阵</source>
+            <translation>宏控矩阵</translation>
+        </message>
+        <message>
+            <source>Video96-32矩阵</source>
+            <translation>Video96-32矩阵</translation>
+        </message>
+        <message>
+            <source>Volmira信协议</source>
+            <translation>Volmira信协议</translation>
+        </message>
+        <message>
+            <source>先唐ZT2.0协议</source>
+            <translation>先唐ZT2.0协议</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议2.0</source>
+            <translation>盘古矩阵协议2.0</translation>
+        </message>
+        <message>
+            <source>Samplex矩阵协议</source>
+            <translation>Samplex矩阵协议</translation>
+        </message>
+        <message>
+            <source>矩阵切换控制系统协议</source>
+            <translation>矩阵切换控制系统协议</translation>
+        </message>
+        <message>
+            <source>高速球-系统控制系统协议</source>
+            <translation>高速球-系统控制系统协议</translation>
+        </message>
+        <message>
+            <source>克莱默(KRAMER)</source>
+            <translation>克莱默(KRAMER)</translation>
+        </message>
+        <message>
+            <source>1200</source>
+            <translation>1200</translation>
+        </message>
+        <message>
+            <source>2400</source>
+            <translation>2400</translation>
+        </message>
+        <message>
+            <source>4800</source>
+            <translation>4800</translation>
+        </message>
+        <message>
+            <source>9600</source>
+            <translation>9600</translation>
+        </message>
+        <message>
+            <source>19200</source>
+            <translation>19200</translation>
+        </message>
+        <message>
+            <source>38400</source>
+            <translation>38400</translation>
+        </message>
+        <message>
+            <source>57600</source>
+            <translation>57600</translation>
+        </message>
+        <message>
+            <source>115200</source>
+            <translation>115200</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSetText</name>
+        <message>
+            <source>Set Text</source>
+            <translation>设置文本</translation>
+        </message>
+        <message>
+            <source>Change font</source>
+            <translation>改变字体</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>加粗</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>下划线</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetGroup</name>
+        <message>
+            <source>Delete Group</source>
+            <translation>删除分区</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>重命名(F2)</translation>
+        </message>
+        <message>
+            <source>Delete List</source>
+            <translation>删除列表</translation>
+        </message>
+        <message>
+            <source>The global partition management</source>
+            <translation>全局分区管理</translation>
+        </message>
+        <message>
+            <source>Delete all group</source>
+            <translation>删除所有分区</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete all group?</source>
+            <translation>你确定要删除所有分区吗？</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>All the output port of the partition:
+</source>
+            <translation>该分区的所有输出端口：</translation>
+        </message>
+        <message>
+            <source>There does not exist the output port of:
+</source>
+            <translation>不存在包含输出端口</translation>
+        </message>
+        <message>
+            <source>Whether to remove the partition?</source>
+            <translation>是否要删除该分区？</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveGroup</name>
+        <message>
+            <source>New Group</source>
+            <translation>新建分区</translation>
+        </message>
+        <message>
+            <source>Group Name:</source>
+            <translation>分区名称：</translation>
+        </message>
+        <message>
+            <source>group(1)</source>
+            <translation>分区(1)</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Group(%1)</source>
+            <translation>分区(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty！</source>
+            <translation>分区名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename!</source>
+            <translation>名称重名，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveMergeGroup</name>
+        <message>
+            <source>Group Linkage</source>
+            <translation>分区联动</translation>
+        </message>
+        <message>
+            <source>GroupName:</source>
+            <translation>分区名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>group(%1)</source>
+            <translation>分区(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty!</source>
+            <translation>分区名称不能为空！</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name ,please rename!</source>
+            <translation>名称重名，请重新命名！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupNameBase</name>
+        <message>
+            <source>Group</source>
+            <translation>分区</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupReName</name>
+        <message>
+            <source> group name cannot be empty!</source>
+            <translation>分区名不能为空！</translation>
+        </message>
+        <message>
+            <source>Group name is a duplication name, please rename again.</source>
+            <translation>分区名称已经存在，请重新命名！</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGlobalGroupSetting</name>
+        <message>
+            <source>Global group setting mode</source>
+            <translation>全局分区设置模式</translation>
+        </message>
+        <message>
+            <source>Global group setting mode(the normal user cannot set)</source>
+            <translation>全局分区设置模式(普通用户登录不能设置)</translation>
+        </message>
+        <message>
+            <source>Open global group   </source>
+            <translation>打开全局分区</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
 </TS>

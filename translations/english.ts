@@ -2779,6 +2779,10 @@ Line %2, column %3</translation>
             <source>Screen Mapping Setting(The normal user cannot set</source>
             <translation>Screen Mapping Setting(The normal user cannot set</translation>
         </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
     </context>
     <context>
         <name>CTableWidgetScreenGroup</name>
@@ -4174,6 +4178,78 @@ If it is deleted, the information under that tag will also be deleted!</translat
             <source>Apply</source>
             <translation>Apply</translation>
         </message>
+        <message>
+            <source>The layer placed at the top</source>
+            <translation>The layer placed at the top</translation>
+        </message>
+        <message>
+            <source>The bottom of the layer set</source>
+            <translation>The bottom of the layer set</translation>
+        </message>
+        <message>
+            <source>The layer up</source>
+            <translation>The layer up</translation>
+        </message>
+        <message>
+            <source>The layer down</source>
+            <translation>The layer down</translation>
+        </message>
+        <message>
+            <source>The lock position</source>
+            <translation>The lock position</translation>
+        </message>
+        <message>
+            <source>Zoom into a single screen</source>
+            <translation>Zoom into a single screen</translation>
+        </message>
+        <message>
+            <source>Zoom to the screen</source>
+            <translation>Zoom to the screen</translation>
+        </message>
+        <message>
+            <source>To maximize to all screens</source>
+            <translation>To maximize to all screens</translation>
+        </message>
+        <message>
+            <source>All Windows and scaling to a single screen</source>
+            <translation>All Windows and scaling to a single screen</translation>
+        </message>
+        <message>
+            <source>Close all layers</source>
+            <translation>Close all layers</translation>
+        </message>
+        <message>
+            <source>Window Property</source>
+            <translation>Window Property</translation>
+        </message>
+        <message>
+            <source>Porperty</source>
+            <translation>Porperty</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</source>
+            <translation>No more than %1 layers of each entity screen video window. Click ok button to restore the original video window size!</translation>
+        </message>
+        <message>
+            <source>Remove all layers</source>
+            <translation>Remove all layers</translation>
+        </message>
+        <message>
+            <source>Sure to delete all layers?</source>
+            <translation>Sure to delete all layers?</translation>
+        </message>
     </context>
     <context>
         <name>CScreenLayoutMgr</name>
@@ -4544,11 +4620,39 @@ Click 'OK' button to restore the original video window size!</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Ok</translation>
         </message>
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Change background color</source>
+            <translation>Revise Background Color</translation>
+        </message>
+        <message>
+            <source>Change font and color</source>
+            <translation>Revise Font Color</translation>
+        </message>
+        <message>
+            <source>Current port background color</source>
+            <translation>Current Port Backgroud Color</translation>
+        </message>
+        <message>
+            <source>Preview port background color</source>
+            <translation>Pre-port Background Color</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>background:rgb(%1,%2,%3)</source>
+            <translation>background:rgb(%1,%2,%3)</translation>
+        </message>
+        <message>
+            <source>background: rgb(%1,%2,%3)</source>
+            <translation>background: rgb(%1,%2,%3)</translation>
         </message>
     </context>
     <context>
@@ -5010,6 +5114,948 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Set to auto search is not need to set remote network parameter!</source>
             <translation>Set to auto search is not need to set remote network parameter!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSplice</name>
+        <message>
+            <source>CDlgSplice</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Splice setting</source>
+            <translation>Splice setting</translation>
+        </message>
+        <message>
+            <source>Advance seting&gt;&gt;</source>
+            <translation>Advanced setting&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>splice setting1</source>
+            <translation>Splice setting 1</translation>
+        </message>
+        <message>
+            <source>splice setting2</source>
+            <translation>Splice setting 2</translation>
+        </message>
+        <message>
+            <source>splice setting3</source>
+            <translation>Splice setting 3</translation>
+        </message>
+        <message>
+            <source>splice setting4</source>
+            <translation>Splice setting 4</translation>
+        </message>
+        <message>
+            <source>splice setting5</source>
+            <translation>Splice setting 5</translation>
+        </message>
+        <message>
+            <source>Screen row column</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row column：</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen row cloumn</source>
+            <translation>Screen rows and columns</translation>
+        </message>
+        <message>
+            <source>Screen：</source>
+            <translation>Screens:</translation>
+        </message>
+        <message>
+            <source>Row</source>
+            <translation>Row</translation>
+        </message>
+        <message>
+            <source>Column</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Clomun</source>
+            <translation>Column</translation>
+        </message>
+        <message>
+            <source>Screen margin：</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Screen margin</source>
+            <translation>Screen margin</translation>
+        </message>
+        <message>
+            <source>Margin：</source>
+            <translation>Margin:</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Setting Pre-card Output Resolution Rate</source>
+            <translation>Setting Pre-card Output Resolution Rate</translation>
+        </message>
+        <message>
+            <source>Physics Screen counts cannot greater than 288！</source>
+            <translation>The number of screens cannot exceed 288!</translation>
+        </message>
+        <message>
+            <source>The normal user cannot set, please use advance user account login!</source>
+            <translation>The normal user cannot set, please use advance user account login!</translation>
+        </message>
+        <message>
+            <source>Set succeed!</source>
+            <translation>Set succeed!</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgLargeScreenOperation</name>
+        <message>
+            <source>大屏幕控制</source>
+            <translation>Large screen control</translation>
+        </message>
+        <message>
+            <source>大屏幕序号</source>
+            <translation>Large screen serial number</translation>
+        </message>
+        <message>
+            <source>先行后列顺序</source>
+            <translation>"Row First Column Second" Order</translation>
+        </message>
+        <message>
+            <source>先列后行顺序</source>
+            <translation>"Column First Row Second" Order</translation>
+        </message>
+        <message>
+            <source>先行后列矩阵</source>
+            <translation>"Row First Column Second" Matrix</translation>
+        </message>
+        <message>
+            <source>先列后行矩阵</source>
+            <translation>"Column First Row Second" Matrix</translation>
+        </message>
+        <message>
+            <source>1   2   3</source>
+            <translation>1   2   3</translation>
+        </message>
+        <message>
+            <source>4   5   6</source>
+            <translation>4   5   6</translation>
+        </message>
+        <message>
+            <source>1   3   5</source>
+            <translation>1   3   5</translation>
+        </message>
+        <message>
+            <source>2   4   6</source>
+            <translation>2   4   6</translation>
+        </message>
+        <message>
+            <source>11  12  13</source>
+            <translation>11  12  13</translation>
+        </message>
+        <message>
+            <source>21  22  23</source>
+            <translation>21  22  23</translation>
+        </message>
+        <message>
+            <source>11  21  31</source>
+            <translation>11  21  31</translation>
+        </message>
+        <message>
+            <source>12  22  32</source>
+            <translation>12  22  32</translation>
+        </message>
+        <message>
+            <source>大屏幕功能设置</source>
+            <translation>Large Screen Function Setting</translation>
+        </message>
+        <message>
+            <source>通讯延时(ms)</source>
+            <translation>Communication delay (ms)</translation>
+        </message>
+        <message>
+            <source>允许单独开关屏幕*</source>
+            <translation>Allows individual switching of screens*</translation>
+        </message>
+        <message>
+            <source>允许对屏幕调整*</source>
+            <translation>Allows screen adjustments*</translation>
+        </message>
+        <message>
+            <source>通道设置</source>
+            <translation>Channel Setting</translation>
+        </message>
+        <message>
+            <source>允许通道切换</source>
+            <translation>Allows channel switching</translation>
+        </message>
+        <message>
+            <source>允许内置拼接</source>
+            <translation>Allows built-in splicing</translation>
+        </message>
+        <message>
+            <source>已经连接矩阵</source>
+            <translation>Matrix already connected</translation>
+        </message>
+        <message>
+            <source>端口连接</source>
+            <translation>port connection</translation>
+        </message>
+        <message>
+            <source>*对特定的屏幕有效</source>
+            <translation>* Works on specific screens</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>通道名称</source>
+            <translation>Channel Name</translation>
+        </message>
+        <message>
+            <source>内置拼接*</source>
+            <translation>Built-in splicing*</translation>
+        </message>
+        <message>
+            <source>连接矩阵</source>
+            <translation>connection matrix</translation>
+        </message>
+        <message>
+            <source>畅锐小屏监控系统协议</source>
+            <translation>Chang Rui small screen monitoring system agreement</translation>
+        </message>
+        <message>
+            <source>图像拼接处理器协议V1.2</source>
+            <translation>Image Splicing Processor Protocol V1.2</translation>
+        </message>
+        <message>
+            <source>MV图像处理协议V1.0</source>
+            <translation>MV Image Processing Protocol V1.0</translation>
+        </message>
+        <message>
+            <source>中达|台达</source>
+            <translation>Zhongda|Taida</translation>
+        </message>
+        <message>
+            <source>监控板数据协议格式</source>
+            <translation>Monitor Board Data Protocol Format</translation>
+        </message>
+        <message>
+            <source>长虹拼接屏幕协议</source>
+            <translation>Changhong Splicing Screen Protocol</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSMOutputChannel</name>
+        <message>
+            <source>屏幕-矩阵-通道设置</source>
+            <translation>Screen-Matrix-Channel Settings</translation>
+        </message>
+        <message>
+            <source>屏幕号</source>
+            <translation>Screen Num</translation>
+        </message>
+        <message>
+            <source>矩阵输出端口</source>
+            <translation>Matrix Output Port</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgPreviewCardSetUp</name>
+        <message>
+            <source>Preview setting</source>
+            <translation>Preview setting</translation>
+        </message>
+        <message>
+            <source>Preview card IP</source>
+            <translation>Preview card IP</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Preview network setting</source>
+            <translation>Preview network setting</translation>
+        </message>
+        <message>
+            <source>Preview echo setting</source>
+            <translation>Preview HDMI echo setting</translation>
+        </message>
+        <message>
+            <source>PreviewSplit</source>
+            <translation>Preview HDMI Split</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP address：</translation>
+        </message>
+        <message>
+            <source>Port：</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>Gateway:</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>Mask：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>Mac：</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>Restore Default</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Auto</translation>
+        </message>
+        <message>
+            <source>SixteenScreen</source>
+            <translation>Sixteen</translation>
+        </message>
+        <message>
+            <source>TwentyfiveScreen</source>
+            <translation>Twentyfive</translation>
+        </message>
+        <message>
+            <source>ThirtySixScreen</source>
+            <translation>ThirtySix</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>请检查Ip设置</source>
+            <translation>Please check IP settings</translation>
+        </message>
+        <message>
+            <source>请检查网关设置</source>
+            <translation>Please check gateway settings</translation>
+        </message>
+        <message>
+            <source>请输入规范的子网掩码</source>
+            <translation>Please enter the standard subnet mask</translation>
+        </message>
+        <message>
+            <source>设置成功!</source>
+            <translation>Setup successful!</translation>
+        </message>
+        <message>
+            <source>预览卡已经重置，请重新启动设备</source>
+            <translation>The preview card has been reset, please restart the device</translation>
+        </message>
+        <message>
+            <source>已初始化配置,请点击应用来确认初始化</source>
+            <translation>The initial configuration is complete. Please click Apply to confirm the initialization</translation>
+        </message>
+        <message>
+            <source>保存失败——重置数据库失败</source>
+            <translation>Save failed-failed to reset the database</translation>
+        </message>
+        <message>
+            <source>保存失败—— 写入失败</source>
+            <translation>Save failed-write failed</translation>
+        </message>
+        <message>
+            <source>正在获取中...</source>
+            <translation>Fetching...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlg_OpenWindowItemProperty</name>
+        <message>
+            <source>Window info</source>
+            <translation>Window info</translation>
+        </message>
+        <message>
+            <source>Window id:</source>
+            <translation>Window id:</translation>
+        </message>
+        <message>
+            <source>Layer:</source>
+            <translation>Layer:</translation>
+        </message>
+        <message>
+            <source>Window coordinates</source>
+            <translation>Window coordinates</translation>
+        </message>
+        <message>
+            <source>X:</source>
+            <translation>X:</translation>
+        </message>
+        <message>
+            <source>Y:</source>
+            <translation>Y:</translation>
+        </message>
+        <message>
+            <source>Window size</source>
+            <translation>Window size</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Width:</translation>
+        </message>
+        <message>
+            <source>Height：</source>
+            <translation>Height:</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Minimum width is 200，minimum height is 100.</source>
+            <translation>Minimum width is 200, minimum height is 100.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+        <message>
+            <source>Current: </source>
+            <translation>Current: </translation>
+        </message>
+        <message>
+            <source>Preview：</source>
+            <translation>Preview:</translation>
+        </message>
+        <message>
+            <source>Video:</source>
+            <translation>Video:</translation>
+        </message>
+        <message>
+            <source>Audio:</source>
+            <translation>Audio:</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSceneMatrix</name>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+        <message>
+            <source>Item Is Enabled</source>
+            <translation>Item Is Enabled</translation>
+        </message>
+        <message>
+            <source>Item Is Disabled</source>
+            <translation>Item Is Disabled</translation>
+        </message>
+        <message>
+            <source>Center Video</source>
+            <translation>Center Video</translation>
+        </message>
+        <message>
+            <source>unknow</source>
+            <translation>unknow</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixPlanSet</name>
+        <message>
+            <source>Matrix plan preview mode</source>
+            <translation>Matrix plan preview mode</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Open signal preSwitch   </source>
+            <translation>Open signal preSwitch   </translation>
+        </message>
+        <message>
+            <source>Matrix plan set</source>
+            <translation>Matrix plan set</translation>
+        </message>
+        <message>
+            <source>Matrix plan preview mode(the normal user cannot set)</source>
+            <translation>Matrix plan preview mode(the normal user cannot set)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgMatrixSetting</name>
+        <message>
+            <source>矩阵设置</source>
+            <translation>Matrix settings</translation>
+        </message>
+        <message>
+            <source>DVI矩阵设置</source>
+            <translation>DVI Matrix Setting</translation>
+        </message>
+        <message>
+            <source>Video矩阵设置</source>
+            <translation>Video Matrix Setting</translation>
+        </message>
+        <message>
+            <source>VGA矩阵设置</source>
+            <translation>VGA Matrix Setting</translation>
+        </message>
+        <message>
+            <source>RGB矩阵设置</source>
+            <translation>RGB Matrix Setting</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>DVI矩阵已连接</source>
+            <translation>DVI matrix connected</translation>
+        </message>
+        <message>
+            <source>VGA矩阵已连接</source>
+            <translation>VGA Matrix Connected</translation>
+        </message>
+        <message>
+            <source>Video矩阵已连接</source>
+            <translation>Video Matrix Connected</translation>
+        </message>
+        <message>
+            <source>RGB矩阵已连接</source>
+            <translation>RGB Matrix Connected</translation>
+        </message>
+        <message>
+            <source>COM1</source>
+            <translation>COM1</translation>
+        </message>
+        <message>
+            <source>255.255.255.255</source>
+            <translation>255.255.255.0</translation>
+        </message>
+        <message>
+            <source>18805</source>
+            <translation>18805</translation>
+        </message>
+        <message>
+            <source>输出通道：</source>
+            <translation>Output Channel:</translation>
+        </message>
+        <message>
+            <source>淳中科技通信协议</source>
+            <translation>Chun Chung Technology Communication Protocol</translation>
+        </message>
+        <message>
+            <source>中光学通信协议[A]</source>
+            <translation>Medium-optical communication protocols [A]</translation>
+        </message>
+        <message>
+            <source>彩讯通信协议[A]</source>
+            <translation>Cai Xun communications protocol [A]</translation>
+        </message>
+        <message>
+            <source>深圳英飞泰克[多媒体通讯协议]</source>
+            <translation>Shenzhen Infotec [multimedia communication protocol]</translation>
+        </message>
+        <message>
+            <source>深圳深安立通[ADT8096X]</source>
+            <translation>Shenzhen SHENZHEN ANLITONG [ADT8096X]</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议1.0[第三方]</source>
+            <translation>Pangu Matrix Protocol 1.0 [Third Party]</translation>
+        </message>
+        <message>
+            <source>海康数字矩阵</source>
+            <translation>Hikvision Digital Matrix</translation>
+        </message>
+        <message>
+            <source>Honeywell矩阵协议</source>
+            <translation>Honeywell Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>爱特矩阵协议</source>
+            <translation>AIT Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>Extron协议</source>
+            <translation>Extron Protocol</translation>
+        </message>
+        <message>
+            <source>SISO安防监控设备控制协议</source>
+            <translation>SISO Security and Surveillance Equipment Control Protocol</translation>
+        </message>
+        <message>
+            <source>哈尔滨优视安防</source>
+            <translation>Harbin UVision Security</translation>
+        </message>
+        <message>
+            <source>TC8800系列矩阵控制协议</source>
+            <translation>TC8800 Series Matrix Control Protocol</translation>
+        </message>
+        <message>
+            <source>DVR通讯协议</source>
+            <translation>DVR Communication Protocol</translation>
+        </message>
+        <message>
+            <source>CROSSPOINT控制通讯协议</source>
+            <translation>CROSSPOINT control communication protocol</translation>
+        </message>
+        <message>
+            <source>彩讯TMX系列矩阵</source>
+            <translation>ColorMatrix TMX Series Matrix</translation>
+        </message>
+        <message>
+            <source>北京利国电子</source>
+            <translation>Beijing Liguo Electronics</translation>
+        </message>
+        <message>
+            <source>SHW矩阵</source>
+            <translation>SHW Matrix</translation>
+        </message>
+        <message>
+            <source>安科特通讯协议</source>
+            <translation>Ancotte Communication Protocol</translation>
+        </message>
+        <message>
+            <source>卓野多媒体通讯协议</source>
+            <translation>Chrono Multimedia Communications Protocol</translation>
+        </message>
+        <message>
+            <source>东平矩阵通讯协议</source>
+            <translation>Dongping Matrix Communication Protocol</translation>
+        </message>
+        <message>
+            <source>明控矩阵协议</source>
+            <translation>Explicit Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>第三方控制矩阵通讯协议</source>
+            <translation>Third-party control matrix communication protocols</translation>
+        </message>
+        <message>
+            <source>VX-RGB-232</source>
+            <translation>VX-RGB-232</translation>
+        </message>
+        <message>
+            <source>宏控矩阵</source>
+            <translation>macromatrix (math.)</translation>
+        </message>
+        <message>
+            <source>Video96-32矩阵</source>
+            <translation>Video96-32 Matrix</translation>
+        </message>
+        <message>
+            <source>Volmira信协议</source>
+            <translation>Volmira Communication Protocol</translation>
+        </message>
+        <message>
+            <source>先唐ZT2.0协议</source>
+            <translation>CCTF ZT2.0 Protocol</translation>
+        </message>
+        <message>
+            <source>盘古矩阵协议2.0</source>
+            <translation>Pangu Matrix Protocol 2.0</translation>
+        </message>
+        <message>
+            <source>Samplex矩阵协议</source>
+            <translation>Samplex Matrix Protocol</translation>
+        </message>
+        <message>
+            <source>矩阵切换控制系统协议</source>
+            <translation>Matrix Switching Control System Protocol</translation>
+        </message>
+        <message>
+            <source>高速球-系统控制系统协议</source>
+            <translation>High Speed Dome-System Control System Protocol</translation>
+        </message>
+        <message>
+            <source>克莱默(KRAMER)</source>
+            <translation>KRAMER</translation>
+        </message>
+        <message>
+            <source>1200</source>
+            <translation>1200</translation>
+        </message>
+        <message>
+            <source>2400</source>
+            <translation>2400</translation>
+        </message>
+        <message>
+            <source>4800</source>
+            <translation>4800</translation>
+        </message>
+        <message>
+            <source>9600</source>
+            <translation>9600</translation>
+        </message>
+        <message>
+            <source>19200</source>
+            <translation>19200</translation>
+        </message>
+        <message>
+            <source>38400</source>
+            <translation>38400</translation>
+        </message>
+        <message>
+            <source>57600</source>
+            <translation>57600</translation>
+        </message>
+        <message>
+            <source>115200</source>
+            <translation>115200</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSetText</name>
+        <message>
+            <source>Set Text</source>
+            <translation>Set Text</translation>
+        </message>
+        <message>
+            <source>Change font</source>
+            <translation>Revise Font</translation>
+        </message>
+        <message>
+            <source>Bold</source>
+            <translation>Bold</translation>
+        </message>
+        <message>
+            <source>Italic</source>
+            <translation>Italic</translation>
+        </message>
+        <message>
+            <source>Underline</source>
+            <translation>Underline</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Default</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTreeWidgetGroup</name>
+        <message>
+            <source>Delete Group</source>
+            <translation>Delete partition</translation>
+        </message>
+        <message>
+            <source>Rename(F2)</source>
+            <translation>Rename(F2)</translation>
+        </message>
+        <message>
+            <source>Delete List</source>
+            <translation>Delete List</translation>
+        </message>
+        <message>
+            <source>The global partition management</source>
+            <translation>Partition management use globally</translation>
+        </message>
+        <message>
+            <source>Delete all group</source>
+            <translation>Delete all partition</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete all group?</source>
+            <translation>Whether to delete all partition?</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>All the output port of the partition:
+</source>
+            <translation>All output ports of the partition:</translation>
+        </message>
+        <message>
+            <source>There does not exist the output port of:
+</source>
+            <translation>Non-exist port:</translation>
+        </message>
+        <message>
+            <source>Whether to remove the partition?</source>
+            <translation>Whether to delete the partition?</translation>
+        </message>
+        <message>
+            <source>song typeface</source>
+            <translation>song typeface</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveGroup</name>
+        <message>
+            <source>New Group</source>
+            <translation>Create a New Partition</translation>
+        </message>
+        <message>
+            <source>Group Name:</source>
+            <translation>Partition Name:</translation>
+        </message>
+        <message>
+            <source>group(1)</source>
+            <translation>Partition(1)</translation>
+        </message>
+        <message>
+            <source>YES</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Group(%1)</source>
+            <translation>Partition(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty！</source>
+            <translation>Partition name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name, please rename!</source>
+            <translation>Rename name already exists, please rename!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgSaveMergeGroup</name>
+        <message>
+            <source>Group Linkage</source>
+            <translation>Partition Combination(Randomly assigne colors)</translation>
+        </message>
+        <message>
+            <source>GroupName:</source>
+            <translation>Partition Name</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>group(%1)</source>
+            <translation>Partition(%1)</translation>
+        </message>
+        <message>
+            <source>Group name cannot be empty!</source>
+            <translation>Partition name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>The name is a duplication name ,please rename!</source>
+            <translation>Rename name has already existed,please rename it!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupNameBase</name>
+        <message>
+            <source>Group</source>
+            <translation>Partition</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGroupReName</name>
+        <message>
+            <source> group name cannot be empty!</source>
+            <translation>Name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Group name is a duplication name, please rename again.</source>
+            <translation>Rename name has already exist,please rename again!</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgGlobalGroupSetting</name>
+        <message>
+            <source>Global group setting mode</source>
+            <translation>Global partition settings</translation>
+        </message>
+        <message>
+            <source>Global group setting mode(the normal user cannot set)</source>
+            <translation>Global partition settings(Ordinary user login can not set)</translation>
+        </message>
+        <message>
+            <source>Open global group   </source>
+            <translation>Open Global Partition</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

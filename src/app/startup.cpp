@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "cbasehost.h"
+
 #include "apppaths.h"
 #include "cdatadirectconnecttotalmgr.h"
 #include "cdatamatrixoutputmgr.h"
@@ -41,6 +43,10 @@ void createGlobalManagers()
     g_pItemOpenWindowTotalMgr = new CItemOpenWindowTotalMgr();
     g_pProjectChangeFlags = new ProjectChangeFlags();
     g_pSaveOutputGroup = new CSaveOutputGroup();
+    // The gateway switches only inputs the input-port model knows.
+    CBaseHost::instance()->inputPortLookup = [](int port) {
+        return g_pTreeWidgetSignalMgr && g_pTreeWidgetSignalMgr->findByPort(port);
+    };
 }
 
 QString defaultProjectPath(int instance)

@@ -56,6 +56,9 @@ public:
         // The port dialogs of an output (background colour, test pattern).
         std::function<void(int port)> openNoSignalOutput;
         std::function<void(int port)> openGraphicalTestMode;
+        // The splice dialog (rows, columns and margins of the walls), which
+        // the main window owns.
+        std::function<void()> openSpliceSetting;
     };
 
     // One group's record besides its virtual grid and screen type.
@@ -185,6 +188,7 @@ private slots:
     void on_pushButton_Sub_Y_Logic_clicked();
     void on_lineEdit_X_Logic_textEdited(const QString &text);
     void on_lineEdit_Y_Logic_textEdited(const QString &text);
+    void on_pushButton_SpliceSetting_clicked();
 
     void on_tblGroup1_clicked(const QModelIndex &index);
     void on_tblGroup2_clicked(const QModelIndex &index);

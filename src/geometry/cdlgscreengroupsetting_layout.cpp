@@ -323,6 +323,12 @@ void CDlgScreenGroupSetting::typeVirtual(bool columnsChanged, const QString &tex
     sendLogicVir(g + 1, rows[g], columns[g]);
 }
 
+void CDlgScreenGroupSetting::on_pushButton_SpliceSetting_clicked()
+{
+    if (m_hooks.openSpliceSetting)
+        m_hooks.openSpliceSetting();
+}
+
 void CDlgScreenGroupSetting::on_pushButton_Add_X_Logic_clicked()
 {
     stepVirtual(true, 1);

@@ -395,7 +395,9 @@ signals:
 
 public:
     // ---- device-state fields (public: read by many views) ----
-    bool connected = false;            // written by the main window's title setter
+    // Written by the main window's title setter; also read by the preview
+    // decoders on their own threads.
+    std::atomic<bool> connected{false};
     QByteArray storageBuffer;          // device-database transfer in progress
     bool storageReceiving = false;
     bool &closeAllPending = pendingWindowEchoes().closeAll;

@@ -12,12 +12,10 @@ CReplyEffects::CReplyEffects(QObject *parent)
 
 void CReplyEffects::attach(CReplyDecoder *decoder)
 {
-    connect(decoder, &CReplyDecoder::si_protocolVersion, this, &CReplyEffects::sl_protocolVersion,
-            Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_deviceType, this, &CReplyEffects::sl_deviceType,
-            Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_matrixSize, this, &CReplyEffects::sl_matrixSize,
-            Qt::QueuedConnection);
+    const Qt::ConnectionType type = decoder->receiverConnection();
+    connect(decoder, &CReplyDecoder::si_protocolVersion, this, &CReplyEffects::sl_protocolVersion, type);
+    connect(decoder, &CReplyDecoder::si_deviceType, this, &CReplyEffects::sl_deviceType, type);
+    connect(decoder, &CReplyDecoder::si_matrixSize, this, &CReplyEffects::sl_matrixSize, type);
 }
 
 void CReplyEffects::sl_protocolVersion(float version)

@@ -8,7 +8,7 @@
 class CReplyDecoder;
 
 // The GUI-thread side of reply decoding. The analysis thread only decodes and
-// emits; this object receives those signals through queued connections, in
+// emits; this object receives those signals in the GUI thread, in
 // reply order, and carries out what each reply means: it updates the
 // run-time state and the link flags and raises the signals that the main
 // window and its dialogs connect to (the notifications of decoded replies).
@@ -23,8 +23,9 @@ class CReplyEffects : public QObject
 public:
     explicit CReplyEffects(QObject *parent = nullptr);
 
-    // Connects the decoder's signals, always queued: effects never run inside
-    // a parse pass, whichever thread runs the pass.
+    // Connects the decoder's signals queued, or, when the decoder hands its
+    // passes over to this thread, directly to the hand-over: either way
+    // effects never run inside a parse pass (CReplyDecoder::receiverConnection).
     void attach(CReplyDecoder *decoder);
 
 public slots:

@@ -25,12 +25,13 @@ CReplyRelay::CReplyRelay(CReplyEffects *notifications, QObject *parent)
 
 void CReplyRelay::attach(CReplyDecoder *decoder)
 {
-    connect(decoder, &CReplyDecoder::si_networkReply, this, &CReplyRelay::sl_networkReply, Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_subtitleReply, this, &CReplyRelay::sl_subtitleReply, Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_overlayReply, this, &CReplyRelay::sl_overlayReply, Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_edidReply, this, &CReplyRelay::sl_edidReply, Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_wallReply, this, &CReplyRelay::sl_wallReply, Qt::QueuedConnection);
-    connect(decoder, &CReplyDecoder::si_echoReply, this, &CReplyRelay::sl_echoReply, Qt::QueuedConnection);
+    const Qt::ConnectionType type = decoder->receiverConnection();
+    connect(decoder, &CReplyDecoder::si_networkReply, this, &CReplyRelay::sl_networkReply, type);
+    connect(decoder, &CReplyDecoder::si_subtitleReply, this, &CReplyRelay::sl_subtitleReply, type);
+    connect(decoder, &CReplyDecoder::si_overlayReply, this, &CReplyRelay::sl_overlayReply, type);
+    connect(decoder, &CReplyDecoder::si_edidReply, this, &CReplyRelay::sl_edidReply, type);
+    connect(decoder, &CReplyDecoder::si_wallReply, this, &CReplyRelay::sl_wallReply, type);
+    connect(decoder, &CReplyDecoder::si_echoReply, this, &CReplyRelay::sl_echoReply, type);
 }
 
 void CReplyRelay::setEdidServer(CTcpEDIDServer *server)

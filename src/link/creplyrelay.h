@@ -18,8 +18,8 @@ class CReplyEffects;
 
 // The GUI-thread side of the network-setting, hardware-address, subtitle,
 // overlay, EDID, wall-geometry and switch-echo replies. The analysis thread
-// only decodes them; this object receives the decoded values through queued
-// connections, in reply order, and carries out what each reply means: it
+// only decodes them; this object receives the decoded values in the GUI
+// thread, in reply order, and carries out what each reply means: it
 // writes the gateway's per-wall tables, relays EDID frames to the relay
 // server's client, updates a preview cell, and raises the signals that the
 // main window and its dialogs connect to. The notifications that
@@ -42,8 +42,9 @@ public:
     // `notifications` raises the notifications it declares; it must outlive this object.
     explicit CReplyRelay(CReplyEffects *notifications, QObject *parent = nullptr);
 
-    // Connects the decoder's signals of these reply families, always queued:
-    // effects never run inside a parse pass, whichever thread runs it.
+    // Connects the decoder's signals of these reply families as
+    // CReplyDecoder::receiverConnection says: effects never run inside a
+    // parse pass, whichever thread runs it.
     void attach(CReplyDecoder *decoder);
 
     // The server whose client receives EDID frames; null (or a destroyed

@@ -11,9 +11,11 @@ CThreadAnalysisData::CThreadAnalysisData(QObject *parent)
     , m_effects(new CReplyEffects(this))
     , m_relay(new CReplyRelay(m_effects, this))
 {
+    // Each pass's replies reach this (the GUI) thread in one hand-over; the
+    // receivers then run directly as the hand-over emits, in reply order.
+    m_decoder.deliverPassesTo(this);
     m_effects->attach(&m_decoder);
     m_relay->attach(&m_decoder);
-    // Re-emitted from the analysis thread; the client's slot is reached queued.
     connect(&m_decoder, &CReplyDecoder::si_receiveHeartBeat, this, &CThreadAnalysisData::si_receiveHeartBeat,
             Qt::DirectConnection);
 }

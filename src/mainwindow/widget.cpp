@@ -52,6 +52,7 @@ Widget::Widget(QWidget *parent)
     prepareViews();
     installWallHooks();
     installSignalHooks();
+    installMatrixHooks();
     createPlanToggleButton();
     connectControls();
     finishPanels();
@@ -80,6 +81,7 @@ Widget::~Widget()
         dragAssistControls = nullptr;
     removeWallHooks();
     removeSignalHooks();
+    removeMatrixHooks();
 
     delete ui;
     // Objects built without a parent go with the window, so a timer never

@@ -214,9 +214,6 @@ public:
     // Frame sinks of the preview card dialog; false when the picture went nowhere.
     bool updateMatrixPreviewImage(const QImage &picture, int input);
     bool updateWallPreviewImage(const QImage &picture, int input);
-    // A decode thread delivered a frame; any thread may call it.
-    void markPreviewFramesSeen() { m_bPreviewFramesSeen = true; }
-    bool previewFramesSeen() const { return m_bPreviewFramesSeen; }
     // Set by a press on an open-window scene, cleared by the release.
     bool wallPressed() const { return m_bWallPressed != 0; }
     void setWallPressed(bool pressed) { m_bWallPressed = pressed ? 1 : 0; }
@@ -502,6 +499,9 @@ private:
     // The input tree's and the port dialogs' questions to this window (widget_signalhooks.cpp).
     void installSignalHooks();
     void removeSignalHooks();
+    // The matrix page's questions to this window (widget_matrixhooks.cpp).
+    void installMatrixHooks();
+    void removeMatrixHooks();
     // Opens the dialogs of the other libraries that the input tree's menu asks for.
     void connectInputTreeDialogs();
     void createPlanToggleButton();
@@ -517,6 +517,7 @@ private:
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
     void readWallNames();
+    void installSpliceHooks();
     void installSpliceResolutionHooks();
     // Filled in by the work that owns each of them.
     void loadScreenWalls();
@@ -628,8 +629,6 @@ private:
     // text ("(Connected)", ...); empty before the first one.
     QString m_strLinkState;
     bool m_bFullScreen = false;
-    // Set by a preview decode thread, read by the repaint timer.
-    std::atomic<bool> m_bPreviewFramesSeen{false};
     unsigned char m_bWallPressed = 0;
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.

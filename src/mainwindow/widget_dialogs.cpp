@@ -78,7 +78,14 @@ void Widget::initDialogs()
         dialog.setPort(port, 2);
         dialog.exec();
     };
+    groupHooks.openSpliceSetting = [this] {
+        QStringList names;
+        for (int wall = 1; wall <= 5; ++wall)
+            names.append(getScreenWallName(wall));
+        m_pDlgSplice->openForWall(g_pRuntimeState ? g_pRuntimeState->currentWall() : 1, names);
+    };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
+    installSpliceHooks();
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
     m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
@@ -115,6 +122,23 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+void Widget::installSpliceHooks()
+{
+    // The splice dialog sits below this window: the user, the wall view and
+    // the screen groups reach it through these.
+    m_pDlgSplice->setScreenGroupDialog(m_pDlgScreenGroupSetting);
+    CDlgSplice::Hooks hooks;
+    hooks.userLevel = [this] { return updateUserLevel(); };
+    hooks.refreshJointView = [this](bool all) { refreshJointView(all); };
+    hooks.updateJointViewLayout = [this](const int rows[5], const int columns[5], const QList<bool> &changed) {
+        updateJointViewLayout(rows, columns, changed);
+    };
+    hooks.setWallMargins = [this](const int margins[5]) {
+        setWallMargins(margins[0], margins[1], margins[2], margins[3], margins[4]);
+    };
+    m_pDlgSplice->setHooks(hooks);
 }
 
 void Widget::installSpliceResolutionHooks()

@@ -19,8 +19,10 @@
 #include "cmainview.h"
 #include "cscenematrix.h"
 #include "cdlgipsetting.h"
+#include "cdlgpreviewcardsetup.h"
 #include "cvideopreviewwidget.h"
 #include "cvideopreviewwidgetmgr.h"
+#include "mainwindowaccess.h"
 #include "runtimestate.h"
 
 #include <QGroupBox>
@@ -56,6 +58,13 @@ void Widget::connectPreviewControls()
     // and replays the streams once the card has restarted.
     connect(m_pDlgIPSetting, &CDlgIPSetting::si_restartPreviewMovies, panel, &CVideoPreviewWidget::restartLoadMovies);
     connect(m_pDlgIPSetting, &CDlgIPSetting::si_RePlayVideo, panel, &CVideoPreviewWidget::sl_RePlayVideo);
+
+    // The preview card dialog's frame tick feeds the cells and, through the
+    // window, the wall windows and matrix cells of the same inputs.
+    m_pDlgPreviewCardSetUp->setPreviewPanel(panel);
+    m_pDlgPreviewCardSetUp->setFrameSinks(
+        [this](const QImage &picture, int input) { updateWallPreviewImage(picture, input); },
+        [this](const QImage &picture, int input) { updateMatrixPreviewImage(picture, input); });
 }
 
 void Widget::on_showHideVideoBtn_clicked()
@@ -181,7 +190,7 @@ void Widget::sl_UpdataJointViewTimer()
     if (!m_pHelpNavigation->isHidden())
         return;
     CBaseHost *host = CBaseHost::instance();
-    if (!host->previewCardPresent.load() || isBusy() || !m_bPreviewFramesSeen.load())
+    if (!host->previewCardPresent.load() || isBusy() || !MainWindowAccess::previewLive())
         return;
 
     if (ui->JointView->isHidden()) {

@@ -6,6 +6,7 @@
 #include "ui_widget.h"
 #include "carrangeview.h"
 #include "cdatainputitem.h"
+#include "cdlginpropery.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplice.h"
 #include "cdlgsplicesetresolution.h"
@@ -15,6 +16,7 @@
 #include "cusableportmgr.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 #include "wallhooks.h"
 
 namespace {
@@ -32,7 +34,7 @@ void Widget::installWallHooks()
     WallHooks::Hooks hooks;
     CArrangeView *view = ui->JointView;
     hooks.jointView = [view] { return view; };
-    hooks.previewFramesSeen = [this] { return m_bPreviewFramesSeen.load(); };
+    hooks.previewFramesSeen = [] { return MainWindowAccess::previewLive(); };
     hooks.setScaleSliderValue = [this](double value) { setScaleSliderValue(value); };
     hooks.userLevel = [this] { return updateUserLevel(); };
     hooks.hasRight = [this](int right) { return hasRight(right); };
@@ -87,14 +89,16 @@ void Widget::installWallHooks()
                 &Widget::sl_LEdtOtherScreen_Change, Qt::UniqueConnection);
     };
     hooks.wallLayoutApplied = [this](int wall, int rows, int columns, int margin, int width, int height) {
-        m_pDlgSplice->rows[wall - 1] = rows;
-        m_pDlgSplice->columns[wall - 1] = columns;
-        m_pDlgSplice->marginPix[wall - 1] = margin;
         emit m_pDlgSplice->si_setRowColumn(wall - 1, rows, columns);
+        emit m_pDlgSplice->si_setScreenMarginPix(wall, margin);
         m_pDlgSpliceSetResolution->setWallResolution(wall - 1, width, height);
         emit m_pDlgScreenGroupSetting->si_setRowColumn(wall - 1, rows, columns);
     };
     hooks.delayMsec = [this](int ms) { delayMsec(ms); };
+    hooks.showInputProperty = [](int port) {
+        CDlgInPropery dialog(port);
+        dialog.exec();
+    };
     WallHooks::install(hooks);
 }
 

@@ -21,6 +21,7 @@
 #include "cdlgpreviewcardsetup.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplicecaptionsetting.h"
+#include "cdlgsplice.h"
 #include "cdlgsplicesetresolution.h"
 #include "cportreplyeffects.h"
 #include "creplyeffects.h"
@@ -85,6 +86,9 @@ void Widget::connectReplyReceivers()
 
         // The character box answers fill the hidden character box dialog.
         CReplyEffects *effects = analysis->replyEffects();
+        // The splice dialog takes the preview resolution answer before any
+        // other receiver.
+        connect(effects, &CReplyEffects::si_setPreviewResolution, m_pDlgSplice, &CDlgSplice::setPreviewResolution);
         CDlgInputSignalSet *charBox = m_pDlgInputSignalSet;
         connect(effects, &CReplyEffects::si_InitRGB, charBox, &CDlgInputSignalSet::si_InitRGB);
         connect(effects, &CReplyEffects::si_InitPosition, charBox, &CDlgInputSignalSet::si_InitPosition);

@@ -12,20 +12,43 @@ const QImage &placeholderImage()
 
 void CDataMatrixOutput::setCurrentImage(const QImage &image)
 {
-    m_currentImage = image;
+    if (!m_bImageUpdate)
+        return;
+    m_bImageBusy = true;
+    // A deep copy: the decoder reuses its frame buffer for the next frame.
+    m_currentImage = image.copy(0, 0, image.width(), image.height());
+    m_bImageBusy = false;
 }
 
 void CDataMatrixOutput::setPreviewImage(const QImage &image)
 {
-    m_previewImage = image;
+    if (!m_bImageUpdate)
+        return;
+    m_bImageBusy = true;
+    m_previewImage = image.copy(0, 0, image.width(), image.height());
+    m_bImageBusy = false;
 }
 
 void CDataMatrixOutput::resetCurrentImage()
 {
+    if (!m_bImageUpdate)
+        return;
+    m_bImageBusy = true;
     m_currentImage = placeholderImage();
+    m_bImageBusy = false;
 }
 
 void CDataMatrixOutput::resetPreviewImage()
 {
+    if (!m_bImageUpdate)
+        return;
+    m_bImageBusy = true;
+    m_previewImage = placeholderImage();
+    m_bImageBusy = false;
+}
+
+void CDataMatrixOutput::blankPictures()
+{
+    m_currentImage = placeholderImage();
     m_previewImage = placeholderImage();
 }

@@ -2,9 +2,15 @@
 
 #include <QDialog>
 
-// The global group mode dialog.
-// The main window builds it hidden and owns it. Only the construction exists
-// so far; its form and behaviour come with matrix switching.
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The global group mode dialog: one stored preference, the global use of
+// the output groups. A change of the box is stored at once (run-time flag
+// and "MatrixPlanGroup/IsGloabalUse"), except while the box is first
+// filled. The main window builds it hidden and owns it. Built in code.
 class CDlgGlobalGroupSetting : public QDialog
 {
     Q_OBJECT
@@ -12,14 +18,37 @@ class CDlgGlobalGroupSetting : public QDialog
 public:
     explicit CDlgGlobalGroupSetting(QWidget *parent = nullptr);
 
-    // Presets the "Open global group" choice; users below administrator
-    // level (3) may not change it. The check box comes with the form.
-    void setGlobalChecked(bool checked) { m_globalChecked = checked; }
-    bool isGlobalChecked() const { return m_globalChecked; }
-    void applyUserLevel(int level) { m_editable = level == 3; }
-    bool isEditable() const { return m_editable; }
+    void setGlobalChecked(bool checked);
+    bool isGlobalChecked() const;
+    // Below level 2 the box is disabled for the rest of the run.
+    void applyUserLevel(int level);
+    bool isEditable() const;
+
+    QCheckBox *m_pChkGlobal = nullptr;
+    QGroupBox *m_pGroupBox = nullptr;
+    QLabel *m_pLblTitle = nullptr;
+    QPushButton *m_pBtnClose = nullptr;      // "Close"
+    QPushButton *m_pBtnTitleClose = nullptr;
+
+public slots:
+    void sl_StartPlanPreview(bool flag);
+    void sl_OK();
+    void sl_Close();
+    void sl_Cancel();
+    void sl_Close_Press();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    bool m_globalChecked = false;
-    bool m_editable = true;
+    void initUi();
+    void retranslate();
+
+    bool m_bSuppress = true;
+    bool m_bLocked = false; // a plain user was seen: the box stays disabled
+    bool m_bDragging = false;
+    int m_nDragX = 0;
+    int m_nDragY = 0;
 };

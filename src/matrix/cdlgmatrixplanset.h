@@ -2,9 +2,16 @@
 
 #include <QDialog>
 
-// The matrix plan mode dialog (signal pre-switch).
-// The main window builds it hidden and owns it. Only the construction exists
-// so far; its form and behaviour come with matrix switching.
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The matrix plan mode dialog: switches the matrix page between direct
+// switching and preSwitch mode, in which routing only stages inputs until
+// the preview switch sends them. Toggling applies at once; closing stores
+// the box in the run-time flag and recolours the matrix plans. Built in
+// code; frameless and moved by dragging its background.
 class CDlgMatrixPlanSet : public QDialog
 {
     Q_OBJECT
@@ -12,15 +19,37 @@ class CDlgMatrixPlanSet : public QDialog
 public:
     explicit CDlgMatrixPlanSet(QWidget *parent = nullptr);
 
-    // Presets the "Open signal preSwitch" choice; users below administrator
-    // level (3) may not change it. The check box, and the dialog's setting
-    // of the run-time flag, come with the form.
-    void setPreviewChecked(bool checked) { m_previewChecked = checked; }
-    bool isPreviewChecked() const { return m_previewChecked; }
-    void applyUserLevel(int level) { m_editable = level == 3; }
-    bool isEditable() const { return m_editable; }
+    // Fills the box with the current mode; the toggle this causes on the
+    // first opening is not applied.
+    void setPreviewChecked(bool checked);
+    bool isPreviewChecked() const;
+    // A user below level 2 sees the box disabled and why in the title.
+    void applyUserLevel(int level);
+    bool isEditable() const;
+
+    QCheckBox *m_pChkPreSwitch;
+    QPushButton *m_pBtnTitleClose;
+    QPushButton *m_pBtnClose;
+    QGroupBox *m_pGrpPlanSet;
+    QLabel *m_pLblTitle;
+
+public slots:
+    void sl_StartPlanPreview(bool flag);
+    void sl_Close();
+    void sl_OK();
+    void sl_Cancel();
+    void sl_Close_Press();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    bool m_previewChecked = false;
-    bool m_editable = true;
+    void retranslate();
+
+    bool m_bLoading = true;
+    bool m_bDragging = false;
+    int m_nDragX = 0;
+    int m_nDragY = 0;
 };

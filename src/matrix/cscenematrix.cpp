@@ -1,14 +1,20 @@
 #include "cscenematrix.h"
 
+#include "cardtypes.h"
 #include "cbasehost.h"
-#include "cdatabaseproject.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
-#include "cdlgsavepjtprogress.h"
 #include "citemmatrix.h"
+#include "csaveoutputgroup.h"
+#include "matrixhooks.h"
 #include "projectchangeflags.h"
+#include "runtimestate.h"
 
-#include <QSqlQuery>
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QSet>
+
+#include <algorithm>
 #include <QTextCharFormat>
 #include <QtMath>
 
@@ -16,30 +22,131 @@
 
 namespace {
 
-constexpr qreal kCellWidth = 120;
-constexpr qreal kCellHeight = 80;
+constexpr int kShownPerRow = 5;
+// Outputs per switch command.
+constexpr int kSwitchBatch = 15;
 
-QString text(int value)
+int currentSendMode()
 {
-    return QString::number(value);
-}
-
-void markOutputsChanged()
-{
-    if (g_pProjectChangeFlags)
-        g_pProjectChangeFlags->outputsChanged = true;
+    return CBaseHost::instance()->sendMode;
 }
 
 } // namespace
 
 CSceneMatrix::CSceneMatrix(QObject *parent)
-    : QGraphicsScene(parent)
+    : CArrangeScene(0, parent)
 {
+}
+
+CSceneMatrix::~CSceneMatrix()
+{
+    // The graphics scene deletes the cells after this body; their entries
+    // leave the registry first, each taking its record along, so the
+    // registry never holds a cell that is gone.
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    for (CItemMatrix *cell : g_pDataMatrixOutputMgr->itemList()) {
+        if (!cell || cell->scene() != this)
+            continue;
+        g_pDataMatrixOutputMgr->removeData(cell);
+        g_pDataMatrixOutputMgr->removeItem(cell);
+    }
+}
+
+void CSceneMatrix::markOutputsChanged()
+{
+    if (g_pProjectChangeFlags)
+        g_pProjectChangeFlags->outputsChanged = true;
+}
+
+QSize CSceneMatrix::matrixGridSize(int count)
+{
+    if (count <= 0)
+        return QSize();
+    struct Band
+    {
+        int upTo, rows, columns;
+    };
+    static const Band kBands[] = {{1, 1, 1},  {2, 1, 2},  {3, 1, 3},  {4, 2, 2},  {6, 2, 3},  {7, 2, 4},
+                                  {16, 4, 4}, {25, 5, 5}, {36, 6, 6}, {49, 7, 7}, {64, 8, 8}};
+    for (const Band &band : kBands) {
+        if (count <= band.upTo)
+            return QSize(band.columns, band.rows);
+    }
+    return QSize(8, (count + 7) / 8);
+}
+
+bool CSceneMatrix::shownInSendMode(int cardType, int mode)
+{
+    switch (mode) {
+    case 1:
+        return !isSpliceCardType(cardType);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return isCatCardType(cardType);
+    case 7:
+    case 8:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CSceneMatrix::showItemsForSendMode(int mode)
 {
     m_sendMode = mode;
+    if (!m_bSendModeFilter)
+        return;
+    qreal x = 0;
+    qreal y = 0;
+    int inRow = 0;
+    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
+        item->hide();
+        auto *cell = dynamic_cast<CItemMatrix *>(item);
+        const CDataMatrixOutput *data = cell && g_pDataMatrixOutputMgr ? g_pDataMatrixOutputMgr->dataOfItem(cell)
+                                                                       : nullptr;
+        if (!data || !shownInSendMode(data->m_nCardType, mode))
+            continue;
+        item->setPos(x, y);
+        item->show();
+        const QRectF bounds = item->boundingRect();
+        if (++inRow < kShownPerRow) {
+            x += bounds.width();
+        } else {
+            inRow = 0;
+            x = 0;
+            y += bounds.height();
+        }
+    }
+    update();
+}
+
+void CSceneMatrix::applyLimitToCells()
+{
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    for (CItemMatrix *cell : g_pDataMatrixOutputMgr->itemList()) {
+        const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell);
+        const bool allowed = data && m_listOutputLimit.contains(QString::number(data->m_nPortOut));
+        cell->setEnabled(allowed);
+        cell->setToolTip(allowed ? tr("Item Is Enabled") : tr("Item Is Disabled"));
+    }
+}
+
+void CSceneMatrix::setOutputLimit(const QStringList &ports)
+{
+    m_listOutputLimit = ports;
+    m_bOutputLimitSet = true;
+    applyLimitToCells();
+}
+
+void CSceneMatrix::reapplyOutputLimit()
+{
+    if (m_bOutputLimitSet)
+        applyLimitToCells();
 }
 
 QList<CItemMatrix *> CSceneMatrix::visibleOutputItems() const
@@ -54,113 +161,340 @@ QList<CItemMatrix *> CSceneMatrix::visibleOutputItems() const
     return shown;
 }
 
+void CSceneMatrix::placeNext(CItemMatrix *item, int column, int columns)
+{
+    item->setPos(m_dNextX, m_dNextY);
+    m_dNextX += m_dItemWidth;
+    if (column == columns - 1) {
+        m_dNextX = 0;
+        m_dNextY += m_dItemHeight;
+    }
+}
+
 void CSceneMatrix::clearOutputItems()
 {
-    if (!g_pDataMatrixOutputMgr)
-        return;
-    const QList<CItemMatrix *> items = g_pDataMatrixOutputMgr->itemList();
-    for (CItemMatrix *item : items) {
-        if (const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(item))
-            m_rememberedInputs.insert(data->m_nPortOut, data->m_nPortIn);
-        g_pDataMatrixOutputMgr->removeData(item);
-        g_pDataMatrixOutputMgr->removeItem(item);
-        delete item;
-    }
     markOutputsChanged();
+    if (g_pDataMatrixOutputMgr && !items().isEmpty()) {
+        for (CItemMatrix *cell : g_pDataMatrixOutputMgr->itemList()) {
+            if (!cell || !g_pDataMatrixOutputMgr->dataOfItem(cell))
+                continue;
+            g_pDataMatrixOutputMgr->removeData(cell);
+            g_pDataMatrixOutputMgr->removeItem(cell);
+            delete cell;
+        }
+    }
+    m_dNextX = 0;
+    m_dNextY = 0;
 }
 
 void CSceneMatrix::addOutputItems(const QList<int> &ports)
 {
+    markOutputsChanged();
+    if (ports.isEmpty() || !g_pDataMatrixOutputMgr)
+        return;
+    const int columns = matrixGridSize(ports.size()).width();
+    QList<CItemMatrix *> cells = g_pDataMatrixOutputMgr->itemList();
+    int placed = 0;
+    for (int port : ports) {
+        CDataMatrixOutput *data = MatrixHooks::scannedOutput(port);
+        if (!data) {
+            // The caller lists the scan's own ports; one without a record
+            // is skipped so that the ports after it still get their cells.
+            qWarning() << "matrix rebuild: no scanned record for output" << port;
+            continue;
+        }
+        auto *cell = new CItemMatrix;
+        placeNext(cell, placed % columns, columns);
+        ++placed;
+        cell->m_nPort = port;
+        addItem(cell);
+        cells.append(cell);
+        if (data->m_strName.isEmpty())
+            data->m_strName = tr("Center Video") + QString::number(port);
+        data->m_nPortOut = port;
+        g_pDataMatrixOutputMgr->insert(cell, data);
+    }
+    showItemsForSendMode(currentSendMode());
+    g_pDataMatrixOutputMgr->setItemList(cells);
+    reapplyOutputLimit();
+    markOutputsChanged();
+}
+
+void CSceneMatrix::buildDefaultItems()
+{
+    markOutputsChanged();
     if (!g_pDataMatrixOutputMgr)
         return;
-    const int columns = qMax(1, qCeil(qSqrt(ports.size())));
-    QList<CItemMatrix *> items = g_pDataMatrixOutputMgr->itemList();
-    for (int i = 0; i < ports.size(); ++i) {
-        auto *item = new CItemMatrix;
-        item->setRect((i % columns) * kCellWidth, (i / columns) * kCellHeight, kCellWidth, kCellHeight);
-        addItem(item);
-        auto *data = new CDataMatrixOutput;
-        data->m_nPortOut = ports.at(i);
-        data->m_nPortIn = m_rememberedInputs.value(ports.at(i), 0);
-        g_pDataMatrixOutputMgr->insert(item, data);
-        items.append(item);
+    QList<CItemMatrix *> cells = g_pDataMatrixOutputMgr->itemList();
+    const int rows = rowCount();
+    const int columns = columnCount();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int port = r * columns + c + 1;
+            auto *cell = new CItemMatrix;
+            placeNext(cell, c, columns);
+            cell->m_nPort = port;
+            addItem(cell);
+            cells.append(cell);
+            auto *data = new CDataMatrixOutput;
+            data->m_nPortOut = port;
+            data->m_strName = tr("Center Video") + QString::number(port);
+            data->m_strResolution = tr("unknow");
+            g_pDataMatrixOutputMgr->insert(cell, data);
+        }
     }
-    g_pDataMatrixOutputMgr->setItemList(items);
+    showItemsForSendMode(currentSendMode());
+    g_pDataMatrixOutputMgr->setItemList(cells);
+}
+
+void CSceneMatrix::layoutLoadedItems()
+{
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    const QList<CItemMatrix *> cells = g_pDataMatrixOutputMgr->itemList();
+    const int columns = matrixGridSize(cells.size()).width();
+    for (int i = 0; i < cells.size(); ++i) {
+        CItemMatrix *cell = cells.at(i);
+        placeNext(cell, i % columns, columns);
+        if (const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell))
+            cell->m_nPort = data->m_nPortOut;
+        addItem(cell);
+    }
+    reapplyOutputLimit();
+}
+
+void CSceneMatrix::updateOutputInput(int input, int output)
+{
+    if (input < 0 || output < 0 || items().isEmpty() || !g_pDataMatrixOutputMgr)
+        return;
+    if (CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfPort(output))
+        data->m_nPortIn = input;
+    update();
     markOutputsChanged();
+}
+
+void CSceneMatrix::updateOutputAudioInput(int input, int output)
+{
+    if (input < 0 || output < 0 || items().isEmpty() || !g_pDataMatrixOutputMgr)
+        return;
+    if (CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfPort(output))
+        data->m_nAudioPortIn = input;
+    update();
+    markOutputsChanged();
+}
+
+QList<int> CSceneMatrix::selectedOutputPorts()
+{
+    m_listSelectedPorts.clear();
+    if (!g_pDataMatrixOutputMgr)
+        return m_listSelectedPorts;
+    for (QGraphicsItem *item : selectedItems()) {
+        auto *cell = dynamic_cast<CItemMatrix *>(item);
+        if (const CDataMatrixOutput *data = cell ? g_pDataMatrixOutputMgr->dataOfItem(cell) : nullptr)
+            m_listSelectedPorts.append(data->m_nPortOut);
+    }
+    return m_listSelectedPorts;
+}
+
+bool CSceneMatrix::selectionTouchesGroup()
+{
+    if (!g_pSaveOutputGroup)
+        return false;
+    const QList<int> selected = selectedOutputPorts();
+    for (const CSaveOutputGroupItemData *group : g_pSaveOutputGroup->groups()) {
+        for (quint32 port : group->m_listPorts) {
+            if (selected.contains(int(port)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CSceneMatrix::selectionInOneGroup()
+{
+    const QList<int> selected = selectedOutputPorts();
+    if (selected.isEmpty() || !g_pSaveOutputGroup)
+        return false;
+    for (const CSaveOutputGroupItemData *group : g_pSaveOutputGroup->groups()) {
+        bool all = true;
+        for (int port : selected) {
+            if (!group->m_listPorts.contains(quint32(port))) {
+                all = false;
+                break;
+            }
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+void CSceneMatrix::recallMatrixPlanItem(const QString &label)
+{
+    const QChar fullWidthColon(0xFF1A);
+    const int colon = label.indexOf(fullWidthColon);
+    MatrixHooks::recallMatrixPlanByName(colon < 0 ? label : label.mid(colon + 1));
+}
+
+void CSceneMatrix::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        QGraphicsScene::mousePressEvent(event);
+    update();
+}
+
+void CSceneMatrix::sl_pResolutionSettings()
+{
+    const QList<int> ports = selectedOutputPorts();
+    if (ports.size() == 1)
+        MatrixHooks::openResolutionDialog(ports.first());
+}
+
+void CSceneMatrix::selectGroupsOfSelection()
+{
+    selectedOutputPorts();
+    if (g_pSaveOutputGroup) {
+        for (const CSaveOutputGroupItemData *group : g_pSaveOutputGroup->groups()) {
+            // Groups examined later also see the ports earlier ones added.
+            for (int i = 0; i < m_listSelectedPorts.size(); ++i) {
+                if (!group->m_listPorts.contains(quint32(m_listSelectedPorts.at(i))))
+                    continue;
+                for (quint32 port : group->m_listPorts) {
+                    if (!m_listSelectedPorts.contains(int(port)))
+                        m_listSelectedPorts.append(int(port));
+                }
+                break;
+            }
+        }
+    }
+    std::sort(m_listSelectedPorts.begin(), m_listSelectedPorts.end());
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    for (int port : qAsConst(m_listSelectedPorts)) {
+        CItemMatrix *cell = g_pDataMatrixOutputMgr->dataOfPort(port) ? g_pDataMatrixOutputMgr->itemOfPort(port)
+                                                                     : nullptr;
+        if (cell) {
+            cell->setSelected(true);
+            cell->update();
+        }
+    }
+}
+
+void CSceneMatrix::switchInBatches(int input, QList<int> ports)
+{
+    std::sort(ports.begin(), ports.end());
+    for (int first = 0; first < ports.size(); first += kSwitchBatch)
+        CBaseHost::instance()->switchMatrix(input, ports.mid(first, kSwitchBatch));
 }
 
 void CSceneMatrix::switchInputToSelected(int input)
 {
-    if (!g_pDataMatrixOutputMgr || input < 1)
+    // The input tree lets any user of level 2 double-click; switching still
+    // needs the matrix-switch right, as a drop on a cell does.
+    if (!MatrixHooks::maySwitch())
         return;
-    QList<int> outputs;
-    for (QGraphicsItem *selected : selectedItems()) {
-        auto *cell = dynamic_cast<CItemMatrix *>(selected);
-        if (const CDataMatrixOutput *data = cell ? g_pDataMatrixOutputMgr->dataOfItem(cell) : nullptr)
-            outputs.append(data->m_nPortOut);
+    if (input <= 0)
+        return;
+    selectGroupsOfSelection();
+    const QList<int> ports = m_listSelectedPorts;
+    if (ports.isEmpty())
+        return;
+    if (!g_pRuntimeState || !g_pRuntimeState->planPreviewMode) {
+        switchInBatches(input, ports);
+        return;
     }
-    std::sort(outputs.begin(), outputs.end());
-    CBaseHost::instance()->switchMatrix(input, outputs);
+    for (int port : ports) {
+        CDataMatrixOutput *data = g_pDataMatrixOutputMgr ? g_pDataMatrixOutputMgr->dataOfPort(port) : nullptr;
+        CItemMatrix *cell = data ? g_pDataMatrixOutputMgr->itemOfPort(port) : nullptr;
+        if (!cell)
+            continue;
+        data->m_nPlanPortIn = input;
+        cell->update();
+    }
+    markOutputsChanged();
+}
+
+QMap<int, QList<int>> CSceneMatrix::buildPreviewMap(const QList<CDataMatrixOutput *> &outputs)
+{
+    QMap<int, QList<int>> map;
+    const bool noGroups = !g_pSaveOutputGroup || g_pSaveOutputGroup->groups().isEmpty();
+    for (const CDataMatrixOutput *data : outputs) {
+        const int port = data->m_nPortOut;
+        const int staged = data->m_nPlanPortIn;
+        if (noGroups) {
+            map[staged].append(port);
+            continue;
+        }
+        if (staged == 0)
+            continue;
+        bool listed = false;
+        for (auto it = map.cbegin(); it != map.cend() && !listed; ++it)
+            listed = it.value().contains(port);
+        if (listed)
+            continue;
+        // A group goes whole to the staged input of its first member.
+        const QList<CSaveOutputGroupItemData *> groups = g_pSaveOutputGroup->groupsOfPort(port);
+        if (groups.isEmpty()) {
+            map[staged].append(port);
+            continue;
+        }
+        for (quint32 member : groups.first()->m_listPorts)
+            map[staged].append(int(member));
+    }
+    return map;
+}
+
+void CSceneMatrix::sendPreviewMap(const QMap<int, QList<int>> &map)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key() != 0)
+            CBaseHost::instance()->SendSwitchListV(it.key(), it.value());
+    }
 }
 
 void CSceneMatrix::applyPreviewSwitch()
 {
     if (!g_pDataMatrixOutputMgr)
         return;
-    QMap<int, QList<int>> outputsByInput;
-    QList<CDataMatrixOutput *> staged;
-    for (CItemMatrix *item : g_pDataMatrixOutputMgr->itemList()) {
-        CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(item);
-        if (!data || data->m_nPlanPortIn <= 0)
-            continue;
-        outputsByInput[data->m_nPlanPortIn].append(data->m_nPortOut);
-        staged.append(data);
+    QList<CDataMatrixOutput *> outputs;
+    for (CItemMatrix *cell : g_pDataMatrixOutputMgr->itemList()) {
+        CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell);
+        if (data && !isSpliceCardType(data->m_nCardType))
+            outputs.append(data);
     }
-    for (auto it = outputsByInput.cbegin(); it != outputsByInput.cend(); ++it)
-        CBaseHost::instance()->switchMatrix(it.key(), it.value());
-    for (CDataMatrixOutput *data : staged)
-        data->m_nPortIn = data->m_nPlanPortIn;
-    if (!staged.isEmpty())
-        markOutputsChanged();
+    if (!outputs.isEmpty())
+        sendPreviewMap(buildPreviewMap(outputs));
 }
 
-bool CSceneMatrix::clearOutMatrixTable(CDataBaseProject &project)
-{
-    return project.execBound(QStringLiteral("DELETE FROM COutMatrix"));
-}
-
-bool CSceneMatrix::saveOutMatrixToDb(CDataBaseProject &project, CDlgSavePjtProgress *progress, int zoom)
+void CSceneMatrix::sl_SetChangePreviewSignal()
 {
     if (!g_pDataMatrixOutputMgr)
-        return true;
-    const QList<CItemMatrix *> items = g_pDataMatrixOutputMgr->itemList();
-    if (progress) {
-        emit progress->si_OneProgressRange(items.size());
-        emit progress->si_OneProgressValue(0);
+        return;
+    QList<CDataMatrixOutput *> outputs;
+    for (QGraphicsItem *item : selectedItems()) {
+        if (CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(dynamic_cast<CItemMatrix *>(item)))
+            outputs.append(data);
     }
-    // The values were quoted in the file's statements: they go in as text.
-    if (!project.execBound(QStringLiteral("INSERT INTO COutMatrix (com_PortIn, com_PortOut) VALUES (?, ?)"),
-                           {text(-1), text(zoom)}))
-        return false;
-    for (int i = 0; i < items.size(); ++i) {
-        const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(items.at(i));
+    if (outputs.isEmpty())
+        return;
+    std::stable_sort(outputs.begin(), outputs.end(), [](const CDataMatrixOutput *a, const CDataMatrixOutput *b) {
+        return a->m_nPortOut < b->m_nPortOut;
+    });
+    sendPreviewMap(buildPreviewMap(outputs));
+}
+
+void CSceneMatrix::sl_SetCancelPreviewSignal()
+{
+    if (!g_pDataMatrixOutputMgr)
+        return;
+    for (QGraphicsItem *item : selectedItems()) {
+        auto *cell = dynamic_cast<CItemMatrix *>(item);
+        CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell);
         if (!data)
             continue;
-        const QFont font = data->m_pTextFormat ? data->m_pTextFormat->font() : data->m_font;
-        const bool written = project.execBound(
-            QStringLiteral("INSERT INTO COutMatrix (com_PortIn, com_PlanPortIn,com_PortOut, com_Name,com_CurColor, "
-                           "com_PreColor, com_Font, com_CardType, com_Resolution,com_Temperature, com_MCUVersion, "
-                           "com_FPGAVersion,com_Bright,com_Contrast,com_Saturation,com_Sharp,com_Red,com_Green,"
-                           "com_Blue) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {text(data->m_nPortIn), text(data->m_nPlanPortIn), text(data->m_nPortOut), data->m_strName,
-             data->m_colorCur.name(), data->m_colorPre.name(), font.toString(), text(data->m_nCardType),
-             data->m_strResolution, QString::number(double(data->m_fTemperature), 'g', 6), data->m_strMCUVersion,
-             data->m_strFPGAVersion, text(data->m_nBright), text(data->m_nContrast), text(data->m_nSaturation),
-             text(data->m_nSharp), text(data->m_nRed), text(data->m_nGreen), text(data->m_nBlue)});
-        if (!written)
-            return false;
-        if (progress)
-            emit progress->si_OneProgressValue(i + 1);
+        data->m_nPlanPortIn = 0;
+        data->resetPreviewImage();
+        cell->update();
+        markOutputsChanged();
     }
-    return true;
 }

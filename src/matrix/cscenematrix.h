@@ -1,48 +1,63 @@
 #pragma once
 
-#include <QGraphicsScene>
+#include "carrangescene.h"
+
 #include <QList>
 #include <QMap>
+#include <QSize>
+#include <QStringList>
 
 class CDataBaseProject;
+class CDataMatrixOutput;
 class CDlgSavePjtProgress;
 class CItemMatrix;
 
 // The scene of the matrix view: one cell per output port, each bound to its
-// output record in CDataMatrixOutputMgr. The cells' look, the switching by
-// drag and drop and the card filters of the switch modes come with matrix
-// switching; this scene already rebuilds its cells from a port list, applies
-// staged preview inputs and writes the outputs into the project.
-class CSceneMatrix : public QGraphicsScene
+// output record in CDataMatrixOutputMgr. It builds its cells from the
+// project or from the device's port scan, lays them on a grid for their
+// count, shows only those the send mode concerns, enables only the outputs
+// the user may use, writes them into the project and applies the device's
+// switch reports to the records.
+class CSceneMatrix : public CArrangeScene
 {
     Q_OBJECT
 
 public:
     explicit CSceneMatrix(QObject *parent = nullptr);
+    // Its cells go with it, their records too.
+    ~CSceneMatrix() override;
 
-    // Switch mode whose cells are shown (1 video ... 8 audio). Which cards
-    // each mode concerns comes with matrix switching; until then every cell
-    // stays shown.
+    // Rows and columns of the grid for n cells (height, width); an empty
+    // size for n below 1.
+    static QSize matrixGridSize(int count);
+    // Whether a cell of that card type is shown in that send mode.
+    static bool shownInSendMode(int cardType, int mode);
+
+    // Shows only the cells the mode concerns, five to a row.
     void showItemsForSendMode(int mode);
     int shownSendMode() const { return m_sendMode; }
+
+    // A non-administrator's permitted output ports, as decimal texts: only
+    // those cells stay enabled. Remembered and applied again after every
+    // rebuild.
+    void setOutputLimit(const QStringList &ports);
+    void reapplyOutputLimit();
 
     // The registry's cells in this scene that are shown, in registry order.
     QList<CItemMatrix *> visibleOutputItems() const;
 
-    // Remembers each output's current input, then deletes every cell of the
-    // registry together with its record.
+    // Deletes every cell of the registry together with its record.
     void clearOutputItems();
-    // One cell per port, laid out on a grid for that count, each with a new
-    // record that gets back the input remembered for its port.
+    // One cell per port of a port scan, bound to the record the scan made.
     void addOutputItems(const QList<int> &ports);
+    // The 2 x 2 (rowCount x columnCount) scene of a project without outputs.
+    void buildDefaultItems();
 
-    // Switches the input to every selected output cell (the input tree's
-    // double click). The switching of matrix switching decides how.
-    void switchInputToSelected(int input);
-
-    // Sends every output's staged preview input as its new input, one
-    // switch per input, and records the outputs' new inputs.
-    void applyPreviewSwitch();
+    // Start-up load from COutMatrix: true when a cell row was read. The
+    // header row's zoom goes to the view and the zoom slider either way.
+    bool loadOutMatrixFromDb(CDataBaseProject &project);
+    // Places the loaded cells by count and adds them to the scene.
+    void layoutLoadedItems();
 
     // The project save runs both inside one transaction on its handle.
     bool clearOutMatrixTable(CDataBaseProject &project);
@@ -50,7 +65,64 @@ public:
     // progress. False when a statement fails.
     bool saveOutMatrixToDb(CDataBaseProject &project, CDlgSavePjtProgress *progress, int zoom);
 
+    // The device reports that `output` now shows `input` (video or audio).
+    void updateOutputInput(int input, int output);
+    void updateOutputAudioInput(int input, int output);
+
+    // Output ports of the selected cells, in the scene's selection order.
+    QList<int> selectedOutputPorts();
+    // Some group holds one of the selected outputs.
+    bool selectionTouchesGroup();
+    // One group holds every selected output (false without a selection).
+    bool selectionInOneGroup();
+
+    // Recalls the matrix plan named after the label's full-width colon.
+    void recallMatrixPlanItem(const QString &label);
+
+    // Widens the selection (and the list of selected ports, then sorted
+    // ascending) to every output of each group a selected output is in.
+    void selectGroupsOfSelection();
+    // The input tree's current input to the widened selection: switched in
+    // commands of at most 15 outputs, or staged while preSwitch mode is on.
+    void switchInputToSelected(int input);
+    // Sends the staged preview inputs of every output but the splice-card
+    // ones; a group follows its first member. Records stay as they are.
+    void applyPreviewSwitch();
+
+    // Sorts the ports and switches the input to them 15 at a time.
+    static void switchInBatches(int input, QList<int> ports);
+    // Input port -> outputs to switch to it, from the outputs' staged
+    // inputs, groups taken whole.
+    static QMap<int, QList<int>> buildPreviewMap(const QList<CDataMatrixOutput *> &outputs);
+    static void sendPreviewMap(const QMap<int, QList<int>> &map);
+
+public slots:
+    void sl_pResolutionSettings();
+    // "Switch Preview Signal": the selected outputs' staged inputs, sent.
+    void sl_SetChangePreviewSignal();
+    // "Cancel Preview Signal": the selected outputs' staged inputs cleared.
+    void sl_SetCancelPreviewSignal();
+
+protected:
+    // Only right presses reach the cells (for the context menu): the view
+    // handles single presses on cells itself.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
+    // Places a cell at the running grid position and advances it.
+    void placeNext(CItemMatrix *item, int column, int columns);
+    void markOutputsChanged();
+    void applyLimitToCells();
+
+    double m_dNextX = 0;
+    double m_dNextY = 0;
+    double m_dItemWidth = 245.0;
+    double m_dItemHeight = 140.0;
+    QList<int> m_listSelectedPorts;
+    QStringList m_listOutputLimit;
+    // A limit was set (an empty list then disables every cell): an empty
+    // list alone cannot tell a user allowed nothing from an administrator.
+    bool m_bOutputLimitSet = false;
+    bool m_bSendModeFilter = true;
     int m_sendMode = 1;
-    QMap<int, int> m_rememberedInputs; // output port -> input before the last clear
 };

@@ -26,6 +26,11 @@ public:
     // Recalls the plan of that label ("<prefix>：<name>") on the device;
     // nothing for a plan the registry does not hold.
     void recallMatrixPlan(const QString &label);
+    // Sends "Recall<ID>." for the plan of that name in CPlanOutMatrixName;
+    // nothing for a name the table does not hold.
+    void recallMatrixPlanByName(const QString &name);
+    // Matrix plan texts are blue while preSwitch mode is on, black otherwise.
+    void refreshMatrixPlanColors();
     // The project save runs both inside one transaction on its handle:
     // CPlanOutMatrixName emptied, then one row per matrix-plan item.
     bool clearPlanNameTable(CDataBaseProject &project);

@@ -1,7 +1,10 @@
 #include "ctreewidgetplan.h"
 
+#include "apppaths.h"
+#include "cbasehost.h"
 #include "cdatabaseproject.h"
 #include "cplanmgr.h"
+#include "runtimestate.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -31,6 +34,32 @@ void CTreeWidgetPlan::recallMatrixPlan(const QString &label)
     // The recall command needs the plan's number, which only the registry's
     // plans carry; they come with the plans.
     Q_UNUSED(label)
+}
+
+void CTreeWidgetPlan::recallMatrixPlanByName(const QString &name)
+{
+    int id = 0;
+    {
+        CDataBaseProject project(currentProjectPath);
+        if (project.execBound(QStringLiteral("SELECT cpomn_ID FROM CPlanOutMatrixName WHERE cpomn_PlanName = ?"),
+                              {name})
+            && project.query->next())
+            id = project.query->value(0).toInt();
+        project.close();
+    }
+    if (id > 0)
+        CBaseHost::instance()->SendRecall(uint(id));
+}
+
+void CTreeWidgetPlan::refreshMatrixPlanColors()
+{
+    if (!g_pPlanMgr)
+        return;
+    const QColor colour = g_pRuntimeState && g_pRuntimeState->planPreviewMode ? QColor(Qt::blue) : QColor(Qt::black);
+    for (QTreeWidgetItem *item : qAsConst(g_pPlanMgr->matrixPlanItems)) {
+        if (item)
+            item->setForeground(0, colour);
+    }
 }
 
 bool CTreeWidgetPlan::clearPlanNameTable(CDataBaseProject &project)

@@ -8,6 +8,7 @@
 #include "cdatamatrixoutputmgr.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
+#include "ctreewidgetsignal.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidgetmgr.h"
@@ -21,8 +22,6 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QTreeWidgetItem>
-
-const char CVideoPreviewWidget::kInputMimeType[] = "int-QString/CTreeWidgetSignal-port-name";
 
 namespace {
 
@@ -362,7 +361,7 @@ CVideoPreviewItem *CVideoPreviewWidget::cellAt(const QPoint &pos) const
 
 void CVideoPreviewWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasFormat(QLatin1String(kInputMimeType)))
+    if (event->mimeData()->hasFormat(QLatin1String(CTreeWidgetSignal::kMimeType)))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -370,7 +369,7 @@ void CVideoPreviewWidget::dragEnterEvent(QDragEnterEvent *event)
 
 void CVideoPreviewWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (cellAt(event->pos()) && event->mimeData()->hasFormat(QLatin1String(kInputMimeType)))
+    if (cellAt(event->pos()) && event->mimeData()->hasFormat(QLatin1String(CTreeWidgetSignal::kMimeType)))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -378,7 +377,7 @@ void CVideoPreviewWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void CVideoPreviewWidget::dropEvent(QDropEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QLatin1String(kInputMimeType))) {
+    if (!event->mimeData()->hasFormat(QLatin1String(CTreeWidgetSignal::kMimeType))) {
         event->ignore();
         return;
     }
@@ -388,7 +387,7 @@ void CVideoPreviewWidget::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    QByteArray payload = event->mimeData()->data(QLatin1String(kInputMimeType));
+    QByteArray payload = event->mimeData()->data(QLatin1String(CTreeWidgetSignal::kMimeType));
     QDataStream in(&payload, QIODevice::ReadOnly);
     qint32 port = 0;
     QString name;

@@ -26,9 +26,6 @@ class CVideoPreviewWidget : public QWidget
     Q_OBJECT
 
 public:
-    // The input tree's drag format: a data stream of the port (32-bit) and
-    // the input's name.
-    static const char kInputMimeType[];
     static constexpr int kCellCount = 4;
     static constexpr int kPageTurnLockMs = 1000;
 

@@ -43,7 +43,8 @@ std::unique_ptr<Functions> load()
     static std::unique_ptr<QLibrary> util = openLibrary("avutil", LIBAVUTIL_VERSION_MAJOR);
     static std::unique_ptr<QLibrary> codec = openLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR);
     static std::unique_ptr<QLibrary> format = openLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR);
-    if (!util || !codec || !format)
+    static std::unique_ptr<QLibrary> scale = openLibrary("swscale", LIBSWSCALE_VERSION_MAJOR);
+    if (!util || !codec || !format || !scale)
         return nullptr;
 
     auto f = std::make_unique<Functions>();
@@ -56,6 +57,28 @@ std::unique_ptr<Functions> load()
     ok = resolve(*util, "av_hwdevice_ctx_create", f->av_hwdevice_ctx_create) && ok;
     ok = resolve(*util, "av_get_pix_fmt_name", f->av_get_pix_fmt_name) && ok;
     ok = resolve(*util, "av_buffer_unref", f->av_buffer_unref) && ok;
+    ok = resolve(*format, "avformat_alloc_context", f->avformat_alloc_context) && ok;
+    ok = resolve(*format, "avformat_open_input", f->avformat_open_input) && ok;
+    ok = resolve(*format, "avformat_find_stream_info", f->avformat_find_stream_info) && ok;
+    ok = resolve(*format, "av_read_frame", f->av_read_frame) && ok;
+    ok = resolve(*format, "avformat_close_input", f->avformat_close_input) && ok;
+    ok = resolve(*codec, "avcodec_alloc_context3", f->avcodec_alloc_context3) && ok;
+    ok = resolve(*codec, "avcodec_parameters_to_context", f->avcodec_parameters_to_context) && ok;
+    ok = resolve(*codec, "avcodec_find_decoder", f->avcodec_find_decoder) && ok;
+    ok = resolve(*codec, "avcodec_open2", f->avcodec_open2) && ok;
+    ok = resolve(*codec, "avcodec_send_packet", f->avcodec_send_packet) && ok;
+    ok = resolve(*codec, "avcodec_receive_frame", f->avcodec_receive_frame) && ok;
+    ok = resolve(*codec, "avcodec_free_context", f->avcodec_free_context) && ok;
+    ok = resolve(*codec, "av_packet_alloc", f->av_packet_alloc) && ok;
+    ok = resolve(*codec, "av_packet_free", f->av_packet_free) && ok;
+    ok = resolve(*codec, "av_packet_unref", f->av_packet_unref) && ok;
+    ok = resolve(*util, "av_frame_alloc", f->av_frame_alloc) && ok;
+    ok = resolve(*util, "av_frame_free", f->av_frame_free) && ok;
+    ok = resolve(*util, "av_dict_set", f->av_dict_set) && ok;
+    ok = resolve(*util, "av_dict_free", f->av_dict_free) && ok;
+    ok = resolve(*scale, "sws_getContext", f->sws_getContext) && ok;
+    ok = resolve(*scale, "sws_scale", f->sws_scale) && ok;
+    ok = resolve(*scale, "sws_freeContext", f->sws_freeContext) && ok;
     if (!ok)
         return nullptr;
     // RTSP needs only the network layer of libavformat.

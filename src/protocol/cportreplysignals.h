@@ -10,10 +10,11 @@
 class CReplyDecoder;
 
 // What the port, port-scan, wall-show and preview replies carry, as signals.
-// The match actions of the dispatch table emit them from the reply-analysis
-// thread, one signal per decoded reply; the object lives in the GUI thread,
-// and the receivers (CPortReplyEffects) are connected queued, so every effect
-// runs there, in reply order.
+// The match actions of the dispatch table emit them, one signal per decoded
+// reply: from the reply-analysis thread, to receivers (CPortReplyEffects)
+// connected queued, or, when the decoder hands its passes over to the GUI
+// thread, from there. Either way every effect runs in the GUI thread, in
+// reply order.
 //
 // One object serves one decoder: it registers itself for the decoder it is
 // built for, and the match actions reach it with emitFor. A decoder without

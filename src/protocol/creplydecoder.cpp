@@ -161,14 +161,56 @@ void CReplyDecoder::dropUnread(int count)
     zeroFrom(from);
 }
 
+void CReplyDecoder::deliverPassesTo(QObject *context)
+{
+    m_deliveryContext = context;
+}
+
+Qt::ConnectionType CReplyDecoder::receiverConnection() const
+{
+    return m_deliveryContext ? Qt::AutoConnection : Qt::QueuedConnection;
+}
+
+void CReplyDecoder::handOverPass()
+{
+    if (m_pass.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_handedOverMutex);
+        for (DeferredReply &reply : m_pass)
+            m_handedOver.push_back(std::move(reply));
+    }
+    m_pass.clear();
+    QMetaObject::invokeMethod(m_deliveryContext, [this] { deliverHandedOver(); }, Qt::QueuedConnection);
+}
+
+void CReplyDecoder::deliverHandedOver()
+{
+    for (;;) {
+        DeferredReply reply;
+        {
+            std::lock_guard<std::mutex> lock(m_handedOverMutex);
+            if (m_handedOver.empty())
+                return;
+            reply = std::move(m_handedOver.front());
+            m_handedOver.pop_front();
+        }
+        reply.action(*this, reply.outputs);
+    }
+}
+
 void CReplyDecoder::parseReceivedData()
 {
-    struct ZeroConsumed
+    struct PassEnd
     {
         CReplyDecoder *decoder;
         int from;
-        ~ZeroConsumed() { decoder->zeroFrom(from); }
-    } zeroConsumed{this, m_readIdx};
+        ~PassEnd()
+        {
+            decoder->zeroFrom(from);
+            decoder->handOverPass();
+        }
+    } passEnd{this, m_readIdx};
     m_outputs.reset();
     const RowIndex &index = rowIndex();
     int firstRow = 0; // where this turn starts in the order: the top, or the row after a chained match
@@ -209,8 +251,12 @@ void CReplyDecoder::parseReceivedData()
             }
             Q_ASSERT(result.advance > 0);
             moveReadIdx(qBound(1, result.advance, available));
-            if (row.onMatch)
-                row.onMatch(*this, m_outputs);
+            if (row.onMatch) {
+                if (m_deliveryContext)
+                    m_pass.push_back({row.onMatch, m_outputs});
+                else
+                    row.onMatch(*this, m_outputs);
+            }
             matchedRow = candidate.row;
             outcome = row.thenNextEntry ? ChainedMatch : MatchedReply;
             break;

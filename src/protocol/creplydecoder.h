@@ -2,13 +2,19 @@
 
 #include <QObject>
 
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "replydispatch.h"
 #include "replyrecognizer.h"
 #include "sharedtypes.h"
 
 // Cuts the device's byte stream into replies. It owns the 20480-byte receive
 // ring and runs the parse pass over it: at the read position it tries the
 // recognizers in the order of kReplyDispatch and, on a match, emits a signal
-// with the decoded values. It only decodes: every effect of a reply happens in
+// with the decoded values (at once, or in the pass's hand-over, see
+// deliverPassesTo). It only decodes: every effect of a reply happens in
 // the receivers of these signals (CReplyEffects, in the GUI thread).
 //
 // Not thread-safe by itself: CThreadAnalysisData serialises copy-in and the
@@ -33,6 +39,20 @@ public:
     // the reply at the read position is incomplete.
     void parseReceivedData();
 
+    // From now on a pass emits nothing itself: it hands what its replies
+    // raise over to `context`'s thread in one queued call, where the signals
+    // are emitted, in reply order. A queued signal per reply costs far more
+    // than decoding the reply; one hand-over per pass does not. Call it
+    // before receivers connect (see receiverConnection); `context` must not
+    // outlive the decoder.
+    void deliverPassesTo(QObject *context);
+    // How a receiver living in the context's thread connects to the
+    // decoder's signals (and to those of its CPortReplySignals): queued while
+    // they are emitted in the decoding thread; auto once passes are handed
+    // over, which emits them in the receiver's own thread, so the call is
+    // direct there, and still queued from any other thread.
+    Qt::ConnectionType receiverConnection() const;
+
     int readIdx() const { return m_readIdx; }
     int writeIdx() const { return m_writeIdx; }
     int unreadCount() const { return (m_writeIdx - m_readIdx + kReplyRingSize) % kReplyRingSize; }
@@ -56,6 +76,21 @@ signals:
     void si_echoReply(EchoReply reply);
 
 private:
+    // A matched reply whose signal waits for the hand-over: the row's match
+    // action and the values it reads, as they stood at the match.
+    struct DeferredReply
+    {
+        ReplyMatchAction action = nullptr;
+        PassOutputs outputs;
+    };
+
+    // Ends a pass: the collected replies go over to the context's thread.
+    void handOverPass();
+    // Context thread: emits the handed-over replies, oldest first, one at a
+    // time, so that a receiver that runs an event loop (a modal message)
+    // lets the later replies through in their order.
+    void deliverHandedOver();
+
     void moveReadIdx(int count);
     // Clears the ring from `from` up to the read position.
     void zeroFrom(int from);
@@ -66,4 +101,9 @@ private:
     int m_writeIdx = 0;
     unsigned char m_ring[kReplyRingSize];
     PassOutputs m_outputs;
+
+    QObject *m_deliveryContext = nullptr;   // set before the decoding thread starts
+    std::vector<DeferredReply> m_pass;      // the running pass's replies; decoding thread
+    std::mutex m_handedOverMutex;
+    std::deque<DeferredReply> m_handedOver; // under m_handedOverMutex
 };

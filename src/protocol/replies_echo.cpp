@@ -5,26 +5,36 @@
 
 namespace {
 
-RecognizeResult decodeSwitch(const RingView &view, const char *tag, EchoField field, EchoReply &out)
+void fillSwitch(EchoField field, const std::string_view *parts, int count, EchoReply &out)
 {
-    TagValueForm form;
-    form.tag = tag;
-    form.terminator = ';';
-    ReplyBytes bytes;
-    const RecognizeResult result = matchTagValue(view, form, &bytes);
-    if (result.code != Matched)
-        return result;
     out.apply = false;
     out.field = field;
     out.input = out.output = out.wall = 0;
     if (!out.list.isEmpty())
         out.list = QStringList();
-    std::string_view parts[2];
-    if (splitFields(bytes.view(), "->", parts, 2) == 2) {
+    if (count == 2) {
         out.input = fieldToInt(parts[0]);
         out.output = fieldToInt(parts[1]);
         out.apply = true;
     }
+}
+
+RecognizeResult decodeSwitch(const RingView &view, const char *tag, EchoField field, EchoReply &out)
+{
+    TagValueForm form;
+    form.tag = tag;
+    form.terminator = ';';
+    std::string_view parts[2];
+    int terminator = 0;
+    if (cutUsualFields(view, {form.tag, "->", form.terminator, form.maxLength}, parts, 2, &terminator)) {
+        fillSwitch(field, parts, 2, out);
+        return RecognizeResult::matched(terminator);
+    }
+    ReplyBytes bytes;
+    const RecognizeResult result = matchTagValue(view, form, &bytes);
+    if (result.code != Matched)
+        return result;
+    fillSwitch(field, parts, splitFields(bytes.view(), "->", parts, 2), out);
     return result;
 }
 

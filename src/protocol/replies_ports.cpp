@@ -198,33 +198,45 @@ RecognizeResult parseInputMode(const RingView &view, PortReplyValues &out)
     return parsePortAndMode(view, "InputMode", out);
 }
 
-RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+namespace {
+
+void fillResolution(const std::string_view *parts, int count, PortReplyValues &out)
 {
-    ReplyBytes value;
-    const RecognizeResult result = cutValue(view, "<Resolution/", kShortReplyMax, &value);
-    if (result.code != Matched)
-        return result;
     out.reset();
-    std::string_view parts[3];
-    if (splitFields(value.view(), '/', parts, 3) == 3) {
+    if (count == 3) {
         out.port = fieldToInt(parts[0]);
         out.direction = directionOf(parts[1]);
         resolutionOf(parts[2], out);
         out.complete = true;
     }
+}
+
+} // namespace
+
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+{
+    static const char tag[] = "<Resolution/";
+    std::string_view parts[3];
+    int terminator = 0;
+    if (cutUsualFields(view, {tag, "/", '>', kShortReplyMax}, parts, 3, &terminator)) {
+        fillResolution(parts, 3, out);
+        return RecognizeResult::matched(terminator);
+    }
+    ReplyBytes value;
+    const RecognizeResult result = cutValue(view, tag, kShortReplyMax, &value);
+    if (result.code != Matched)
+        return result;
+    fillResolution(parts, splitFields(value.view(), '/', parts, 3), out);
     return result;
 }
 
-RecognizeResult parseTemp(const RingView &view, PortReplyValues &out)
+namespace {
+
+void fillTemp(const std::string_view *parts, int count, PortReplyValues &out)
 {
-    ReplyBytes value;
-    const RecognizeResult result = cutValue(view, "<Temp/", kShortReplyMax, &value);
-    if (result.code != Matched)
-        return result;
     out.reset();
-    std::string_view parts[3];
-    if (splitFields(value.view(), '/', parts, 3) != 3)
-        return result;
+    if (count != 3)
+        return;
     // "[first,last]": the brackets go wherever they stand.
     char range[kShortReplyMax];
     int rangeLength = 0;
@@ -234,12 +246,30 @@ RecognizeResult parseTemp(const RingView &view, PortReplyValues &out)
     }
     std::string_view ports[2];
     if (splitFields(std::string_view(range, size_t(rangeLength)), ',', ports, 2) != 2)
-        return result;
+        return;
     out.port = fieldToInt(ports[0]);
     out.lastPort = fieldToInt(ports[1]);
     out.direction = directionOf(parts[1]);
     out.temperature = fieldToFloat(parts[2]);
     out.complete = true;
+}
+
+} // namespace
+
+RecognizeResult parseTemp(const RingView &view, PortReplyValues &out)
+{
+    static const char tag[] = "<Temp/";
+    std::string_view parts[3];
+    int terminator = 0;
+    if (cutUsualFields(view, {tag, "/", '>', kShortReplyMax}, parts, 3, &terminator)) {
+        fillTemp(parts, 3, out);
+        return RecognizeResult::matched(terminator);
+    }
+    ReplyBytes value;
+    const RecognizeResult result = cutValue(view, tag, kShortReplyMax, &value);
+    if (result.code != Matched)
+        return result;
+    fillTemp(parts, splitFields(value.view(), '/', parts, 3), out);
     return result;
 }
 
@@ -286,25 +316,24 @@ RecognizeResult parseOutputResolutionEcho(const RingView &view, PortReplyValues 
     return RecognizeResult::matched(end);
 }
 
-RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanText &text)
+namespace {
+
+// The port-scan values from the reply's value (`body`, up to any zero byte)
+// split at "/" into `count` parts (the first five in `parts`).
+void fillPort(std::string_view body, const std::string_view *parts, int count, bool browse,
+              PortReplyValues &out, PortScanText &text)
 {
     static const char tag[] = "<Port /";
     constexpr int kTagLength = int(sizeof tag) - 1;
-    ReplyBytes value;
-    const RecognizeResult result = cutValue(view, tag, kPortScanReplyMax, &value);
-    if (result.code != Matched)
-        return result;
     out.reset();
-    const std::string_view body = value.view();
     // The reply as received: the tag, the value up to any zero byte, the ">".
     std::memcpy(text.entry, tag, kTagLength);
     std::memcpy(text.entry + kTagLength, body.data(), body.size());
     text.entryLength = kTagLength + int(body.size()) + 1;
     text.entry[text.entryLength - 1] = '>';
     text.hasVersions = false;
-    out.browse = fieldContains(body, "/Browse");
-    std::string_view parts[5];
-    if (splitFields(body, '/', parts, 5) == 5) {
+    out.browse = browse;
+    if (count == 5) {
         out.port = fieldToInt(parts[0]);
         out.direction = directionOf(parts[1]);
         if (isAsciiField(parts[2])) {
@@ -323,6 +352,30 @@ RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanTe
         text.fpgaLength = int(parts[4].size());
         out.complete = true;
     }
+}
+
+} // namespace
+
+RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanText &text)
+{
+    static const char tag[] = "<Port /";
+    std::string_view parts[5];
+    int terminator = 0;
+    if (cutUsualFields(view, {tag, "/", '>', kPortScanReplyMax}, parts, 5, &terminator)) {
+        const std::string_view body(parts[0].data(), size_t(parts[4].data() + parts[4].size() - parts[0].data()));
+        // Every "/" of the value is a separator: "/Browse" starts one of the later fields.
+        bool browse = false;
+        for (int i = 1; i < 5; ++i)
+            browse = browse || fieldStartsWith(parts[i], "Browse");
+        fillPort(body, parts, 5, browse, out, text);
+        return RecognizeResult::matched(terminator);
+    }
+    ReplyBytes value;
+    const RecognizeResult result = cutValue(view, tag, kPortScanReplyMax, &value);
+    if (result.code != Matched)
+        return result;
+    const std::string_view body = value.view();
+    fillPort(body, parts, splitFields(body, '/', parts, 5), fieldContains(body, "/Browse"), out, text);
     return result;
 }
 

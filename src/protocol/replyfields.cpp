@@ -24,15 +24,6 @@ bool isDigit(char c)
 
 } // namespace
 
-bool isAsciiField(std::string_view field)
-{
-    for (const char c : field) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 std::string_view trimmedAsciiField(std::string_view field)
 {
     size_t begin = 0;
@@ -89,6 +80,28 @@ float fieldToFloat(std::string_view field)
     }
     if (!usual)
         return textOf(field).toFloat();
+    // Up to 15 digits: the digits as an integer and a power of ten are both
+    // exact doubles, so one division rounds the value correctly, as a full
+    // conversion does.
+    if (number.size() - sign <= 16) {
+        static const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        quint64 digits = 0;
+        int count = 0;
+        int decimals = 0;
+        for (size_t i = sign; i < number.size(); ++i) {
+            if (number[i] == '.') {
+                decimals = int(number.size() - i - 1);
+                continue;
+            }
+            digits = digits * 10 + quint64(number[i] - '0');
+            ++count;
+        }
+        if (count <= 15) {
+            const double value = double(digits) / kPowersOfTen[decimals];
+            return float(sign ? -value : value);
+        }
+    }
     double value = 0.0;
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
     if (parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
@@ -104,25 +117,6 @@ QString trimmedFieldText(std::string_view field)
         return QString::fromLatin1(trimmed.data(), int(trimmed.size()));
     }
     return textOf(field).trimmed();
-}
-
-int splitFields(std::string_view text, char separator, std::string_view *parts, int capacity)
-{
-    // Fields are a few bytes long: one loop over them beats a search per field.
-    int count = 0;
-    const char *begin = text.data();
-    const char *const end = begin + text.size();
-    for (const char *p = begin; p < end; ++p) {
-        if (*p != separator)
-            continue;
-        if (count < capacity)
-            parts[count] = std::string_view(begin, size_t(p - begin));
-        ++count;
-        begin = p + 1;
-    }
-    if (count < capacity)
-        parts[count] = std::string_view(begin, size_t(end - begin));
-    return count + 1;
 }
 
 int splitFields(std::string_view text, std::string_view separator, std::string_view *parts, int capacity)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtEndian>
 
+#include <cstring>
 #include <string_view>
 
 // Reading the fields of a reply where they lie, without building a text.
@@ -10,8 +12,91 @@
 // that is not plain ASCII, or a number in a form other than the usual one,
 // still takes that route, so the two can never disagree.
 
+// ---- searching a few dozen bytes ----
+// A reply is a few dozen bytes long: a library call per search costs more
+// than the search itself. These look at eight bytes at a time and read only
+// bytes inside [p, end).
+
+namespace replybytes {
+
+constexpr quint64 kOnes = 0x0101010101010101ull;
+constexpr quint64 kHighs = 0x8080808080808080ull;
+
+// Eight bytes, the first one in the lowest bits whatever the machine's order.
+inline quint64 load(const char *p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
+
+// The high bit of every zero byte of `word`. Only the lowest mark is exact
+// (a borrow may mark a byte above a zero byte), which is all a search needs.
+inline quint64 zeroMarks(quint64 word)
+{
+    return (word - kOnes) & ~word & kHighs;
+}
+
+inline quint64 repeated(char c)
+{
+    return kOnes * static_cast<unsigned char>(c);
+}
+
+// Index of the byte of the lowest mark.
+inline int firstMarked(quint64 marks)
+{
+    return int(qCountTrailingZeroBits(marks) >> 3);
+}
+
+} // namespace replybytes
+
+// The first byte in [p, end) equal to `c`; `end` when there is none.
+inline const char *findByte(const char *p, const char *end, char c)
+{
+    using namespace replybytes;
+    const quint64 pattern = repeated(c);
+    for (; end - p >= 8; p += 8) {
+        if (const quint64 marks = zeroMarks(load(p) ^ pattern))
+            return p + firstMarked(marks);
+    }
+    for (; p < end; ++p) {
+        if (*p == c)
+            return p;
+    }
+    return end;
+}
+
+// The first byte in [p, end) that is `a`, `b` or zero; `end` when there is none.
+inline const char *findByteOrZero(const char *p, const char *end, char a, char b)
+{
+    using namespace replybytes;
+    const quint64 patternA = repeated(a);
+    const quint64 patternB = repeated(b);
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = load(p);
+        if (const quint64 marks = zeroMarks(word ^ patternA) | zeroMarks(word ^ patternB) | zeroMarks(word))
+            return p + firstMarked(marks);
+    }
+    for (; p < end; ++p) {
+        if (*p == a || *p == b || *p == 0)
+            return p;
+    }
+    return end;
+}
+
 // Whether every byte is below 0x80.
-bool isAsciiField(std::string_view field);
+inline bool isAsciiField(std::string_view field)
+{
+    const char *p = field.data();
+    const char *const end = p + field.size();
+    for (; end - p >= 8; p += 8) {
+        if (replybytes::load(p) & replybytes::kHighs)
+            return false;
+    }
+    for (; p < end; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    }
+    return true;
+}
 
 // The field without the white space at both ends (QString::trimmed, for ASCII).
 std::string_view trimmedAsciiField(std::string_view field);
@@ -56,21 +141,48 @@ QString trimmedFieldText(std::string_view field);
 // Splits at every `separator`, empty parts kept (Qt::KeepEmptyParts): the
 // first `capacity` parts go to `parts`; returns how many parts there are in
 // all, which may be more than `capacity`.
-int splitFields(std::string_view text, char separator, std::string_view *parts, int capacity);
+inline int splitFields(std::string_view text, char separator, std::string_view *parts, int capacity)
+{
+    const char *begin = text.data();
+    const char *const end = begin + text.size();
+    for (int count = 0;; ++count) {
+        const char *hit = findByte(begin, end, separator);
+        if (count < capacity)
+            parts[count] = std::string_view(begin, size_t(hit - begin));
+        if (hit == end)
+            return count + 1;
+        begin = hit + 1;
+    }
+}
 int splitFields(std::string_view text, std::string_view separator, std::string_view *parts, int capacity);
+
+// Short words: a loop the compiler keeps inline beats a library call.
+inline bool fieldStartsWith(std::string_view field, std::string_view word)
+{
+    if (field.size() < word.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (field[i] != word[i])
+            return false;
+    }
+    return true;
+}
 
 inline bool fieldContains(std::string_view field, std::string_view word)
 {
-    // Short fields, short words: a plain loop.
+    // Short fields, short words: the first byte found, then the rest compared.
+    if (word.empty())
+        return true;
     if (word.size() > field.size())
         return false;
-    const size_t last = field.size() - word.size();
-    for (size_t i = 0; i <= last; ++i) {
-        size_t k = 0;
-        while (k < word.size() && field[i + k] == word[k])
-            ++k;
-        if (k == word.size())
+    const char *p = field.data();
+    const char *const last = p + (field.size() - word.size()) + 1;
+    for (;; ++p) {
+        p = findByte(p, last, word.front());
+        if (p == last)
+            return false;
+        if (fieldStartsWith(std::string_view(p, word.size()), word))
             return true;
     }
-    return false;
 }
+

@@ -1,5 +1,8 @@
 #include "replyrecognizer.h"
 
+#include "replyfields.h"
+
+#include <algorithm>
 #include <cstring>
 
 ReplyCode RingView::compareAcrossEnd(const char *tag, int length, int from) const
@@ -74,25 +77,6 @@ QByteArray RingView::window(int width) const
     return bytes(0, width);
 }
 
-RecognizeResult matchFixed(const RingView &view, const char *text)
-{
-    const RecognizeResult head = matchTag(view, text);
-    if (head.code != Matched)
-        return head;
-    return RecognizeResult::matched(int(std::strlen(text)));
-}
-
-RecognizeResult matchFixedTail(const RingView &view, const char *tag, int tail)
-{
-    const RecognizeResult head = matchTag(view, tag);
-    if (head.code != Matched)
-        return head;
-    const int length = int(std::strlen(tag)) + tail;
-    if (!view.has(length - 1))
-        return RecognizeResult::incomplete();
-    return RecognizeResult::matched(length);
-}
-
 namespace {
 
 // A broken reply gives way to the next one: the read position moves to the
@@ -107,29 +91,48 @@ RecognizeResult skipToNextReply(const RingView &view, int from)
 
 RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, ReplyBytes *value)
 {
-    const RecognizeResult head = matchTag(view, form.tag);
-    if (head.code != Matched)
-        return head;
-    const int tagLength = int(std::strlen(form.tag));
+    if (view.isNull())
+        return RecognizeResult::notThis();
+    const int tagLength = int(form.tag.size());
+    switch (view.compare(form.tag.data(), tagLength, 0)) {
+    case Matched:
+        break;
+    case Incomplete:
+        return RecognizeResult::incomplete();
+    default:
+        return RecognizeResult::notThis();
+    }
     const int valueStart = form.valueStart < 0 ? tagLength : form.valueStart;
     const int searchEnd = form.maxLength;
     const int end = qMin(searchEnd, view.available());
     if (const char *bytes = view.contiguous(end)) {
-        // The usual case, the reply in one piece: the terminator first, then
-        // a "<" before it.
-        const char *terminator = nullptr;
-        if (tagLength + 1 < end)
-            terminator = static_cast<const char *>(
-                std::memchr(bytes + tagLength + 1, form.terminator, size_t(end - tagLength - 1)));
-        const char *stop = terminator ? terminator : bytes + end;
-        if (tagLength < stop - bytes) {
-            if (const void *lessThan = std::memchr(bytes + tagLength, '<', size_t(stop - bytes - tagLength)))
-                return RecognizeResult::notThis(int(static_cast<const char *>(lessThan) - bytes));
-        }
-        if (terminator) {
-            const int pos = int(terminator - bytes);
-            if (value)
-                view.slice(valueStart, pos, value);
+        // The usual case, the reply in one piece: one look at each byte for
+        // the terminator, a "<" or a zero byte (which cuts the value). The
+        // byte right after the tag belongs to the value whatever it is.
+        const char *const last = bytes + end;
+        const char *zero = nullptr;
+        for (const char *p = bytes + tagLength;; ++p) {
+            p = findByteOrZero(p, last, form.terminator, '<');
+            if (p == last)
+                break;
+            if (*p == '<')
+                return RecognizeResult::notThis(int(p - bytes));
+            if (*p == 0) {
+                if (!zero)
+                    zero = p;
+                continue;
+            }
+            if (p == bytes + tagLength)
+                continue;
+            const int pos = int(p - bytes);
+            if (value) {
+                if (valueStart == tagLength) {
+                    value->m_data = bytes + valueStart;
+                    value->m_size = int((zero ? zero : p) - value->m_data);
+                } else {
+                    view.slice(valueStart, pos, value);
+                }
+            }
             return RecognizeResult::matched(form.consumeTerminator ? pos + 1 : pos);
         }
         if (view.available() < searchEnd)
@@ -151,4 +154,76 @@ RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, Re
     if (view.available() < searchEnd)
         return RecognizeResult::incomplete();
     return skipToNextReply(view, form.maxLength);
+}
+
+namespace {
+
+// The high bit of exactly the zero bytes of `word` (no borrow reaches the
+// next byte, so every mark is exact, not only the lowest).
+inline quint64 exactZeroMarks(quint64 word)
+{
+    constexpr quint64 kLows = 0x7f7f7f7f7f7f7f7full;
+    return ~(((word & kLows) + kLows) | word | kLows);
+}
+
+} // namespace
+
+bool cutUsualFields(const RingView &view, const UsualFieldsForm &form, std::string_view *fields, int count,
+                    int *terminator)
+{
+    using namespace replybytes;
+    const std::string_view run = view.firstRun();
+    const size_t tagLength = form.tag.size();
+    const size_t limit = std::min(run.size(), size_t(form.maxLength));
+    if (limit <= tagLength + 1 || !fieldStartsWith(run, form.tag))
+        return false;
+    const char *const valueBegin = run.data() + tagLength;
+    const char *const end = run.data() + limit;
+    // The byte right after the tag is never the terminator for matchTagValue.
+    if (*valueBegin == form.terminator)
+        return false;
+    const quint64 terminatorPattern = repeated(form.terminator);
+    const quint64 lessThanPattern = repeated('<');
+    const quint64 separatorPattern = repeated(form.separator.front());
+    const size_t separatorLength = form.separator.size();
+    const char *fieldBegin = valueBegin;
+    int found = 0;
+    // Eight bytes at a time: the first terminator, "<" or zero byte ends the
+    // value; the separators before it cut the fields.
+    for (const char *p = valueBegin; p < end; p += 8) {
+        const size_t inWord = std::min(size_t(8), size_t(end - p));
+        quint64 word;
+        if (inWord == 8) {
+            word = load(p);
+        } else {
+            // The last bytes, padded with zero bytes, which end the value.
+            char last[8] = {};
+            std::memcpy(last, p, inWord);
+            word = load(last);
+        }
+        const quint64 stops = exactZeroMarks(word ^ terminatorPattern) | exactZeroMarks(word ^ lessThanPattern)
+                              | exactZeroMarks(word);
+        quint64 separators = exactZeroMarks(word ^ separatorPattern);
+        if (stops)
+            separators &= (stops & (~stops + 1)) - 1;
+        for (; separators; separators &= separators - 1) {
+            const char *const hit = p + firstMarked(separators);
+            if (separatorLength > 1
+                && (size_t(end - hit) < separatorLength || !fieldStartsWith({hit, separatorLength}, form.separator)))
+                continue;
+            if (found + 1 == count)
+                return false;
+            fields[found++] = std::string_view(fieldBegin, size_t(hit - fieldBegin));
+            fieldBegin = hit + separatorLength;
+        }
+        if (!stops)
+            continue;
+        const size_t at = size_t(firstMarked(stops));
+        if (at >= inWord || p[at] != form.terminator || found + 1 != count)
+            return false;
+        fields[found] = std::string_view(fieldBegin, size_t(p + at - fieldBegin));
+        *terminator = int(p + at - run.data());
+        return true;
+    }
+    return false;
 }

@@ -97,6 +97,11 @@ public:
     {
         return length <= m_headSize ? reinterpret_cast<const char *>(m_head) : nullptr;
     }
+    // The unread bytes up to the write position or the ring's end, whichever comes first.
+    std::string_view firstRun() const
+    {
+        return std::string_view(reinterpret_cast<const char *>(m_head), size_t(m_ring ? m_headSize : 0));
+    }
 
     // First position p in [from, to) holding `c`, -1 when none has arrived there.
     int find(char c, int from, int to) const;
@@ -142,6 +147,7 @@ public:
     void clear() { m_data = m_local; m_size = 0; }
 
 private:
+    friend RecognizeResult matchTagValue(const RingView &, const struct TagValueForm &, ReplyBytes *);
     friend class RingView;
     const char *m_data = m_local;
     int m_size = 0;
@@ -194,15 +200,30 @@ inline RecognizeResult matchTag(const RingView &view, const char *tag)
 }
 
 // A fixed text: every byte compared; consumes the whole text.
-RecognizeResult matchFixed(const RingView &view, const char *text);
+inline RecognizeResult matchFixed(const RingView &view, const char *text)
+{
+    const RecognizeResult head = matchTag(view, text);
+    if (head.code != Matched)
+        return head;
+    return RecognizeResult::matched(int(std::char_traits<char>::length(text)));
+}
 
 // A fixed tag followed by `tail` bytes that must have arrived but are not examined.
-RecognizeResult matchFixedTail(const RingView &view, const char *tag, int tail);
+inline RecognizeResult matchFixedTail(const RingView &view, const char *tag, int tail)
+{
+    const RecognizeResult head = matchTag(view, tag);
+    if (head.code != Matched)
+        return head;
+    const int length = int(std::char_traits<char>::length(tag)) + tail;
+    if (!view.has(length - 1))
+        return RecognizeResult::incomplete();
+    return RecognizeResult::matched(length);
+}
 
 // Tag, free value, terminator (">" for most replies, ";" for switch echoes).
 struct TagValueForm
 {
-    const char *tag = nullptr;
+    std::string_view tag;
     int valueStart = -1;         // first value position; -1 = right after the tag
     int maxLength = kShortReplyMax; // longest whole reply, terminator included
     char terminator = '>';
@@ -215,3 +236,20 @@ struct TagValueForm
 // moved to the next "<" (or over every unread byte when none has arrived).
 // On Matched, `value` holds the value bytes cut at the first zero byte.
 RecognizeResult matchTagValue(const RingView &view, const TagValueForm &form, ReplyBytes *value);
+
+// A reply of fields read in one look, where it lies: the tag, a value free of
+// "<" and zero bytes up to the terminator, all in one run of the ring and
+// within `maxLength`, split at the separator into exactly `count` fields.
+// True when the reply is like that: `fields` then hold the fields and
+// `terminator` the terminator's position, exactly what matchTagValue and a
+// split of its value give. Any other reply (a broken, incomplete or wrapping
+// one) answers false and goes the general way, so it decodes as it always did.
+struct UsualFieldsForm
+{
+    std::string_view tag;
+    std::string_view separator; // one or two bytes
+    char terminator = '>';
+    int maxLength = kShortReplyMax;
+};
+bool cutUsualFields(const RingView &view, const UsualFieldsForm &form, std::string_view *fields, int count,
+                    int *terminator);

@@ -54,25 +54,25 @@ void CPortReplyEffects::attach(CReplyDecoder *decoder, CReplyEffects *effects)
 {
     m_replyEffects = effects;
     auto *source = new CPortReplySignals(decoder, this);
-    const auto queued = Qt::QueuedConnection;
-    connect(source, &CPortReplySignals::si_volumeIn, this, &CPortReplyEffects::sl_volumeIn, queued);
-    connect(source, &CPortReplySignals::si_pjChannelModel, this, &CPortReplyEffects::sl_pjChannelModel, queued);
-    connect(source, &CPortReplySignals::si_inputName, this, &CPortReplyEffects::sl_inputName, queued);
-    connect(source, &CPortReplySignals::si_colorSpace, this, &CPortReplyEffects::sl_colorSpace, queued);
-    connect(source, &CPortReplySignals::si_inputMode, this, &CPortReplyEffects::sl_inputMode, queued);
-    connect(source, &CPortReplySignals::si_resolution, this, &CPortReplyEffects::sl_resolution, queued);
-    connect(source, &CPortReplySignals::si_temperature, this, &CPortReplyEffects::sl_temperature, queued);
-    connect(source, &CPortReplySignals::si_scanStarted, this, &CPortReplyEffects::sl_scanStarted, queued);
-    connect(source, &CPortReplySignals::si_scannedPort, this, &CPortReplyEffects::sl_scannedPort, queued);
-    connect(source, &CPortReplySignals::si_scanStopped, this, &CPortReplyEffects::sl_scanStopped, queued);
-    connect(source, &CPortReplySignals::si_wallShowState, this, &CPortReplyEffects::sl_wallShowState, queued);
-    connect(source, &CPortReplySignals::si_wallShowType, this, &CPortReplyEffects::sl_wallShowType, queued);
-    connect(source, &CPortReplySignals::si_previewHdmiModel, this, &CPortReplyEffects::sl_previewHdmiModel, queued);
-    connect(source, &CPortReplySignals::si_picSnap, this, &CPortReplyEffects::sl_picSnap, queued);
-    connect(source, &CPortReplySignals::si_baseMapReply, this, &CPortReplyEffects::sl_baseMapReply, queued);
-    connect(source, &CPortReplySignals::si_cardKind, this, &CPortReplyEffects::sl_cardKind, queued);
+    const Qt::ConnectionType type = decoder->receiverConnection();
+    connect(source, &CPortReplySignals::si_volumeIn, this, &CPortReplyEffects::sl_volumeIn, type);
+    connect(source, &CPortReplySignals::si_pjChannelModel, this, &CPortReplyEffects::sl_pjChannelModel, type);
+    connect(source, &CPortReplySignals::si_inputName, this, &CPortReplyEffects::sl_inputName, type);
+    connect(source, &CPortReplySignals::si_colorSpace, this, &CPortReplyEffects::sl_colorSpace, type);
+    connect(source, &CPortReplySignals::si_inputMode, this, &CPortReplyEffects::sl_inputMode, type);
+    connect(source, &CPortReplySignals::si_resolution, this, &CPortReplyEffects::sl_resolution, type);
+    connect(source, &CPortReplySignals::si_temperature, this, &CPortReplyEffects::sl_temperature, type);
+    connect(source, &CPortReplySignals::si_scanStarted, this, &CPortReplyEffects::sl_scanStarted, type);
+    connect(source, &CPortReplySignals::si_scannedPort, this, &CPortReplyEffects::sl_scannedPort, type);
+    connect(source, &CPortReplySignals::si_scanStopped, this, &CPortReplyEffects::sl_scanStopped, type);
+    connect(source, &CPortReplySignals::si_wallShowState, this, &CPortReplyEffects::sl_wallShowState, type);
+    connect(source, &CPortReplySignals::si_wallShowType, this, &CPortReplyEffects::sl_wallShowType, type);
+    connect(source, &CPortReplySignals::si_previewHdmiModel, this, &CPortReplyEffects::sl_previewHdmiModel, type);
+    connect(source, &CPortReplySignals::si_picSnap, this, &CPortReplyEffects::sl_picSnap, type);
+    connect(source, &CPortReplySignals::si_baseMapReply, this, &CPortReplyEffects::sl_baseMapReply, type);
+    connect(source, &CPortReplySignals::si_cardKind, this, &CPortReplyEffects::sl_cardKind, type);
     connect(source, &CPortReplySignals::si_previewResolution, this, &CPortReplyEffects::sl_previewResolution,
-            queued);
+            type);
 }
 
 CDlgInputOrMessage *CPortReplyEffects::lastWarning() const

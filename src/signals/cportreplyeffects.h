@@ -24,7 +24,7 @@ extern std::atomic<bool> portScanInProgress;
 
 // The GUI-thread side of the port, port-scan, wall-show and preview replies.
 // The analysis thread decodes them and emits CPortReplySignals; this object
-// receives those signals queued, in reply order, and carries out what each
+// receives those signals in the GUI thread, in reply order, and carries out what each
 // reply means: it rebuilds the usable-port registry during a port scan,
 // reconciles the scan with the project's inputs and outputs, stores the
 // device's reports in the input and output records, and raises the signals
@@ -48,7 +48,8 @@ public:
     ~CPortReplyEffects() override;
 
     // Gives the decoder its CPortReplySignals (a child of this object) and
-    // connects it, always queued. `effects` carries the notifications that
+    // connects it as CReplyDecoder::receiverConnection says (effects never
+    // run inside a parse pass). `effects` carries the notifications that
     // these replies share with others (resolution, preview list, preview
     // resolution); without it this object emits nothing for them.
     void attach(CReplyDecoder *decoder, CReplyEffects *effects);

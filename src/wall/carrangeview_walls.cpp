@@ -131,6 +131,12 @@ void CArrangeView::rebuildWalls(const int rows[5], const int columns[5], const Q
         clearWallWindows(wall);
         open->clear();
         open->buildScreenCells();
+        // The device drops the windows the view just dropped, and its echo
+        // of this close-all counts as the console's own. Left unflagged, the
+        // close-all would not go out and the device would keep windows the
+        // console no longer knows of.
+        if (host->connected && g_pRuntimeState && g_pRuntimeState->spliceCardPresent.load())
+            host->closeAllPending = true;
         host->SendCLOSEALL(uint(wall));
         open->update();
         host->SendTitleRightPair(wall, columns[i]);

@@ -121,17 +121,76 @@ qreal CItemOpenWindow::decorationScale() const
 int CItemOpenWindow::titleButtonAt(const QPointF &point) const
 {
     const qreal s = decorationScale();
-    if (s <= 0 || point.y() < 1 || point.y() > int(35 * s))
+    if (s <= 0)
         return 4;
-    const qreal w = m_dDrawnWidth;
+    const int px = qRound(point.x());
+    const int py = qRound(point.y());
+    if (py < 2 || py >= 1 + 35 * s)
+        return 4;
+    const qreal w = m_dWidth;
     for (const TitleButton &button : kTitleButtons) {
-        if (w <= button.minWidth * s)
+        // A button the window is too narrow to draw cannot be clicked.
+        if (m_dDrawnWidth <= button.minWidth * s)
             continue;
-        const int left = int(w - button.slot * 25 * s);
-        if (point.x() >= left && point.x() < left + int(25 * s))
+        if (w - button.slot * 25 * s < px && px < w - (button.slot - 1) * 25 * s - 1)
             return button.index;
     }
     return 4;
+}
+
+int CItemOpenWindow::hoverZoneAt(const QPointF &point) const
+{
+    const qreal s = decorationScale();
+    const qreal o = 5 * s;
+    const qreal w = m_dWidth;
+    const qreal h = m_dHeight;
+    const bool left = point.x() < o;
+    const bool right = qAbs(w - point.x()) < o;
+    const bool top = point.y() < o;
+    const bool bottom = qAbs(h - point.y()) < o;
+    if (bottom && right)
+        return 6;
+    if (bottom && left)
+        return 7;
+    if (left && top)
+        return 5;
+    if (left && !bottom)
+        return 0;
+    if (top && right)
+        return 4;
+    if (left)
+        return 0;
+    if (right)
+        return 1;
+    if (top)
+        return 2;
+    if (bottom)
+        return 3;
+    if (point.y() < 35 * s && point.x() < w - 100 * s)
+        return 8;
+    return 11;
+}
+
+Qt::CursorShape CItemOpenWindow::cursorOfZone(int zone)
+{
+    switch (zone) {
+    case 0:
+    case 1:
+        return Qt::SizeHorCursor;
+    case 2:
+    case 3:
+        return Qt::SizeVerCursor;
+    case 4:
+    case 7:
+        return Qt::SizeBDiagCursor;
+    case 5:
+    case 6:
+        return Qt::SizeFDiagCursor;
+    case 8:
+        return Qt::OpenHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
 }
 
 QString CItemOpenWindow::titleButtonToolTip(int button)
@@ -432,16 +491,6 @@ void CItemOpenWindow::sl_TimeUpdata()
     CBaseHost *host = CBaseHost::instance();
     if (host->previewCardPresent.load() && host->connected)
         update();
-}
-
-bool CItemOpenWindow::sceneEvent(QEvent *event)
-{
-    return QGraphicsObject::sceneEvent(event);
-}
-
-void CItemOpenWindow::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
-{
-    QGraphicsObject::hoverMoveEvent(event);
 }
 
 void CItemOpenWindow::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)

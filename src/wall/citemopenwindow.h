@@ -9,6 +9,11 @@
 
 #include <functional>
 
+class CItemOpenWindowMgr;
+class CSceneOpenWindow;
+class QGraphicsSceneContextMenuEvent;
+class QGraphicsSceneMouseEvent;
+class QMenu;
 class QTimer;
 
 // One window opened on a wall: one input of the device drawn as a rectangle
@@ -114,9 +119,43 @@ public:
     // the window's scene; 0 on no scene.
     qreal decorationScale() const;
     // Title button under a point in item coordinates: 0 close, 2 restore,
-    // 1 maximise, 3 fit, 4 none.
+    // 1 maximise, 3 fit, 4 none. A button too narrow to be drawn is none.
     int titleButtonAt(const QPointF &point) const;
     static QString titleButtonToolTip(int button);
+    // The hover zone of a point in item coordinates: 0 to 7 the edges and
+    // corners, 8 the title strip left of the buttons, 11 anywhere else.
+    int hoverZoneAt(const QPointF &point) const;
+    static Qt::CursorShape cursorOfZone(int zone);
+
+    // ---- geometry gestures (scene units; commands in device pixels) ----
+    // Snaps the window outwards to every screen it touches; the geometry
+    // before is kept as the one a restore returns to.
+    void fitToCoveredScreens();
+    // The 32-pixel latch at the end of a gesture; true when it changed the
+    // size (the position may move without that).
+    bool latchToScreens();
+    // Position and drawn size lie on screen borders.
+    bool isScreenAligned() const;
+    // The window covers the whole wall from its top-left corner.
+    bool fillsWall() const;
+    // Drag to (a, b) with the magnetic pull of screen borders.
+    void moveTo(int a, int b);
+    // Resize by the hover zone's edge or corner towards the pointer's scene
+    // position.
+    void resizeByEdge(const QPointF &scenePos);
+    // The end of a drag, an edge resize or a title-button click: one command
+    // when the device-pixel geometry changed and the layer limit holds.
+    void commitMouseGeometry();
+    // Two fingers: the drawn size follows their spread about the centre.
+    void pinchResize();
+    // The end of a pinch: latch, then one RESIZE when the geometry changed.
+    void commitTouchGeometry();
+    bool isTwoFingerGesture() const { return m_bTwoFinger; }
+
+    // ---- context menu ----
+    // The window's menu, built anew for each opening; the caller owns it.
+    // Its actions belong to the window.
+    QMenu *createContextMenu();
 
 signals:
     // The window has been closed; the wall view deletes it.
@@ -132,6 +171,23 @@ public slots:
     void sl_SetMouseFlag();
     void sl_TimeUpdata();
 
+    // The context menu's entries.
+    void sl_Top();
+    void sl_Bottom();
+    void sl_MoveUp();
+    void sl_MoveDown();
+    void sl_LatchedPos();
+    void sl_ZoomIntoAScreen();
+    void sl_ZoomToScreen();
+    void sl_MaxToAllScreen();
+    void sl_AllWindowToASceenAct();
+    void sl_Close();
+    void sl_CloseAllItem();
+    void sl_ScreenProperty();
+    void sl_Property();
+    void sl_Copy();
+    void sl_Paste();
+
 protected:
     bool sceneEvent(QEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
@@ -141,6 +197,21 @@ protected:
     void requestRepaint();
     // Gives the closed window to the wall view, which deletes it.
     void handToView();
+
+    void handleMousePress(QGraphicsSceneMouseEvent *event);
+    void handleMouseMove(QGraphicsSceneMouseEvent *event);
+    void handleMouseRelease(QGraphicsSceneMouseEvent *event);
+    void handleMouseDoubleClick(QGraphicsSceneMouseEvent *event);
+    void handleTouch(QTouchEvent *event);
+    void handleContextMenu(QGraphicsSceneContextMenuEvent *event);
+    // The open-window scene the window lies on, and its wall's manager.
+    CSceneOpenWindow *wallScene() const;
+    CItemOpenWindowMgr *wallManager() const;
+    // Position and size (not the drawn size) as whole device pixels.
+    QRect pixelGeometry() const;
+    static QRect pixelRect(const QRectF &rect);
+    // The geometry changed: repaint the window and its scene.
+    void announceGeometry();
 
     // ---- gesture state (mouse, touch) ----
     QPoint m_pressPoint;

@@ -1,8 +1,14 @@
 #include "citemopenwindowtotalmgr.h"
 
 #include "cbasehost.h"
+#include "carrangeview.h"
 #include "citemopenwindow.h"
+#include "cscreenlayoutmgr.h"
+#include "csceneopenwindow.h"
+#include "wallhooks.h"
 #include "runtimestate.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
@@ -315,6 +321,111 @@ CItemOpenWindowMgr *CItemOpenWindowTotalMgr::createWindowMgr(int wall)
     auto *manager = new CItemOpenWindowMgr(this);
     m_managers.insert(wall, manager);
     return manager;
+}
+
+// ---- zooms to screens ----
+
+namespace {
+
+int currentWallNumber()
+{
+    return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
+}
+
+CSceneOpenWindow *currentWallScene()
+{
+    CArrangeView *view = WallHooks::jointView();
+    return view ? view->openWindowScene(currentWallNumber()) : nullptr;
+}
+
+// Position and size as whole device pixels, as the device is told them.
+QRect devicePixels(const CItemOpenWindow *window)
+{
+    const int k = CSceneOpenWindow::kPixelsPerUnit;
+    return QRect(int(window->x() * k), int(window->y() * k), int(window->width() * k), int(window->height() * k));
+}
+
+void sendResize(const CItemOpenWindow *window)
+{
+    const QRect r = devicePixels(window);
+    CBaseHost::instance()->SendRESIZE(uint(currentWallNumber()), uint(window->windowId()), r.x(), r.y(),
+                                      uint(r.width()), uint(r.height()));
+}
+
+} // namespace
+
+bool CItemOpenWindowMgr::zoomIntoOwnScreen(CItemOpenWindow *window, bool repaint)
+{
+    CSceneOpenWindow *scene = currentWallScene();
+    if (!window || !scene)
+        return false;
+    window->setSavedGeometry(window->geometry());
+    const qreal screenWidth = scene->screenWidth();
+    const qreal screenHeight = scene->screenHeight();
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return false;
+    const int k = CSceneOpenWindow::kPixelsPerUnit;
+    const int column = int(window->x() * k / screenWidth);
+    const int row = int(window->y() * k / screenHeight);
+    const QRectF target(column * screenWidth / k, row * screenHeight / k, screenWidth / k, screenHeight / k);
+    if (!checkWallLayerLimit(currentWallNumber(), false))
+        return false;
+    if (target == window->geometry())
+        return true;
+    window->setGeometry(target);
+    sendResize(window);
+    if (repaint)
+        scene->update();
+    return true;
+}
+
+bool CItemOpenWindowMgr::zoomIntoAScreen(CItemOpenWindow *window)
+{
+    return zoomIntoOwnScreen(window, true);
+}
+
+bool CItemOpenWindowMgr::allWindowsToAScreen()
+{
+    if (!currentWallScene())
+        return false;
+    // A copy: a window the device closes meanwhile leaves the list.
+    const QList<CItemOpenWindow *> windows = m_windows;
+    for (CItemOpenWindow *window : windows) {
+        if (!zoomIntoOwnScreen(window, false))
+            return false;
+    }
+    return true;
+}
+
+void CItemOpenWindowMgr::zoomToScreen(CItemOpenWindow *window)
+{
+    CSceneOpenWindow *scene = currentWallScene();
+    if (!window || !scene)
+        return;
+    if (int(window->x()) == 0 && int(window->y()) == 0 && window->width() == scene->wallWidth()
+        && window->height() == scene->wallHeight()) {
+        qDebug() << "ZoomToScreen Old Item Size is Max , we will return " << scene->wallWidth()
+                 << scene->wallHeight();
+        return;
+    }
+    const QRect before = devicePixels(window);
+    window->fitToCoveredScreens();
+    if (devicePixels(window) != before)
+        sendResize(window);
+}
+
+void CItemOpenWindowMgr::maxToAllScreen(CItemOpenWindow *window)
+{
+    CSceneOpenWindow *scene = currentWallScene();
+    if (!window || !scene)
+        return;
+    window->setSavedGeometry(QRectF(int(window->x()), int(window->y()), window->width(), window->height()));
+    const QRectF wall(0, 0, scene->wallWidth(), scene->wallHeight());
+    if (int(window->x()) == 0 && int(window->y()) == 0 && window->width() == wall.width()
+        && window->height() == wall.height())
+        return;
+    window->setGeometry(wall);
+    sendResize(window);
 }
 
 void CItemOpenWindowTotalMgr::clearWall(int wall)

@@ -75,7 +75,23 @@ public:
     // nothing. The wall argument is not used.
     void clearAll(int wall = 0);
 
+    // ---- zooms to screens ----
+    // Each works on the current wall's scene, keeps the window's geometry as
+    // the one a restore returns to and sends one RESIZE when the geometry
+    // changed; without a window or a scene nothing happens (false).
+    // The one screen under the window's top-left corner; false, with nothing
+    // changed, while a screen of the wall is over its layer limit.
+    bool zoomIntoAScreen(CItemOpenWindow *window);
+    // Every screen the window touches.
+    void zoomToScreen(CItemOpenWindow *window);
+    // The whole wall.
+    void maxToAllScreen(CItemOpenWindow *window);
+    // zoomIntoAScreen for every window in list order; false at the first
+    // refused one, those before it keep their new geometry.
+    bool allWindowsToAScreen();
+
 private:
+    bool zoomIntoOwnScreen(CItemOpenWindow *window, bool repaint);
     CItemOpenWindow *windowBeyond(const CItemOpenWindow *window, int step) const;
 
     int m_ids[kMaxWindows] = {};

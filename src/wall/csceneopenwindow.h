@@ -90,6 +90,8 @@ public:
     // drawing a window; both serve the mouse handling.
     QPoint pressPoint() const { return m_pressPoint; }
     bool mayDraw() const { return m_bMayDraw; }
+    // A window's edge resize clears it: its release draws nothing.
+    void setMayDraw(bool may) { m_bMayDraw = may; }
     bool dropReady() const { return m_bDropReady; }
 
 signals:

@@ -140,6 +140,12 @@ void delayMsec(int ms)
         CBaseHost::waitMs(ms);
 }
 
+void showInputProperty(int port)
+{
+    if (installed().showInputProperty)
+        installed().showInputProperty(port);
+}
+
 void setJointView(std::function<CArrangeView *()> hook)
 {
     installed().jointView = std::move(hook);

@@ -67,6 +67,8 @@ struct Hooks
     std::function<void(int wall, int rows, int columns, int margin, int width, int height)> wallLayoutApplied;
     // Widget::delayMsec.
     std::function<void(int)> delayMsec;
+    // Runs the input property dialog of a port modally.
+    std::function<void(int port)> showInputProperty;
 };
 
 // Replaces every hook at once; an empty Hooks removes them.
@@ -99,6 +101,8 @@ void connectWallNames();
 void wallLayoutApplied(int wall, int rows, int columns, int margin, int width, int height);
 // Waits while processing events (CBaseHost::waitMs without a main window).
 void delayMsec(int ms);
+// Nothing without a main window.
+void showInputProperty(int port);
 
 // Single hooks, for tests that need only one.
 void setJointView(std::function<CArrangeView *()> hook);

@@ -11,6 +11,7 @@ QPointer<QWidget> g_window;
 std::atomic<bool> g_pointerOperationActive{false};
 bool g_moveByTitleArmed = true;
 std::atomic<bool> g_helpShown{false};
+std::atomic<bool> g_previewLive{false};
 } // namespace
 
 namespace MainWindowAccess {
@@ -43,6 +44,16 @@ bool moveByTitleArmed()
 void setMoveByTitleArmed(bool armed)
 {
     g_moveByTitleArmed = armed;
+}
+
+bool previewLive()
+{
+    return g_previewLive.load();
+}
+
+void setPreviewLive(bool live)
+{
+    g_previewLive.store(live);
 }
 
 bool helpShown()

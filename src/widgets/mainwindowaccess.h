@@ -25,6 +25,12 @@ void setPointerOperationActive(bool active);
 bool moveByTitleArmed();
 void setMoveByTitleArmed(bool armed);
 
+// Set by a preview decoder on every frame that passes its gates and cleared
+// when a decode loop ends; the preview watchdog and the splice-view refresh
+// read it. Atomic: the decoders write it from their own threads.
+bool previewLive();
+void setPreviewLive(bool live);
+
 // Set while the help navigator is shown. The preview's decoders read it
 // from their own threads, so it is atomic.
 bool helpShown();

@@ -14,6 +14,7 @@
 #include "cdlgipsetting.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
+#include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -40,8 +41,12 @@ private:
     QList<CDataMatrixOutput *> buildOutputs(int count)
     {
         f.run->usable.m_listOutputPorts.clear();
-        for (int port = 1; port <= count; ++port)
+        for (int port = 1; port <= count; ++port) {
+            auto *scanned = new CDataMatrixOutput;
+            scanned->m_nPortOut = port;
+            f.run->usable.insertOutput(port, scanned);
             f.run->usable.m_listOutputPorts.append(port);
+        }
         emit f.window->si_updateMainView();
         QList<CDataMatrixOutput *> records;
         for (CItemMatrix *item : f.run->outputs.itemList())
@@ -72,7 +77,7 @@ private:
         host->connected = true;
         host->deviceAlive = true;
         if (framesSeen)
-            f.window->markPreviewFramesSeen();
+            MainWindowAccess::setPreviewLive(true);
         f.run->state.setCurrentWall(1);
         f.window->showWallView();
     }
@@ -92,6 +97,7 @@ private slots:
         m_windows.clear();
         CBaseHost *host = CBaseHost::instance();
         host->previewCardPresent = false;
+        MainWindowAccess::setPreviewLive(false);
         f.tearDown();
     }
 
@@ -245,9 +251,11 @@ private slots:
         button->setEnabled(true);
         button->click();
         if (notice.isEmpty()) {
-            QTest::qWait(350);
+            // The staged input goes to the device; the records change only
+            // when the device reports the switch.
+            QVERIFY(f.device->waitForReceived("5V1."));
             QVERIFY(answer.seen.isEmpty());
-            QCOMPARE(outputs.at(0)->m_nPortIn, 5);
+            QCOMPARE(outputs.at(0)->m_nPortIn, 0);
             QCOMPARE(outputs.at(1)->m_nPortIn, 0);
         } else {
             QCOMPARE(answer.seen.size(), 1);
@@ -276,13 +284,13 @@ private slots:
         QCOMPARE(outputs.at(0)->previewImage(), placeholder);
         QCOMPARE(outputs.at(1)->currentImage(), placeholder);
         QCOMPARE(outputs.at(1)->previewImage(), frame);
-        // Another input's cell keeps what it had.
-        QVERIFY(outputs.at(2)->currentImage().isNull());
-        QVERIFY(outputs.at(2)->previewImage().isNull());
+        // Another input's cell keeps what it had (a record starts with the placeholder).
+        QCOMPARE(outputs.at(2)->currentImage(), placeholder);
+        QCOMPARE(outputs.at(2)->previewImage(), placeholder);
 
         f.window->showWallView();
         QVERIFY(!f.window->updateMatrixPreviewImage(frame, 4));
-        QVERIFY(outputs.at(2)->currentImage().isNull());
+        QCOMPARE(outputs.at(2)->currentImage(), placeholder);
     }
 
     void wallWindowsTakeTheFrameOfTheirInput()

@@ -19,6 +19,7 @@
 #include "cmainview.h"
 #include "cscenematrix.h"
 #include "ctreewidgetsignal.h"
+#include "cusableportmgr.h"
 
 #include <QFileDevice>
 #include <QLineEdit>
@@ -119,9 +120,14 @@ QTreeWidgetItem *addInput(Widget *window, int port, int cardType, const QString 
 
 QList<CDataMatrixOutput *> addOutputs(Widget *window, int count, const QString &prefix)
 {
+    // The scene adopts the records a port scan left in the port registry.
     QList<int> ports;
-    for (int port = 1; port <= count; ++port)
+    for (int port = 1; port <= count; ++port) {
+        auto *scanned = new CDataMatrixOutput;
+        scanned->m_nPortOut = port;
+        g_pUsablePortMgr->insertOutput(port, scanned);
         ports.append(port);
+    }
     window->getMainView()->matrixScene()->addOutputItems(ports);
     QList<CDataMatrixOutput *> records;
     for (CItemMatrix *item : g_pDataMatrixOutputMgr->itemList()) {

@@ -93,7 +93,8 @@ private:
         const int mark = ++sentinel + 100;
         device->send("<ViewSplit" + QByteArray::number(mark) + ">\r\n");
         CDlgPreviewCardSetUp *preview = dialog<CDlgPreviewCardSetUp>();
-        QTRY_COMPARE(preview->previewSplit(), mark);
+        // The dialog keeps the split as value + 2.
+        QTRY_COMPARE(preview->previewSplit(), mark + 2);
     }
 
 private slots:

@@ -6,6 +6,7 @@
 
 #include "cdatainputitem.h"
 #include "citemopenwindow.h"
+#include "ctreewidgetsignal.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 
@@ -23,7 +24,7 @@ QMimeData *inputDrag(int port, const QString &name)
     QDataStream out(&payload, QIODevice::WriteOnly);
     out << qint32(port) << name;
     auto *mime = new QMimeData;
-    mime->setData(QLatin1String(CVideoPreviewWidget::kInputMimeType), payload);
+    mime->setData(QLatin1String(CTreeWidgetSignal::kMimeType), payload);
     mime->setText(name);
     return mime;
 }
@@ -330,6 +331,7 @@ private slots:
     {
         QFETCH(QStringList, rows);
         QFETCH(QString, address);
+        QVERIFY(PreviewFixture::exec("DELETE FROM CPreviewCardIP"));
         for (const QString &value : rows)
             QVERIFY(PreviewFixture::exec("INSERT INTO CPreviewCardIP(IP_Field) VALUES(?)", {value}));
         CVideoPreviewWidget bare;

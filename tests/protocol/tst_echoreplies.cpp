@@ -57,6 +57,12 @@ void TestEchoReplies::recognizers_data()
                                           << "video 4->5";
     QTest::newRow("video switch without ->") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:3-12;") << 1 << 6
                                              << nothing;
+    QTest::newRow("video switch, - before ->") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:3-->4;") << 1 << 7
+                                               << "video 0->4";
+    QTest::newRow("video switch of three parts") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:1->2->3;") << 1
+                                                 << 9 << nothing;
+    QTest::newRow("video switch, empty output") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:1->;") << 1 << 5
+                                                << "video 1->0";
     QTest::newRow("video switch not a number") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:x->2;") << 1 << 6
                                                << "video 0->2";
     QTest::newRow("video switch waiting for ;") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:3->1") << 3 << 0

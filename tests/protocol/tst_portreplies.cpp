@@ -123,12 +123,18 @@ void tst_PortReplies::recognize_data()
     QTest::newRow("resolution no input")
         << "parseResolution" << QByteArray("<Resolution/7/In/noinput>") << 1 << 24 << "complete port=7 dir=1 code=1 text=noinput";
     QTest::newRow("resolution two parts") << "parseResolution" << QByteArray("<Resolution/2/Out>") << 1 << 17 << "";
+    QTest::newRow("resolution four parts") << "parseResolution" << QByteArray("<Resolution/2/Out/x/y>") << 1 << 21 << "";
+    QTest::newRow("resolution cut at a zero byte")
+        << "parseResolution" << QByteArray("<Resolution/2/Out/1920x1080x60Hz!\0/x>", 37) << 1 << 36
+        << "complete port=2 dir=2 code=21 text=1920x1080x60Hz";
     QTest::newRow("temperature range")
         << "parseTemp" << QByteArray("<Temp/[1,4]/In/41.5>") << 1 << 19 << "complete port=1 last=4 dir=1 temp=41.5";
     QTest::newRow("temperature output")
         << "parseTemp" << QByteArray("<Temp/[ 9 , 9 ]/Out/ 38 >") << 1 << 24 << "complete port=9 last=9 dir=2 temp=38";
     QTest::newRow("temperature no range") << "parseTemp" << QByteArray("<Temp/4/In/41.5>") << 1 << 15 << "";
     QTest::newRow("temperature two parts") << "parseTemp" << QByteArray("<Temp/[1,4]/In>") << 1 << 14 << "";
+    QTest::newRow("temperature empty value") << "parseTemp" << QByteArray("<Temp/[1,4]/In/>") << 1 << 15
+                                             << "complete port=1 last=4 dir=1";
     QTest::newRow("output resolution echo")
         << "parseOutputResolutionEcho" << QByteArray("<$3->1920x1080x60Hz!>") << 1 << 20
         << "complete port=3 dir=2 code=21 text=1920x1080x60Hz";
@@ -155,6 +161,17 @@ void tst_PortReplies::recognize_data()
     QTest::newRow("scanned PJ word not in the table")
         << "parsePort" << QByteArray("<Port /8/Out/PJ-NEW/V1/V2>") << 1 << 25
         << "complete port=8 dir=2 mcu=V1 fpga=V2 entry=<Port /8/Out/PJ-NEW/V1/V2> splice";
+    QTest::newRow("scanned entry with a sixth part")
+        << "parsePort" << QByteArray("<Port /3/In/HDMI/V1/V2/x>") << 1 << 24 << "entry=<Port /3/In/HDMI/V1/V2/x>";
+    QTest::newRow("scanned entry naming the preview card in a version")
+        << "parsePort" << QByteArray("<Port /3/In/HDMI/Browse1/V2>") << 1 << 27
+        << "complete port=3 dir=1 code=5 mcu=Browse1 fpga=V2 entry=<Port /3/In/HDMI/Browse1/V2> browse";
+    QTest::newRow("scanned entry without a card word")
+        << "parsePort" << QByteArray("<Port /3/In//V1/V2>") << 1 << 18
+        << "complete port=3 dir=1 mcu=V1 fpga=V2 entry=<Port /3/In//V1/V2>";
+    QTest::newRow("scanned entry, terminator right after the tag")
+        << "parsePort" << QByteArray("<Port />3/In/HDMI/V1/V2>") << 1 << 23
+        << "complete dir=1 code=5 mcu=V1 fpga=V2 entry=<Port />3/In/HDMI/V1/V2>";
     QTest::newRow("scanned entry missing versions")
         << "parsePort" << QByteArray("<Port /5/Out/Browse>") << 1 << 19 << "entry=<Port /5/Out/Browse> browse";
     QTest::newRow("scan start") << "parseStartScanning" << QByteArray("<Port/StartScanning>") << 1 << 20 << "complete";

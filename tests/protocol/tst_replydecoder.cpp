@@ -83,6 +83,7 @@ private slots:
     void overflowDropsOldestUnreadBytes();
     void dispatchOrderIsTheDocumentedOne();
     void everyRowRefusesAReplyThatLeavesItsTag();
+    void handedOverPassesKeepTheReplyOrder();
 };
 
 // One recognizer at the read position: its answer and how far it moves the read position.
@@ -330,6 +331,35 @@ void TestReplyDecoder::everyRowRefusesAReplyThatLeavesItsTag()
             }
         }
     }
+}
+
+// A decoder that hands its passes over emits nothing during a pass; the
+// hand-over emits in the context's thread, oldest reply first, also when a
+// receiver runs an event loop midway (a modal message does) while a later
+// pass is already waiting.
+void TestReplyDecoder::handedOverPassesKeepTheReplyOrder()
+{
+    auto decoder = decoderAt(kReplyRingSize - 12);
+    QCOMPARE(decoder->receiverConnection(), Qt::QueuedConnection);
+    QObject context;
+    decoder->deliverPassesTo(&context);
+    QCOMPARE(decoder->receiverConnection(), Qt::AutoConnection);
+    EventLog log(decoder.get());
+    int nestedLoops = 0;
+    QObject::connect(decoder.get(), &CReplyDecoder::si_receiveHeartBeat, [&] {
+        if (nestedLoops++ == 0)
+            QCoreApplication::processEvents();
+    });
+
+    for (const QByteArray &pass : {QByteArray("<HeartBeat>\r\n<Device_A>"), QByteArray("<KEL-VOR288288><HeartBeat>")}) {
+        decoder->copyIn(pass.constData(), pass.size());
+        decoder->parseReceivedData();
+        QVERIFY(log.lines.isEmpty());
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(log.lines, (QStringList{"heartbeat", "device 2", "matrix 288 refresh", "heartbeat"}));
+    QCOMPARE(nestedLoops, 2);
+    QCOMPARE(decoder->unreadCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReplyDecoder)

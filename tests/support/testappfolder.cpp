@@ -1,5 +1,8 @@
 #include "testappfolder.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "apppaths.h"
 
 #include <QDir>
@@ -59,6 +62,29 @@ QVariant TestAppFolder::config(const QString &key, const QVariant &fallback) con
     return settings.value(key, fallback);
 }
 
+void TestAppFolder::seedPreviewCardAddress(const QString &projectPath)
+{
+    // The preview decoders start with the main window and pull from the
+    // card address of the project (default 192.168.1.191, a private
+    // address): a new project of a test names loopback instead.
+    if (QFileInfo::exists(projectPath))
+        return;
+    const QString connection = QStringLiteral("TestAppFolderSeed");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(projectPath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS CPreviewCardIP (Index_ID INTEGER PRIMARY KEY, "
+                                      "IP_Field VCHAR)"));
+            query.exec(QStringLiteral("INSERT INTO CPreviewCardIP (IP_Field) VALUES ('127.0.0.1')"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QFile::setPermissions(projectPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 void TestAppFolder::applyToProcess() const
 {
     appDir = QDir::cleanPath(m_dir.path());
@@ -66,6 +92,7 @@ void TestAppFolder::applyToProcess() const
     storageDatabasePath = appDir + QStringLiteral("/Project/kelvor.vjm");
     QDir(appDir).mkpath(QStringLiteral("Project"));
     currentProjectPath = appDir + QStringLiteral("/Project/vjm0.VJM");
+    seedPreviewCardAddress(currentProjectPath);
     logDirectory = documentsPath() + QStringLiteral("/Lumarion_OV");
     QDir().mkpath(logDirectory);
 }

@@ -29,7 +29,8 @@ public:
     QVariant config(const QString &key, const QVariant &fallback = QVariant()) const;
 
     // Points this process's globals (appDir, appDirNative, currentProjectPath…)
-    // at the folder, for tests that run the console's classes in-process.
+    // at the folder, for tests that run the console's classes in-process. A
+    // new project file gets the preview card address 127.0.0.1.
     void applyToProcess() const;
 
     // Environment for starting the real program as a child: its own HOME,
@@ -37,6 +38,9 @@ public:
     QProcessEnvironment childEnvironment() const;
 
     static quint16 freeLoopbackPort();
+    // Creates the project file with a CPreviewCardIP row naming loopback,
+    // unless the file exists.
+    static void seedPreviewCardAddress(const QString &projectPath);
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,110 @@
+#include "matrixhooks.h"
+
+namespace {
+
+MatrixHooks::Hooks &installed()
+{
+    static MatrixHooks::Hooks hooks;
+    return hooks;
+}
+
+constexpr int kAdministratorLevel = 3;
+constexpr int kMatrixSwitchRight = 6;
+
+} // namespace
+
+namespace MatrixHooks {
+
+void install(const Hooks &hooks)
+{
+    installed() = hooks;
+}
+
+int userLevel()
+{
+    return installed().userLevel ? installed().userLevel() : 0;
+}
+
+bool hasRight(int right)
+{
+    return installed().hasRight ? installed().hasRight(right) : false;
+}
+
+bool maySwitch()
+{
+    return userLevel() == kAdministratorLevel || hasRight(kMatrixSwitchRight);
+}
+
+bool mainWindowConnected()
+{
+    return installed().mainWindowConnected ? installed().mainWindowConnected() : false;
+}
+
+void repaintMainWindow()
+{
+    if (installed().repaintMainWindow)
+        installed().repaintMainWindow();
+}
+
+QString inputName(int port)
+{
+    if (port < 1 || !installed().inputName)
+        return QString();
+    return installed().inputName(port);
+}
+
+CDataMatrixOutput *scannedOutput(int port)
+{
+    return installed().scannedOutput ? installed().scannedOutput(port) : nullptr;
+}
+
+bool previewDecodersRestarting()
+{
+    return installed().previewDecodersRestarting ? installed().previewDecodersRestarting() : false;
+}
+
+void recallMatrixPlanByName(const QString &name)
+{
+    if (installed().recallMatrixPlanByName)
+        installed().recallMatrixPlanByName(name);
+}
+
+void refreshMatrixPlanColors()
+{
+    if (installed().refreshMatrixPlanColors)
+        installed().refreshMatrixPlanColors();
+}
+
+void openResolutionDialog(int port)
+{
+    if (installed().openResolutionDialog)
+        installed().openResolutionDialog(port);
+}
+
+bool tourRunning()
+{
+    return installed().tourRunning ? installed().tourRunning() : false;
+}
+
+void stepTour(int step)
+{
+    if (installed().stepTour)
+        installed().stepTour(step);
+}
+
+CTreeWidgetGroup *groupTree()
+{
+    return installed().groupTree ? installed().groupTree() : nullptr;
+}
+
+int currentInputPort()
+{
+    return installed().currentInputPort ? installed().currentInputPort() : 0;
+}
+
+bool inputKnown(int port)
+{
+    return installed().inputKnown ? installed().inputKnown(port) : false;
+}
+
+} // namespace MatrixHooks

@@ -1,0 +1,269 @@
+#include "mythread.h"
+
+#include "cbasehost.h"
+#include "linkstate.h"
+#include "mainwindowaccess.h"
+#include "previewstreams.h"
+
+#include <QDebug>
+#include <QTime>
+
+#include "ffmpegruntime.h"
+
+namespace {
+
+constexpr int kNapMs = 100;
+constexpr int kProbeSize = 25600;
+constexpr int64_t kAnalyzeDurationUs = 10000000;
+// Streams this small or smaller are not previews: never decoded.
+constexpr int kSmallestSide = 100;
+
+QString now()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+} // namespace
+
+MyThread::MyThread(PreviewDecodeShared &shared, const QString &cardIP)
+    : m_shared(shared)
+    , m_cardIP(cardIP)
+{
+    m_callClock.start();
+}
+
+MyThread::~MyThread()
+{
+    qDebug() << "Free Resource " << url;
+    const int index = PreviewStreams::indexOfName(streamName);
+    if (index >= 0)
+        m_shared.frameSlots.at(index).frameReady = false;
+    freeResources();
+}
+
+void MyThread::requestStop()
+{
+    m_stopRequested = true;
+    QMutexLocker locker(&m_lock);
+}
+
+bool MyThread::stopAsked() const
+{
+    return m_stopRequested.load() || m_shared.stopping.load();
+}
+
+int MyThread::interruptCallback(void *opaque)
+{
+    auto *self = static_cast<MyThread *>(opaque);
+    if (self->stopAsked())
+        return 1;
+    const qint64 deadline = self->m_callDeadlineMs.load();
+    return deadline >= 0 && self->m_callClock.elapsed() > deadline ? 1 : 0;
+}
+
+void MyThread::nap()
+{
+    QThread::msleep(kNapMs);
+}
+
+void MyThread::run()
+{
+    qDebug() << "Start Thread" << now() << streamName;
+    CBaseHost *host = CBaseHost::instance();
+    const int slot = PreviewStreams::indexOfName(streamName);
+    for (;;) {
+        if (m_stopRequested.load())
+            return;
+        if (!host->deviceAlive.load() || slot < 0) {
+            nap();
+            continue;
+        }
+        m_shared.linkLost = false;
+        if (!host->previewCardPresent.load() || !host->connected.load()) {
+            nap();
+            continue;
+        }
+        if (m_stopRequested.load())
+            return;
+        qDebug() << "finished connection" << now() << " " << streamName;
+        url = m_cardIP.isEmpty() ? QLatin1String(PreviewStreams::kDefaultCardAddress) : m_cardIP;
+        if (m_shared.stopping.load())
+            return;
+        qDebug() << "start pull stream time" << now() << streamName;
+        ++m_attempts;
+        releaseDecoder();
+        if (!pullStream() || !openDecoder()) {
+            nap();
+            continue;
+        }
+        qDebug() << "start decode" << now() << streamName;
+        ++m_decodeLoops;
+        for (;;) {
+            m_idle = true;
+            {
+                QMutexLocker locker(&m_lock);
+                if (!decodeOneFrame()) {
+                    m_idle = true;
+                    m_failures = 100;
+                }
+            }
+            if (!m_idle)
+                continue;
+            m_shared.frameSlots.at(slot).frameReady = false;
+            if (++m_failures > 1) {
+                m_shared.linkLost = true;
+                MainWindowAccess::setPreviewLive(false);
+                // The stream's connection goes now, not at the next restart.
+                freeResources();
+                return;
+            }
+        }
+    }
+}
+
+bool MyThread::pullStream()
+{
+    url = QStringLiteral("rtsp://%1:%2/%3").arg(url).arg(PreviewStreams::kRtspPort).arg(streamName);
+    // FFmpeg is loaded here, when a stream is first pulled, not at start-up.
+    m_av = FfmpegRuntime::functions();
+    if (!m_av)
+        return false;
+    m_input = m_av->avformat_alloc_context();
+    if (!m_input)
+        return false;
+    // FFmpeg 5 dropped "stimeout": "timeout" is the socket time-out, and the
+    // interrupt callback ends a call at once when a stop is asked or its own
+    // deadline passes, so a stalled stream never holds the worker's lock.
+    m_av->av_dict_set(&m_options, "timeout", "3000000", 0);
+    m_av->av_dict_set(&m_options, "rtsp_transport", "tcp", 0);
+    m_av->av_dict_set(&m_options, "max_delay", "5000000", 0);
+    m_av->av_dict_set(&m_options, "buffer_size", "8388608", 0);
+    m_input->probesize = kProbeSize;
+    m_input->max_analyze_duration = kAnalyzeDurationUs;
+    m_input->interrupt_callback.callback = &MyThread::interruptCallback;
+    m_input->interrupt_callback.opaque = this;
+
+    m_callDeadlineMs = m_callClock.elapsed() + kOpenDeadlineMs;
+    const QByteArray target = url.toUtf8();
+    if (m_av->avformat_open_input(&m_input, target.constData(), nullptr, &m_options) < 0) {
+        // A failed open frees the context.
+        m_input = nullptr;
+        m_callDeadlineMs = -1;
+        return false;
+    }
+    QElapsedTimer spent;
+    spent.start();
+    m_callDeadlineMs = m_callClock.elapsed() + kStreamInfoDeadlineMs;
+    const int found = m_av->avformat_find_stream_info(m_input, nullptr);
+    m_callDeadlineMs = -1;
+    if (found < 0) {
+        qDebug() << "avformat_find_stream_info Failed";
+        return false;
+    }
+    qDebug() << "spend find stream info time:" << spent.elapsed() << streamName;
+    m_videoStreamIndex = -1;
+    for (unsigned i = 0; i < m_input->nb_streams; ++i) {
+        if (m_input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            m_videoStreamIndex = int(i);
+            break;
+        }
+    }
+    if (m_videoStreamIndex < 0) {
+        qDebug() << "Video Stream Not Found";
+        return false;
+    }
+    return true;
+}
+
+bool MyThread::openDecoder()
+{
+    m_codecParameters = m_input->streams[m_videoStreamIndex]->codecpar;
+    m_decoder = m_av->avcodec_alloc_context3(nullptr);
+    if (!m_decoder || m_av->avcodec_parameters_to_context(m_decoder, m_codecParameters) < 0)
+        return false;
+    const AVCodec *codec = m_av->avcodec_find_decoder(m_codecParameters->codec_id);
+    if (!codec) {
+        qDebug() << "avcodec_find_decoder Failed";
+        return false;
+    }
+    if (m_av->avcodec_open2(m_decoder, codec, nullptr) < 0) {
+        qDebug() << "avcodec_open2 Failed";
+        return false;
+    }
+    m_packet = m_av->av_packet_alloc();
+    m_frame = m_av->av_frame_alloc();
+    if (!m_packet || !m_frame)
+        return false;
+    if (m_codecParameters->width <= kSmallestSide || m_codecParameters->height <= kSmallestSide)
+        return false;
+    return m_converter.prepare(m_codecParameters->width, m_codecParameters->height, m_codecParameters->format);
+}
+
+void MyThread::releaseDecoder()
+{
+    QElapsedTimer spent;
+    spent.start();
+    freeResources();
+    qDebug() << "init resource" << "speed time:" << spent.elapsed();
+}
+
+void MyThread::freeResources()
+{
+    m_converter.release();
+    if (!m_av)
+        return;
+    m_av->av_frame_free(&m_frame);
+    m_av->av_packet_free(&m_packet);
+    m_av->avcodec_free_context(&m_decoder);
+    if (m_input)
+        m_av->avformat_close_input(&m_input);
+    m_av->av_dict_free(&m_options);
+    m_codecParameters = nullptr;
+    m_videoStreamIndex = -1;
+}
+
+bool MyThread::decodeOneFrame()
+{
+    if (!m_input)
+        return true;
+    if (stopAsked())
+        return false;
+    const qint64 started = m_callClock.elapsed();
+    m_callDeadlineMs = started + kReadDeadlineMs;
+    const int read = m_av->av_read_frame(m_input, m_packet);
+    m_callDeadlineMs = -1;
+    if (read < 0)
+        return true;
+    // A read that ran into its time-out is an empty pass even when it hands
+    // back a packet: after a failed read FFmpeg flushes its parser and
+    // returns the last buffered frame instead of the error, which would
+    // otherwise add a third time-out before a stalled stream is given up.
+    if (m_callClock.elapsed() - started >= kReadDeadlineMs) {
+        m_av->av_packet_unref(m_packet);
+        return true;
+    }
+    m_idle = false;
+    m_failures = 0;
+    struct PacketRelease
+    {
+        const FfmpegRuntime::Functions *av;
+        AVPacket *packet;
+        ~PacketRelease() { av->av_packet_unref(packet); }
+    } release{m_av, m_packet};
+    if (m_packet->stream_index != m_videoStreamIndex)
+        return true;
+    if (m_av->avcodec_send_packet(m_decoder, m_packet) < 0 || m_av->avcodec_receive_frame(m_decoder, m_frame) < 0)
+        return true;
+    if (!linkConnected.load() || MainWindowAccess::pointerOperationActive() || MainWindowAccess::helpShown())
+        return true;
+    MainWindowAccess::setPreviewLive(true);
+    CBaseHost *host = CBaseHost::instance();
+    if (!host->previewCardPresent.load() || !host->connected.load())
+        return true;
+    if (!m_converter.convert(m_frame))
+        return true;
+    const int slot = PreviewStreams::indexOfName(streamName);
+    m_shared.frameSlots.at(slot).frameReady = true;
+    m_shared.frameSlots.putFrame(m_converter.picture(), streamName);
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+#include "previewframeconverter.h"
+#include "previewframeslot.h"
+
+struct AVCodecContext;
+struct AVCodecParameters;
+struct AVDictionary;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+
+namespace FfmpegRuntime {
+struct Functions;
+}
+
+// What the owner of the decoders shares with them: its two flags and the
+// four frame slots. Everything in it is safe to touch from any thread.
+struct PreviewDecodeShared
+{
+    // The owner is stopping its decoders for a restart.
+    std::atomic<bool> stopping{false};
+    // A decoder's decode loop ended; the owner restarts all four.
+    std::atomic<bool> linkLost{false};
+    PreviewFrameSlots frameSlots;
+};
+
+// One preview stream's decoder: pulls "rtsp://<card>:6868/<stream>" over
+// TCP, decodes it in software, converts each frame to RGB888 and stores a
+// copy in the stream's frame slot. It waits until the device answers, the
+// link is up and a preview card is present, and ends on its second pass in a
+// row without a packet (raising linkLost). It never touches a widget and
+// never waits for the GUI thread.
+class MyThread : public QThread
+{
+public:
+    // `cardIP` is the card address at the decoder's creation; an empty one
+    // means the card's default.
+    MyThread(PreviewDecodeShared &shared, const QString &cardIP);
+    ~MyThread() override;
+
+    QString streamName = QStringLiteral("stream2");
+
+    // Asks the thread to end: blocking network calls give up at once (the
+    // interrupt callback sees the flag before the lock is even taken), so a
+    // join after it returns quickly.
+    void requestStop();
+
+    // How long a blocking open, stream-info read or packet read may take
+    // before it is given up, besides the socket's own 3 s time-out.
+    static constexpr int kOpenDeadlineMs = 5000;
+    static constexpr int kStreamInfoDeadlineMs = 12000;
+    static constexpr int kReadDeadlineMs = 3000;
+
+    // Counters for the logs and tests: connection attempts and decode loops
+    // entered.
+    int attempts() const { return m_attempts.load(); }
+    int decodeLoopsEntered() const { return m_decodeLoops.load(); }
+
+protected:
+    void run() override;
+
+private:
+    bool pullStream();
+    bool openDecoder();
+    void releaseDecoder();
+    bool decodeOneFrame();
+    void freeResources();
+    void nap();
+    bool stopAsked() const;
+    static int interruptCallback(void *opaque);
+
+    PreviewDecodeShared &m_shared;
+    const QString m_cardIP;
+    QString url;
+
+    QMutex m_lock;
+    std::atomic<bool> m_stopRequested{false};
+    // Deadline of the blocking FFmpeg call in progress (worker thread only).
+    QElapsedTimer m_callClock;
+    std::atomic<qint64> m_callDeadlineMs{-1};
+
+    const FfmpegRuntime::Functions *m_av = nullptr;
+    AVFormatContext *m_input = nullptr;
+    AVDictionary *m_options = nullptr;
+    AVCodecParameters *m_codecParameters = nullptr; // owned by the input
+    AVCodecContext *m_decoder = nullptr;
+    AVPacket *m_packet = nullptr;
+    AVFrame *m_frame = nullptr;
+    PreviewFrameConverter m_converter;
+    int m_videoStreamIndex = -1;
+    bool m_idle = true;
+    int m_failures = 0;
+
+    std::atomic<int> m_attempts{0};
+    std::atomic<int> m_decodeLoops{0};
+};

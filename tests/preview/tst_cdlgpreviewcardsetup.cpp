@@ -1,0 +1,503 @@
+// The preview card dialog with the fake device on the control link, a fake
+// card on loopback port 6666 and Debian's RTSP server: the card address and
+// its table, the split, the decoder restarts and the card's own network.
+
+#include "previewfixture.h"
+
+#include "../mainwindow/modalcloser.h"
+#include "cdlgpreviewcardsetup.h"
+#include "citemopenwindow.h"
+#include "cvideopreviewitem.h"
+#include "cvideopreviewwidget.h"
+#include "linkstate.h"
+#include "mainwindowaccess.h"
+#include "rtsptestserver.h"
+#include "walldisplaystate.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+// The card's network port: records what arrives, with the time, and answers
+// when told.
+class FakeCard : public QObject
+{
+public:
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, CDlgPreviewCardSetUp::kCardPort); }
+    FakeCard()
+    {
+        m_clock.start();
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                ++connections;
+                m_socket = socket;
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    const QByteArray bytes = socket->readAll();
+                    received += bytes;
+                    arrivals.append(qMakePair(m_clock.elapsed(), bytes));
+                });
+            }
+        });
+    }
+    void send(const QByteArray &bytes)
+    {
+        if (m_socket)
+            m_socket->write(bytes);
+    }
+    void closeConnection()
+    {
+        if (m_socket)
+            m_socket->close();
+    }
+    // Arrival time of the chunk holding `text`; -1 when it has not come.
+    qint64 timeOf(const QByteArray &text) const
+    {
+        for (const auto &arrival : arrivals) {
+            if (arrival.second.contains(text))
+                return arrival.first;
+        }
+        return -1;
+    }
+
+    int connections = 0;
+    QByteArray received;
+    QList<QPair<qint64, QByteArray>> arrivals;
+
+private:
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QElapsedTimer m_clock;
+};
+
+// Collects the application log lines that contain a text.
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log.append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+const char kUnplugged[] = "The network cable was unplugged.";
+
+int unpluggedLines()
+{
+    int count = 0;
+    for (const QString &line : qAsConst(g_log))
+        count += line.contains(QLatin1String(kUnplugged)) ? 1 : 0;
+    return count;
+}
+
+void openGates(bool open)
+{
+    CBaseHost *host = CBaseHost::instance();
+    host->deviceAlive = open;
+    host->previewCardPresent = open;
+    host->connected = open;
+    linkConnected = open;
+}
+
+} // namespace
+
+class tst_CDlgPreviewCardSetUp : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PreviewFixture> f;
+    std::unique_ptr<CVideoPreviewWidget> panel;
+    std::unique_ptr<CDlgPreviewCardSetUp> dialog;
+
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+
+    void build()
+    {
+        panel.reset(new CVideoPreviewWidget);
+        panel->createItems();
+        dialog.reset(new CDlgPreviewCardSetUp);
+        dialog->setPreviewPanel(panel.get());
+        dialog->setWaitPercent(5);
+    }
+
+    void typeCardIP(const QStringList &parts)
+    {
+        const char *names[] = {"PreviewCardIP_1", "PreviewCardIP_2", "PreviewCardIP_3", "PreviewCardIP_4"};
+        for (int i = 0; i < 4; ++i)
+            child<QLineEdit>(names[i])->setText(parts.value(i));
+    }
+
+    QStringList shownCardIP() const
+    {
+        QStringList parts;
+        for (const char *name : {"PreviewCardIP_1", "PreviewCardIP_2", "PreviewCardIP_3", "PreviewCardIP_4"})
+            parts << child<QLineEdit>(name)->text();
+        return parts;
+    }
+
+    // The dialog opened for a preview card, its link to the fake card up,
+    // its six queries sent and the card's MAC reply enabling the group.
+    void openForCard(FakeCard &card)
+    {
+        QVERIFY(card.listen());
+        dialog->openSetup(2);
+        QTRY_VERIFY(dialog->isCardLinked());
+        QTRY_VERIFY(card.received.contains("<^HSResolution>"));
+        card.send("<HSHAR:00:11:22:AA:BB:CC>\r\n");
+        QTRY_VERIFY(child<QGroupBox>("groupBox_2")->isEnabled());
+        card.received.clear();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        g_previousHandler = qInstallMessageHandler(collectLog);
+    }
+    void init()
+    {
+        f.reset(new PreviewFixture);
+        QVERIFY(f->build());
+        g_log.clear();
+    }
+    void cleanup()
+    {
+        dialog.reset();
+        panel.reset();
+        openGates(false);
+        MainWindowAccess::setPreviewLive(false);
+        WallDisplayState::instance()->setPreviewHdmiModel(-2);
+        f.reset();
+    }
+
+    void storedAddressIsShown_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no row") << QStringList{} << QStringList{"192", "168", "1", "191"};
+        QTest::newRow("last row wins") << QStringList{"127.0.0.2", "127.0.0.3"} << QStringList{"127", "0", "0", "3"};
+        QTest::newRow("not an address") << QStringList{"1.2.3"} << QStringList{"192", "168", "1", "191"};
+    }
+    void storedAddressIsShown()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, shown);
+        QVERIFY(PreviewFixture::exec("DELETE FROM CPreviewCardIP"));
+        for (const QString &row : rows)
+            QVERIFY(PreviewFixture::exec("INSERT INTO CPreviewCardIP (IP_Field) VALUES (?)", {row}));
+        build();
+        QCOMPARE(shownCardIP(), shown);
+        QCOMPARE(dialog->decoders().size(), 4);
+        QCOMPARE(dialog->decoders().at(3)->streamName, QStringLiteral("stream1"));
+    }
+
+    // Apply with the link up: the split and channel queries go through the
+    // senders (echoed), the address straight onto the socket (not echoed),
+    // the table holds one row, and the card link opens on port 6666.
+    void applySendsStoresAndConnects_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("connected") << true;
+        QTest::newRow("disconnected") << false;
+    }
+    void applySendsStoresAndConnects()
+    {
+        QFETCH(bool, connected);
+        QVERIFY(f->linkUp());
+        CBaseHost::instance()->connected = connected;
+        FakeCard card;
+        QVERIFY(card.listen());
+        build();
+        QSignalSpy echoed(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand);
+        dialog->openSetup(1); // not a preview card: no card link yet
+        typeCardIP({"127", "0", "0", "1"});
+        // The address fields are enabled for a preview-card peer only.
+        dialog->on_btn_Application_6_clicked();
+
+        const QByteArray queries = "<^ViewSplit><^Max_Chan>";
+        QVERIFY(f->device->waitForReceived(queries));
+        QTRY_COMPARE(card.connections, 1);
+        if (connected) {
+            QVERIFY(f->device->waitForReceived("<#ViewIP127.0.0.1>"));
+            QCOMPARE(f->device->received(), queries + "<#ViewIP127.0.0.1>");
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(f->device->received(), queries);
+        }
+        QStringList texts;
+        for (const QList<QVariant> &args : echoed)
+            texts << args.first().toString();
+        QCOMPARE(texts, (QStringList{"<^ViewSplit>", "<^Max_Chan>"}));
+        QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
+        QCOMPARE(dialog->cardIP(), QStringLiteral("127.0.0.1"));
+        QVERIFY(child<QGroupBox>("groupBox_2")->isEnabled());
+    }
+
+    void applyRefusesAnAddressThatIsNotFourNumbers()
+    {
+        QVERIFY(f->linkUp());
+        CBaseHost::instance()->connected = true;
+        build();
+        dialog->openSetup(1);
+        ModalCloser closer;
+        typeCardIP({"300", "0", "0", "1"});
+        dialog->on_btn_Application_6_clicked();
+        QCOMPARE(closer.texts, QStringList{dialog->tr("请检查Ip设置")});
+        QCOMPARE(closer.titles, QStringList{QStringLiteral("Warning")});
+        QTest::qWait(100);
+        QCOMPARE(f->device->received(), QByteArray());
+        QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
+    }
+
+    // A save that fails rolls back: the table keeps its row.
+    void failedWriteKeepsTheOldRow()
+    {
+        QVERIFY(PreviewFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON CPreviewCardIP BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused'); END"));
+        build();
+        dialog->openSetup(1);
+        ModalCloser closer;
+        typeCardIP({"127", "0", "0", "5"});
+        dialog->on_btn_Application_6_clicked();
+        QCOMPARE(closer.texts, QStringList{dialog->tr("保存失败—— 写入失败")});
+        QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
+    }
+
+    void splitChoiceSendsItsCommand_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("empty item") << 0 << QByteArray();
+        QTest::newRow("Auto") << 1 << QByteArray("<#LoopAuto>");
+        QTest::newRow("Sixteen") << 2 << QByteArray("<#LoopSplit0>");
+        QTest::newRow("ThirtySix") << 4 << QByteArray("<#LoopSplit2>");
+    }
+    void splitChoiceSendsItsCommand()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, sent);
+        QVERIFY(f->linkUp());
+        WallDisplayState::instance()->setPreviewHdmiModel(0); // opens on item 2
+        build();
+        dialog->openSetup(1);
+        auto *combo = child<QComboBox>("comboBox_PreviewType");
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(combo->itemText(4), QStringLiteral("ThirtySixScreen"));
+        combo->setCurrentIndex(index == 2 ? 0 : index);
+        if (index == 2)
+            combo->setCurrentIndex(2);
+        if (!sent.isEmpty())
+            QVERIFY(f->device->waitForReceived(sent));
+        QTest::qWait(50);
+        QCOMPARE(f->device->received(), sent);
+    }
+
+    // A reported address: only four numbers are taken; another one restarts
+    // the decoders exactly once (their deliberate end must not restart them
+    // again), and the table is not written.
+    void reportedAddressRestartsTheDecodersOnce()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240, 25, {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")}));
+        QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = '127.0.0.3'"));
+        openGates(true);
+        build();
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+
+        dialog->setCardIP(QStringLiteral("127.0.0.2; drop"));
+        dialog->setCardIP(QStringLiteral("127.0.0.3"));
+        QCOMPARE(dialog->cardIP(), QStringLiteral("127.0.0.3"));
+        dialog->setCardIP(QStringLiteral("127.0.0.2"));
+        QCOMPARE(shownCardIP(), (QStringList{"127", "0", "0", "2"}));
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 8, 15000);
+        QTest::qWait(1500);
+        QCOMPARE(server.totalSessions(), 8);
+        QCOMPARE(unpluggedLines(), 0);
+        QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.3"}}));
+    }
+
+    // The one real-time check of a stalled stream: the decoders give up on
+    // their second empty read (3 s each), the tick restarts all four, and the
+    // GUI thread keeps serving events all the while.
+    void frozenServerIsNoticedAndTheDecodersRestart()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {QLatin1String(RtspTestServer::kAddress)}));
+        openGates(true);
+        build();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+        QCOMPARE(server.totalSessions(), 4);
+
+        qint64 longestGap = 0;
+        QElapsedTimer sinceLast;
+        QTimer probe;
+        probe.setInterval(20);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            longestGap = qMax(longestGap, sinceLast.restart());
+        });
+        server.freeze();
+        QElapsedTimer clock;
+        clock.start();
+        sinceLast.start();
+        probe.start();
+        QTRY_VERIFY_WITH_TIMEOUT(unpluggedLines() > 0, 12000);
+        const qint64 noticedMs = clock.elapsed();
+        server.thaw();
+        QTRY_VERIFY_WITH_TIMEOUT(server.totalSessions() >= 8, 20000);
+        probe.stop();
+        QVERIFY2(noticedMs <= 7500, qPrintable(QString::number(noticedMs)));
+        QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
+        for (int stream = 1; stream <= 4; ++stream)
+            QVERIFY(server.sessionCount(stream) >= 2);
+    }
+
+    // Card gone: the watchdog blanks the windows of every wall that has a
+    // manager (a wall without one is skipped) and restarts the movies.
+    void watchdogBlanksThePicturesOnceTheCardIsGone()
+    {
+        QVERIFY(f->linkUp());
+        build();
+        CItemOpenWindowMgr *wall3 = f->windows.createWindowMgr(3);
+        auto *window = new CItemOpenWindow;
+        window->setInputPort(4);
+        window->setPreviewEnabled(true);
+        wall3->addWindow(window);
+        QImage frame(8, 8, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        for (CVideoPreviewItem *cell : panel->items)
+            cell->showFrame(frame);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPreviewEnabled(), 3000);
+        for (CVideoPreviewItem *cell : panel->items)
+            QVERIFY(cell->loadMovie());
+        wall3->removeWindow(window);
+        delete window;
+    }
+
+    // ---- the card's own network link ----
+
+    void cardQueriesGoOutInOrderAndRepliesFillTheFields()
+    {
+        FakeCard card;
+        QVERIFY(card.listen());
+        build();
+        dialog->openSetup(2);
+        const QList<QByteArray> queries{"<^HSSPORT>", "<^HSSIPR>", "<^HSSUBR>", "<^HSGAR>", "<^HSSHAR>",
+                                        "<^HSResolution>"};
+        QTRY_VERIFY_WITH_TIMEOUT(card.received.contains("<^HSResolution>"), 5000);
+        QCOMPARE(card.received, QByteArray("<^HSSPORT><^HSSIPR><^HSSUBR><^HSGAR><^HSSHAR><^HSResolution>"));
+        // The card link's pauses are real: 300 ms after the first, 200 ms apart.
+        for (int i = 1; i < queries.size(); ++i) {
+            const qint64 gap = card.timeOf(queries.at(i)) - card.timeOf(queries.at(i - 1));
+            QVERIFY2(gap >= (i == 1 ? 290 : 190), qPrintable(QStringLiteral("%1: %2").arg(i).arg(gap)));
+        }
+
+        card.send("<HSIPR:10.1.1.5>\r\n<HSUBR:255.255.0.0>\r\n");
+        QTRY_COMPARE(child<QLineEdit>("ip2")->text(), QStringLiteral("10.1.1.5"));
+        QCOMPARE(child<QLineEdit>("mask2")->text(), QStringLiteral("255.255.0.0"));
+        QVERIFY(!child<QGroupBox>("groupBox_2")->isEnabled());
+        card.send("<HGAR:10.1.1.1>\r\n<HSPORT:6666>\r\n<HSHAR:00:11:22:AA:BB:CC>\r\n");
+        QTRY_COMPARE(child<QLineEdit>("mac2")->text(), QStringLiteral("00:11:22:AA:BB:CC"));
+        QCOMPARE(child<QLineEdit>("gateway2")->text(), QStringLiteral("10.1.1.1"));
+        QCOMPARE(child<QLineEdit>("port2")->text(), QStringLiteral("6666"));
+        QVERIFY(child<QGroupBox>("groupBox_2")->isEnabled());
+    }
+
+    void applyOfTheCardNetworkChecksEveryEditedField_data()
+    {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("all good") << "10.0.9.7" << "10.0.9.1" << "255.255.255.0"
+                                  << QByteArray("<#HSSIPR10.0.9.7><#HSGAR10.0.9.1><#HSSUBR255.255.255.0>") << "";
+        QTest::newRow("two dots") << "10.0.9" << "" << "" << QByteArray() << "请检查Ip设置";
+        QTest::newRow("empty address") << "" << "" << "" << QByteArray() << "请检查Ip设置";
+        QTest::newRow("bad gateway after a good address")
+            << "10.0.9.7" << "10.0.9" << "255.255.255.0" << QByteArray("<#HSSIPR10.0.9.7>") << "请检查网关设置";
+        QTest::newRow("mask with a hole") << "" << "" << "255.0.255.0" << QByteArray() << "请输入规范的子网掩码";
+    }
+    void applyOfTheCardNetworkChecksEveryEditedField()
+    {
+        QFETCH(QString, ip);
+        QFETCH(QString, gateway);
+        QFETCH(QString, mask);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, refusal);
+        FakeCard card;
+        build();
+        openForCard(card);
+        const struct
+        {
+            const char *name;
+            QString text;
+        } edits[] = {{"ip2", ip}, {"gateway2", gateway}, {"mask2", mask}};
+        for (const auto &edit : edits) {
+            // Only what the user types counts as edited ("" for the empty address).
+            if (!edit.text.isEmpty() || (QLatin1String(edit.name) == QLatin1String("ip2") && refusal == "请检查Ip设置")) {
+                auto *field = child<QLineEdit>(edit.name);
+                field->clear();
+                QTest::keyClicks(field, edit.text);
+                if (edit.text.isEmpty())
+                    emit field->textEdited(QString());
+            }
+        }
+        ModalCloser closer;
+        child<QPushButton>("btnApply2")->click();
+        if (!sent.isEmpty())
+            QTRY_COMPARE(card.received, sent);
+        QTest::qWait(100);
+        QCOMPARE(card.received, sent);
+        if (refusal.isEmpty()) {
+            QVERIFY(closer.texts.isEmpty());
+        } else {
+            QCOMPARE(closer.texts, QStringList{dialog->tr(refusal.toUtf8().constData())});
+            QCOMPARE(child<QLabel>("label_Tip")->text(), QString());
+        }
+    }
+
+    void restoreDefaultThenApplySendsOnlyTheReset()
+    {
+        FakeCard card;
+        build();
+        openForCard(card);
+        child<QPushButton>("btnIPSettingDefault2")->click();
+        QCOMPARE(child<QLineEdit>("ip2")->text(), QStringLiteral("192.168.1.191"));
+        QCOMPARE(child<QLineEdit>("mask2")->text(), QStringLiteral("255.255.255.0"));
+        ModalCloser closer;
+        child<QPushButton>("btnApply2")->click();
+        QTRY_COMPARE(card.received, QByteArray("<#HSNETDEFAULT>"));
+        QCOMPARE(card.received.size(), 15);
+        QCOMPARE(closer.texts, QStringList{dialog->tr("预览卡已经重置，请重新启动设备")});
+    }
+
+    void applyAfterTheCardClosedShowsNoSuccess()
+    {
+        FakeCard card;
+        build();
+        openForCard(card);
+        card.closeConnection();
+        QTRY_VERIFY(!dialog->isCardLinked());
+        QTest::keyClicks(child<QLineEdit>("ip2"), QStringLiteral("10.0.0.9"));
+        child<QPushButton>("btnApply2")->click();
+        QCOMPARE(child<QLabel>("label_Tip")->text(), QString());
+    }
+};
+
+QTEST_MAIN(tst_CDlgPreviewCardSetUp)
+#include "tst_cdlgpreviewcardsetup.moc"

@@ -1,0 +1,188 @@
+// The preview decoders against Debian's GStreamer RTSP server on loopback:
+// their gates, TCP-interleaved sessions, the decoded colour bars in the
+// slot, the size floor and how they stop.
+
+#include "cbasehost.h"
+#include "linkstate.h"
+#include "mainwindowaccess.h"
+#include "mythread.h"
+#include "previewstreams.h"
+#include "rtsptestserver.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void openGates(bool open)
+{
+    CBaseHost *host = CBaseHost::instance();
+    host->deviceAlive = open;
+    host->previewCardPresent = open;
+    host->connected = open;
+    linkConnected = open;
+}
+
+// The seven 100 % bars the server draws, left to right.
+const QColor kBars[] = {QColor(255, 255, 255), QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0),
+                        QColor(255, 0, 255),   QColor(255, 0, 0),   QColor(0, 0, 255)};
+
+} // namespace
+
+class tst_MyThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    PreviewDecodeShared shared;
+    QList<MyThread *> decoders;
+
+    void startDecoders(const QString &cardIP = QLatin1String(RtspTestServer::kAddress))
+    {
+        for (int i = 0; i < PreviewStreams::kCount; ++i) {
+            auto *decoder = new MyThread(shared, cardIP);
+            decoder->streamName = PreviewStreams::streamName(i);
+            decoder->start();
+            decoders << decoder;
+        }
+    }
+
+    void stopDecoders()
+    {
+        for (MyThread *decoder : decoders)
+            decoder->requestStop();
+        for (MyThread *decoder : decoders) {
+            decoder->wait();
+            delete decoder;
+        }
+        decoders.clear();
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
+    void cleanup()
+    {
+        stopDecoders();
+        openGates(false);
+        shared.linkLost = false;
+        MainWindowAccess::setPreviewLive(false);
+        MainWindowAccess::setHelpShown(false);
+        for (int i = 0; i < 4; ++i)
+            shared.frameSlots.at(i).frameReady = false;
+    }
+
+    // Nothing is pulled until the device answers, the link is up and a
+    // preview card is present; then one TCP-interleaved session per stream,
+    // and the bars arrive whole in slot 0 (322 pixels: rows padded, so a
+    // wrong stride would shear them).
+    void gatedSessionsDeliverTheColourBars()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        startDecoders();
+        QTest::qWait(600);
+        QCOMPARE(server.totalSessions(), 0);
+
+        openGates(true);
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
+        for (int stream = 1; stream <= 4; ++stream)
+            QCOMPARE(server.sessionCount(stream), 1);
+        for (const QString &setup : server.setups())
+            QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP")) && setup.contains(QLatin1String("interleaved")),
+                     qPrintable(setup));
+
+        QImage picture;
+        QTRY_VERIFY_WITH_TIMEOUT(!(picture = shared.frameSlots.takeFrame(0)).isNull(), 15000);
+        QVERIFY(MainWindowAccess::previewLive());
+        QCOMPARE(picture.size(), QSize(322, 240));
+        for (int row : {10, 120, 229}) {
+            for (int bar = 0; bar < 7; ++bar) {
+                const int x = (2 * bar + 1) * 322 / 14;
+                const QColor seen = picture.pixelColor(x, row);
+                const QColor &want = kBars[bar];
+                QVERIFY2(qAbs(seen.red() - want.red()) < 40 && qAbs(seen.green() - want.green()) < 40
+                             && qAbs(seen.blue() - want.blue()) < 40,
+                         qPrintable(QStringLiteral("bar %1 row %2: %3").arg(bar).arg(row).arg(seen.name())));
+            }
+        }
+        QVERIFY(!shared.linkLost);
+    }
+
+    // A stop seen in the decode loop ends it as a lost link would: the flag
+    // is raised and the live mark cleared.
+    void stopInsideTheDecodeLoopRaisesLinkLost()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        openGates(true);
+        startDecoders();
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowAccess::previewLive(), 15000);
+        stopDecoders();
+        QVERIFY(shared.linkLost);
+        QVERIFY(!MainWindowAccess::previewLive());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!shared.frameSlots.at(i).frameReady);
+    }
+
+    void stopWhileWaitingLeavesLinkLostClear()
+    {
+        startDecoders();
+        QTest::qWait(150);
+        QElapsedTimer clock;
+        clock.start();
+        stopDecoders();
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!shared.linkLost);
+    }
+
+    // A peer that accepts and never answers holds the open: the stop still
+    // returns at once.
+    void stopAgainstASilentPortReturnsQuickly()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress(QLatin1String(RtspTestServer::kAddress)), RtspTestServer::kPreviewPort));
+        openGates(true);
+        startDecoders();
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 5000);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        stopDecoders();
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // 100 pixels wide is no preview: it is opened again and again, never
+    // decoded.
+    void streamsOfAHundredPixelsAreNeverDecoded()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(100, 576));
+        openGates(true);
+        startDecoders();
+        QTRY_VERIFY_WITH_TIMEOUT(decoders.first()->attempts() >= 2, 20000);
+        for (MyThread *decoder : qAsConst(decoders))
+            QCOMPARE(decoder->decodeLoopsEntered(), 0);
+        QVERIFY(shared.frameSlots.takeFrame(0).isNull());
+        QVERIFY(!MainWindowAccess::previewLive());
+    }
+
+    // With the help navigator shown, frames are decoded but go nowhere.
+    void helpShownKeepsThePicturesBack()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        MainWindowAccess::setHelpShown(true);
+        openGates(true);
+        startDecoders();
+        QTRY_VERIFY_WITH_TIMEOUT(decoders.first()->decodeLoopsEntered() == 1, 15000);
+        QTest::qWait(1000);
+        QVERIFY(!MainWindowAccess::previewLive());
+        QVERIFY(shared.frameSlots.takeFrame(0).isNull());
+    }
+};
+
+QTEST_MAIN(tst_MyThread)
+#include "tst_mythread.moc"

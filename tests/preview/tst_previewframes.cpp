@@ -1,0 +1,183 @@
+// The preview's frame hand-off: decoded frames converted to RGB888 at their
+// own size, and the slot between a decoder thread and the GUI tick, which
+// neither side ever waits for.
+
+#include "ffmpegruntime.h"
+#include "mainwindowaccess.h"
+#include "previewframeconverter.h"
+#include "previewframeslot.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+namespace {
+
+// A planar 4:2:0 frame of one colour, as a decoder hands it out; its rows
+// are padded as FFmpeg pads them.
+struct YuvFrame
+{
+    AVFrame *frame = nullptr;
+
+    YuvFrame(int width, int height, int y, int u, int v)
+    {
+        // The frame functions live in libavutil, which the runtime loads.
+        QLibrary util(QStringLiteral("libavutil"), LIBAVUTIL_VERSION_MAJOR);
+        auto alloc = reinterpret_cast<AVFrame *(*)()>(util.resolve("av_frame_alloc"));
+        auto getBuffer = reinterpret_cast<int (*)(AVFrame *, int)>(util.resolve("av_frame_get_buffer"));
+        frame = alloc();
+        frame->width = width;
+        frame->height = height;
+        frame->format = AV_PIX_FMT_YUV420P;
+        getBuffer(frame, 32);
+        for (int row = 0; row < height; ++row)
+            memset(frame->data[0] + row * frame->linesize[0], y, size_t(width));
+        for (int row = 0; row < (height + 1) / 2; ++row) {
+            memset(frame->data[1] + row * frame->linesize[1], u, size_t((width + 1) / 2));
+            memset(frame->data[2] + row * frame->linesize[2], v, size_t((width + 1) / 2));
+        }
+    }
+    ~YuvFrame()
+    {
+        QLibrary util(QStringLiteral("libavutil"), LIBAVUTIL_VERSION_MAJOR);
+        auto release = reinterpret_cast<void (*)(AVFrame **)>(util.resolve("av_frame_free"));
+        release(&frame);
+    }
+};
+
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class tst_PreviewFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        QVERIFY(FfmpegRuntime::functions());
+    }
+    void cleanup()
+    {
+        MainWindowAccess::setHelpShown(false);
+        MainWindowAccess::setPointerOperationActive(false);
+    }
+
+    // A stream that changes size within one connection: each frame comes out
+    // at its own size, never scaled into the buffer of the one before.
+    void framesOfAnotherSizeRebuildTheConversion()
+    {
+        PreviewFrameConverter converter;
+        QVERIFY(converter.prepare(322, 240, AV_PIX_FMT_YUV420P));
+        const struct
+        {
+            int width, height, y, u, v;
+            QColor colour;
+        } frames[] = {{322, 240, 81, 90, 240, QColor(255, 0, 0)},
+                      {640, 480, 145, 54, 34, QColor(0, 255, 0)},
+                      {101, 101, 41, 240, 110, QColor(0, 0, 255)},
+                      {322, 240, 235, 128, 128, QColor(255, 255, 255)}};
+        for (const auto &f : frames) {
+            YuvFrame frame(f.width, f.height, f.y, f.u, f.v);
+            QVERIFY(converter.convert(frame.frame));
+            const QImage &picture = converter.picture();
+            QCOMPARE(picture.size(), QSize(f.width, f.height));
+            QCOMPARE(picture.format(), QImage::Format_RGB888);
+            // The last row too: a stride or a size off by one shows there.
+            for (const QPoint &p : {QPoint(0, 0), QPoint(f.width - 1, f.height - 1), QPoint(f.width / 2, f.height / 2)})
+                QVERIFY2(near(picture.pixelColor(p), f.colour),
+                         qPrintable(QStringLiteral("%1x%2 at %3,%4: %5")
+                                        .arg(f.width)
+                                        .arg(f.height)
+                                        .arg(p.x())
+                                        .arg(p.y())
+                                        .arg(picture.pixelColor(p).name())));
+        }
+    }
+
+    void slotTakesOnlyLivePicturesAndNeverWaits()
+    {
+        PreviewFrameSlots frames;
+        QImage red(16, 8, QImage::Format_RGB888);
+        red.fill(Qt::red);
+        QImage blue(16, 8, QImage::Format_RGB888);
+        blue.fill(Qt::blue);
+
+        // No live picture yet: the placeholder stays and nothing is served.
+        frames.putFrame(red, QStringLiteral("stream2"));
+        QVERIFY(frames.takeFrame(0).isNull());
+        QVERIFY(!frames.at(0).picture.isNull()); // the drawn placeholder
+
+        frames.at(0).frameReady = true;
+        frames.putFrame(red, QStringLiteral("stream2"));
+        QCOMPARE(frames.takeFrame(0), red);
+        QCOMPARE(frames.takeFrame(0), red); // served again while live
+        red.fill(Qt::green);               // the decoder reuses its picture
+        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+
+        // The GUI side holds the slot: the new picture is dropped.
+        frames.at(0).lock.lock();
+        frames.putFrame(blue, QStringLiteral("stream2"));
+        // The decoder holds it: the tick skips the slot.
+        QVERIFY(frames.takeFrame(0).isNull());
+        frames.at(0).lock.unlock();
+        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+
+        // Help shown or the preview paused: nothing is stored.
+        MainWindowAccess::setHelpShown(true);
+        frames.putFrame(blue, QStringLiteral("stream2"));
+        MainWindowAccess::setHelpShown(false);
+        MainWindowAccess::setPointerOperationActive(true);
+        frames.putFrame(blue, QStringLiteral("stream2"));
+        MainWindowAccess::setPointerOperationActive(false);
+        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+
+        // Stream names map to their slots: stream1 is the fourth.
+        frames.at(3).frameReady = true;
+        frames.putFrame(blue, QStringLiteral("stream1"));
+        QCOMPARE(frames.takeFrame(3), blue);
+    }
+
+    // A decoder thread storing while the GUI side takes: no wait, no tear
+    // (every picture taken is one whole picture), clean under ThreadSanitizer.
+    void handOffAcrossThreads()
+    {
+        PreviewFrameSlots frames;
+        frames.at(1).frameReady = true;
+        std::atomic<bool> done{false};
+        QThread *writer = QThread::create([&] {
+            QImage picture(64, 48, QImage::Format_RGB888);
+            for (int i = 0; i < 2000; ++i) {
+                picture.fill(QColor(i % 256, 0, 0));
+                frames.putFrame(picture, QStringLiteral("stream3"));
+            }
+            done = true;
+        });
+        writer->start();
+        int taken = 0;
+        while (!done) {
+            const QImage picture = frames.takeFrame(1);
+            if (picture.isNull() || picture.size() != QSize(64, 48))
+                continue;
+            ++taken;
+            QCOMPARE(picture.pixelColor(63, 47), picture.pixelColor(0, 0));
+        }
+        writer->wait();
+        delete writer;
+        QVERIFY(taken > 0);
+    }
+};
+
+QTEST_MAIN(tst_PreviewFrames)
+#include "tst_previewframes.moc"
