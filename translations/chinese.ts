@@ -5063,28 +5063,48 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>添加摄像头</translation>
         </message>
         <message>
-            <source>Name:</source>
-            <translation>名称：</translation>
-        </message>
-        <message>
             <source>IP address:</source>
             <translation>IP地址：</translation>
         </message>
         <message>
-            <source>User name:</source>
+            <source>name:</source>
+            <translation>名称：</translation>
+        </message>
+        <message>
+            <source>camera</source>
+            <translation>摄像头</translation>
+        </message>
+        <message>
+            <source>user name:</source>
             <translation>用户名：</translation>
         </message>
         <message>
-            <source>Password:</source>
+            <source>password:</source>
             <translation>密码：</translation>
         </message>
         <message>
-            <source>Yes</source>
-            <translation>确定</translation>
+            <source>gateway:</source>
+            <translation>网关：</translation>
         </message>
         <message>
-            <source>Cancel</source>
-            <translation>取消</translation>
+            <source>mask:</source>
+            <translation>子网掩码：</translation>
+        </message>
+        <message>
+            <source>multiIP:</source>
+            <translation>组播IP：</translation>
+        </message>
+        <message>
+            <source>multiPort:</source>
+            <translation>组播端口：</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
@@ -6567,6 +6587,117 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>Matrix plan</source>
             <translation>矩阵预案</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgIpCardSetting</name>
+        <message>
+            <source>IP card setting</source>
+            <translation>IP卡设置</translation>
+        </message>
+        <message>
+            <source>Local setting</source>
+            <translation>本地设置</translation>
+        </message>
+        <message>
+            <source>Remote setting</source>
+            <translation>远程设置</translation>
+        </message>
+        <message>
+            <source>Yuntai control</source>
+            <translation>云台控制</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP地址：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>网关：</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>子网掩码：</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>MAC：</translation>
+        </message>
+        <message>
+            <source>Multi IP：</source>
+            <translation>组播IP：</translation>
+        </message>
+        <message>
+            <source>Multi Port：</source>
+            <translation>组播端口：</translation>
+        </message>
+        <message>
+            <source>Auto search</source>
+            <translation>自动搜索</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Setting...</source>
+            <translation>设置中……</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>协议</translation>
+        </message>
+        <message>
+            <source>CUSTOM</source>
+            <translation>Multicast</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>IP Card IP:</source>
+            <translation>IP卡IP：</translation>
+        </message>
+        <message>
+            <source>IP Card Gateway:</source>
+            <translation>IP卡网关：</translation>
+        </message>
+        <message>
+            <source>IP Card mask:</source>
+            <translation>IP卡子网掩码：</translation>
+        </message>
+        <message>
+            <source>IP Card MAC:</source>
+            <translation>IP卡Mac:</translation>
+        </message>
+        <message>
+            <source>IP address must be four digit split by point,for example:192.168.1.190</source>
+            <translation>IP地址必须是以点分隔的四个数字，例如：192.168.1.190</translation>
+        </message>
+        <message>
+            <source>gateway must be four digit split by point,for example:192.168.1.1</source>
+            <translation>网关必须是以点分隔的四个数字，例如：192.168.1.1</translation>
+        </message>
+        <message>
+            <source>mask must be four digit split by point,for example:255.255.255.0</source>
+            <translation>子网掩码必须是以点分隔的四个数字，例如：255.255.255.0</translation>
+        </message>
+        <message>
+            <source>MAC must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>MAC必须是以冒号分隔的六个数字，例如：ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source>Multi IP must be four digit split by point,for example:224.1.1.1</source>
+            <translation>组播IP必须是以点分隔的四个数字，例如：224.1.1.1</translation>
+        </message>
+        <message>
+            <source>Set to auto search is not need to set remote network parameter!</source>
+            <translation>已设置为自动搜索，无需设置远程网络参数！</translation>
         </message>
     </context>
 </TS>

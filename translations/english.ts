@@ -5063,28 +5063,48 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>Add camera</translation>
         </message>
         <message>
-            <source>Name:</source>
+            <source>IP address:</source>
+            <translation>IP Address:</translation>
+        </message>
+        <message>
+            <source>name:</source>
             <translation>Name:</translation>
         </message>
         <message>
-            <source>IP address:</source>
-            <translation>IP address:</translation>
+            <source>camera</source>
+            <translation>Camera</translation>
         </message>
         <message>
-            <source>User name:</source>
-            <translation>User name:</translation>
+            <source>user name:</source>
+            <translation>Username:</translation>
         </message>
         <message>
-            <source>Password:</source>
+            <source>password:</source>
             <translation>Password:</translation>
         </message>
         <message>
-            <source>Yes</source>
-            <translation>Yes</translation>
+            <source>gateway:</source>
+            <translation>Gateway:</translation>
         </message>
         <message>
-            <source>Cancel</source>
-            <translation>Cancel</translation>
+            <source>mask:</source>
+            <translation>Mask:</translation>
+        </message>
+        <message>
+            <source>multiIP:</source>
+            <translation>Multicast:</translation>
+        </message>
+        <message>
+            <source>multiPort:</source>
+            <translation>Multicast Port:</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>
@@ -6567,6 +6587,117 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Matrix plan</source>
             <translation>Matrix plan</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgIpCardSetting</name>
+        <message>
+            <source>IP card setting</source>
+            <translation>IP Card Settings</translation>
+        </message>
+        <message>
+            <source>Local setting</source>
+            <translation>Local settings</translation>
+        </message>
+        <message>
+            <source>Remote setting</source>
+            <translation>Remote Setting</translation>
+        </message>
+        <message>
+            <source>Yuntai control</source>
+            <translation>PTZ Control</translation>
+        </message>
+        <message>
+            <source>IP address：</source>
+            <translation>IP address：</translation>
+        </message>
+        <message>
+            <source>Gateway：</source>
+            <translation>Gateway:</translation>
+        </message>
+        <message>
+            <source>Mask：</source>
+            <translation>Subnetmask:</translation>
+        </message>
+        <message>
+            <source>Mac：</source>
+            <translation>Hardware Address:</translation>
+        </message>
+        <message>
+            <source>Multi IP：</source>
+            <translation>Multicast:</translation>
+        </message>
+        <message>
+            <source>Multi Port：</source>
+            <translation>Multicast Port:</translation>
+        </message>
+        <message>
+            <source>Auto search</source>
+            <translation>Automatic Search</translation>
+        </message>
+        <message>
+            <source>Set</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Setting...</source>
+            <translation>Setting...</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>CUSTOM</source>
+            <translation>Multicast</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>IP Card IP:</source>
+            <translation>IP Card IP:</translation>
+        </message>
+        <message>
+            <source>IP Card Gateway:</source>
+            <translation>IP Card Gateway:</translation>
+        </message>
+        <message>
+            <source>IP Card mask:</source>
+            <translation>IP Card mask:</translation>
+        </message>
+        <message>
+            <source>IP Card MAC:</source>
+            <translation>IP Card MAC:</translation>
+        </message>
+        <message>
+            <source>IP address must be four digit split by point,for example:192.168.1.190</source>
+            <translation>IP address must be four digit split by point,for example:192.168.1.190</translation>
+        </message>
+        <message>
+            <source>gateway must be four digit split by point,for example:192.168.1.1</source>
+            <translation>gateway must be four digit split by point,for example:192.168.1.1</translation>
+        </message>
+        <message>
+            <source>mask must be four digit split by point,for example:255.255.255.0</source>
+            <translation>mask must be four digit split by point,for example:255.255.255.0</translation>
+        </message>
+        <message>
+            <source>MAC must be six digit split by colon,for example:ca:34:3d:85:8e:2b</source>
+            <translation>MAC must be six digit split by colon,for example:ca:34:3d:85:8e:2b</translation>
+        </message>
+        <message>
+            <source>Multi IP must be four digit split by point,for example:224.1.1.1</source>
+            <translation>Multi IP must be four digit split by point,for example:224.1.1.1</translation>
+        </message>
+        <message>
+            <source>Set to auto search is not need to set remote network parameter!</source>
+            <translation>Set to auto search is not need to set remote network parameter!</translation>
         </message>
     </context>
 </TS>

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -16,3 +18,9 @@ bool openOwnerOnlyForAppend(QFile &file);
 // Opens, appends the bytes, flushes and closes. False, with the reason in
 // `error`, when the file cannot be opened; nothing is written then.
 bool appendToOwnerOnlyFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Appends the texts to "IPSetting.txt" of the application folder, one line
+// each, every line headed by the same "[yyyy-MM-dd hh:mm:ss]" stamp and
+// encoded in "gbk" as older consoles read the file. False when the file
+// cannot be opened; the lines are dropped then.
+bool writeIpSettingLog(const QStringList &texts, const QDateTime &at = QDateTime::currentDateTime());

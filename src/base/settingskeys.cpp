@@ -50,6 +50,8 @@ QVariant defaultValue(const QString &key)
         return 0;
     if (key == LastBgFilePath)
         return QStringLiteral("/");
+    if (key == DefaultCameraPassword)
+        return QStringLiteral("tulip");
     if (key.startsWith(QLatin1String("HDMI/audioType")) || key.startsWith(QLatin1String("HDBaset/")))
         return QStringLiteral("1");
     return QVariant();

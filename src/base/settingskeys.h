@@ -23,6 +23,8 @@ inline const QString GlobalGroupUse = QStringLiteral("MatrixPlanGroup/IsGloabalU
 inline const QString ResolutionCurrent = QStringLiteral("Resolution/Current");
 inline const QString SnapInputCurrent = QStringLiteral("SnapInput/Current");
 inline const QString LastBgFilePath = QStringLiteral("LastBgFilePath");
+// The password the add-camera dialog offers: a setting, not a built-in one.
+inline const QString DefaultCameraPassword = QStringLiteral("Security/DefaultCameraPassword");
 
 // Names of walls 1 to 5, in wall order.
 QString wallNameKey(int wall);

@@ -309,16 +309,17 @@ public:
     int SendSHARViaBuffer(uint a, uint b, uint c, uint d, uint e, uint f);
     int SendSHARColonViaBuffer(uint a, uint b, uint c, uint d, uint e, uint f);
 
-    // IP input card and camera control.
+    // IP input card and camera control. The address sets return the write
+    // result, so that a setting the device never got is not logged as set.
     void SendSetIP(int input);
     void SendSetIPOut(int output);
     void SendGetQueryLocalNet();
-    void SendLocalSIPR(uint a, uint b, uint c, uint d);
-    void SendLocalSUBR(uint a, uint b, uint c, uint d);
-    void SendLocalGAR(uint a, uint b, uint c, uint d);
+    qint64 SendLocalSIPR(uint a, uint b, uint c, uint d);
+    qint64 SendLocalSUBR(uint a, uint b, uint c, uint d);
+    qint64 SendLocalGAR(uint a, uint b, uint c, uint d);
     void SendLocalSHAR(uint a, uint b, uint c, uint d, uint e, uint f);
     void SendGetQueryRemoteNet();
-    void SendRemoteSIPR(uint a, uint b, uint c, uint d);
+    qint64 SendRemoteSIPR(uint a, uint b, uint c, uint d);
     void SendRemoteSUBR(uint a, uint b, uint c, uint d);
     void SendRemoteGAR(uint a, uint b, uint c, uint d);
     void SendGroupIP(uint a, uint b, uint c, uint d);

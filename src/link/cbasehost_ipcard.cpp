@@ -18,19 +18,19 @@ void CBaseHost::SendGetQueryLocalNet()
     sendEncoded(false, FormatGetQueryLocalNet);
 }
 
-void CBaseHost::SendLocalSIPR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendLocalSIPR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatLocalSIPR, a, b, c, d);
+    return sendEncoded(false, FormatLocalSIPR, a, b, c, d);
 }
 
-void CBaseHost::SendLocalSUBR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendLocalSUBR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatLocalSUBR, a, b, c, d);
+    return sendEncoded(false, FormatLocalSUBR, a, b, c, d);
 }
 
-void CBaseHost::SendLocalGAR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendLocalGAR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatLocalGAR, a, b, c, d);
+    return sendEncoded(false, FormatLocalGAR, a, b, c, d);
 }
 
 void CBaseHost::SendLocalSHAR(uint a, uint b, uint c, uint d, uint e, uint f)
@@ -43,9 +43,9 @@ void CBaseHost::SendGetQueryRemoteNet()
     sendEncoded(false, FormatGetQueryRemoteNet);
 }
 
-void CBaseHost::SendRemoteSIPR(uint a, uint b, uint c, uint d)
+qint64 CBaseHost::SendRemoteSIPR(uint a, uint b, uint c, uint d)
 {
-    sendEncoded(false, FormatRemoteSIPR, a, b, c, d);
+    return sendEncoded(false, FormatRemoteSIPR, a, b, c, d);
 }
 
 void CBaseHost::SendRemoteSUBR(uint a, uint b, uint c, uint d)

@@ -106,6 +106,15 @@ void Widget::connectDeviceState()
             &CDlgIPCardSettings::setRemoteGroupPort);
     connect(this, &Widget::si_updateDlgIpCardSettingLongDistanceAutoSearch, m_pDlgIpCardSetting,
             &CDlgIpCardSetting::setAutoSearch);
+    // The IP port dialog shows the card's local network as the device
+    // reports it: without the hardware address its local Set cannot pass.
+    connect(this, &Widget::si_updateDlgIpCardSettingLocalIp, m_pDlgIpCardSetting, &CDlgIpCardSetting::setLocalIP);
+    connect(this, &Widget::si_updateDlgIpCardSettingLocalSubnet, m_pDlgIpCardSetting,
+            &CDlgIpCardSetting::setLocalSubnet);
+    connect(this, &Widget::si_updateDlgIpCardSettingLocalGateway, m_pDlgIpCardSetting,
+            &CDlgIpCardSetting::setLocalGateway);
+    connect(this, &Widget::si_updateDlgIpCardSettingLocalHardwareMac, m_pDlgIpCardSetting,
+            &CDlgIpCardSetting::setLocalMac);
     connect(this, &Widget::si_updateDlgIpCardSettingLongDistanceProtocol, this,
             &Widget::sl_updateDlgIpCardSettingLongDistanceProtocol);
 

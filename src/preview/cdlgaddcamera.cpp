@@ -1,70 +1,76 @@
 #include "cdlgaddcamera.h"
+#include "ui_cdlgaddcamera.h"
 
-#include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
+#include "settings.h"
+#include "settingskeys.h"
+
 #include <QIcon>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QSettings>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 namespace {
 
-// Column 10 carries the input port of IP inputs and their cameras.
+// Column 10 carries the input port of IP inputs and everything below them.
 constexpr int kPortColumn = 10;
 
 } // namespace
 
 CDlgAddCamera::CDlgAddCamera(QTreeWidgetItem *target, QWidget *parent)
     : QDialog(parent)
+    , ui(new Ui::CDlgAddCamera)
     , m_target(target)
 {
-    m_frame = DialogFrame::build(this, tr("Add camera"));
-    auto *layout = new QVBoxLayout(m_frame.background);
-    layout->setContentsMargins(20, 46, 20, 16);
-    auto *fields = new QFormLayout;
-    m_pEdtName = new QLineEdit(m_frame.background);
-    m_pEdtAddress = new QLineEdit(m_frame.background);
-    m_pEdtUser = new QLineEdit(m_frame.background);
-    m_pEdtPassword = new QLineEdit(m_frame.background);
-    m_pEdtPassword->setEchoMode(QLineEdit::Password);
-    fields->addRow(tr("Name:"), m_pEdtName);
-    fields->addRow(tr("IP address:"), m_pEdtAddress);
-    fields->addRow(tr("User name:"), m_pEdtUser);
-    fields->addRow(tr("Password:"), m_pEdtPassword);
-    layout->addLayout(fields);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_pBtnYes = new QPushButton(tr("Yes"), m_frame.background);
-    DialogFrame::styleOkButton(m_pBtnYes);
-    m_pBtnCancel = new QPushButton(tr("Cancel"), m_frame.background);
-    DialogFrame::styleCancelButton(m_pBtnCancel);
-    buttons->addWidget(m_pBtnYes);
-    buttons->addWidget(m_pBtnCancel);
-    layout->addLayout(buttons);
-    connect(m_pBtnYes, &QPushButton::clicked, this, &CDlgAddCamera::sl_Ok);
-    connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_frame.closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    DialogFrame::place(this, m_frame, 120);
-    m_frame.titleBar->raise();
-    DialogFrame::applySmallFont(this);
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowOpacity(1);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    ui->lineEditName->setText(tr("camera"));
+    ui->lineEditIP->setText(QStringLiteral("192.168.2.100"));
+    ui->lineEditUserName->setText(QStringLiteral("admin"));
+    ui->lineEditPassword->setText(SettingsKeys::read(*openSettings(), SettingsKeys::DefaultCameraPassword).toString());
+    ui->lineEditGateway->setText(QStringLiteral("192.168.2.1"));
+    ui->lineEditMask->setText(QStringLiteral("255.255.255.0"));
+    ui->lineEditMultiIP->setText(QStringLiteral("224.1.1.1"));
+    ui->lineEditMultiPort->setText(QStringLiteral("5000"));
 }
 
-void CDlgAddCamera::sl_Ok()
+CDlgAddCamera::~CDlgAddCamera()
 {
-    if (!m_target || m_pEdtName->text().isEmpty() || m_pEdtAddress->text().isEmpty())
+    delete ui;
+}
+
+void CDlgAddCamera::on_btnAdd_clicked()
+{
+    const QString name = ui->lineEditName->text();
+    if (!m_target || name.isEmpty())
         return;
     auto *camera = new QTreeWidgetItem(m_target);
-    camera->setData(0, Qt::UserRole, QStringLiteral("camera"));
-    camera->setData(kPortColumn, Qt::UserRole, m_target->data(kPortColumn, Qt::UserRole));
     camera->setIcon(0, QIcon(QStringLiteral(":/images/input/camera.png")));
-    camera->setText(0, m_pEdtName->text());
-    camera->setText(1, m_pEdtAddress->text());
-    // Columns 1 to 4 under the user role, as the camera list files hold them.
-    camera->setData(1, Qt::UserRole, m_pEdtName->text());
-    camera->setData(2, Qt::UserRole, m_pEdtAddress->text());
-    camera->setData(3, Qt::UserRole, m_pEdtUser->text());
-    camera->setData(4, Qt::UserRole, m_pEdtPassword->text());
-    accept();
+    camera->setText(0, name);
+    camera->setData(0, Qt::UserRole, QStringLiteral("camera"));
+    // Columns 1 to 8 under the user role, in the order of the list files.
+    const QString values[] = {name,
+                              ui->lineEditIP->text(),
+                              ui->lineEditUserName->text(),
+                              ui->lineEditPassword->text(),
+                              ui->lineEditMask->text(),
+                              ui->lineEditGateway->text(),
+                              ui->lineEditMultiIP->text(),
+                              ui->lineEditMultiPort->text()};
+    for (int column = 1; column <= 8; ++column)
+        camera->setData(column, Qt::UserRole, values[column - 1]);
+    camera->setData(kPortColumn, Qt::UserRole, m_target->data(kPortColumn, Qt::UserRole));
+    if (m_target->treeWidget() && !m_target->isExpanded())
+        m_target->setExpanded(true);
+}
+
+void CDlgAddCamera::on_btnCloseDialog_clicked()
+{
+    close();
+}
+
+void CDlgAddCamera::on_btnClose_clicked()
+{
+    close();
 }

@@ -2,33 +2,30 @@
 
 #include <QDialog>
 
-#include "dialogframe.h"
+namespace Ui {
+class CDlgAddCamera;
+}
 
-class QLineEdit;
-class QPushButton;
 class QTreeWidgetItem;
 
-// Adds one IP camera under an item of the input tree (an IP input or a
-// camera group): name, address, user name and password. "Yes" adds the
-// camera item the way the camera list files hold them.
+// Adds IP cameras under an item of the input tree (an IP input or one of its
+// camera folders): each "Add" makes one camera item laid out as the camera
+// list files hold them; the fields keep their texts for the next one. The
+// cameras reach the input's list file at the next project save.
 class CDlgAddCamera : public QDialog
 {
     Q_OBJECT
 
 public:
     CDlgAddCamera(QTreeWidgetItem *target, QWidget *parent = nullptr);
-
-    QLineEdit *m_pEdtName = nullptr;
-    QLineEdit *m_pEdtAddress = nullptr;
-    QLineEdit *m_pEdtUser = nullptr;
-    QLineEdit *m_pEdtPassword = nullptr;
-    QPushButton *m_pBtnYes = nullptr;
-    QPushButton *m_pBtnCancel = nullptr;
+    ~CDlgAddCamera() override;
 
 private slots:
-    void sl_Ok();
+    void on_btnAdd_clicked();
+    void on_btnCloseDialog_clicked();
+    void on_btnClose_clicked();
 
 private:
+    Ui::CDlgAddCamera *ui = nullptr;
     QTreeWidgetItem *m_target;
-    DialogFrame::Parts m_frame;
 };

@@ -58,12 +58,14 @@ void XcelWriter::writeItem(const QTreeWidgetItem *item)
         m_xml.writeTextElement(QStringLiteral("title"), item->text(0));
         m_xml.writeEndElement();
     } else if (tag == QLatin1String("camera")) {
+        // The name is the shown text, so a rename in the tree is kept; the
+        // other values go out even for an emptied name, which would
+        // otherwise lose the camera's addresses and credentials.
         m_xml.writeEmptyElement(QStringLiteral("camera"));
-        if (!item->text(0).isEmpty()) {
-            for (int column = 1; column <= 8; ++column)
-                m_xml.writeAttribute(QLatin1String(kCameraAttributes[column - 1]),
-                                     item->data(column, Qt::UserRole).toString());
-        }
+        m_xml.writeAttribute(QLatin1String(kCameraAttributes[0]), item->text(0));
+        for (int column = 2; column <= 8; ++column)
+            m_xml.writeAttribute(QLatin1String(kCameraAttributes[column - 1]),
+                                 item->data(column, Qt::UserRole).toString());
     } else if (tag == QLatin1String("separator")) {
         m_xml.writeEmptyElement(QStringLiteral("separator"));
     }

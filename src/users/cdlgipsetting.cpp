@@ -20,7 +20,6 @@
 
 namespace {
 
-const char *const kIpSettingFile = "IPSetting.txt";
 const char *const kDefaultPreviewIp = "192.168.1.190";
 constexpr int kDefaultPreviewPort = 6666;
 constexpr int kMinPort = 2000;
@@ -375,12 +374,12 @@ bool CDlgIPSetting::sendNetCommands(const QString &header, const QVector<NetComm
         if (command.send() <= 0)
             return false;
         if (!headerWritten) {
-            writeIpSettingLog(header);
+            writeIpSettingLog({header});
             headerWritten = true;
         }
         if (m_pLogManager && !command.logKey.isEmpty())
             m_pLogManager->writeAddressLog(command.logKey, command.value);
-        writeIpSettingLog(tr(command.prefix) + command.value);
+        writeIpSettingLog({tr(command.prefix) + command.value});
         waitWithEvents(kCommandPauseMs);
     }
     return true;
@@ -422,14 +421,6 @@ void CDlgIPSetting::runCommunicateDialog(const QString &ip, const QString &port)
 void CDlgIPSetting::waitWithEvents(int ms)
 {
     CBaseHost::waitMs(ms);
-}
-
-void CDlgIPSetting::writeIpSettingLog(const QString &text)
-{
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss]")) + text
-                         + QLatin1Char('\n');
-    QTextCodec *codec = QTextCodec::codecForName("gbk");
-    appendToOwnerOnlyFile(appFilePath(QLatin1String(kIpSettingFile)), codec ? codec->fromUnicode(line) : line.toLocal8Bit());
 }
 
 void CDlgIPSetting::changeEvent(QEvent *event)

@@ -90,7 +90,6 @@ private:
     void previewPortChanged(int port);
     void runCommunicateDialog(const QString &ip, const QString &port);
     void waitWithEvents(int ms);
-    void writeIpSettingLog(const QString &text);
     void retranslate();
 
     Ui::CDlgIPSetting *ui = nullptr;

@@ -8,6 +8,7 @@
 #include "carrangeview.h"
 #include "cbasehost.h"
 #include "cdlgcentercontrolsetting.h"
+#include "cdlgipcardsetting.h"
 #include "cdlgipcardsettings.h"
 #include "cdlglogin.h"
 #include "cdlgpreviewcardsetup.h"
@@ -287,6 +288,26 @@ private slots:
         else
             value = dialog<CDlgIPCardSettings>()->findChild<QComboBox *>("comboBox_SetPortMode")->currentText();
         QCOMPARE(value.toString(), expected.toString());
+    }
+
+    // The IP card's local network answers fill the IP port dialog too (its
+    // local Set needs the hardware address), and "<^NetAuto>" marks it.
+    void ipPortDialogTakesTheCardAnswers()
+    {
+        CDlgIpCardSetting *ipPort = window->getDlgIpCardSetting();
+        ipPort->setOutputPort(7);
+        QVERIFY(!ipPort->autoSearch);
+        device->send("<LocalSIPR127,100,0,7>\r\n<LocalSUBR255,255,255,0>\r\n<LocalGAR127,0,0,1>\r\n"
+                     "<LocalSHAR1,2,3,4,5,6>\r\n<^NetAuto>\r\n");
+        const auto text = [ipPort](const char *name) {
+            return ipPort->findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        // The answers take more than one queued hop to the window.
+        QTRY_VERIFY(ipPort->autoSearch);
+        QTRY_COMPARE(text("ip1"), QStringLiteral("127.100.0.7"));
+        QTRY_COMPARE(text("mask1"), QStringLiteral("255.255.255.0"));
+        QTRY_COMPARE(text("gateway1"), QStringLiteral("127.0.0.1"));
+        QTRY_COMPARE(text("mac1"), QStringLiteral("01:02:03:04:05:06"));
     }
 
     // The input-port model sits below the preview-card dialog; the window
