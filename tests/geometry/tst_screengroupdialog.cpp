@@ -261,13 +261,15 @@ private slots:
 
     void applyWithoutALinkDoesNothing()
     {
+        // Whatever the project held before stays as it was.
+        const QStringList stored = testdb::rows(currentProjectPath, kStoredMap);
         dialog()->parseReply(QStringLiteral("<VIR1,2,2>"));
         dialog()->parseReply(QStringLiteral("<SIZE_X1,3840,1920>"));
         open(1);
         fixture.wire.host->connected = false;
         QCOMPARE(fixture.sent([&] { child<QPushButton>("pushButton_Apply")->click(); }), QByteArray());
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(testdb::rows(currentProjectPath, kStoredMap), QStringList());
+        QCOMPARE(testdb::rows(currentProjectPath, kStoredMap), stored);
     }
 
     // A resolution on a standard group sets its panels; a non-standard group
@@ -488,6 +490,7 @@ private slots:
     void belowLevel2NothingChanges()
     {
         fixture.level = 0;
+        const QStringList stored = testdb::rows(currentProjectPath, kStoredMap);
         dialog()->rows[0] = 2;
         dialog()->columns[0] = 2;
         dialog()->parseReply(QStringLiteral("<VIR1,2,2>"));
@@ -513,7 +516,7 @@ private slots:
         QCOMPARE(dialog()->groups[0].grid.size(0, 0).width(), 1920);
         QCOMPARE(mappedCells(0), QList<int>{1});
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(testdb::rows(currentProjectPath, kStoredMap), QStringList());
+        QCOMPARE(testdb::rows(currentProjectPath, kStoredMap), stored);
 
         QCOMPARE(fixture.sent([&] { child<QPushButton>("btnCloseDialog")->click(); }), QByteArray("<#TitleUpdate1>"));
     }

@@ -20,6 +20,7 @@
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
+#include "matrixhooks.h"
 #include "cdlgsavepjtprogress.h"
 #include "citemmatrix.h"
 #include "cscenematrix.h"
@@ -441,6 +442,11 @@ void tst_CTreeWidgetSignal::doubleClickSwitchesAndNeverExpands()
     outputs.setItemList({cell});
     cell->setSelected(true);
 
+    // The matrix page asks its own hook for the switching right.
+    MatrixHooks::Hooks hooks;
+    hooks.userLevel = [this] { return m_level; };
+    hooks.hasRight = [](int) { return true; };
+    MatrixHooks::install(hooks);
     CTreeWidgetSignal *tree = makeTree();
     tree->setMatrixScene(&scene);
     tree->resize(300, 400);
@@ -460,6 +466,7 @@ void tst_CTreeWidgetSignal::doubleClickSwitchesAndNeverExpands()
     QCOMPARE(m_wire.settle(4), QByteArray("3V7."));
     QVERIFY(!third->isExpanded());
 
+    MatrixHooks::install({});
     host->inputPortLookup = nullptr;
     outputs.removeData(cell);
     g_pDataMatrixOutputMgr = nullptr;
