@@ -4,6 +4,9 @@
 
 #include "previewfixture.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include "../mainwindow/modalcloser.h"
 #include "cdlgpreviewcardsetup.h"
 #include "citemopenwindow.h"
@@ -77,12 +80,17 @@ private:
     QElapsedTimer m_clock;
 };
 
-// Collects the application log lines that contain a text.
+// Collects the application log lines that contain a text. The stream
+// decoders log from their own threads, so the list is shared under a lock.
 QStringList g_log;
+QMutex g_logLock;
 QtMessageHandler g_previousHandler = nullptr;
 void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    g_log.append(message);
+    {
+        QMutexLocker lock(&g_logLock);
+        g_log.append(message);
+    }
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
@@ -91,6 +99,7 @@ const char kUnplugged[] = "The network cable was unplugged.";
 
 int unpluggedLines()
 {
+    QMutexLocker lock(&g_logLock);
     int count = 0;
     for (const QString &line : qAsConst(g_log))
         count += line.contains(QLatin1String(kUnplugged)) ? 1 : 0;
@@ -170,6 +179,7 @@ private slots:
     {
         f.reset(new PreviewFixture);
         QVERIFY(f->build());
+        QMutexLocker lock(&g_logLock);
         g_log.clear();
     }
     void cleanup()
