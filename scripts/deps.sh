@@ -39,6 +39,9 @@ configure_and_build() {
         export CCACHE_BASEDIR="$root"
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    # Release without debug information: some two hundred test programs each
+    # link the static libraries, and with debug information the tree grows
+    # past 9 GB, more than a build machine can be counted on to have free.
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@"
     cmake --build "$build" --parallel "$(nproc)"
 }
