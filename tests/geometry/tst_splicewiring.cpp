@@ -40,8 +40,9 @@ private:
         CBaseHost::instance()->writeBytes(marker);
         if (!device->waitForReceived(marker))
             return "marker never arrived";
+        // A heartbeat written after the marker may already be arriving.
         QByteArray bytes = device->received();
-        bytes.chop(marker.size());
+        bytes.truncate(bytes.indexOf(marker));
         // Heartbeats travel on their own schedule.
         bytes.replace("/:HeartBeat;", "");
         return bytes;
