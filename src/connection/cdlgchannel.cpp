@@ -11,9 +11,11 @@ CDlgChannel::CDlgChannel(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgChannel)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1.0);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     connect(ui->btnCloseDialog, &QPushButton::pressed, this, &CDlgChannel::button_pressed);

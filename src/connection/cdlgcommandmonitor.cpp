@@ -19,9 +19,11 @@ CDlgCommandMonitor::CDlgCommandMonitor(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgCommandMonitor)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1.0);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->btnCloseDialog->setToolTip(tr("Close"));
     ui->lineEdit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -19,9 +19,11 @@ CDlgCommunicate::CDlgCommunicate(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgCommunicate)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1.0);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     connectType = 0;

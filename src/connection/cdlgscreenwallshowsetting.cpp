@@ -34,9 +34,11 @@ CDlgScreenWallShowSetting::CDlgScreenWallShowSetting(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgScreenWallShowSetting)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1.0);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     connect(ui->toolButton_close, &QToolButton::clicked, this, [this] { hide(); });

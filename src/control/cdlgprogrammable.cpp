@@ -33,8 +33,10 @@ CDlgProgrammable::CDlgProgrammable(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgProgrammable)
 {
-    ui->setupUi(this);
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::FramelessWindowHint | Qt::SplashScreen);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     for (int k = 0; k < kMaxTabs; ++k) {

@@ -15,8 +15,10 @@ CDlgProgrammableAdvancedSetting::CDlgProgrammableAdvancedSetting(QWidget *parent
     : QDialog(parent)
     , ui(new Ui::CDlgProgrammableAdvancedSetting)
 {
-    ui->setupUi(this);
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     connect(ui->btnCloseDialog, &QPushButton::pressed, this, &CDlgProgrammableAdvancedSetting::button_pressed);

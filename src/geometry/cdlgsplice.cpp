@@ -23,8 +23,10 @@ CDlgSplice::CDlgSplice(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgSplice)
 {
-    ui->setupUi(this);
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     m_rowSpins[0] = ui->spinPhyicalMonitor1_1;

@@ -42,6 +42,11 @@ Widget::Widget(QWidget *parent)
     MainWindowAccess::setMoveByTitleArmed(true);
 
     qInfo() << "start Init ContentMainWidget";
+    // Flags before the form: changed afterwards, they re-parent the window
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    applyWindowStyle();
     ui->setupUi(this);
     createPreviewPanel();
     adjustFormAtStart();
@@ -111,9 +116,6 @@ void Widget::adjustFormAtStart()
         w->setAttribute(Qt::WA_StyledBackground);
     ui->btn_logo->installEventFilter(this);
     ui->m_pLblScoll->hide();
-
-    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
     // A plain list view lets the combo's style sheet reach the popup items.
     ui->languageComboBox->setView(new QListView(ui->languageComboBox));

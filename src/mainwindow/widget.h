@@ -118,6 +118,11 @@ public:
     CDlgIpCardSetting *getDlgIpCardSetting() const { return m_pDlgIpCardSetting; }
     CDlgIPCardSettings *getDlgIPCardSettings() const { return m_pDlgIPCardSettings; }
     CVideoPreviewWidget *getVideoPreviewWidget() const { return m_pVideoPreviewWidget; }
+    // Built when first asked for: they listen to nothing while hidden, and
+    // each built at start was paid for by every start.
+    CDataHelpDocumentNavigation *helpNavigation();
+    CDlgMatrixSetting *matrixSettingDialog();
+    CDlgProgrammable *programmableDialog();
     int getInstanceIndex() const { return m_nInstanceIndex; }
 
     // ---- walls, language and small operations ----
@@ -532,6 +537,7 @@ private:
 
     // ---- chrome, language, export and title controls: their connections ----
     void connectChromeAndExtras();
+    void applyWindowStyle();
     void enterFullScreen();
     void leaveFullScreen(bool showPlanToggle);
     void handleWindowStateChange();

@@ -56,12 +56,21 @@ void Widget::initTitleLogo()
     ui->btn_logo->setStyleSheet(QStringLiteral("color:#FFF;border-image: url(:/images/head_logo.png);"));
 }
 
+void Widget::applyWindowStyle()
+{
+    // Every widget of the form and every owned dialog is a child of this
+    // window and inherits this sheet. Set before any of them exists, it is
+    // simply there when each is built; set afterwards, Qt polishes every
+    // widget of the form and of every hidden dialog again, which cost more
+    // than building them. (The form leaves the window's sheet alone.)
+    setStyleSheet(QLatin1String(kWindowStyle));
+}
+
 void Widget::initStyleSheets()
 {
     ui->windowTitleFrame->setStyleSheet(QStringLiteral(
         "QFrame#windowTitleFrame{background-color:qlineargradient(x1:0,x2:1,stop:0 #2d5f6c,stop:1 #013f53);"
         "margin:0;padding:0;}"));
-    setStyleSheet(QLatin1String(kWindowStyle));
     ui->head_img->setStyleSheet(QStringLiteral(
         "#head_img{background-color:qlineargradient(x1:0, y1: 0, x2: 1, y2: 0,stop:0 #2d5f6c,stop:1 #013f53);"
         "background-image: url(:/images/head_img.png);background-position:center left;"

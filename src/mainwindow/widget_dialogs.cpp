@@ -90,8 +90,9 @@ void Widget::initDialogs()
     installSpliceHooks();
     // Kept hidden for the whole run; nothing shows it.
     m_pDlgChannel = new CDlgChannel(this);
-    m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
-    m_pDlgProgrammable = new CDlgProgrammable(this);
+    // The external matrix and programmable button dialogs come when first
+    // asked for (matrixSettingDialog, programmableDialog): they listen to
+    // nothing while hidden.
     m_pDlgUserManagement = new CDlgUserManagement(this);
     m_pDlgPoll = new CDlgPoll(this);
     m_pDlgInputPWD = new CDlgInputPWD(this);
@@ -115,8 +116,6 @@ void Widget::initDialogs()
     });
     m_pDlgIPSetting = new CDlgIPSetting(this);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
-    m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
-    m_pHelpNavigation->setLanguageSource([this] { return getLanguageText(); });
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
@@ -138,6 +137,29 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+CDlgMatrixSetting *Widget::matrixSettingDialog()
+{
+    if (!m_pDlgMatrixSetting)
+        m_pDlgMatrixSetting = new CDlgMatrixSetting(this);
+    return m_pDlgMatrixSetting;
+}
+
+CDlgProgrammable *Widget::programmableDialog()
+{
+    if (!m_pDlgProgrammable)
+        m_pDlgProgrammable = new CDlgProgrammable(this);
+    return m_pDlgProgrammable;
+}
+
+CDataHelpDocumentNavigation *Widget::helpNavigation()
+{
+    if (!m_pHelpNavigation) {
+        m_pHelpNavigation = new CDataHelpDocumentNavigation(nullptr);
+        m_pHelpNavigation->setLanguageSource([this] { return getLanguageText(); });
+    }
+    return m_pHelpNavigation;
 }
 
 void Widget::installSpliceHooks()

@@ -187,7 +187,7 @@ void Widget::sl_UpdataJointViewTimer()
     // frame sink waiting) must not start a second walk inside it.
     if (m_bPreviewWaitRunning)
         return;
-    if (!m_pHelpNavigation->isHidden())
+    if (m_pHelpNavigation && !m_pHelpNavigation->isHidden())
         return;
     CBaseHost *host = CBaseHost::instance();
     if (!host->previewCardPresent.load() || isBusy() || !MainWindowAccess::previewLive())

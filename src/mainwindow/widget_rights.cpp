@@ -109,7 +109,7 @@ void Widget::applyUserRights(int id, const QString &name, const QString &type, Q
     m_strCurrentUserName = name;
     m_strCurrentUserType = type;
     // New programmable buttons carry the logged-in user as their creator.
-    m_pDlgProgrammable->setCurrentUser(id, name);
+    programmableDialog()->setCurrentUser(id, name);
     m_strFunctionLimits = limits;
     m_strInputLimits = inputs;
     m_strOutputLimits = outputs;

@@ -7,12 +7,14 @@ CDlgMatrixSetting::CDlgMatrixSetting(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgMatrixSetting)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     ui->setupUi(this);
     // The form's style sheet stops the dialog's 9-point font from reaching
     // its children: every widget gets it explicitly.
     for (QWidget *child : findChildren<QWidget *>())
         child->setFont(font());
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1);
     // The background at the bottom, the buttons on top.

@@ -27,9 +27,11 @@ CDlgInputSignalSet::CDlgInputSignalSet(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgInputSignalSet)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1.0);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setPreviewColor(0, 0, 0);
 

@@ -53,6 +53,9 @@ CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgSpliceCaptionSetting)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     CBaseHost *host = CBaseHost::instance();
     m_pPoll = new CReplyPoll(&host->titleReplies, this);
@@ -66,7 +69,6 @@ CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
             tr("支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;"));
     };
 
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     ui->frame->installEventFilter(this);

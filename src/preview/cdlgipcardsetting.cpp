@@ -55,9 +55,11 @@ CDlgIpCardSetting::CDlgIpCardSetting(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgIpCardSetting)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     connect(ui->btnApply1, &QPushButton::clicked, this, &CDlgIpCardSetting::sl_LocalSetting);

@@ -24,8 +24,10 @@ CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs)
     , ui(new Ui::CDlgIPCardSettings)
     , m_nSecondMs(secondMs)
 {
-    ui->setupUi(this);
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
 

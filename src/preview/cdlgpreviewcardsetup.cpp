@@ -47,8 +47,10 @@ CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent)
     , m_refreshTimer(new QTimer(this))
     , m_frameTimer(new QTimer(this))
 {
-    ui->setupUi(this);
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     ui->port2->setReadOnly(true);

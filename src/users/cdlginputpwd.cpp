@@ -13,9 +13,11 @@ CDlgInputPWD::CDlgInputPWD(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::CDlgInputPWD)
 {
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowOpacity(1);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->m_pBtnOK->setAutoDefault(true);
 }

@@ -72,11 +72,13 @@ CDlgLogin::CDlgLogin(QWidget *parent)
     for (QShortcut *shortcut : {m_pReturnShortcut, m_pEnterShortcut, m_pTabShortcut})
         shortcut->setContext(Qt::WindowShortcut);
 
+    // Flags before the form: changed afterwards, they re-parent the dialog
+    // and Qt polishes every widget of its styled form once more.
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
     fitCheckBoxes();
     setWindowOpacity(1);
-    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     ui->etUserName->setFocus();

@@ -28,14 +28,7 @@ class TestWidgetPreview : public QObject
 private:
     MainWindowFixture f;
 
-    CDataHelpDocumentNavigation *helpNavigator() const
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *help = qobject_cast<CDataHelpDocumentNavigation *>(w))
-                return help;
-        }
-        return nullptr;
-    }
+    CDataHelpDocumentNavigation *helpNavigator() const { return f.window->helpNavigation(); }
 
     // Output cells for ports 1..count, as a port scan builds them.
     QList<CDataMatrixOutput *> buildOutputs(int count)
