@@ -46,7 +46,11 @@ MyThread::~MyThread()
 
 void MyThread::requestStop()
 {
-    m_stopRequested = true;
+    {
+        std::lock_guard<std::mutex> napGuard(m_napLock);
+        m_stopRequested = true;
+    }
+    m_napWake.notify_all();
     QMutexLocker locker(&m_lock);
 }
 
@@ -66,7 +70,8 @@ int MyThread::interruptCallback(void *opaque)
 
 void MyThread::nap()
 {
-    QThread::msleep(kNapMs);
+    std::unique_lock<std::mutex> napGuard(m_napLock);
+    m_napWake.wait_for(napGuard, std::chrono::milliseconds(kNapMs), [this] { return m_stopRequested.load(); });
 }
 
 void MyThread::run()

@@ -6,6 +6,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "previewframeconverter.h"
 #include "previewframeslot.h"
@@ -83,6 +85,9 @@ private:
 
     QMutex m_lock;
     std::atomic<bool> m_stopRequested{false};
+    // A stop ends a nap at once: the window's exit joins all four decoders.
+    std::mutex m_napLock;
+    std::condition_variable m_napWake;
     // Deadline of the blocking FFmpeg call in progress (worker thread only).
     QElapsedTimer m_callClock;
     std::atomic<qint64> m_callDeadlineMs{-1};

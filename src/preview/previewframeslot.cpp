@@ -5,8 +5,20 @@
 
 const char PreviewFrameSlots::kPlaceholderPath[] = ":/images/VideoLoad.png";
 
+namespace {
+
+// Decoded once and shared by every slot (QImage copies share their pixels
+// until one is written).
+const QImage &placeholder()
+{
+    static const QImage picture(QLatin1String(PreviewFrameSlots::kPlaceholderPath));
+    return picture;
+}
+
+} // namespace
+
 PreviewFrameSlot::PreviewFrameSlot()
-    : picture(QLatin1String(PreviewFrameSlots::kPlaceholderPath))
+    : picture(placeholder())
     , shownPicture(picture)
 {
 }
