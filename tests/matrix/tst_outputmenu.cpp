@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSqlQuery>
@@ -420,6 +421,27 @@ private slots:
         rightClickAt(onCell);
         QCOMPARE(popped, QStringList({"Switch Preview Signal"}));
         closer.stop();
+    }
+
+    // Only right presses go on to the scene's standard handling: a left
+    // press leaves the selection alone, a right one on empty space clears it.
+    void onlyRightPressesReachTheCells()
+    {
+        buildCells({5, 5, 5, 5}, 1);
+        auto press = [this](const QPointF &pos, Qt::MouseButton button) {
+            QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
+            event.setScenePos(pos);
+            event.setButton(button);
+            event.setButtons(button);
+            QApplication::sendEvent(m_scene.get(), &event);
+        };
+        select({2});
+        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+        press(m_outputs.itemOfPort(3)->sceneBoundingRect().center(), Qt::LeftButton);
+        press(m_scene->itemsBoundingRect().bottomRight() + QPointF(50, 50), Qt::LeftButton);
+        QCOMPARE(m_scene->selectedItems(), selected);
+        press(m_scene->itemsBoundingRect().bottomRight() + QPointF(50, 50), Qt::RightButton);
+        QVERIFY(m_scene->selectedItems().isEmpty());
     }
 
     // Outputs 3, 4 and 7 renamed: one command each, written raw.
