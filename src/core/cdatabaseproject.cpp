@@ -2,9 +2,12 @@
 
 #include "projectschema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -39,6 +42,62 @@ void createOwnerOnlyFile(const QString &path)
         file.close();
     }
 #endif
+}
+
+// A project file as it was right after this process last ran the schema step
+// on it and every table was there. Every handle opened on the project used to
+// run the step again (two dozen at start alone); while the file is unchanged
+// since, its tables are known to be there. Besides size and time (the time
+// is coarse: writes a few milliseconds apart may share it), the stamp holds
+// SQLite's file change counter and schema cookie from the file's header:
+// every committed write moves the first, every table created or dropped the
+// second. Any write, copy or replacement changes the stamp, and the step runs
+// again.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modifiedMs = -1;
+    QByteArray counters;
+    bool operator==(const FileStamp &other) const
+    {
+        return size == other.size && modifiedMs == other.modifiedMs && counters == other.counters;
+    }
+};
+
+// Offsets in the SQLite file header: the file change counter (4 bytes at
+// 24) and the schema cookie (4 bytes at 40).
+constexpr int kChangeCounterOffset = 24;
+constexpr int kSchemaCookieOffset = 40;
+constexpr int kHeaderBytes = 44;
+
+QMutex schemaStampLock;
+QHash<QString, FileStamp> schemaStamps;
+
+// The absolute path of a database name that is a plain file, else empty.
+QString plainFilePath(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(":memory:") || name.startsWith(QLatin1String("file:")))
+        return QString();
+    return QFileInfo(name).absoluteFilePath();
+}
+
+bool stampOf(const QString &path, FileStamp *stamp)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(kHeaderBytes);
+    if (header.size() < kHeaderBytes)
+        return false;
+    stamp->size = info.size();
+    stamp->modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    stamp->counters = header.mid(kChangeCounterOffset, 4) + header.mid(kSchemaCookieOffset, 4);
+    return true;
 }
 
 } // namespace
@@ -156,8 +215,22 @@ void CDataBaseProject::createProjectSchema()
 {
     if (!query || !database.isOpen())
         return;
-    ::createProjectSchema(*query);
-    database.commit();
+    const QString path = plainFilePath(database.databaseName());
+    FileStamp now;
+    if (stampOf(path, &now)) {
+        QMutexLocker locker(&schemaStampLock);
+        if (schemaStamps.value(path) == now) {
+            database.commit();
+            return;
+        }
+    }
+    const bool complete = ::createProjectSchema(*query) && database.commit();
+    FileStamp after;
+    QMutexLocker locker(&schemaStampLock);
+    if (complete && stampOf(path, &after))
+        schemaStamps.insert(path, after);
+    else
+        schemaStamps.remove(path);
 }
 
 void CDataBaseProject::runAlters(std::initializer_list<const char *> alters)

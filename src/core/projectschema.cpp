@@ -143,8 +143,10 @@ QString createStatement(const QString &table)
 
 } // namespace ProjectSchema
 
-void createProjectSchema(QSqlQuery &query)
+bool createProjectSchema(QSqlQuery &query)
 {
+    bool complete = true;
     for (const TableDefinition &table : kTables)
-        query.exec(statementOf(table));
+        complete = query.exec(statementOf(table)) && complete;
+    return complete;
 }

@@ -113,6 +113,8 @@ private slots:
     void unusableFileIsReported_data();
     void unusableFileIsReported();
     void switchingProjectsLeavesTheOldPathAlone();
+    void tableLostSinceTheLastOpenIsCreatedAgain_data();
+    void tableLostSinceTheLastOpenIsCreatedAgain();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -509,6 +511,40 @@ void TstCDataBaseProject::switchingProjectsLeavesTheOldPathAlone()
     QCOMPARE(db.open(), QString());
     db.close();
     QVERIFY(!QFileInfo::exists(previous));
+}
+
+// A handle opened on an unchanged project skips the schema step; a table
+// lost in between, right after the last open or with the whole file
+// replaced, must come back all the same.
+void TstCDataBaseProject::tableLostSinceTheLastOpenIsCreatedAgain_data()
+{
+    QTest::addColumn<bool>("replaceFile");
+    QTest::newRow("dropped in place") << false;
+    QTest::newRow("file replaced by a copy without it") << true;
+}
+
+void TstCDataBaseProject::tableLostSinceTheLastOpenIsCreatedAgain()
+{
+    QFETCH(bool, replaceFile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    const QString copy = dir.filePath(QStringLiteral("copy.VJM"));
+    makeProject(path);
+    { CDataBaseProject db(path); db.close(); }   // the step has run on this very file
+    if (replaceFile) {
+        QVERIFY(QFile::copy(path, copy));
+        Inspector(copy).run({QStringLiteral("DROP TABLE CTitleMarquee")});
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(copy, path));
+    } else {
+        Inspector(path).run({QStringLiteral("DROP TABLE CTitleMarquee")});
+    }
+    QCOMPARE(Inspector(path).tables().size(), 27);
+
+    { CDataBaseProject db(path); db.close(); }
+    Inspector inspect(path);
+    QCOMPARE(inspect.tables().size(), 28);
+    QCOMPARE(inspect.rows(QStringLiteral("SELECT cii_Name FROM CInputItem")), QStringList{QStringLiteral("kept")});
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)
