@@ -125,6 +125,11 @@ public:
     // Built when first asked for: they listen to nothing while hidden, and
     // each built at start was paid for by every start.
     CDataHelpDocumentNavigation *helpNavigation();
+    CDlgChannel *channelDialog();
+    CDlgUserManagement *userManagementDialog();
+    CDlgInputPWD *passwordDialog();
+    CDlgMatrixPlanSet *matrixPlanModeDialog();
+    CDlgGlobalGroupSetting *globalGroupDialog();
     CDlgMatrixSetting *matrixSettingDialog();
     CDlgProgrammable *programmableDialog();
     int getInstanceIndex() const { return m_nInstanceIndex; }

@@ -37,6 +37,7 @@
 #include "cdatainputitem.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
+#include "cuserstore.h"
 #include "runtimestate.h"
 #include "settings.h"
 #include "userupdateinflogmanager.h"
@@ -88,17 +89,11 @@ void Widget::initDialogs()
     };
     m_pDlgScreenGroupSetting->setHooks(groupHooks);
     installSpliceHooks();
-    // Kept hidden for the whole run; nothing shows it.
-    m_pDlgChannel = new CDlgChannel(this);
-    // The external matrix and programmable button dialogs come when first
-    // asked for (matrixSettingDialog, programmableDialog): they listen to
-    // nothing while hidden.
-    m_pDlgUserManagement = new CDlgUserManagement(this);
+    // The channel, external matrix, programmable button, user, password,
+    // matrix plan mode and global group dialogs come when first asked for
+    // (the getters below): they listen to nothing while hidden.
     m_pDlgPoll = new CDlgPoll(this);
-    m_pDlgInputPWD = new CDlgInputPWD(this);
-    m_pDlgMatrixPlanSet = new CDlgMatrixPlanSet(this);
 
-    m_pDlgGlobalGroupSetting = new CDlgGlobalGroupSetting(this);
     m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
     // The IP card's sources are named and addressed in central control's
     // add/edit dialog, whose library sits above the IP card's.
@@ -137,6 +132,47 @@ void Widget::initDialogs()
     readWallNames();
     loadScreenWalls();
     loadMarqueeSettings();
+}
+
+CDlgChannel *Widget::channelDialog()
+{
+    // Kept hidden for the whole run; nothing shows it.
+    if (!m_pDlgChannel)
+        m_pDlgChannel = new CDlgChannel(this);
+    return m_pDlgChannel;
+}
+
+CDlgUserManagement *Widget::userManagementDialog()
+{
+    if (!m_pDlgUserManagement) {
+        m_pDlgUserManagement = new CDlgUserManagement(this);
+        m_pDlgUserManagement->setLogManager(m_pUpdateLog);
+        connect(m_pDlgUserManagement->userStore(), &CUserStore::si_deviceDataChanged, this,
+                [this](int count) { addDeviceDataChanges(count); });
+    }
+    return m_pDlgUserManagement;
+}
+
+CDlgInputPWD *Widget::passwordDialog()
+{
+    // Nothing opens it yet.
+    if (!m_pDlgInputPWD)
+        m_pDlgInputPWD = new CDlgInputPWD(this);
+    return m_pDlgInputPWD;
+}
+
+CDlgMatrixPlanSet *Widget::matrixPlanModeDialog()
+{
+    if (!m_pDlgMatrixPlanSet)
+        m_pDlgMatrixPlanSet = new CDlgMatrixPlanSet(this);
+    return m_pDlgMatrixPlanSet;
+}
+
+CDlgGlobalGroupSetting *Widget::globalGroupDialog()
+{
+    if (!m_pDlgGlobalGroupSetting)
+        m_pDlgGlobalGroupSetting = new CDlgGlobalGroupSetting(this);
+    return m_pDlgGlobalGroupSetting;
 }
 
 CDlgMatrixSetting *Widget::matrixSettingDialog()

@@ -109,9 +109,10 @@ void Widget::on_ipSettingButton_clicked()
 
 void Widget::on_globalGroupSetting_clicked()
 {
-    m_pDlgGlobalGroupSetting->setGlobalChecked(g_pRuntimeState->globalGroupUse);
-    m_pDlgGlobalGroupSetting->applyUserLevel(m_nUserLevel);
-    m_pDlgGlobalGroupSetting->exec();
+    CDlgGlobalGroupSetting *dialog = globalGroupDialog();
+    dialog->setGlobalChecked(g_pRuntimeState->globalGroupUse);
+    dialog->applyUserLevel(m_nUserLevel);
+    dialog->exec();
 }
 
 void Widget::sl_SetJointResolution()
@@ -129,17 +130,19 @@ void Widget::sl_CommandMonitor()
 
 void Widget::on_userManagerButton_clicked()
 {
-    m_pDlgUserManagement->setCurrentUser(m_strCurrentUserName, m_strCurrentUserType);
-    m_pDlgUserManagement->loadUsers();
-    m_pDlgUserManagement->setModal(true);
-    m_pDlgUserManagement->show();
+    CDlgUserManagement *dialog = userManagementDialog();
+    dialog->setCurrentUser(m_strCurrentUserName, m_strCurrentUserType);
+    dialog->loadUsers();
+    dialog->setModal(true);
+    dialog->show();
 }
 
 void Widget::on_planSettingButton_clicked()
 {
-    m_pDlgMatrixPlanSet->setPreviewChecked(g_pRuntimeState->planPreviewMode);
-    m_pDlgMatrixPlanSet->applyUserLevel(m_nUserLevel);
-    m_pDlgMatrixPlanSet->exec();
+    CDlgMatrixPlanSet *dialog = matrixPlanModeDialog();
+    dialog->setPreviewChecked(g_pRuntimeState->planPreviewMode);
+    dialog->applyUserLevel(m_nUserLevel);
+    dialog->exec();
     // Written whatever the dialog's result: the dialog sets the flag itself.
     auto settings = openSettings();
     settings->setValue(QStringLiteral("MatrixPlan/Mode"), g_pRuntimeState->planPreviewMode);

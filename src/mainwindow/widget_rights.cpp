@@ -173,10 +173,6 @@ void Widget::applyUserRights(int id, const QString &name, const QString &type, Q
 
 void Widget::connectUserLayer()
 {
-    m_pDlgUserManagement->setLogManager(m_pUpdateLog);
-    connect(m_pDlgUserManagement->userStore(), &CUserStore::si_deviceDataChanged, this,
-            [this](int count) { addDeviceDataChanges(count); });
-
     m_pDlgIPSetting->setLogManager(m_pUpdateLog);
     m_pDlgIPSetting->setCommunicateDialog(m_pDlgCommunicate);
     connect(this, &Widget::si_updateDlgIPSettingPort, m_pDlgIPSetting, &CDlgIPSetting::updatePort);

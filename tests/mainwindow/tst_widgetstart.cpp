@@ -195,6 +195,10 @@ private slots:
         Widget *w = window.get();
         QCOMPARE(w->findChildren<CDlgCommunicate *>().size(), 1);
         QCOMPARE(w->findChildren<CDlgCommandMonitor *>().size(), 1);
+        // The channel dialog comes on first need, once, owned by the window.
+        CDlgChannel *channel = w->channelDialog();
+        QVERIFY(channel);
+        QCOMPARE(w->channelDialog(), channel);
         QCOMPARE(w->findChildren<CDlgChannel *>().size(), 1);
         QCOMPARE(w->findChildren<CDlgScreenWallShowSetting *>().size(), 1);
         QVERIFY(w->getEDIDServer());
