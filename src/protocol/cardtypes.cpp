@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 
 namespace {
 
@@ -62,13 +64,14 @@ public:
             while (m_slots[slot])
                 slot = (slot + 1) & kMask;
             m_slots[slot] = &row;
+            m_lengths[slot] = std::strlen(row.name);
         }
     }
 
     int codeOf(std::string_view word) const
     {
         for (size_t slot = hash(word) & kMask; m_slots[slot]; slot = (slot + 1) & kMask) {
-            if (word == m_slots[slot]->name)
+            if (word.size() == m_lengths[slot] && std::memcmp(word.data(), m_slots[slot]->name, word.size()) == 0)
                 return m_slots[slot]->code;
         }
         return 0;
@@ -86,6 +89,7 @@ private:
     }
 
     const CardTypeRow *m_slots[kMask + 1] = {};
+    size_t m_lengths[kMask + 1] = {}; // of the slot's name: no strlen per look-up
 };
 
 const ScanWords &scanWords()
@@ -116,7 +120,12 @@ int portTypeCode(const QString &name)
 
 bool cardNameMarksSplice(std::string_view word)
 {
-    return word.find(kSpliceWordMark) != std::string_view::npos;
+    // A card word is a few bytes: a plain loop beats the library's search.
+    for (size_t i = 0; i + 3 <= word.size(); ++i) {
+        if (word[i] == kSpliceWordMark[0] && word[i + 1] == kSpliceWordMark[1] && word[i + 2] == kSpliceWordMark[2])
+            return true;
+    }
+    return false;
 }
 
 bool cardNameMarksSplice(const QString &name)

@@ -37,17 +37,17 @@ signals:
     void si_volumeIn(int port, int volume);
     void si_pjChannelModel(int port, int model);
     // The input's new name, "[port]" + the reported name.
-    void si_inputName(int port, QString name);
+    void si_inputName(int port, const QString &name);
     void si_colorSpace(int port, int mode);
     void si_inputMode(int port, int mode);
     // Direction 1 input, 2 output; code from resolutionCodeFromText, text in display form.
-    void si_resolution(int port, int direction, int code, QString text);
+    void si_resolution(int port, int direction, int code, const QString &text);
     void si_temperature(int firstPort, int lastPort, int direction, float temperature);
 
     // ---- port scan ----
     void si_scanStarted();
     // One "<Port /" reply; `values.complete` false when it lacked fields.
-    void si_scannedPort(PortReplyValues values);
+    void si_scannedPort(const PortReplyValues &values);
     void si_scanStopped();
 
     // ---- wall show, preview, base map, card type ----
@@ -56,10 +56,10 @@ signals:
     void si_previewHdmiModel(int model);
     void si_picSnap();
     // A whole base-map reply, "<PIC_" to ">".
-    void si_baseMapReply(QString reply);
+    void si_baseMapReply(const QString &reply);
     // 0 not reported, 1 control card, 2 preview card.
     void si_cardKind(int kind);
-    void si_previewResolution(QString text);
+    void si_previewResolution(const QString &text);
 
 private:
     const CReplyDecoder *m_decoder;

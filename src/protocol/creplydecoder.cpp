@@ -66,6 +66,7 @@ public:
             const auto first = static_cast<unsigned char>(tag[0]);
             const auto second = static_cast<unsigned char>(tag[1]);
             m_byFirst[first].push_back(candidate);
+            m_startsTag[first] = true;
             if (!m_bySecond[first])
                 m_bySecond[first].reset(new std::array<std::vector<Candidate>, 256>);
             (*m_bySecond[first])[second].push_back(candidate);
@@ -82,7 +83,12 @@ public:
         return (*m_bySecond[first])[view.at(1)];
     }
 
+    // Some row's tag starts with `byte`; every row refuses a reply starting
+    // with any other byte.
+    bool startsTag(unsigned char byte) const { return m_startsTag[byte]; }
+
 private:
+    bool m_startsTag[256] = {};
     std::vector<Candidate> m_byFirst[256];
     std::unique_ptr<std::array<std::vector<Candidate>, 256>> m_bySecond[256];
     std::vector<Candidate> m_none;
@@ -133,13 +139,6 @@ int CReplyDecoder::copyIn(const char *data, int length)
         std::memcpy(m_ring, data + first, size_t(length - first));
     m_writeIdx = (m_writeIdx + length) % kReplyRingSize;
     return dropped;
-}
-
-void CReplyDecoder::moveReadIdx(int count)
-{
-    m_readIdx += count;
-    if (m_readIdx >= kReplyRingSize)
-        m_readIdx -= kReplyRingSize;
 }
 
 void CReplyDecoder::zeroFrom(int from)
@@ -223,12 +222,13 @@ void CReplyDecoder::parseReceivedData()
     for (;;) {
         if (m_readIdx == m_writeIdx)
             return;
-        const unsigned char byte = m_ring[m_readIdx];
-        if (firstRow == 0 && (byte == '\r' || byte == '\n')) {
-            // Line ends between replies go all at once.
+        if (firstRow == 0 && !index.startsTag(m_ring[m_readIdx])) {
+            // Bytes that no row takes (the ">" a reply leaves the read
+            // position on, line ends between replies) go all at once: each
+            // would be refused by every row and dropped.
             int run = 1;
             const int end = m_writeIdx > m_readIdx ? m_writeIdx : kReplyRingSize;
-            while (m_readIdx + run < end && (m_ring[m_readIdx + run] == '\r' || m_ring[m_readIdx + run] == '\n'))
+            while (m_readIdx + run < end && !index.startsTag(m_ring[m_readIdx + run]))
                 ++run;
             moveReadIdx(run);
             continue;

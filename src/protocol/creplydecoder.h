@@ -68,12 +68,12 @@ signals:
 
     // One signal per reply family of devicereplyrows.h, raised for each reply
     // that is to be applied (CReplyRelay carries them out).
-    void si_networkReply(NetworkReply reply);
-    void si_subtitleReply(SubtitleReply reply);
-    void si_overlayReply(OverlayReply reply);
-    void si_edidReply(EdidReply reply);
-    void si_wallReply(WallReply reply);
-    void si_echoReply(EchoReply reply);
+    void si_networkReply(const NetworkReply &reply);
+    void si_subtitleReply(const SubtitleReply &reply);
+    void si_overlayReply(const OverlayReply &reply);
+    void si_edidReply(const EdidReply &reply);
+    void si_wallReply(const WallReply &reply);
+    void si_echoReply(const EchoReply &reply);
 
     // A pass was handed over: wakes the delivery in the context's thread.
     void si_passHandedOver(QPrivateSignal);
@@ -94,7 +94,12 @@ private:
     // lets the later replies through in their order.
     void deliverHandedOver();
 
-    void moveReadIdx(int count);
+    void moveReadIdx(int count)
+    {
+        m_readIdx += count;
+        if (m_readIdx >= kReplyRingSize)
+            m_readIdx -= kReplyRingSize;
+    }
     // Clears the ring from `from` up to the read position.
     void zeroFrom(int from);
     // Drops the oldest `count` unread bytes.
