@@ -71,7 +71,7 @@ public:
     int codeOf(std::string_view word) const
     {
         for (size_t slot = hash(word) & kMask; m_slots[slot]; slot = (slot + 1) & kMask) {
-            if (word.size() == m_lengths[slot] && std::memcmp(word.data(), m_slots[slot]->name, word.size()) == 0)
+            if (word.size() == m_lengths[slot] && sameBytes(word.data(), m_slots[slot]->name, word.size()))
                 return m_slots[slot]->code;
         }
         return 0;
@@ -79,6 +79,16 @@ public:
 
 private:
     static constexpr size_t kMask = 127;
+
+    // Card words are a few bytes: a loop kept inline beats a library call.
+    static bool sameBytes(const char *a, const char *b, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
 
     static size_t hash(std::string_view word)
     {

@@ -98,10 +98,17 @@ inline bool readDirection(PlainReader &reader, int *direction)
     return false;
 }
 
-// An ASCII resolution word, already trimmed and without "!".
-void resolutionOfWord(std::string_view word, PortReplyValues &out)
+// An ASCII resolution word, already trimmed and without "!". With
+// `display`, a table word's display text is left there, not copied into
+// `out.text`.
+void resolutionOfWord(std::string_view word, PortReplyValues &out, const QString **display = nullptr)
 {
-    out.code = resolutionCodeFromWord(word, &out.text);
+    if (display) {
+        *display = nullptr;
+        out.code = resolutionCodeFromWord(word, display);
+    } else {
+        out.code = resolutionCodeFromWord(word, &out.text);
+    }
     if (out.code != ResolutionUnknownText)
         return;
     out.text = QString::fromLatin1(word.data(), int(word.size()));
@@ -233,7 +240,7 @@ void fillResolution(const std::string_view *parts, int count, PortReplyValues &o
 
 // "<Resolution/" port "/" In|Out "/" word ">" in its usual shape: true with
 // the values decoded and the terminator's position in `terminator`.
-bool readPlainResolution(const RingView &view, PortReplyValues &out, int *terminator)
+bool readPlainResolution(const RingView &view, PortReplyValues &out, int *terminator, const QString **display)
 {
     PlainReader reader(view.firstRun(), kShortReplyMax);
     int port = 0;
@@ -259,19 +266,21 @@ bool readPlainResolution(const RingView &view, PortReplyValues &out, int *termin
     out.reset();
     out.port = port;
     out.direction = direction;
-    resolutionOfWord(word, out);
+    resolutionOfWord(word, out, display);
     out.complete = true;
     return true;
 }
 
 } // namespace
 
-RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out, const QString **display)
 {
     static const char tag[] = "<Resolution/";
     int plainEnd = 0;
-    if (readPlainResolution(view, out, &plainEnd))
+    if (readPlainResolution(view, out, &plainEnd, display))
         return RecognizeResult::matched(plainEnd);
+    if (display)
+        *display = nullptr;
     std::string_view parts[3];
     int terminator = 0;
     if (cutUsualFields(view, {tag, "/", '>', kShortReplyMax}, parts, 3, &terminator)) {
@@ -284,6 +293,11 @@ RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
         return result;
     fillResolution(parts, splitFields(value.view(), '/', parts, 3), out);
     return result;
+}
+
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+{
+    return parseResolution(view, out, nullptr);
 }
 
 namespace {

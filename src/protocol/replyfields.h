@@ -209,7 +209,7 @@ public:
 
     bool tag(std::string_view word)
     {
-        if (size_t(m_end - m_p) < word.size() || std::memcmp(m_p, word.data(), word.size()) != 0)
+        if (!fieldStartsWith(std::string_view(m_p, size_t(m_end - m_p)), word))
             return false;
         m_p += word.size();
         return true;

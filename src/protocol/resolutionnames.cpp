@@ -132,13 +132,22 @@ int firstRowIn(std::string_view text)
 
 } // namespace
 
-int resolutionCodeFromWord(std::string_view text, QString *display)
+int resolutionCodeFromWord(std::string_view text, const QString **display)
 {
     const int row = firstRowIn(text);
     if (row < 0)
         return ResolutionUnknownText;
-    *display = displayOfRow(row);
+    *display = &displayOfRow(row);
     return kResolutions[row].code;
+}
+
+int resolutionCodeFromWord(std::string_view text, QString *display)
+{
+    const QString *shared = nullptr;
+    const int code = resolutionCodeFromWord(text, &shared);
+    if (shared)
+        *display = *shared;
+    return code;
 }
 
 int resolutionCodeFromText(QString &text)
