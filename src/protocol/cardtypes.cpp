@@ -61,18 +61,20 @@ public:
             if (row.code < kFirstScanWordCode)
                 continue;
             size_t slot = hash(row.name) & kMask;
-            while (m_slots[slot])
+            while (m_slots[slot].name)
                 slot = (slot + 1) & kMask;
-            m_slots[slot] = &row;
-            m_lengths[slot] = std::strlen(row.name);
+            m_slots[slot] = {row.name, std::strlen(row.name), row.code};
         }
     }
 
     int codeOf(std::string_view word) const
     {
-        for (size_t slot = hash(word) & kMask; m_slots[slot]; slot = (slot + 1) & kMask) {
-            if (word.size() == m_lengths[slot] && sameBytes(word.data(), m_slots[slot]->name, word.size()))
-                return m_slots[slot]->code;
+        if (word.empty())
+            return 0;
+        for (size_t slot = hash(word) & kMask; m_slots[slot].name; slot = (slot + 1) & kMask) {
+            const Slot &candidate = m_slots[slot];
+            if (word.size() == candidate.length && sameBytes(word.data(), candidate.name, word.size()))
+                return candidate.code;
         }
         return 0;
     }
@@ -90,16 +92,27 @@ private:
         return true;
     }
 
+    // The length and four bytes of a non-empty word: no loop over the word,
+    // and few enough collisions among the card words.
     static size_t hash(std::string_view word)
     {
-        size_t h = 2166136261u;
-        for (const char c : word)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        const auto at = [word](size_t i) { return size_t(static_cast<unsigned char>(word[i])); };
+        const size_t last = word.size() - 1;
+        size_t h = word.size();
+        h = h * 131 + at(0);
+        h = h * 131 + at(last / 2);
+        h = h * 131 + at(last > 0 ? last - 1 : 0);
+        h = h * 131 + at(last);
         return h ^ (h >> 7);
     }
 
-    const CardTypeRow *m_slots[kMask + 1] = {};
-    size_t m_lengths[kMask + 1] = {}; // of the slot's name: no strlen per look-up
+    struct Slot
+    {
+        const char *name = nullptr; // null: a free slot
+        size_t length = 0;
+        int code = 0;
+    };
+    Slot m_slots[kMask + 1];
 };
 
 const ScanWords &scanWords()
