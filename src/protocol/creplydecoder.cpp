@@ -26,6 +26,7 @@ struct Candidate
     quint64 head;  // the tag's first bytes, in memory order
     quint64 mask;  // the bytes of `head` that belong to the tag
     int headLength;
+    ReplyFamily family; // what the row's match action reads
 
     // False when the reply's first bytes differ from the tag's: the
     // recognizer would refuse it at that byte.
@@ -43,7 +44,7 @@ struct Candidate
 Candidate candidateFor(int row)
 {
     const char *tag = kReplyDispatch[row].tag;
-    Candidate candidate{row, 0, 0, qMin(int(std::strlen(tag)), 8)};
+    Candidate candidate{row, 0, 0, qMin(int(std::strlen(tag)), 8), replyFamilyOf(kReplyDispatch[row].onMatch)};
     unsigned char head[8] = {};
     unsigned char mask[8] = {};
     for (int i = 0; i < candidate.headLength; ++i) {
@@ -182,24 +183,38 @@ void CReplyDecoder::handOverPass()
         return;
     {
         std::lock_guard<std::mutex> lock(m_handedOverMutex);
-        for (DeferredReply &reply : m_pass)
-            m_handedOver.push_back(std::move(reply));
+        m_handedOver.push_back(std::move(m_pass));
+        m_pass = Pass();
+        if (!m_spare.empty()) {
+            m_pass.swap(m_spare.back());
+            m_spare.pop_back();
+        }
     }
-    m_pass.clear();
     emit si_passHandedOver(QPrivateSignal());
 }
 
 void CReplyDecoder::deliverHandedOver()
 {
+    // A few emptied passes are kept for the decoding thread; more would only
+    // hold memory after a burst.
+    constexpr size_t kSparePasses = 4;
     for (;;) {
-        DeferredReply reply;
-        {
+        if (m_deliverNext == m_delivering.size()) {
+            m_delivering.clear();
+            m_deliverNext = 0;
             std::lock_guard<std::mutex> lock(m_handedOverMutex);
+            if (m_delivering.capacity() > 0 && m_spare.size() < kSparePasses) {
+                m_spare.push_back(Pass());
+                m_spare.back().swap(m_delivering);
+            }
             if (m_handedOver.empty())
                 return;
-            reply = std::move(m_handedOver.front());
+            m_delivering.swap(m_handedOver.front());
             m_handedOver.pop_front();
         }
+        // Moved out first: a receiver's event loop may deliver the rest of
+        // the batch, and take the next, before this action returns.
+        const DeferredReply reply = std::move(m_delivering[m_deliverNext++]);
         reply.action(*this, reply.outputs);
     }
 }
@@ -258,9 +273,12 @@ void CReplyDecoder::parseReceivedData()
             Q_ASSERT(result.advance > 0);
             moveReadIdx(qBound(1, result.advance, available));
             if (row.onMatch) {
-                if (m_deliveryContext)
-                    m_pass.push_back({row.onMatch, m_outputs});
-                else
+                if (m_deliveryContext) {
+                    m_pass.emplace_back();
+                    DeferredReply &deferred = m_pass.back();
+                    deferred.action = row.onMatch;
+                    copyReplyFamily(m_outputs, deferred.outputs, candidate.family);
+                } else
                     row.onMatch(*this, m_outputs);
             }
             matchedRow = candidate.row;

@@ -111,7 +111,14 @@ private:
     PassOutputs m_outputs;
 
     QObject *m_deliveryContext = nullptr;   // set before the decoding thread starts
-    std::vector<DeferredReply> m_pass;      // the running pass's replies; decoding thread
+    // A pass's replies travel as one vector, which comes back empty for a
+    // later pass: once the first passes have sized them, a reply costs no
+    // allocation and is copied once, at its match.
+    using Pass = std::vector<DeferredReply>;
+    Pass m_pass;                   // the running pass's replies; decoding thread
     std::mutex m_handedOverMutex;
-    std::deque<DeferredReply> m_handedOver; // under m_handedOverMutex
+    std::deque<Pass> m_handedOver; // passes not yet taken, oldest first; under m_handedOverMutex
+    std::vector<Pass> m_spare;     // emptied passes for reuse; under m_handedOverMutex
+    Pass m_delivering;             // the pass being delivered; context thread
+    size_t m_deliverNext = 0;      // its next reply; context thread
 };
