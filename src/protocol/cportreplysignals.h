@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 #include "portreplyvalues.h"
 
 class CReplyDecoder;
@@ -28,9 +26,16 @@ public:
     ~CPortReplySignals() override;
 
     // Runs `emitter` with the object registered for the decoder, if any, while
-    // the object cannot be destroyed. Callable from any thread.
-    static void emitFor(const CReplyDecoder *decoder,
-                        const std::function<void(CPortReplySignals &)> &emitter);
+    // the object cannot be destroyed. Callable from any thread. A function
+    // and its context rather than a std::function: a reply builds nothing.
+    using Emitter = void (*)(CPortReplySignals &signalsObject, const void *context);
+    static void emitFor(const CReplyDecoder *decoder, Emitter emitter, const void *context);
+    template <typename Function>
+    static void emitFor(const CReplyDecoder *decoder, const Function &emitter)
+    {
+        emitFor(decoder, [](CPortReplySignals &s, const void *f) { (*static_cast<const Function *>(f))(s); },
+                &emitter);
+    }
 
 signals:
     // ---- port signal state ----
