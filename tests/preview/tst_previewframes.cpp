@@ -156,16 +156,18 @@ private slots:
         PreviewFrameSlots frames;
         frames.at(1).frameReady = true;
         std::atomic<bool> done{false};
+        std::atomic<int> taken{0};
+        // The writer goes on until the reader has had its share: on a busy
+        // machine 2000 stores can pass before the reader runs at all.
         QThread *writer = QThread::create([&] {
             QImage picture(64, 48, QImage::Format_RGB888);
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < 2000 || (taken < 20 && i < 2000000); ++i) {
                 picture.fill(QColor(i % 256, 0, 0));
                 frames.putFrame(picture, QStringLiteral("stream3"));
             }
             done = true;
         });
         writer->start();
-        int taken = 0;
         while (!done) {
             const QImage picture = frames.takeFrame(1);
             if (picture.isNull() || picture.size() != QSize(64, 48))
