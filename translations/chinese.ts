@@ -5785,6 +5785,134 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Do yout want to close all channel?</source>
             <translation>确定要关闭所有通道吗？</translation>
         </message>
+        <message>
+            <source>Switch Preview Signal</source>
+            <translation>切换预览信号</translation>
+        </message>
+        <message>
+            <source>Cancel Preview Signal</source>
+            <translation>取消预览信号</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>无信号输出</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>测试模式</translation>
+        </message>
+        <message>
+            <source>Copy EDID</source>
+            <translation>复制EDID</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>Close Port</source>
+            <translation>关闭端口</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>Resolution Set</source>
+            <translation>分辨率设置</translation>
+        </message>
+        <message>
+            <source>Signal Adjust</source>
+            <translation>信号调整</translation>
+        </message>
+        <message>
+            <source>Font Setting</source>
+            <translation>字体设置</translation>
+        </message>
+        <message>
+            <source>Background Color Setting</source>
+            <translation>背景颜色设置</translation>
+        </message>
+        <message>
+            <source>Audio Switch</source>
+            <translation>音频开关</translation>
+        </message>
+        <message>
+            <source>Turn on Audio</source>
+            <translation>打开音频</translation>
+        </message>
+        <message>
+            <source>Turn off Audio</source>
+            <translation>关闭音频</translation>
+        </message>
+        <message>
+            <source>Audio Mode</source>
+            <translation>音频模式</translation>
+        </message>
+        <message>
+            <source>Independent Mode</source>
+            <translation>独立模式</translation>
+        </message>
+        <message>
+            <source>Follow the Mode</source>
+            <translation>跟随模式</translation>
+        </message>
+        <message>
+            <source>New Group</source>
+            <translation>新建分区</translation>
+        </message>
+        <message>
+            <source>Group Linkage</source>
+            <translation>分区联动</translation>
+        </message>
+        <message>
+            <source>IP Card Setting</source>
+            <translation>IP卡设置</translation>
+        </message>
+        <message>
+            <source>HDBaset setting</source>
+            <translation>HDBaseT设置</translation>
+        </message>
+        <message>
+            <source>Factory Setting</source>
+            <translation>恢复出厂设置</translation>
+        </message>
+        <message>
+            <source>Copy EDID To...</source>
+            <translation>复制EDID到...</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>未能正确获取到EDID信息</source>
+            <translation>未能正确获取到EDID信息</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>未能正确获取到输出端口</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+        <message>
+            <source>Will all output channels restore factory Settings?</source>
+            <translation>是否将所有输出通道恢复出厂设置？</translation>
+        </message>
+        <message>
+            <source>New partition number must be greater than one, please choose again!</source>
+            <translation>新建分区的输出数必须大于一，请重新选择！</translation>
+        </message>
+        <message>
+            <source>GroupLinkage</source>
+            <translation>分区联动</translation>
+        </message>
+        <message>
+            <source>Merge partitions, delete overlapping partitions</source>
+            <translation>合并分区，将删除重叠的分区</translation>
+        </message>
     </context>
     <context>
         <name>CDlgMatrixPlanSet</name>

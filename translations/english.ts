@@ -5785,6 +5785,134 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>Do yout want to close all channel?</source>
             <translation>Do you want to close all channels?</translation>
         </message>
+        <message>
+            <source>Switch Preview Signal</source>
+            <translation>Switch Preview Signal</translation>
+        </message>
+        <message>
+            <source>Cancel Preview Signal</source>
+            <translation>Cancel Preview Signal</translation>
+        </message>
+        <message>
+            <source>No Input</source>
+            <translation>No Input</translation>
+        </message>
+        <message>
+            <source>Test mode</source>
+            <translation>Test mode</translation>
+        </message>
+        <message>
+            <source>Copy EDID</source>
+            <translation>Copy EDID</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Close Port</source>
+            <translation>Close Port</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Property</translation>
+        </message>
+        <message>
+            <source>Resolution Set</source>
+            <translation>Resolution Set</translation>
+        </message>
+        <message>
+            <source>Signal Adjust</source>
+            <translation>Signal Adjust</translation>
+        </message>
+        <message>
+            <source>Font Setting</source>
+            <translation>Font Setting</translation>
+        </message>
+        <message>
+            <source>Background Color Setting</source>
+            <translation>Background Color Setting</translation>
+        </message>
+        <message>
+            <source>Audio Switch</source>
+            <translation>Audio Switch</translation>
+        </message>
+        <message>
+            <source>Turn on Audio</source>
+            <translation>Turn on Audio</translation>
+        </message>
+        <message>
+            <source>Turn off Audio</source>
+            <translation>Turn off Audio</translation>
+        </message>
+        <message>
+            <source>Audio Mode</source>
+            <translation>Audio Mode</translation>
+        </message>
+        <message>
+            <source>Independent Mode</source>
+            <translation>Independent Mode</translation>
+        </message>
+        <message>
+            <source>Follow the Mode</source>
+            <translation>Follow the Mode</translation>
+        </message>
+        <message>
+            <source>New Group</source>
+            <translation>New Group</translation>
+        </message>
+        <message>
+            <source>Group Linkage</source>
+            <translation>Group Linkage</translation>
+        </message>
+        <message>
+            <source>IP Card Setting</source>
+            <translation>IP Card Setting</translation>
+        </message>
+        <message>
+            <source>HDBaset setting</source>
+            <translation>HDBaseT Setting</translation>
+        </message>
+        <message>
+            <source>Factory Setting</source>
+            <translation>Factory Setting</translation>
+        </message>
+        <message>
+            <source>Copy EDID To...</source>
+            <translation>Copy EDID To...</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>未能正确获取到EDID信息</source>
+            <translation>Could not read the EDID information.</translation>
+        </message>
+        <message>
+            <source>未能正确获取到输出端口</source>
+            <translation>Could not find the output port.</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+        <message>
+            <source>Will all output channels restore factory Settings?</source>
+            <translation>Will all output channels restore factory Settings?</translation>
+        </message>
+        <message>
+            <source>New partition number must be greater than one, please choose again!</source>
+            <translation>New partition number must be greater than one, please choose again!</translation>
+        </message>
+        <message>
+            <source>GroupLinkage</source>
+            <translation>Group Linkage</translation>
+        </message>
+        <message>
+            <source>Merge partitions, delete overlapping partitions</source>
+            <translation>Merge partitions, delete overlapping partitions</translation>
+        </message>
     </context>
     <context>
         <name>CDlgMatrixPlanSet</name>

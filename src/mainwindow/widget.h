@@ -14,6 +14,10 @@
 #include <functional>
 #include <vector>
 
+namespace MatrixHooks {
+struct Hooks;
+}
+
 namespace Ui {
 class Widget;
 }
@@ -505,6 +509,7 @@ private:
     void removeSignalHooks();
     // The matrix page's questions to this window (widget_matrixhooks.cpp).
     void installMatrixHooks();
+    void installOutputDialogHooks(MatrixHooks::Hooks &hooks);
     void removeMatrixHooks();
     // Opens the dialogs of the other libraries that the input tree's menu asks for.
     void connectInputTreeDialogs();

@@ -4,9 +4,20 @@
 #include "widget.h"
 #include "ui_widget.h"
 
+#include "cbasedlgrename.h"
 #include "cdatainputitem.h"
+#include "cdlgedidcopy.h"
+#include "cdlgedidwindws_out.h"
+#include "cdlggraphicaltestmode.h"
 #include "cdlggrouprename.h"
+#include "cdlghdbasetsetting.h"
+#include "cdlgipcardsetting.h"
+#include "cdlgnosignaloutput.h"
+#include "cdlgoutputproperty.h"
+#include "cdlgoutputsignaladjust.h"
 #include "cdlgpoll.h"
+#include "cdlgpreviewcardsetup.h"
+#include "cdlgresolutionsettings.h"
 #include "cmainview.h"
 #include "cscenematrix.h"
 #include "ctreewidgetgroup.h"
@@ -40,6 +51,10 @@ void Widget::installMatrixHooks()
         if (m_pDlgPoll)
             emit m_pDlgPoll->si_sliderRegularRoundTour(step);
     };
+    hooks.previewDecodersRestarting = [this] { return m_pDlgPreviewCardSetUp && m_pDlgPreviewCardSetUp->isStopping(); };
+    hooks.deviceDataChanged = [this] { addDeviceDataChanges(1); };
+    hooks.showGroupPage = [this] { getTabWidget()->setCurrentIndex(1); };
+    installOutputDialogHooks(hooks);
     MatrixHooks::install(hooks);
     CTreeWidgetGroup::setRenameDialog([](const QString &oldName) {
         CDlgGroupReName dialog;
@@ -56,6 +71,86 @@ void Widget::installMatrixHooks()
         if (CSceneMatrix *scene = ui->mainView->matrixScene())
             scene->updateOutputAudioInput(input, output);
     });
+}
+
+// The per-output dialogs of the matrix page's output menu.
+void Widget::installOutputDialogHooks(MatrixHooks::Hooks &hooks)
+{
+    hooks.askOutputName = [this](const QString &oldName) {
+        CDlgOutputReName dialog(this);
+        dialog.setOldName(oldName);
+        dialog.exec();
+        return dialog.m_strNewName;
+    };
+    hooks.openOutputProperty = [this](int port) {
+        CDlgOutputProperty dialog(port, this);
+        dialog.exec();
+    };
+    hooks.openMultiOutputProperty = [](const QList<int> &ports) {
+        CDlgMultiOutputProperty dialog(ports);
+        dialog.exec();
+    };
+    hooks.openResolutionDialog = [this](int port) {
+        CDlgResolutionSettings dialog(this);
+        dialog.setOutput(port);
+        dialog.exec();
+    };
+    hooks.openOutputSignalAdjust = [this](int port) {
+        CDlgOutputSignalAdjust dialog(port, this);
+        dialog.exec();
+    };
+    hooks.openNoSignalOutput = [this](int port) {
+        CDlgNoSignalOutput dialog(this);
+        dialog.setPort(port, 2);
+        dialog.exec();
+    };
+    hooks.openTestPattern = [this](int port) {
+        CDlgGraphicalTestMode dialog(this);
+        dialog.setPort(port, 2);
+        dialog.exec();
+    };
+    hooks.edidSourceInputs = [](QStringList &hdmiInputs) {
+        if (!g_pTreeWidgetSignalMgr || g_pTreeWidgetSignalMgr->itemList().isEmpty())
+            return false;
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item);
+            if (input && isHdmiInputPort(input->m_strName))
+                hdmiInputs.append(input->m_strName);
+        }
+        return true;
+    };
+    hooks.openOutputEdid = [this](int port, const QStringList &hdmiInputs) {
+        CDlgEDIDWindws_Out dialog(this);
+        for (const QString &input : hdmiInputs)
+            dialog.addSourcePort(input);
+        dialog.m_strPort = QString::number(port);
+        dialog.exec();
+    };
+    hooks.openEdidCopy = [this](int targetPort) {
+        CDlgEDIDCopy dialog(this);
+        if (targetPort > 0)
+            dialog.m_nSourcePort = targetPort;
+        if (g_pUsablePortMgr)
+            dialog.setInputPorts(g_pUsablePortMgr->m_listInputPorts);
+        dialog.exec();
+    };
+    hooks.openOutputHdbaset = [this](int port, const QString &name) {
+        CDlgHDBasetSetting dialog(this);
+        dialog.setPort(port);
+        dialog.setPortName(name);
+        dialog.setDirection(CDlgHDBasetSetting::Output);
+        dialog.loadOutputType();
+        dialog.exec();
+    };
+    hooks.showIpCardSetting = [this](int port) {
+        CDlgIpCardSetting *dialog = getDlgIpCardSetting();
+        if (!dialog)
+            return;
+        dialog->setOutputPort(port);
+        dialog->direction = 1;
+        dialog->updateControls();
+        dialog->show();
+    };
 }
 
 void Widget::removeMatrixHooks()

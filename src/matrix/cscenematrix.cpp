@@ -353,7 +353,7 @@ void CSceneMatrix::sl_pResolutionSettings()
         MatrixHooks::openResolutionDialog(ports.first());
 }
 
-void CSceneMatrix::selectGroupsOfSelection()
+void CSceneMatrix::selectGroupsOfSelection(QStringList *groupNames)
 {
     selectedOutputPorts();
     if (g_pSaveOutputGroup) {
@@ -362,6 +362,8 @@ void CSceneMatrix::selectGroupsOfSelection()
             for (int i = 0; i < m_listSelectedPorts.size(); ++i) {
                 if (!group->m_listPorts.contains(quint32(m_listSelectedPorts.at(i))))
                     continue;
+                if (groupNames && !groupNames->contains(group->m_strName))
+                    groupNames->append(group->m_strName);
                 for (quint32 port : group->m_listPorts) {
                     if (!m_listSelectedPorts.contains(int(port)))
                         m_listSelectedPorts.append(int(port));

@@ -2,15 +2,65 @@
 
 #include "carrangescene.h"
 
+#include <QColor>
 #include <QList>
+#include <QPair>
 #include <QMap>
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class CDataBaseProject;
+class QAction;
+class QMenu;
 class CDataMatrixOutput;
 class CDlgSavePjtProgress;
 class CItemMatrix;
+
+// One opening of the output menu: the menu with its entries in order, and
+// every entry's action by name, so that its state can be read before (or
+// instead of) running it. Entries 17 to 19 ("IP Card Setting", "HDBaset
+// setting", "Factory Setting") are in the menu only when its rules added
+// them; "Copy EDID To..." never is.
+struct MatrixOutputMenu
+{
+    enum Entry {
+        SwitchPreview,
+        CancelPreview,
+        NoInput,
+        TestMode,
+        CopyEdid,
+        Rename,
+        ClosePort,
+        Property,
+        Resolution,
+        SignalAdjust,
+        Font,
+        Background,
+        AudioSwitch, // the sub-menu's own action
+        AudioOn,
+        AudioOff,
+        AudioMode,   // the sub-menu's own action
+        Independent,
+        Follow,
+        NewGroup,
+        GroupLinkage,
+        IpCard,
+        Hdbaset,
+        Factory,
+        CopyEdidTo,
+        EntryCount
+    };
+
+    std::unique_ptr<QMenu> menu;
+    QAction *actions[EntryCount] = {};
+
+    QAction *action(Entry entry) const { return actions[entry]; }
+    // In the menu and not hidden by a rule.
+    bool shown(Entry entry) const;
+};
 
 // The scene of the matrix view: one cell per output port, each bound to its
 // output record in CDataMatrixOutputMgr. It builds its cells from the
@@ -81,7 +131,8 @@ public:
 
     // Widens the selection (and the list of selected ports, then sorted
     // ascending) to every output of each group a selected output is in.
-    void selectGroupsOfSelection();
+    // The names of the groups that took part go to `groupNames`, once each.
+    void selectGroupsOfSelection(QStringList *groupNames = nullptr);
     // The input tree's current input to the widened selection: switched in
     // commands of at most 15 outputs, or staged while preSwitch mode is on.
     void switchInputToSelected(int input);
@@ -101,7 +152,40 @@ public:
     // so none passes the command buffer.
     static void sendAudioClose(const QList<int> &ports);
 
+    // The output menu for the current selection, its rules applied; null
+    // when nothing is selected or the first selected cell has no record.
+    std::unique_ptr<MatrixOutputMenu> buildContextMenu();
+
+    // The draws the two colours of a new group are made from (three each,
+    // modulo 256, 0 taken as 1). Null: a generator seeded from the clock.
+    static void setGroupColorDraws(std::function<quint32()> draws);
+    // The current and preview colours of a new group.
+    static QPair<QColor, QColor> makeGroupColors();
+
+    // Audio on/off and audio mode of every selected output, sent and kept
+    // in its record; only with a device link.
+    void setSelectedAudioOn(bool on);
+    void setSelectedAudioAlone(bool alone);
+
 public slots:
+    void sl_RenameAndFont();
+    void sl_SetAttribute();
+    void sl_SetSignalAdjust();
+    void sl_SetFont();
+    void sl_SetBackgroundColor();
+    void sl_SetNewGroupName();
+    void sl_SetMergeGroupName();
+    void sl_NoSignalOutput();
+    void ls_GraphicalTestMode();
+    void sl_EDID_OutWindows();
+    void sl_HDBasetSet();
+    void sl_DefaultOut();
+    void sl_CopyEDIDTo();
+    void sl_IPCardSetting();
+    void sl_TurnonAudio();
+    void sl_TurnoffAudio();
+    void sl_IndependentSwitch();
+    void sl_FollowTheSwitch();
     void sl_pResolutionSettings();
     // "Close Port": every cell selected: one question and "All$."; else the
     // close-output dialog. Then the audio close text outside video mode.
@@ -115,12 +199,21 @@ protected:
     // Only right presses reach the cells (for the context menu): the view
     // handles single presses on cells itself.
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    // The output menu at the cursor, for a right click on a cell.
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
 
 private:
     // Places a cell at the running grid position and advances it.
     void placeNext(CItemMatrix *item, int column, int columns);
     void markOutputsChanged();
     void applyLimitToCells();
+    // The first selected cell and its record (null when none).
+    CItemMatrix *firstSelectedCell() const;
+    CDataMatrixOutput *firstSelectedData() const;
+    // The records of the selected cells that have one, in selection order.
+    QList<CDataMatrixOutput *> selectedRecords() const;
+    // Gives both colours to the outputs of the ports that have a cell.
+    void colourOutputs(const QList<int> &ports, const QColor &current, const QColor &preview, bool select);
 
     double m_dNextX = 0;
     double m_dNextY = 0;

@@ -1,5 +1,7 @@
 #include "matrixhooks.h"
 
+#include <utility>
+
 namespace {
 
 MatrixHooks::Hooks &installed()
@@ -105,6 +107,79 @@ int currentInputPort()
 bool inputKnown(int port)
 {
     return installed().inputKnown ? installed().inputKnown(port) : false;
+}
+
+QString askOutputName(const QString &oldName)
+{
+    return installed().askOutputName ? installed().askOutputName(oldName) : QString();
+}
+
+// Runs an installed hook with its arguments; nothing when none is installed.
+template <typename Hook, typename... Args>
+static void callIfInstalled(const Hook &hook, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+void openOutputProperty(int port)
+{
+    callIfInstalled(installed().openOutputProperty, port);
+}
+
+void openMultiOutputProperty(const QList<int> &ports)
+{
+    callIfInstalled(installed().openMultiOutputProperty, ports);
+}
+
+void openOutputSignalAdjust(int port)
+{
+    callIfInstalled(installed().openOutputSignalAdjust, port);
+}
+
+void openNoSignalOutput(int port)
+{
+    callIfInstalled(installed().openNoSignalOutput, port);
+}
+
+void openTestPattern(int port)
+{
+    callIfInstalled(installed().openTestPattern, port);
+}
+
+bool edidSourceInputs(QStringList &hdmiInputs)
+{
+    return installed().edidSourceInputs ? installed().edidSourceInputs(hdmiInputs) : false;
+}
+
+void openOutputEdid(int port, const QStringList &hdmiInputs)
+{
+    callIfInstalled(installed().openOutputEdid, port, hdmiInputs);
+}
+
+void openEdidCopy(int targetPort)
+{
+    callIfInstalled(installed().openEdidCopy, targetPort);
+}
+
+void openOutputHdbaset(int port, const QString &name)
+{
+    callIfInstalled(installed().openOutputHdbaset, port, name);
+}
+
+void showIpCardSetting(int port)
+{
+    callIfInstalled(installed().showIpCardSetting, port);
+}
+
+void deviceDataChanged()
+{
+    callIfInstalled(installed().deviceDataChanged);
+}
+
+void showGroupPage()
+{
+    callIfInstalled(installed().showGroupPage);
 }
 
 } // namespace MatrixHooks

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +34,22 @@ struct Hooks
     std::function<CTreeWidgetGroup *()> groupTree;        // Widget::getGroupTreeWidget
     std::function<int()> currentInputPort;                // CTreeWidgetSignal::currentPort
     std::function<bool(int port)> inputKnown;             // CTreeWidgetSignalMgr::itemOfPort
+    // The per-output dialogs of the output menu, which sit in the port,
+    // signal and preview libraries; each runs its dialog for the output.
+    std::function<QString(const QString &oldName)> askOutputName;  // CDlgOutputReName
+    std::function<void(int port)> openOutputProperty;              // CDlgOutputProperty
+    std::function<void(const QList<int> &ports)> openMultiOutputProperty; // CDlgMultiOutputProperty
+    std::function<void(int port)> openOutputSignalAdjust;          // CDlgOutputSignalAdjust
+    std::function<void(int port)> openNoSignalOutput;              // CDlgNoSignalOutput
+    std::function<void(int port)> openTestPattern;                 // CDlgGraphicalTestMode
+    // False when the input model lists no input; else the HDMI inputs' names.
+    std::function<bool(QStringList &hdmiInputs)> edidSourceInputs;
+    std::function<void(int port, const QStringList &hdmiInputs)> openOutputEdid; // CDlgEDIDWindws_Out
+    std::function<void(int targetPort)> openEdidCopy;              // CDlgEDIDCopy
+    std::function<void(int port, const QString &name)> openOutputHdbaset; // CDlgHDBasetSetting
+    std::function<void(int port)> showIpCardSetting;               // Widget::getDlgIpCardSetting
+    std::function<void()> deviceDataChanged;                       // Widget::addDeviceDataChanges(1)
+    std::function<void()> showGroupPage;                           // Widget::getTabWidget()->setCurrentIndex(1)
 };
 
 void install(const Hooks &hooks);
@@ -55,5 +73,20 @@ CTreeWidgetGroup *groupTree();
 int currentInputPort();
 // Whether the input-port model has the port.
 bool inputKnown(int port);
+
+// An empty name when nothing was entered (or nobody installed the dialog).
+QString askOutputName(const QString &oldName);
+void openOutputProperty(int port);
+void openMultiOutputProperty(const QList<int> &ports);
+void openOutputSignalAdjust(int port);
+void openNoSignalOutput(int port);
+void openTestPattern(int port);
+bool edidSourceInputs(QStringList &hdmiInputs);
+void openOutputEdid(int port, const QStringList &hdmiInputs);
+void openEdidCopy(int targetPort);
+void openOutputHdbaset(int port, const QString &name);
+void showIpCardSetting(int port);
+void deviceDataChanged();
+void showGroupPage();
 
 } // namespace MatrixHooks
