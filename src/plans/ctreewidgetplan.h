@@ -8,6 +8,7 @@
 
 class CDataBaseProject;
 class CDataMatrixOutput;
+class CDlgProgress;
 class CPlanMatrix;
 
 // The matrix plan tree of the plan panel: one top-level item per plan,
@@ -65,6 +66,11 @@ public:
     // under the item's own number.
     bool clearPlanNameTable(CDataBaseProject &project);
     bool savePlanNameTable(CDataBaseProject &project);
+
+    // The overwrite's rows: the stored output rows of the plan's ports take
+    // the plan's records, and its group rows are replaced. With a progress
+    // dialog, each port is one of its steps. False when a statement failed.
+    bool updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress);
 
     // The copy plan and its label (sl_Copy, sl_Past).
     CPlanMatrix *m_pCopyPlan = nullptr;

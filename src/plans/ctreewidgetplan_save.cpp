@@ -297,19 +297,29 @@ bool CTreeWidgetPlan::writeGroupRows(CDataBaseProject &project, const CPlanMatri
 
 void CTreeWidgetPlan::updateOutputRowsWithProgress(const CPlanMatrix *plan, const QString &name)
 {
-    CDataBaseProject project(currentProjectPath);
-    if (!project.query)
-        return;
     auto *progress = new CDlgProgress();
     progress->setModal(true);
     progress->show();
-    emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
+    updateOutputRows(plan, name, progress);
+    progress->close();
+    delete progress;
+}
+
+bool CTreeWidgetPlan::updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress)
+{
+    CDataBaseProject project(currentProjectPath);
+    if (!project.query)
+        return false;
+    if (progress)
+        emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
+    bool ok = true;
     for (int i = 0; i < plan->outputPorts.size(); ++i) {
         const int port = plan->outputPorts.at(i);
         const CDataMatrixOutput *record = plan->output(port);
         if (port == 0 || !record)
             continue;
-        emit progress->si_SetProgressValue(i + 1);
+        if (progress)
+            emit progress->si_SetProgressValue(i + 1);
         const bool updated = project.execBound(
             QStringLiteral("UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_PlanPortIn = ?, cpom_Name = ?, "
                            "cpom_CurColor = ?, cpom_PreColor = ?,cpom_Font = ?, cpom_CardType = ?, cpom_Resolution = ?, "
@@ -321,12 +331,12 @@ void CTreeWidgetPlan::updateOutputRowsWithProgress(const CPlanMatrix *plan, cons
              record->m_strMCUVersion, record->m_strFPGAVersion, name, QString::number(port)});
         if (updated && g_pProjectChangeFlags)
             g_pProjectChangeFlags->matrixPlansChanged = true;
+        ok = updated && ok;
     }
-    writeGroupRows(project, plan, name);
+    ok = writeGroupRows(project, plan, name) && ok;
     project.database.commit();
     project.close();
-    progress->close();
-    delete progress;
+    return ok;
 }
 
 bool CTreeWidgetPlan::insertMatrixPlanRows(const QString &label)

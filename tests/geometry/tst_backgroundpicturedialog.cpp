@@ -354,20 +354,34 @@ void tst_BackgroundPictureDialog::refusals()
 
 void tst_BackgroundPictureDialog::browseRemembersTheFile()
 {
-    // The file chooser no longer takes the selection this test makes for it
-    // (it stays open and the run hangs); until the answer is made through
-    // the chooser's own widgets again, the case is skipped, not left hanging.
-    QSKIP("the file chooser does not take the selection made from the test");
     prepareWallOne();
     const QString chosen = f->folder->filePath("upload.png");
-    QTimer::singleShot(50, [chosen] {
+    // The name goes into the chooser's own name field, as a user types it.
+    // QFileDialog::selectFile would not do: once the chooser is active, its
+    // name field has the focus, and selectFile then leaves the field alone
+    // (it holds the user's typing): nothing is selected, accept() refuses
+    // and the chooser stays open.
+    bool widgetChooser = false;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
         auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!chooser)
+        if (!chooser || !chooser->isVisible())
             return;
-        chooser->selectFile(chosen);
-        QMetaObject::invokeMethod(chooser, "accept");
+        answer.stop();
+        auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        widgetChooser = name != nullptr;
+        if (name) {
+            name->setText(chosen);
+            QMetaObject::invokeMethod(chooser, "accept");
+        }
+        // A chooser that refused the file would wait for the user forever.
+        if (chooser->isVisible())
+            chooser->reject();
     });
+    answer.start();
     click("pushButton_Browse");
+    QVERIFY(widgetChooser);
     QCOMPARE(pathEdit()->text(), chosen);
     QCOMPARE(f->folder->config(SettingsKeys::LastBgFilePath).toString(), chosen);
     QCOMPARE(f->dialog->pathGrids[0].path(0, 0), chosen);

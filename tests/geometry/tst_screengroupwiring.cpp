@@ -74,7 +74,7 @@ private slots:
         groups->rebuildTables();
         QCOMPARE(groups->outputChannelList()->listedOutputs(), (QList<int>{4, 2}));
         QVERIFY(device->waitForReceived("<^LoadFPGA2>"));
-        QCOMPARE(device->received(), QByteArray("<^LoadFPGA4><^LoadFPGA2>"));
+        QCOMPARE(device->receivedCommands(), QByteArray("<^LoadFPGA4><^LoadFPGA2>"));
     }
 
     // "<MAP" replies rebuild the map, once per output.

@@ -256,7 +256,7 @@ void tst_StorageDatabase::streamedDatabaseIsSavedByteForByte()
     host->refreshStorageDatabase();
     QVERIFY(saved.wait(10000));
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(fixture.device->received(), QByteArray("<Get_SQ_File>"));
+    QCOMPARE(fixture.device->receivedCommands(), QByteArray("<Get_SQ_File>"));
     QVERIFY(contentOf(storageDatabasePath) == deviceFile);
     QVERIFY(ownerOnly(storageDatabasePath));
     QVERIFY(session->databaseSaved());

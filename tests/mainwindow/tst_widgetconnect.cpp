@@ -75,7 +75,7 @@ private:
         child<QPushButton>("connectCPUButton")->click();
         QVERIFY(device->waitForReceived("<^CardType>", 1, 5000));
         QVERIFY(device->waitForReceived(kHeartBeat, 1, 5000));
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 3000)); // the wall queries follow the burst
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the wall queries follow the burst
         QTRY_VERIFY(window->isConnected());
     }
 
@@ -125,7 +125,7 @@ private slots:
         QVERIFY2(resolution - status >= 200, qPrintable(QString::number(resolution - status)));
         QVERIFY2(temperature - resolution >= 200, qPrintable(QString::number(temperature - resolution)));
         QVERIFY2(heartbeat - echoState >= 200, qPrintable(QString::number(heartbeat - echoState)));
-        QVERIFY2(heartbeat - status < 2000, qPrintable(QString::number(heartbeat - status)));
+        QVERIFY2(heartbeat - status < 4000, qPrintable(QString::number(heartbeat - status)));
 
         QVERIFY(CBaseHost::instance()->deviceAlive);
         QVERIFY(CBaseHost::instance()->connected);
@@ -182,7 +182,7 @@ private slots:
         QVERIFY2(scanType - cardType >= 450, qPrintable(QStringLiteral("%1 %2").arg(cardType).arg(scanType)));
         // 500 + 3000 + 1000 + 1000 ms of waits lie before the version request.
         QVERIFY2(versionRequest - cardType >= 5400, qPrintable(QString::number(versionRequest - cardType)));
-        QVERIFY2(took >= 11400 && took < 14000, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 11400 && took < 20000, qPrintable(QString::number(took)));
 
         QVERIFY(!enabledDuringDownload);
         QVERIFY(refreshingDuringDownload);

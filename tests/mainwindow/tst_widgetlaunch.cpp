@@ -42,7 +42,7 @@ private slots:
         auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
         f.child<QPushButton>("centerControlButton")->click();
         QVERIFY(f.device->waitForReceived("<^Cmd_Port>"));
-        QCOMPARE(f.device->received(), QByteArray("<^Cmd_Port>"));
+        QCOMPARE(f.device->receivedCommands(), QByteArray("<^Cmd_Port>"));
         QVERIFY(dialog->isVisible());
     }
 
@@ -54,7 +54,7 @@ private slots:
         auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
         f.child<QPushButton>("centerControlButton")->click();
         QTest::qWait(50);
-        QCOMPARE(f.device->received(), QByteArray());
+        QCOMPARE(f.device->receivedCommands(), QByteArray());
         QVERIFY(dialog->isVisible());
     }
 
@@ -89,7 +89,7 @@ private slots:
         bool shownWhenQueried = true;
         connect(f.device.get(), &FakeDevice::bytesArrived, this, [&] { shownWhenQueried = dialog->isVisible(); });
         f.child<QPushButton>("ipSettingButton")->click();
-        QCOMPARE(f.device->received(), QByteArray("<^NET>"));
+        QCOMPARE(f.device->receivedCommands(), QByteArray("<^NET>"));
         QVERIFY(!shownWhenQueried);
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->isModal());

@@ -152,7 +152,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 2000);
         next->click();
         QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
-        QCOMPARE(f.device->received(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
+        QCOMPARE(f.device->receivedCommands(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
         QList<int> shown;
         for (const CVideoPreviewItem *cell : panel->items)
             shown << cell->inputPort;
@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(answer.seen.first().text, notice);
             QCOMPARE(outputs.at(0)->m_nPortIn, 0);
             QTest::qWait(30);
-            QCOMPARE(f.device->received(), QByteArray());
+            QCOMPARE(f.device->receivedCommands(), QByteArray());
         }
     }
 

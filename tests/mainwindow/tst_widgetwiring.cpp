@@ -192,8 +192,7 @@ private slots:
 
         window->closeWallWindows(2);
         QVERIFY(device->waitForReceived("<#CLOSE2,2>", 1, 5000));
-        // Heartbeats travel on their own schedule.
-        QCOMPARE(QByteArray(device->received()).replace("/:HeartBeat;", ""), QByteArray("<#CLOSE2,1><#CLOSE2,2>"));
+        QCOMPARE(device->receivedCommands(), QByteArray("<#CLOSE2,1><#CLOSE2,2>"));
         QVERIFY(g_pItemOpenWindowTotalMgr->findWindowMgr(2)->windows().isEmpty());
         QCOMPARE(view->openWindowScene(2)->items().size(), 0);
         QCOMPARE(g_pItemOpenWindowTotalMgr->findWindowMgr(1)->windows().size(), 1);

@@ -71,7 +71,7 @@ private slots:
                  QStringLiteral("background-color:rgb(0,0,255)"));
         // One query, read back before the second one was due; nothing sent back.
         CBaseHost::waitMs(50);
-        QCOMPARE(fixture.device->received(), QByteArray("<^Title1>"));
+        QCOMPARE(fixture.device->receivedCommands(), QByteArray("<^Title1>"));
     }
 
     void wallsFollowTheUsersRights()

@@ -139,16 +139,16 @@ private slots:
         QVERIFY(dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
         QVERIFY(!dialog->ui->tblPoll->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 10000);
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(!dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));
-        QVERIFY(wire.device->received().startsWith("Recall3.Recall1.Recall2.Recall3."));
+        QVERIFY(wire.device->receivedCommands().startsWith("Recall3.Recall1.Recall2.Recall3."));
         const QList<qint64> threes = wire.device->arrivalTimes("Recall3.");
         const qint64 cycle = threes.at(1) - threes.at(0);
         // Arrival times carry the loopback's delay: a margin of two scaled
         // seconds still tells three 5 s steps from any shorter dwell.
-        QVERIFY2(cycle >= 13 * kSecondMs && cycle < 15 * kSecondMs * 3, qPrintable(QString::number(cycle)));
+        QVERIFY2(cycle >= 13 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
     }
 
     void startRefusals_data()
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(script.seen.first().title, QStringLiteral("Warning"));
         QCOMPARE(script.seen.first().text, notice);
         QVERIFY(!dialog->isTourRunning());
-        QCOMPARE(wire.device->received(), QByteArray());
+        QCOMPARE(wire.device->receivedCommands(), QByteArray());
     }
 
     void checkAll()

@@ -60,7 +60,7 @@ private slots:
         CDlgSignalTailor dialog(nullptr, 3, kFastPollMs);
         QVERIFY(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 3000));
         CBaseHost::waitMs(20 * kFastPollMs);
-        QCOMPARE(fixture.device->received(), QByteArray("<^CropInput3>").repeated(4));
+        QCOMPARE(fixture.device->receivedCommands(), QByteArray("<^CropInput3>").repeated(4));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
     }
 

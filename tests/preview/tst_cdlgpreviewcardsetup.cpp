@@ -241,10 +241,10 @@ private slots:
         QTRY_COMPARE(card.connections, 1);
         if (connected) {
             QVERIFY(f->device->waitForReceived("<#ViewIP127.0.0.1>"));
-            QCOMPARE(f->device->received(), queries + "<#ViewIP127.0.0.1>");
+            QCOMPARE(f->device->receivedCommands(), queries + "<#ViewIP127.0.0.1>");
         } else {
             QTest::qWait(100);
-            QCOMPARE(f->device->received(), queries);
+            QCOMPARE(f->device->receivedCommands(), queries);
         }
         QStringList texts;
         for (const QList<QVariant> &args : echoed)
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(closer.texts, QStringList{dialog->tr("请检查Ip设置")});
         QCOMPARE(closer.titles, QStringList{QStringLiteral("Warning")});
         QTest::qWait(100);
-        QCOMPARE(f->device->received(), QByteArray());
+        QCOMPARE(f->device->receivedCommands(), QByteArray());
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
     }
 
@@ -311,7 +311,7 @@ private slots:
         if (!sent.isEmpty())
             QVERIFY(f->device->waitForReceived(sent));
         QTest::qWait(50);
-        QCOMPARE(f->device->received(), sent);
+        QCOMPARE(f->device->receivedCommands(), sent);
     }
 
     // A reported address: only four numbers are taken; another one restarts

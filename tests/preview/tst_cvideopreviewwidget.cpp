@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(cellInputs(*panel), (QList<int>{5, 2, 7, 4}));
         QCOMPARE(*CVideoPreviewWidgetMgr::instance()->currentPage(), (QVector<int>{5}));
         QTest::qWait(50);
-        QCOMPARE(f->device->received(), QByteArray("7V35."));
+        QCOMPARE(f->device->receivedCommands(), QByteArray("7V35."));
     }
 
     void dragEnterAndMoveAcceptOnlyTheTreeFormatOverACell()

@@ -125,6 +125,11 @@ QByteArray FakeDevice::received() const
     return all;
 }
 
+QByteArray FakeDevice::receivedCommands() const
+{
+    return received().replace("/:HeartBeat;", QByteArray());
+}
+
 QByteArray FakeDevice::receivedOn(int connection) const
 {
     QByteArray all;

@@ -55,6 +55,9 @@ public:
 
     // ---- what arrived ----
     QByteArray received() const;                // every control byte, in order
+    // What arrived without the link's own heartbeats, which come on a timer
+    // and so fall anywhere between a test's commands on a busy machine.
+    QByteArray receivedCommands() const;
     QByteArray receivedOn(int connection) const;
     QList<Chunk> chunks() const { return m_chunks; }
     int count(const QByteArray &text) const;    // occurrences in received()

@@ -344,10 +344,10 @@ void tst_CDlgLogin::onlineLoginRefused()
     // The refused link is closed and no longer carries the gateway's commands.
     QVERIFY(!CBaseHost::instance()->link);
     QTRY_COMPARE(device->openConnections(), 0);
-    const QByteArray before = device->received();
+    const QByteArray before = device->receivedCommands();
     CBaseHost::instance()->SendGetQueryVersion();
     QTest::qWait(100);
-    QCOMPARE(device->received(), before);
+    QCOMPARE(device->receivedCommands(), before);
     QCOMPARE(device->connectionCount(), 1);
 }
 

@@ -268,8 +268,8 @@ void tst_CUserStore::rightsRecordsOnTheWire()
     QVERIFY(store->sendUserInputRights(QStringLiteral("dora"), QStringLiteral("User")));
     const QByteArray expected = "<#User/11/3/0,1" + zeros(285) + ">" + "<#User/11/2/1,0," + zeros(284) + ">";
     QVERIFY(device->waitForReceived("<#User/11/2/"));
-    QTRY_COMPARE(device->received().size(), expected.size());
-    QCOMPARE(device->received(), expected);
+    QTRY_COMPARE(device->receivedCommands().size(), expected.size());
+    QCOMPARE(device->receivedCommands(), expected);
 }
 
 void tst_CUserStore::linkDownStillCountsTheEdit()
