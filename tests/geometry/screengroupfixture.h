@@ -86,9 +86,7 @@ public:
         wire.host->writeBytes(marker);
         if (!wire.device->waitForReceived(marker))
             return QByteArray("marker never arrived");
-        QByteArray bytes = wire.device->received();
-        bytes.chop(marker.size());
-        return bytes;
+        return wire.device->commandsBefore(marker);
     }
 
     // A group's panels as the device's "<VIR" report leaves them.

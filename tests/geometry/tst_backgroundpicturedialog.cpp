@@ -141,9 +141,7 @@ QByteArray tst_BackgroundPictureDialog::sentBy(const std::function<void()> &acti
     CBaseHost::instance()->writeBytes(marker);
     if (!device->waitForReceived(marker))
         return "marker never arrived";
-    QByteArray bytes = device->received();
-    bytes.chop(marker.size());
-    return bytes;
+    return device->commandsBefore(marker);
 }
 
 QString tst_BackgroundPictureDialog::prepareWallOne()

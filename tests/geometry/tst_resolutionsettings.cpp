@@ -95,9 +95,7 @@ QByteArray tst_ResolutionSettings::sentBy(const std::function<void()> &action)
     m_wire.host->writeBytes(marker);
     if (!m_wire.device->waitForReceived(marker))
         return "marker never arrived";
-    QByteArray bytes = m_wire.device->received();
-    bytes.chop(marker.size());
-    return bytes;
+    return m_wire.device->commandsBefore(marker);
 }
 
 void tst_ResolutionSettings::cardTypeLists_data()

@@ -93,9 +93,7 @@ QByteArray tst_SpliceDialog::sentBy(const std::function<void()> &action)
     m_wire.host->writeBytes(marker);
     if (!m_wire.device->waitForReceived(marker))
         return "marker never arrived";
-    QByteArray bytes = m_wire.device->received();
-    bytes.chop(marker.size());
-    return bytes;
+    return m_wire.device->commandsBefore(marker);
 }
 
 int tst_SpliceDialog::count(const QString &statement)

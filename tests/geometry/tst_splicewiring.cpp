@@ -40,12 +40,7 @@ private:
         CBaseHost::instance()->writeBytes(marker);
         if (!device->waitForReceived(marker))
             return "marker never arrived";
-        // A heartbeat written after the marker may already be arriving.
-        QByteArray bytes = device->received();
-        bytes.truncate(bytes.indexOf(marker));
-        // Heartbeats travel on their own schedule.
-        bytes.replace("/:HeartBeat;", "");
-        return bytes;
+        return device->commandsBefore(marker);
     }
 
     int value(const QString &statement)

@@ -130,6 +130,15 @@ QByteArray FakeDevice::receivedCommands() const
     return received().replace("/:HeartBeat;", QByteArray());
 }
 
+QByteArray FakeDevice::commandsBefore(const QByteArray &marker) const
+{
+    QByteArray commands = receivedCommands();
+    const int at = commands.indexOf(marker);
+    if (at >= 0)
+        commands.truncate(at);
+    return commands;
+}
+
 QByteArray FakeDevice::receivedOn(int connection) const
 {
     QByteArray all;

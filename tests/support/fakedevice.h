@@ -58,6 +58,10 @@ public:
     // What arrived without the link's own heartbeats, which come on a timer
     // and so fall anywhere between a test's commands on a busy machine.
     QByteArray receivedCommands() const;
+    // The commands before `marker`, which a test writes after its action to
+    // know when everything the action sent has arrived; a heartbeat may
+    // already follow the marker.
+    QByteArray commandsBefore(const QByteArray &marker) const;
     QByteArray receivedOn(int connection) const;
     QList<Chunk> chunks() const { return m_chunks; }
     int count(const QByteArray &text) const;    // occurrences in received()
