@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 
 namespace {
 
@@ -59,17 +61,20 @@ public:
             if (row.code < kFirstScanWordCode)
                 continue;
             size_t slot = hash(row.name) & kMask;
-            while (m_slots[slot])
+            while (m_slots[slot].name)
                 slot = (slot + 1) & kMask;
-            m_slots[slot] = &row;
+            m_slots[slot] = {row.name, std::strlen(row.name), row.code};
         }
     }
 
     int codeOf(std::string_view word) const
     {
-        for (size_t slot = hash(word) & kMask; m_slots[slot]; slot = (slot + 1) & kMask) {
-            if (word == m_slots[slot]->name)
-                return m_slots[slot]->code;
+        if (word.empty())
+            return 0;
+        for (size_t slot = hash(word) & kMask; m_slots[slot].name; slot = (slot + 1) & kMask) {
+            const Slot &candidate = m_slots[slot];
+            if (word.size() == candidate.length && sameBytes(word.data(), candidate.name, word.size()))
+                return candidate.code;
         }
         return 0;
     }
@@ -77,15 +82,37 @@ public:
 private:
     static constexpr size_t kMask = 127;
 
+    // Card words are a few bytes: a loop kept inline beats a library call.
+    static bool sameBytes(const char *a, const char *b, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
+    // The length and four bytes of a non-empty word: no loop over the word,
+    // and few enough collisions among the card words.
     static size_t hash(std::string_view word)
     {
-        size_t h = 2166136261u;
-        for (const char c : word)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        const auto at = [word](size_t i) { return size_t(static_cast<unsigned char>(word[i])); };
+        const size_t last = word.size() - 1;
+        size_t h = word.size();
+        h = h * 131 + at(0);
+        h = h * 131 + at(last / 2);
+        h = h * 131 + at(last > 0 ? last - 1 : 0);
+        h = h * 131 + at(last);
         return h ^ (h >> 7);
     }
 
-    const CardTypeRow *m_slots[kMask + 1] = {};
+    struct Slot
+    {
+        const char *name = nullptr; // null: a free slot
+        size_t length = 0;
+        int code = 0;
+    };
+    Slot m_slots[kMask + 1];
 };
 
 const ScanWords &scanWords()
@@ -116,7 +143,12 @@ int portTypeCode(const QString &name)
 
 bool cardNameMarksSplice(std::string_view word)
 {
-    return word.find(kSpliceWordMark) != std::string_view::npos;
+    // A card word is a few bytes: a plain loop beats the library's search.
+    for (size_t i = 0; i + 3 <= word.size(); ++i) {
+        if (word[i] == kSpliceWordMark[0] && word[i + 1] == kSpliceWordMark[1] && word[i + 2] == kSpliceWordMark[2])
+            return true;
+    }
+    return false;
 }
 
 bool cardNameMarksSplice(const QString &name)

@@ -36,12 +36,11 @@ CPortReplySignals::~CPortReplySignals()
     g_registered.fetchAndAddOrdered(-1);
 }
 
-void CPortReplySignals::emitFor(const CReplyDecoder *decoder,
-                                const std::function<void(CPortReplySignals &)> &emitter)
+void CPortReplySignals::emitFor(const CReplyDecoder *decoder, Emitter emitter, const void *context)
 {
     if (g_registered.loadAcquire() == 0)
         return;
     QMutexLocker lock(&g_registryMutex);
     if (CPortReplySignals *signalsObject = g_registry.value(decoder, nullptr))
-        emitter(*signalsObject);
+        emitter(*signalsObject, context);
 }

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 #include "portreplyvalues.h"
 
 class CReplyDecoder;
@@ -28,26 +26,33 @@ public:
     ~CPortReplySignals() override;
 
     // Runs `emitter` with the object registered for the decoder, if any, while
-    // the object cannot be destroyed. Callable from any thread.
-    static void emitFor(const CReplyDecoder *decoder,
-                        const std::function<void(CPortReplySignals &)> &emitter);
+    // the object cannot be destroyed. Callable from any thread. A function
+    // and its context rather than a std::function: a reply builds nothing.
+    using Emitter = void (*)(CPortReplySignals &signalsObject, const void *context);
+    static void emitFor(const CReplyDecoder *decoder, Emitter emitter, const void *context);
+    template <typename Function>
+    static void emitFor(const CReplyDecoder *decoder, const Function &emitter)
+    {
+        emitFor(decoder, [](CPortReplySignals &s, const void *f) { (*static_cast<const Function *>(f))(s); },
+                &emitter);
+    }
 
 signals:
     // ---- port signal state ----
     void si_volumeIn(int port, int volume);
     void si_pjChannelModel(int port, int model);
     // The input's new name, "[port]" + the reported name.
-    void si_inputName(int port, QString name);
+    void si_inputName(int port, const QString &name);
     void si_colorSpace(int port, int mode);
     void si_inputMode(int port, int mode);
     // Direction 1 input, 2 output; code from resolutionCodeFromText, text in display form.
-    void si_resolution(int port, int direction, int code, QString text);
+    void si_resolution(int port, int direction, int code, const QString &text);
     void si_temperature(int firstPort, int lastPort, int direction, float temperature);
 
     // ---- port scan ----
     void si_scanStarted();
     // One "<Port /" reply; `values.complete` false when it lacked fields.
-    void si_scannedPort(PortReplyValues values);
+    void si_scannedPort(const PortReplyValues &values);
     void si_scanStopped();
 
     // ---- wall show, preview, base map, card type ----
@@ -56,10 +61,10 @@ signals:
     void si_previewHdmiModel(int model);
     void si_picSnap();
     // A whole base-map reply, "<PIC_" to ">".
-    void si_baseMapReply(QString reply);
+    void si_baseMapReply(const QString &reply);
     // 0 not reported, 1 control card, 2 preview card.
     void si_cardKind(int kind);
-    void si_previewResolution(QString text);
+    void si_previewResolution(const QString &text);
 
 private:
     const CReplyDecoder *m_decoder;

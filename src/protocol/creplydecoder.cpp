@@ -26,6 +26,7 @@ struct Candidate
     quint64 head;  // the tag's first bytes, in memory order
     quint64 mask;  // the bytes of `head` that belong to the tag
     int headLength;
+    ReplyFamily family; // what the row's match action reads
 
     // False when the reply's first bytes differ from the tag's: the
     // recognizer would refuse it at that byte.
@@ -43,7 +44,7 @@ struct Candidate
 Candidate candidateFor(int row)
 {
     const char *tag = kReplyDispatch[row].tag;
-    Candidate candidate{row, 0, 0, qMin(int(std::strlen(tag)), 8)};
+    Candidate candidate{row, 0, 0, qMin(int(std::strlen(tag)), 8), replyFamilyOf(kReplyDispatch[row].onMatch)};
     unsigned char head[8] = {};
     unsigned char mask[8] = {};
     for (int i = 0; i < candidate.headLength; ++i) {
@@ -66,6 +67,7 @@ public:
             const auto first = static_cast<unsigned char>(tag[0]);
             const auto second = static_cast<unsigned char>(tag[1]);
             m_byFirst[first].push_back(candidate);
+            m_startsTag[first] = true;
             if (!m_bySecond[first])
                 m_bySecond[first].reset(new std::array<std::vector<Candidate>, 256>);
             (*m_bySecond[first])[second].push_back(candidate);
@@ -82,7 +84,12 @@ public:
         return (*m_bySecond[first])[view.at(1)];
     }
 
+    // Some row's tag starts with `byte`; every row refuses a reply starting
+    // with any other byte.
+    bool startsTag(unsigned char byte) const { return m_startsTag[byte]; }
+
 private:
+    bool m_startsTag[256] = {};
     std::vector<Candidate> m_byFirst[256];
     std::unique_ptr<std::array<std::vector<Candidate>, 256>> m_bySecond[256];
     std::vector<Candidate> m_none;
@@ -135,13 +142,6 @@ int CReplyDecoder::copyIn(const char *data, int length)
     return dropped;
 }
 
-void CReplyDecoder::moveReadIdx(int count)
-{
-    m_readIdx += count;
-    if (m_readIdx >= kReplyRingSize)
-        m_readIdx -= kReplyRingSize;
-}
-
 void CReplyDecoder::zeroFrom(int from)
 {
     // The free region stays zeroed: what the read position left behind since
@@ -183,24 +183,38 @@ void CReplyDecoder::handOverPass()
         return;
     {
         std::lock_guard<std::mutex> lock(m_handedOverMutex);
-        for (DeferredReply &reply : m_pass)
-            m_handedOver.push_back(std::move(reply));
+        m_handedOver.push_back(std::move(m_pass));
+        m_pass = Pass();
+        if (!m_spare.empty()) {
+            m_pass.swap(m_spare.back());
+            m_spare.pop_back();
+        }
     }
-    m_pass.clear();
     emit si_passHandedOver(QPrivateSignal());
 }
 
 void CReplyDecoder::deliverHandedOver()
 {
+    // A few emptied passes are kept for the decoding thread; more would only
+    // hold memory after a burst.
+    constexpr size_t kSparePasses = 4;
     for (;;) {
-        DeferredReply reply;
-        {
+        if (m_deliverNext == m_delivering.size()) {
+            m_delivering.clear();
+            m_deliverNext = 0;
             std::lock_guard<std::mutex> lock(m_handedOverMutex);
+            if (m_delivering.capacity() > 0 && m_spare.size() < kSparePasses) {
+                m_spare.push_back(Pass());
+                m_spare.back().swap(m_delivering);
+            }
             if (m_handedOver.empty())
                 return;
-            reply = std::move(m_handedOver.front());
+            m_delivering.swap(m_handedOver.front());
             m_handedOver.pop_front();
         }
+        // Moved out first: a receiver's event loop may deliver the rest of
+        // the batch, and take the next, before this action returns.
+        const DeferredReply reply = std::move(m_delivering[m_deliverNext++]);
         reply.action(*this, reply.outputs);
     }
 }
@@ -223,12 +237,13 @@ void CReplyDecoder::parseReceivedData()
     for (;;) {
         if (m_readIdx == m_writeIdx)
             return;
-        const unsigned char byte = m_ring[m_readIdx];
-        if (firstRow == 0 && (byte == '\r' || byte == '\n')) {
-            // Line ends between replies go all at once.
+        if (firstRow == 0 && !index.startsTag(m_ring[m_readIdx])) {
+            // Bytes that no row takes (the ">" a reply leaves the read
+            // position on, line ends between replies) go all at once: each
+            // would be refused by every row and dropped.
             int run = 1;
             const int end = m_writeIdx > m_readIdx ? m_writeIdx : kReplyRingSize;
-            while (m_readIdx + run < end && (m_ring[m_readIdx + run] == '\r' || m_ring[m_readIdx + run] == '\n'))
+            while (m_readIdx + run < end && !index.startsTag(m_ring[m_readIdx + run]))
                 ++run;
             moveReadIdx(run);
             continue;
@@ -258,9 +273,12 @@ void CReplyDecoder::parseReceivedData()
             Q_ASSERT(result.advance > 0);
             moveReadIdx(qBound(1, result.advance, available));
             if (row.onMatch) {
-                if (m_deliveryContext)
-                    m_pass.push_back({row.onMatch, m_outputs});
-                else
+                if (m_deliveryContext) {
+                    m_pass.emplace_back();
+                    DeferredReply &deferred = m_pass.back();
+                    deferred.action = row.onMatch;
+                    copyReplyFamily(m_outputs, deferred.outputs, candidate.family);
+                } else
                     row.onMatch(*this, m_outputs);
             }
             matchedRow = candidate.row;

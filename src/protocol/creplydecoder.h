@@ -68,12 +68,12 @@ signals:
 
     // One signal per reply family of devicereplyrows.h, raised for each reply
     // that is to be applied (CReplyRelay carries them out).
-    void si_networkReply(NetworkReply reply);
-    void si_subtitleReply(SubtitleReply reply);
-    void si_overlayReply(OverlayReply reply);
-    void si_edidReply(EdidReply reply);
-    void si_wallReply(WallReply reply);
-    void si_echoReply(EchoReply reply);
+    void si_networkReply(const NetworkReply &reply);
+    void si_subtitleReply(const SubtitleReply &reply);
+    void si_overlayReply(const OverlayReply &reply);
+    void si_edidReply(const EdidReply &reply);
+    void si_wallReply(const WallReply &reply);
+    void si_echoReply(const EchoReply &reply);
 
     // A pass was handed over: wakes the delivery in the context's thread.
     void si_passHandedOver(QPrivateSignal);
@@ -94,7 +94,12 @@ private:
     // lets the later replies through in their order.
     void deliverHandedOver();
 
-    void moveReadIdx(int count);
+    void moveReadIdx(int count)
+    {
+        m_readIdx += count;
+        if (m_readIdx >= kReplyRingSize)
+            m_readIdx -= kReplyRingSize;
+    }
     // Clears the ring from `from` up to the read position.
     void zeroFrom(int from);
     // Drops the oldest `count` unread bytes.
@@ -106,7 +111,14 @@ private:
     PassOutputs m_outputs;
 
     QObject *m_deliveryContext = nullptr;   // set before the decoding thread starts
-    std::vector<DeferredReply> m_pass;      // the running pass's replies; decoding thread
+    // A pass's replies travel as one vector, which comes back empty for a
+    // later pass: once the first passes have sized them, a reply costs no
+    // allocation and is copied once, at its match.
+    using Pass = std::vector<DeferredReply>;
+    Pass m_pass;                   // the running pass's replies; decoding thread
     std::mutex m_handedOverMutex;
-    std::deque<DeferredReply> m_handedOver; // under m_handedOverMutex
+    std::deque<Pass> m_handedOver; // passes not yet taken, oldest first; under m_handedOverMutex
+    std::vector<Pass> m_spare;     // emptied passes for reuse; under m_handedOverMutex
+    Pass m_delivering;             // the pass being delivered; context thread
+    size_t m_deliverNext = 0;      // its next reply; context thread
 };

@@ -43,7 +43,7 @@ RecognizeResult parseInputMode(const RingView &view, PassOutputs &out)
 
 RecognizeResult parseResolution(const RingView &view, PassOutputs &out)
 {
-    return parseResolution(view, out.ports);
+    return parseResolution(view, out.ports, &out.resolutionText);
 }
 
 RecognizeResult parseTemp(const RingView &view, PassOutputs &out)
@@ -148,8 +148,9 @@ void onInputMode(CReplyDecoder &decoder, const PassOutputs &out)
 
 void onResolution(CReplyDecoder &decoder, const PassOutputs &out)
 {
-    emitComplete(decoder, out.ports, [](CPortReplySignals &s, const PortReplyValues &v) {
-        emit s.si_resolution(v.port, v.direction, v.code, v.text);
+    const QString &text = out.resolutionText ? *out.resolutionText : out.ports.text;
+    emitComplete(decoder, out.ports, [&text](CPortReplySignals &s, const PortReplyValues &v) {
+        emit s.si_resolution(v.port, v.direction, v.code, text);
     });
 }
 

@@ -24,8 +24,22 @@ RecognizeResult decodeSwitch(const RingView &view, const char *tag, EchoField fi
     TagValueForm form;
     form.tag = tag;
     form.terminator = ';';
-    std::string_view parts[2];
     int terminator = 0;
+    {
+        // The usual shape, input "->" output ";", read in one look.
+        PlainReader reader(view.firstRun(), form.maxLength);
+        int input = 0;
+        int output = 0;
+        if (reader.tag(form.tag) && reader.number(&input) && reader.tag("->") && reader.number(&output)
+            && reader.terminator(form.terminator, &terminator)) {
+            fillSwitch(field, nullptr, 0, out);
+            out.input = input;
+            out.output = output;
+            out.apply = true;
+            return RecognizeResult::matched(terminator);
+        }
+    }
+    std::string_view parts[2];
     if (cutUsualFields(view, {form.tag, "->", form.terminator, form.maxLength}, parts, 2, &terminator)) {
         fillSwitch(field, parts, 2, out);
         return RecognizeResult::matched(terminator);

@@ -84,6 +84,37 @@ int directionOf(std::string_view field)
     return fieldContains(field, "In") ? PortIn : PortOut;
 }
 
+// The direction field in its usual shape: "In" or "Out", nothing else.
+inline bool readDirection(PlainReader &reader, int *direction)
+{
+    if (reader.tag("In")) {
+        *direction = PortIn;
+        return true;
+    }
+    if (reader.tag("Out")) {
+        *direction = PortOut;
+        return true;
+    }
+    return false;
+}
+
+// An ASCII resolution word, already trimmed and without "!". With
+// `display`, a table word's display text is left there, not copied into
+// `out.text`.
+void resolutionOfWord(std::string_view word, PortReplyValues &out, const QString **display = nullptr)
+{
+    if (display) {
+        *display = nullptr;
+        out.code = resolutionCodeFromWord(word, display);
+    } else {
+        out.code = resolutionCodeFromWord(word, &out.text);
+    }
+    if (out.code != ResolutionUnknownText)
+        return;
+    out.text = QString::fromLatin1(word.data(), int(word.size()));
+    out.code = resolutionCodeFromText(out.text);
+}
+
 // The resolution field: trimmed, every "!" dropped, then looked up. A table
 // word takes its display text built once; any other text is built and given
 // to the general look-up ("noinput", "unknow", a text kept as it is).
@@ -97,14 +128,10 @@ void resolutionOf(std::string_view field, PortReplyValues &out)
             if (c != '!')
                 text[length++] = c;
         }
-        const std::string_view word(text, size_t(length));
-        out.code = resolutionCodeFromWord(word, &out.text);
-        if (out.code != ResolutionUnknownText)
-            return;
-        out.text = QString::fromLatin1(text, length);
-    } else {
-        out.text = trimmedFieldText(field).remove(QLatin1Char('!'));
+        resolutionOfWord(std::string_view(text, size_t(length)), out);
+        return;
     }
+    out.text = trimmedFieldText(field).remove(QLatin1Char('!'));
     out.code = resolutionCodeFromText(out.text);
 }
 
@@ -211,11 +238,49 @@ void fillResolution(const std::string_view *parts, int count, PortReplyValues &o
     }
 }
 
+// "<Resolution/" port "/" In|Out "/" word ">" in its usual shape: true with
+// the values decoded and the terminator's position in `terminator`.
+bool readPlainResolution(const RingView &view, PortReplyValues &out, int *terminator, const QString **display)
+{
+    PlainReader reader(view.firstRun(), kShortReplyMax);
+    int port = 0;
+    int direction = 0;
+    std::string_view field;
+    if (!reader.tag("<Resolution/") || !reader.number(&port) || !reader.byte('/') || !readDirection(reader, &direction)
+        || !reader.byte('/') || !reader.field('/', &field) || !reader.terminator('>', terminator))
+        return false;
+    // The device ends the word with "!": dropped where it stands; one
+    // anywhere else costs a copy.
+    std::string_view word = field;
+    while (!word.empty() && word.back() == '!')
+        word.remove_suffix(1);
+    char copy[kShortReplyMax];
+    if (findByte(word.data(), word.data() + word.size(), '!') != word.data() + word.size()) {
+        int length = 0;
+        for (const char c : word) {
+            copy[length] = c;
+            length += c != '!';
+        }
+        word = std::string_view(copy, size_t(length));
+    }
+    out.reset();
+    out.port = port;
+    out.direction = direction;
+    resolutionOfWord(word, out, display);
+    out.complete = true;
+    return true;
+}
+
 } // namespace
 
-RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out, const QString **display)
 {
     static const char tag[] = "<Resolution/";
+    int plainEnd = 0;
+    if (readPlainResolution(view, out, &plainEnd, display))
+        return RecognizeResult::matched(plainEnd);
+    if (display)
+        *display = nullptr;
     std::string_view parts[3];
     int terminator = 0;
     if (cutUsualFields(view, {tag, "/", '>', kShortReplyMax}, parts, 3, &terminator)) {
@@ -228,6 +293,11 @@ RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
         return result;
     fillResolution(parts, splitFields(value.view(), '/', parts, 3), out);
     return result;
+}
+
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out)
+{
+    return parseResolution(view, out, nullptr);
 }
 
 namespace {
@@ -254,11 +324,35 @@ void fillTemp(const std::string_view *parts, int count, PortReplyValues &out)
     out.complete = true;
 }
 
+// "<Temp/[" first "," last "]/" In|Out "/" number ">" in its usual shape.
+bool readPlainTemp(const RingView &view, PortReplyValues &out, int *terminator)
+{
+    PlainReader reader(view.firstRun(), kShortReplyMax);
+    int first = 0;
+    int last = 0;
+    int direction = 0;
+    std::string_view number;
+    if (!reader.tag("<Temp/[") || !reader.number(&first) || !reader.byte(',') || !reader.number(&last)
+        || !reader.tag("]/") || !readDirection(reader, &direction) || !reader.byte('/') || !reader.field('/', &number)
+        || !reader.terminator('>', terminator))
+        return false;
+    out.reset();
+    out.port = first;
+    out.lastPort = last;
+    out.direction = direction;
+    out.temperature = fieldToFloat(number);
+    out.complete = true;
+    return true;
+}
+
 } // namespace
 
 RecognizeResult parseTemp(const RingView &view, PortReplyValues &out)
 {
     static const char tag[] = "<Temp/";
+    int plainEnd = 0;
+    if (readPlainTemp(view, out, &plainEnd))
+        return RecognizeResult::matched(plainEnd);
     std::string_view parts[3];
     int terminator = 0;
     if (cutUsualFields(view, {tag, "/", '>', kShortReplyMax}, parts, 3, &terminator)) {
@@ -354,11 +448,46 @@ void fillPort(std::string_view body, const std::string_view *parts, int count, b
     }
 }
 
+// "<Port /" port "/" In|Out "/" card "/" mcu "/" fpga ">" in its usual shape.
+bool readPlainPort(const RingView &view, PortReplyValues &out, PortScanText &text, int *terminator)
+{
+    PlainReader reader(view.firstRun(), kPortScanReplyMax);
+    int port = 0;
+    int direction = 0;
+    std::string_view card;
+    std::string_view mcu;
+    std::string_view fpga;
+    if (!reader.tag("<Port /") || !reader.number(&port) || !reader.byte('/') || !readDirection(reader, &direction)
+        || !reader.byte('/') || !reader.field('/', &card) || !reader.byte('/') || !reader.field('/', &mcu)
+        || !reader.byte('/') || !reader.field('/', &fpga) || !reader.terminator('>', terminator))
+        return false;
+    out.reset();
+    // The reply as received, ">" included: it has no zero byte to cut at.
+    const int length = *terminator + 1;
+    std::memcpy(text.entry, reader.begin(), size_t(length));
+    text.entryLength = length;
+    text.hasVersions = true;
+    text.mcuFrom = int(mcu.data() - reader.begin());
+    text.mcuLength = int(mcu.size());
+    text.fpgaFrom = int(fpga.data() - reader.begin());
+    text.fpgaLength = int(fpga.size());
+    out.browse = fieldStartsWith(card, "Browse") || fieldStartsWith(mcu, "Browse") || fieldStartsWith(fpga, "Browse");
+    out.port = port;
+    out.direction = direction;
+    out.code = portTypeCode(card);
+    out.spliceWord = cardNameMarksSplice(card);
+    out.complete = true;
+    return true;
+}
+
 } // namespace
 
 RecognizeResult parsePort(const RingView &view, PortReplyValues &out, PortScanText &text)
 {
     static const char tag[] = "<Port /";
+    int plainEnd = 0;
+    if (readPlainPort(view, out, text, &plainEnd))
+        return RecognizeResult::matched(plainEnd);
     std::string_view parts[5];
     int terminator = 0;
     if (cutUsualFields(view, {tag, "/", '>', kPortScanReplyMax}, parts, 5, &terminator)) {

@@ -16,6 +16,10 @@ RecognizeResult parseInputMsg(const RingView &view, PortReplyValues &out);      
 RecognizeResult parseColorSpace(const RingView &view, PortReplyValues &out);           // "<ColorSpace" port "," mode ">"
 RecognizeResult parseInputMode(const RingView &view, PortReplyValues &out);            // "InputMode" port "," mode ">"
 RecognizeResult parseResolution(const RingView &view, PortReplyValues &out);           // "<Resolution/" port "/" dir "/" text ">"
+// The same, for the decoding pass: a resolution word of the table leaves its
+// shared display text in `display` and `out.text` empty (the pass copies no
+// text); any other reply sets `display` to null and `out.text` as above.
+RecognizeResult parseResolution(const RingView &view, PortReplyValues &out, const QString **display);
 RecognizeResult parseTemp(const RingView &view, PortReplyValues &out);                 // "<Temp/[" first "," last "]/" dir "/" t ">"
 RecognizeResult parseOutputResolutionEcho(const RingView &view, PortReplyValues &out); // "<$" port "->" text "Hz!>"
 

@@ -5,6 +5,8 @@
 #include "devicereplyrows.h"
 #include "replylinkstatus.h"
 
+#include <cstring>
+
 RecognizeResult replyNotYetDecoded(const RingView &, PassOutputs &)
 {
     return RecognizeResult::notThis();
@@ -136,3 +138,93 @@ const ReplyDispatchEntry kReplyDispatch[] = {
 };
 
 const int kReplyDispatchCount = int(sizeof(kReplyDispatch) / sizeof(kReplyDispatch[0]));
+
+ReplyFamily replyFamilyOf(ReplyMatchAction action)
+{
+    struct ActionFamily
+    {
+        ReplyMatchAction action;
+        ReplyFamily family;
+    };
+    static const ActionFamily kFamilies[] = {
+        {onHeartBeat, ReplyFamily::Link},
+        {onProtocolVersion, ReplyFamily::Link},
+        {onDeviceA, ReplyFamily::Link},
+        {onDeviceB, ReplyFamily::Link},
+        {onMatrixModel, ReplyFamily::Link},
+        {onMatrixModelAlt, ReplyFamily::Link},
+        {onVolumeIn, ReplyFamily::Ports},
+        {onLoadFPGA, ReplyFamily::Ports},
+        {onInputMsg, ReplyFamily::Ports},
+        {onColorSpace, ReplyFamily::Ports},
+        {onInputMode, ReplyFamily::Ports},
+        {onResolution, ReplyFamily::Ports},
+        {onTemp, ReplyFamily::Ports},
+        {onOutputResolutionEcho, ReplyFamily::Ports},
+        {onPort, ReplyFamily::Ports},
+        {onStartScanning, ReplyFamily::Ports},
+        {onStopScanning, ReplyFamily::Ports},
+        {onEchoOpen, ReplyFamily::Ports},
+        {onEchoClose, ReplyFamily::Ports},
+        {onEchoSplit, ReplyFamily::Ports},
+        {onLoopSplit, ReplyFamily::Ports},
+        {onPicSnap, ReplyFamily::Ports},
+        {onPicReply, ReplyFamily::Ports},
+        {onCardType, ReplyFamily::Ports},
+        {onHSResolution, ReplyFamily::Ports},
+        {onNetworkReply, ReplyFamily::Network},
+        {onSubtitleReply, ReplyFamily::Subtitle},
+        {onOverlayReply, ReplyFamily::Overlay},
+        {onEdidReply, ReplyFamily::Edid},
+        {onWallReply, ReplyFamily::Wall},
+        {onEchoReply, ReplyFamily::Echo},
+    };
+    for (const ActionFamily &entry : kFamilies) {
+        if (entry.action == action)
+            return entry.family;
+    }
+    return ReplyFamily::Whole;
+}
+
+void copyReplyFamily(const PassOutputs &from, PassOutputs &to, ReplyFamily family)
+{
+    switch (family) {
+    case ReplyFamily::Whole:
+        to = from;
+        return;
+    case ReplyFamily::Link:
+        to.protocolVersion = from.protocolVersion;
+        to.matrixSize = from.matrixSize;
+        return;
+    case ReplyFamily::Ports:
+        to.ports = from.ports;
+        to.resolutionText = from.resolutionText;
+        // The reply's bytes only, not the whole buffer.
+        to.portScanText.entryLength = from.portScanText.entryLength;
+        std::memcpy(to.portScanText.entry, from.portScanText.entry, size_t(from.portScanText.entryLength));
+        to.portScanText.mcuFrom = from.portScanText.mcuFrom;
+        to.portScanText.mcuLength = from.portScanText.mcuLength;
+        to.portScanText.fpgaFrom = from.portScanText.fpgaFrom;
+        to.portScanText.fpgaLength = from.portScanText.fpgaLength;
+        to.portScanText.hasVersions = from.portScanText.hasVersions;
+        return;
+    case ReplyFamily::Network:
+        to.device.network = from.device.network;
+        return;
+    case ReplyFamily::Subtitle:
+        to.device.subtitle = from.device.subtitle;
+        return;
+    case ReplyFamily::Overlay:
+        to.device.overlay = from.device.overlay;
+        return;
+    case ReplyFamily::Edid:
+        to.device.edid = from.device.edid;
+        return;
+    case ReplyFamily::Wall:
+        to.device.wall = from.device.wall;
+        return;
+    case ReplyFamily::Echo:
+        to.device.echo = from.device.echo;
+        return;
+    }
+}

@@ -26,6 +26,15 @@ struct ReplyDispatchEntry
     bool thenNextEntry;         // after a match the pass goes straight on with the next row
 };
 
+// The part of PassOutputs that a match action reads. A decoder that hands its
+// passes over keeps, for each reply, a copy of that part only: a copy of the
+// whole would also take every text left by earlier replies of the pass.
+enum class ReplyFamily : unsigned char { Whole, Link, Ports, Network, Subtitle, Overlay, Edid, Wall, Echo };
+// The family of a row's match action; Whole for an action not listed.
+ReplyFamily replyFamilyOf(ReplyMatchAction action);
+// Copies the part of `from` that the family's actions read into `to`.
+void copyReplyFamily(const PassOutputs &from, PassOutputs &to, ReplyFamily family);
+
 // The one table of the order in which the parse pass tries the recognizers.
 extern const ReplyDispatchEntry kReplyDispatch[];
 extern const int kReplyDispatchCount;

@@ -186,3 +186,125 @@ inline bool fieldContains(std::string_view field, std::string_view word)
     }
 }
 
+
+// ---- the usual shape of a reply, read in one forward look ----
+// Nearly every reply of a burst has one shape: numbers of a few digits, "In"
+// or "Out", words of printable ASCII without blanks, and lies whole in one
+// run of the ring. A recognizer reads such a reply with this reader, field by
+// field, and decodes the values as it goes; every read answers false as soon
+// as the bytes leave that shape, and the recognizer then takes its general
+// way. The shapes accepted are only those for which both ways give the same
+// values (no blanks to trim, no number that fieldToInt would read otherwise).
+class PlainReader
+{
+public:
+    // `run`: the unread bytes of the ring's first run; nothing at or past
+    // `maxLength` belongs to the reply.
+    PlainReader(std::string_view run, int maxLength)
+        : m_begin(run.data())
+        , m_p(run.data())
+        , m_end(run.data() + (run.size() < size_t(maxLength) ? run.size() : size_t(maxLength)))
+    {
+    }
+
+    bool tag(std::string_view word)
+    {
+        if (!fieldStartsWith(std::string_view(m_p, size_t(m_end - m_p)), word))
+            return false;
+        m_p += word.size();
+        return true;
+    }
+    // A literal: its length is known here, so the compare needs no library call.
+    template <size_t N>
+    bool tag(const char (&word)[N])
+    {
+        constexpr size_t length = N - 1;
+        if (size_t(m_end - m_p) < length || std::memcmp(m_p, word, length) != 0)
+            return false;
+        m_p += length;
+        return true;
+    }
+
+    bool byte(char c)
+    {
+        if (m_p == m_end || *m_p != c)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    // One to nine decimal digits.
+    bool number(int *value)
+    {
+        const char *p = m_p;
+        int v = 0;
+        for (; p < m_end && unsigned(static_cast<unsigned char>(*p) - '0') <= 9; ++p) {
+            if (p - m_p == 9)
+                return false;
+            v = v * 10 + (*p - '0');
+        }
+        if (p == m_p)
+            return false;
+        *value = v;
+        m_p = p;
+        return true;
+    }
+
+    // A field of one or more printable ASCII bytes other than a blank, "<",
+    // ">" and `separator`, up to (not over) the next byte, which must be
+    // `separator` or ">".
+    bool field(char separator, std::string_view *value)
+    {
+        using namespace replybytes;
+        const char *p = m_p;
+        const quint64 separators = repeated(separator);
+        constexpr quint64 kBlanks = kOnes * 0x21;
+        constexpr quint64 kLessThans = kOnes * '<';
+        constexpr quint64 kGreaterThans = kOnes * '>';
+        // Eight bytes at a time: the lowest mark of each test is exact, which
+        // is all the search needs.
+        for (; m_end - p >= 8; p += 8) {
+            const quint64 word = load(p);
+            const quint64 stops = ((word - kBlanks) & ~word)                 // below "!"
+                                  | ((word + kOnes) | word)                 // from 0x7f on
+                                  | zeroMarks(word ^ kLessThans) | zeroMarks(word ^ kGreaterThans)
+                                  | zeroMarks(word ^ separators);
+            if (const quint64 marks = stops & kHighs) {
+                p += firstMarked(marks);
+                return endField(p, separator, value);
+            }
+        }
+        for (; p < m_end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c <= ' ' || c >= 0x7f || c == '<' || c == '>' || c == static_cast<unsigned char>(separator))
+                break;
+        }
+        return endField(p, separator, value);
+    }
+
+    // The terminator: its position from the reply's start.
+    bool terminator(char c, int *position)
+    {
+        if (m_p == m_end || *m_p != c)
+            return false;
+        *position = int(m_p - m_begin);
+        ++m_p;
+        return true;
+    }
+
+    const char *begin() const { return m_begin; }
+
+private:
+    bool endField(const char *p, char separator, std::string_view *value)
+    {
+        if (p == m_p || p == m_end || (*p != separator && *p != '>'))
+            return false;
+        *value = std::string_view(m_p, size_t(p - m_p));
+        m_p = p;
+        return true;
+    }
+
+    const char *m_begin;
+    const char *m_p;
+    const char *m_end;
+};

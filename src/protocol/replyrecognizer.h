@@ -168,6 +168,9 @@ struct PassOutputs
     PortReplyValues ports;
     // The port-scan reply's texts, built only when the reply is handed on.
     PortScanText portScanText;
+    // The resolution reply's display text when it is a table word's shared
+    // one (then ports.text is empty); null otherwise.
+    const QString *resolutionText = nullptr;
 
     void reset()
     {
@@ -176,6 +179,7 @@ struct PassOutputs
         device = DeviceReplyValues();
         ports.reset();
         portScanText.entryLength = 0;
+        resolutionText = nullptr;
     }
 };
 

@@ -55,31 +55,55 @@ constexpr int kWordLength = 14;
 constexpr int kHzAt = 12;
 
 // The words in an open-addressed table: one hash and, as a rule, one compare.
+// A slot holds its word's bytes as two overlapping words, so the compare
+// needs no further look-up.
 class WordTable
 {
 public:
     WordTable()
     {
-        std::fill(std::begin(m_rows), std::end(m_rows), -1);
         for (int row = 0; row < kRowCount; ++row) {
             size_t slot = hash(kResolutions[row].word) & kMask;
-            while (m_rows[slot] >= 0)
+            while (m_slots[slot].row >= 0)
                 slot = (slot + 1) & kMask;
-            m_rows[slot] = row;
+            m_slots[slot] = {head(kResolutions[row].word), tail(kResolutions[row].word), row};
         }
     }
 
+    // `candidate` holds at least kWordLength bytes.
     int rowOf(std::string_view candidate) const
     {
-        for (size_t slot = hash(candidate.data()) & kMask; m_rows[slot] >= 0; slot = (slot + 1) & kMask) {
-            if (std::memcmp(kResolutions[m_rows[slot]].word, candidate.data(), kWordLength) == 0)
-                return m_rows[slot];
+        const quint64 first = head(candidate.data());
+        const quint64 last = tail(candidate.data());
+        for (size_t slot = hash(candidate.data()) & kMask; m_slots[slot].row >= 0; slot = (slot + 1) & kMask) {
+            if (m_slots[slot].head == first && m_slots[slot].tail == last)
+                return m_slots[slot].row;
         }
         return -1;
     }
 
 private:
     static constexpr size_t kMask = 63;
+
+    struct Slot
+    {
+        quint64 head = 0; // bytes 0 to 7 of the word
+        quint64 tail = 0; // bytes 6 to 13
+        int row = -1;
+    };
+
+    static quint64 head(const char *word)
+    {
+        quint64 bytes;
+        std::memcpy(&bytes, word, 8);
+        return bytes;
+    }
+    static quint64 tail(const char *word)
+    {
+        quint64 bytes;
+        std::memcpy(&bytes, word + kWordLength - 8, 8);
+        return bytes;
+    }
 
     // Width, height and rate digits as two words, mixed.
     static size_t hash(const char *word)
@@ -92,7 +116,7 @@ private:
         return size_t(h >> 40);
     }
 
-    int m_rows[kMask + 1];
+    Slot m_slots[kMask + 1];
 };
 
 int rowOfWord(std::string_view candidate)
@@ -132,13 +156,22 @@ int firstRowIn(std::string_view text)
 
 } // namespace
 
-int resolutionCodeFromWord(std::string_view text, QString *display)
+int resolutionCodeFromWord(std::string_view text, const QString **display)
 {
     const int row = firstRowIn(text);
     if (row < 0)
         return ResolutionUnknownText;
-    *display = displayOfRow(row);
+    *display = &displayOfRow(row);
     return kResolutions[row].code;
+}
+
+int resolutionCodeFromWord(std::string_view text, QString *display)
+{
+    const QString *shared = nullptr;
+    const int code = resolutionCodeFromWord(text, &shared);
+    if (shared)
+        *display = *shared;
+    return code;
 }
 
 int resolutionCodeFromText(QString &text)

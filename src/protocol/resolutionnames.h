@@ -23,3 +23,7 @@ int resolutionCodeFromText(QString &text);
 // device's other answers ("noinput", "unknow") are left to
 // resolutionCodeFromText.
 int resolutionCodeFromWord(std::string_view text, QString *display);
+// The same, with `display` pointed at the shared display text instead of a
+// copy of it (which costs two atomic counts per reply); the text lives as
+// long as the program.
+int resolutionCodeFromWord(std::string_view text, const QString **display);

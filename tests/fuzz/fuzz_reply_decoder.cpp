@@ -1,7 +1,9 @@
 // libFuzzer target over the reply decoder. Input layout: byte 0 places the
 // ring's read position that many bytes before the end of the ring (0: at its
-// start), byte 1 seeds how the rest is cut into received chunks; the rest is
-// the byte stream from the device.
+// start), byte 1 seeds how the rest is cut into received chunks and, when
+// odd, has the decoder hand its passes over instead of emitting in them; the
+// rest is the byte stream from the device. The port replies' signal object is
+// always there, and its receivers read every text a reply carries.
 //
 // Checked for every input, besides the sanitizers' own checks:
 // - positions stay inside the ring and every copy-in leaves the free region zeroed;
@@ -15,7 +17,9 @@
 #include <cstring>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
+#include "cportreplysignals.h"
 #include "creplydecoder.h"
 
 namespace {
@@ -58,13 +62,38 @@ void checkFreeRegionZeroed(const CReplyDecoder &decoder)
 
 } // namespace
 
+// Handed-over passes are delivered as posted events, which Qt dispatches
+// only with an application object.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
     CReplyDecoder decoder;
+    QObject context;
+    const bool handOver = data[1] % 2 == 1;
+    if (handOver)
+        decoder.deliverPassesTo(&context);
+    CPortReplySignals ports(&decoder);
+    const Qt::ConnectionType type = handOver ? decoder.receiverConnection() : Qt::DirectConnection;
     int heartbeats = 0;
-    QObject::connect(&decoder, &CReplyDecoder::si_receiveHeartBeat, [&] { ++heartbeats; });
+    long long textBytes = 0;
+    QObject::connect(&decoder, &CReplyDecoder::si_receiveHeartBeat, &context, [&] { ++heartbeats; }, type);
+    QObject::connect(&ports, &CPortReplySignals::si_scannedPort, &context, [&](const PortReplyValues &v) {
+        textBytes += v.entry.size() + v.mcuVersion.size() + v.fpgaVersion.size();
+    }, type);
+    QObject::connect(&ports, &CPortReplySignals::si_resolution, &context,
+                     [&](int, int, int, const QString &text) { textBytes += text.size(); }, type);
+    const auto parse = [&] {
+        decoder.parseReceivedData();
+        if (handOver)
+            QCoreApplication::sendPostedEvents();
+    };
 
     decoder.clear(data[0] == 0 ? 0 : kReplyRingSize - data[0]);
 
@@ -80,17 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkFreeRegionZeroed(decoder);
         // Sometimes several reads arrive between two passes.
         if ((cut >> 8) % 4 != 0)
-            decoder.parseReceivedData();
+            parse();
     }
-    decoder.parseReceivedData();
+    parse();
     checkPositions(decoder);
 
     heartbeats = 0;
     const QByteArray heartbeat("<HeartBeat>");
     for (int sent = 0; sent < kLongestReply / heartbeat.size() + 3 && heartbeats == 0; ++sent) {
         decoder.copyIn(heartbeat.constData(), heartbeat.size());
-        decoder.parseReceivedData();
+        parse();
     }
     check(heartbeats > 0, "a heartbeat after any input is decoded");
+    check(textBytes >= 0, "texts read");
     return 0;
 }

@@ -44,6 +44,8 @@ class TestEchoReplies : public QObject
 private slots:
     void recognizers_data();
     void recognizers();
+    void usualShapeDecodesAsTheGeneralWay_data();
+    void usualShapeDecodesAsTheGeneralWay();
 };
 
 void TestEchoReplies::recognizers_data()
@@ -104,6 +106,40 @@ void TestEchoReplies::recognizers_data()
 void TestEchoReplies::recognizers()
 {
     checkRecognizerRow(recognizerNamed, describe);
+}
+
+// Switch echoes at the edges of the shape read in one look (at the ring's
+// start); across the ring's end they go the general way, with the same result.
+void TestEchoReplies::usualShapeDecodesAsTheGeneralWay_data()
+{
+    QTest::addColumn<QByteArray>("recognizer");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("leading zeros") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:0012->0005;");
+    QTest::newRow("ten-digit input") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:4294967297->2;");
+    QTest::newRow("blank before ;") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:1->2 ;");
+    QTest::newRow("signed input") << QByteArray("parseAudioSwitchEcho") << QByteArray("A:+1->2;");
+    QTest::newRow("negative output") << QByteArray("parseAudioSwitchEcho") << QByteArray("A:1->-2;");
+    QTest::newRow("arrow after the output") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:1->2->;");
+    QTest::newRow("> inside the input") << QByteArray("parseVideoSwitchEcho") << QByteArray("V:1>->2;");
+}
+
+void TestEchoReplies::usualShapeDecodesAsTheGeneralWay()
+{
+    QFETCH(QByteArray, recognizer);
+    QFETCH(QByteArray, bytes);
+
+    const EchoRecognizer recognize = recognizerNamed(recognizer);
+    QVERIFY(recognize);
+    QStringList answers;
+    for (int start : ReplyRingFixture::starts()) {
+        const ReplyRingFixture ring(bytes, start);
+        EchoReply out;
+        const RecognizeResult result = recognize(ring.view(), out);
+        answers << QStringLiteral("%1 %2 %3").arg(int(result.code)).arg(result.advance).arg(describe(out));
+    }
+    for (const QString &answer : answers)
+        QCOMPARE(answer, answers.first());
 }
 
 QTEST_GUILESS_MAIN(TestEchoReplies)

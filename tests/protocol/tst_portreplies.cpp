@@ -87,6 +87,8 @@ private slots:
     void malformedReplyLeavesNothingToApply();
     void logicalCellSize_data();
     void logicalCellSize();
+    void usualShapeDecodesAsTheGeneralWay_data();
+    void usualShapeDecodesAsTheGeneralWay();
 };
 
 void tst_PortReplies::recognize_data()
@@ -201,7 +203,7 @@ void tst_PortReplies::recognize_data()
     QTest::newRow("preview resolution too short")
         << "parseHSResolution" << QByteArray("<^HSResolution_is_1*2>") << 2 << 22 << "";
     QTest::newRow("preview resolution without >")
-        << "parseHSResolution" << QByteArray("<^HSResolution_is_1234567890123") << 2 << 30 << "";
+        << "parseHSResolution" << QByteArray("<^HSResolution_is_4294967297123") << 2 << 30 << "";
     QTest::newRow("preview resolution, next reply inside")
         << "parseHSResolution" << QByteArray("<^HSResolution_is_<HeartBeat>") << 2 << 18 << "";
 }
@@ -340,6 +342,82 @@ void tst_PortReplies::logicalCellSize()
     const LogicalCellSize size = ::logicalCellSize(wall[0], wall[1], wall[2], wall[3], wall[4], rows, columns);
     QCOMPARE(int(size.width), width);
     QCOMPARE(int(size.height), height);
+}
+
+// Replies at the edges of the shape the recognizers read in one look. At the
+// ring's start a reply in that shape is read in one look; placed across the
+// ring's end it goes the general way. Both must give the same answer and the
+// same values, and the decoding pass's form of the resolution recognizer the
+// same text.
+void tst_PortReplies::usualShapeDecodesAsTheGeneralWay_data()
+{
+    QTest::addColumn<QString>("recognizer");
+    QTest::addColumn<QByteArray>("received");
+
+    const QByteArray portHead("<Port /3/In/HDMI/V1/");
+    const QByteArray resolutionHead("<Resolution/2/In/");
+    QTest::newRow("resolution, leading zeros and two !") << "parseResolution" << QByteArray("<Resolution/0012/In/1920x1080x60Hz!!>");
+    QTest::newRow("resolution, ! inside the word") << "parseResolution" << QByteArray("<Resolution/2/Out/19!20x1080x60Hz!>");
+    QTest::newRow("resolution, ten-digit port") << "parseResolution" << QByteArray("<Resolution/4294967297/In/1920x1080x60Hz!>");
+    QTest::newRow("resolution, blank after the direction") << "parseResolution" << QByteArray("<Resolution/2/Out /1920x1080x60Hz!>");
+    QTest::newRow("resolution, blank inside the word") << "parseResolution" << QByteArray("<Resolution/2/In/1920x1080x60Hz !>");
+    QTest::newRow("resolution, tab before the word") << "parseResolution" << QByteArray("<Resolution/2/In/\t1920x1080x60Hz!>");
+    QTest::newRow("resolution, lower-case direction") << "parseResolution" << QByteArray("<Resolution/2/in/1920x1080x60Hz!>");
+    QTest::newRow("resolution, direction with a suffix") << "parseResolution" << QByteArray("<Resolution/2/Inx/1920x1080x60Hz!>");
+    QTest::newRow("resolution, word of ! only") << "parseResolution" << QByteArray("<Resolution/2/In/!!>");
+    QTest::newRow("resolution, word not in the table") << "parseResolution" << QByteArray("<Resolution/2/In/1921x1080x60Hz!>");
+    QTest::newRow("resolution, no input") << "parseResolution" << QByteArray("<Resolution/2/In/noinput>");
+    QTest::newRow("resolution, unknown") << "parseResolution" << QByteArray("<Resolution/2/In/unknow>");
+    QTest::newRow("resolution, byte beyond ASCII") << "parseResolution" << QByteArray("<Resolution/2/In/1920x1080x60Hz\xc2\xa0!>");
+    QTest::newRow("resolution, terminator on the bound's last byte")
+        << "parseResolution" << resolutionHead + QByteArray(kShortReplyMax - 1 - resolutionHead.size(), '1') + '>';
+    QTest::newRow("resolution, terminator past the bound")
+        << "parseResolution" << resolutionHead + QByteArray(kShortReplyMax - resolutionHead.size(), '1') + '>';
+    QTest::newRow("temperature, padded port, negative") << "parseTemp" << QByteArray("<Temp/[001,4]/Out/-3>");
+    QTest::newRow("temperature, exponent") << "parseTemp" << QByteArray("<Temp/[1,4]/In/4e1>");
+    QTest::newRow("temperature, blank after the range") << "parseTemp" << QByteArray("<Temp/[1,4] /In/41.5>");
+    QTest::newRow("temperature, fourth part") << "parseTemp" << QByteArray("<Temp/[1,4]/In/41.5/x>");
+    QTest::newRow("temperature, three ports") << "parseTemp" << QByteArray("<Temp/[1,4,5]/In/41.5>");
+    QTest::newRow("scan, padded port, blank after the card") << "parsePort" << QByteArray("<Port /03/In/HDMI /V1/V2>");
+    QTest::newRow("scan, tab inside the card") << "parsePort" << QByteArray("<Port /3/In/HD\tMI/V1/V2>");
+    QTest::newRow("scan, version beyond ASCII") << "parsePort" << QByteArray("<Port /3/In/HDMI/V1\xc3\xa9/V2>");
+    QTest::newRow("scan, preview card named in a version") << "parsePort" << QByteArray("<Port /3/Out/PJ-DVI/Browse/V2>");
+    QTest::newRow("scan, empty sixth part") << "parsePort" << QByteArray("<Port /3/In/HDMI/V1/V2/>");
+    QTest::newRow("scan, ten-digit port") << "parsePort" << QByteArray("<Port /4294967297/In/HDMI/V1/V2>");
+    QTest::newRow("scan, terminator on the bound's last byte")
+        << "parsePort" << portHead + QByteArray(kPortScanReplyMax - 1 - portHead.size(), 'x') + '>';
+    QTest::newRow("scan, terminator past the bound")
+        << "parsePort" << portHead + QByteArray(kPortScanReplyMax - portHead.size(), 'x') + '>';
+}
+
+void tst_PortReplies::usualShapeDecodesAsTheGeneralWay()
+{
+    QFETCH(QString, recognizer);
+    QFETCH(QByteArray, received);
+
+    const PortRecognizer recognize = recognizers().value(recognizer);
+    QVERIFY(recognize);
+    QStringList answers;
+    for (int start : ReplyRingFixture::starts()) {
+        const ReplyRingFixture ring(received, start);
+        PortReplyValues out;
+        const RecognizeResult result = recognize(ring.view(), out);
+        answers << QStringLiteral("%1 %2 %3").arg(int(result.code)).arg(result.advance).arg(describe(out));
+        if (recognizer == QLatin1String("parseResolution")) {
+            PortReplyValues passOut;
+            const QString *display = nullptr;
+            const RecognizeResult passResult = parseResolution(ring.view(), passOut, &display);
+            QCOMPARE(int(passResult.code), int(result.code));
+            if (display) {
+                QVERIFY(passOut.text.isEmpty());
+                passOut.text = *display;
+            }
+            QCOMPARE(describe(passOut), describe(out));
+        }
+    }
+    QCOMPARE(answers.size(), ReplyRingFixture::starts().size());
+    for (const QString &answer : answers)
+        QCOMPARE(answer, answers.first());
 }
 
 QTEST_GUILESS_MAIN(tst_PortReplies)

@@ -13,6 +13,7 @@ private slots:
     void cardTypeName();
     void scanWordCode_data();
     void scanWordCode();
+    void everyScanWordIsFound();
     void cardTypeSets();
     void direction_data();
     void direction();
@@ -80,6 +81,26 @@ void tst_PortTables::scanWordCode()
     // Every word the scan knows is also the name shown for its code.
     if (code != 0)
         QCOMPARE(getCardTypeName(uint(code)), word);
+}
+
+// The look-up table of the scan words finds each of them, and no word
+// differing from one in a byte or in its length.
+void tst_PortTables::everyScanWordIsFound()
+{
+    int found = 0;
+    for (int code = 4; code <= 1010; ++code) {
+        const QString name = getCardTypeName(uint(code));
+        if (name == QLatin1String("unknow"))
+            continue;
+        QCOMPARE(portTypeCode(name), code);
+        QCOMPARE(portTypeCode(name + QLatin1Char('x')), 0);
+        QCOMPARE(portTypeCode(name.chopped(1)) == code, false);
+        QString changed = name;
+        changed[changed.size() / 2] = QLatin1Char('#');
+        QCOMPARE(portTypeCode(changed), 0);
+        ++found;
+    }
+    QCOMPARE(found, 46);
 }
 
 void tst_PortTables::cardTypeSets()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cportreplysignals.h"
 #include "creplydecoder.h"
 #include "replydispatch.h"
 #include "replyringfixture.h"
@@ -84,6 +85,7 @@ private slots:
     void dispatchOrderIsTheDocumentedOne();
     void everyRowRefusesAReplyThatLeavesItsTag();
     void handedOverPassesKeepTheReplyOrder();
+    void handedOverRepliesCarryTheirOwnValues();
 };
 
 // One recognizer at the read position: its answer and how far it moves the read position.
@@ -360,6 +362,144 @@ void TestReplyDecoder::handedOverPassesKeepTheReplyOrder()
     QCOMPARE(log.lines, (QStringList{"heartbeat", "device 2", "matrix 288 refresh", "heartbeat"}));
     QCOMPARE(nestedLoops, 2);
     QCOMPARE(decoder->unreadCount(), 0);
+}
+
+namespace {
+
+// Every value of every reply signal of a decoder and its port signals, one
+// line per signal, in emission order.
+class ValueLog
+{
+public:
+    ValueLog(CReplyDecoder *decoder, CPortReplySignals *ports, Qt::ConnectionType type)
+    {
+        QObject *const receiver = &m_receiver;
+        const auto add = [this](const QString &line) { lines << line; };
+        QObject::connect(decoder, &CReplyDecoder::si_receiveHeartBeat, receiver, [add] { add("heartbeat"); }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_protocolVersion, receiver,
+                         [add](float v) { add(QStringLiteral("protocol %1").arg(double(v))); }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_deviceType, receiver,
+                         [add](MATRIXTYPE t) { add(QStringLiteral("device %1").arg(int(t))); }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_matrixSize, receiver,
+                         [add](int size, bool refresh) { add(QStringLiteral("matrix %1 %2").arg(size).arg(refresh)); }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_networkReply, receiver, [add](const NetworkReply &r) {
+            add(QStringLiteral("network %1 %2 %3 %4").arg(int(r.field)).arg(int(r.type)).arg(r.text).arg(r.protocol));
+        }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_subtitleReply, receiver, [add](const SubtitleReply &r) {
+            add(QStringLiteral("subtitle %1 %2").arg(int(r.field)).arg(r.value));
+        }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_overlayReply, receiver, [add](const OverlayReply &r) {
+            add(QStringLiteral("overlay %1 %2 %3 %4").arg(int(r.field)).arg(r.values[0]).arg(r.values[1]).arg(r.values[2]));
+        }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_edidReply, receiver,
+                         [add](const EdidReply &r) { add(QStringLiteral("edid %1").arg(QString::fromLatin1(r.frame))); }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_wallReply, receiver, [add](const WallReply &r) {
+            QStringList sizes;
+            for (int size : r.ledSizes)
+                sizes << QString::number(size);
+            add(QStringLiteral("wall %1 w%2 %3x%4 rate %5 cell %6->%7 margin %8/%9 screen %10/%11 %12x%13 [%14] [%15] ")
+                    .arg(int(r.field)).arg(r.wall).arg(r.rows).arg(r.columns).arg(r.rate).arg(r.cell).arg(r.output)
+                    .arg(r.marginH).arg(r.marginV).arg(int(r.screenType)).arg(int(r.ledType)).arg(r.width).arg(r.height)
+                    .arg(sizes.join(',')).arg(r.list.join(',')) + r.replyText);
+        }, type);
+        QObject::connect(decoder, &CReplyDecoder::si_echoReply, receiver, [add](const EchoReply &r) {
+            add(QStringLiteral("echo %1 %2->%3 wall %4 [%5]").arg(int(r.field)).arg(r.input).arg(r.output).arg(r.wall)
+                    .arg(r.list.join(',')));
+        }, type);
+        const auto portValue = [add](const char *name) {
+            return [add, name](int port, int value) { add(QStringLiteral("%1 %2 %3").arg(name).arg(port).arg(value)); };
+        };
+        QObject::connect(ports, &CPortReplySignals::si_volumeIn, receiver, portValue("volume"), type);
+        QObject::connect(ports, &CPortReplySignals::si_pjChannelModel, receiver, portValue("model"), type);
+        QObject::connect(ports, &CPortReplySignals::si_colorSpace, receiver, portValue("colour"), type);
+        QObject::connect(ports, &CPortReplySignals::si_inputMode, receiver, portValue("mode"), type);
+        QObject::connect(ports, &CPortReplySignals::si_inputName, receiver,
+                         [add](int port, const QString &name) { add(QStringLiteral("name %1 %2").arg(port).arg(name)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_resolution, receiver, [add](int port, int dir, int code, const QString &text) {
+            add(QStringLiteral("resolution %1 %2 %3 %4").arg(port).arg(dir).arg(code).arg(text));
+        }, type);
+        QObject::connect(ports, &CPortReplySignals::si_temperature, receiver, [add](int first, int last, int dir, float t) {
+            add(QStringLiteral("temperature %1-%2 %3 %4").arg(first).arg(last).arg(dir).arg(double(t)));
+        }, type);
+        QObject::connect(ports, &CPortReplySignals::si_scanStarted, receiver, [add] { add("scan started"); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_scanStopped, receiver, [add] { add("scan stopped"); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_scannedPort, receiver, [add](const PortReplyValues &v) {
+            add(QStringLiteral("scanned %1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+                    .arg(v.complete).arg(v.port).arg(v.direction).arg(v.code).arg(v.mcuVersion).arg(v.fpgaVersion)
+                    .arg(v.entry).arg(v.browse).arg(v.spliceWord).arg(v.text));
+        }, type);
+        QObject::connect(ports, &CPortReplySignals::si_wallShowState, receiver,
+                         [add](bool on) { add(QStringLiteral("show %1").arg(on)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_wallShowType, receiver,
+                         [add](int t) { add(QStringLiteral("show type %1").arg(t)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_previewHdmiModel, receiver,
+                         [add](int m) { add(QStringLiteral("hdmi model %1").arg(m)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_picSnap, receiver, [add] { add("snap"); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_baseMapReply, receiver,
+                         [add](const QString &text) { add(QStringLiteral("base map %1").arg(text)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_cardKind, receiver,
+                         [add](int kind) { add(QStringLiteral("card kind %1").arg(kind)); }, type);
+        QObject::connect(ports, &CPortReplySignals::si_previewResolution, receiver,
+                         [add](const QString &text) { add(QStringLiteral("preview %1").arg(text)); }, type);
+    }
+
+    QStringList lines;
+
+private:
+    QObject m_receiver;
+};
+
+// A reply of every family, each family's values set by one reply and then
+// left in the pass while replies of other families follow.
+QByteArray everyFamily()
+{
+    return QByteArray("<Protocol-Ver 1.3><Device_A><KEL-VOR288288><HeartBeat>"
+                      "<OPEN1,2,3,4,0,0,960,540>V:3->12;A:1->2;<PJStatus2:5,6,7>"
+                      "<EchoArray1,2,3,4><EchoSplit1><VIR1,2,4><MAP1,0,1><SIZE_X2,1920,0,5000><FREQ1,60>"
+                      "<MARGINH1,20><LOGICVIR2,2,3><SIZE1,1920,1080>"
+                      "<SIPR:192.168.1.100><SPORT:6666><^CREATOR><LocalSHAR1,2,3,4,5,6>"
+                      "<^TitleSpeed5><^TitleOpen1><#Color255,0,128><^TitleBackColor:10,20,30>"
+                      "<EDID Start/x/EDID End>"
+                      "<Port/StartScanning><Port /3/In/HDMI/V1.0/V2.0><Port /9/Out/Browse/V1/V2>"
+                      "<Port /4/In/HDMI /V1/V2/x><Port/StopScanning>"
+                      "<Resolution/2/Out/1920x1080x60Hz!><Resolution/3/In/noinput><Resolution/4/In/1280x0720x60Hz>"
+                      "<Temp/[1,4]/In/41.5><VolumeIn3,45><LoadFPGA2,1><InputMsg5/x/Cam><ColorSpace3,1>InputMode3,1>"
+                      "<$3->1920x1080x60Hz!><EchoOpen1<EchoClose1<LoopSplit2><PIC_Snap1><PIC_Name/1/ok>"
+                      "<CardTyep:Preview Card><^HSResolution_is_1920x1080>V:7->8;<VIR2,3,3><HeartBeat>");
+}
+
+} // namespace
+
+// A decoder that hands its passes over delivers, reply for reply, the values
+// that one emitting in its pass does, whatever earlier replies of the pass
+// left behind, and with the stream cut into passes anywhere.
+void TestReplyDecoder::handedOverRepliesCarryTheirOwnValues()
+{
+    const QByteArray stream = everyFamily();
+    QStringList emitted;
+    {
+        CReplyDecoder decoder;
+        CPortReplySignals ports(&decoder);
+        ValueLog log(&decoder, &ports, Qt::DirectConnection);
+        decoder.copyIn(stream.constData(), stream.size());
+        decoder.parseReceivedData();
+        emitted = log.lines;
+    }
+    QCOMPARE(emitted.size(), 49);
+    for (int split : {0, 1, 57, stream.size() / 2, stream.size() - 3}) {
+        CReplyDecoder decoder;
+        QObject context;
+        decoder.deliverPassesTo(&context);
+        CPortReplySignals ports(&decoder);
+        ValueLog log(&decoder, &ports, decoder.receiverConnection());
+        decoder.copyIn(stream.constData(), split);
+        decoder.parseReceivedData();
+        decoder.copyIn(stream.constData() + split, stream.size() - split);
+        decoder.parseReceivedData();
+        QVERIFY(log.lines.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(log.lines, emitted);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReplyDecoder)
