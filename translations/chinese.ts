@@ -6828,4 +6828,27 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>已设置为自动搜索，无需设置远程网络参数！</translation>
         </message>
     </context>
+    <context>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>新名称：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+    </context>
 </TS>

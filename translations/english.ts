@@ -6828,4 +6828,27 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>Set to auto search is not need to set remote network parameter!</translation>
         </message>
     </context>
+    <context>
+        <name>CBaseDlgReName</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>NewName：</source>
+            <translation>New name：</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Prompt</translation>
+        </message>
+    </context>
 </TS>

@@ -49,6 +49,10 @@ CDlgPoll::CDlgPoll(QWidget *parent, int secondMs, int slideIdleMs)
     m_pSchedules = new MultiPlanLoopHelper();
 
     ui->tblPoll->installEventFilter(this);
+    // The form's "Status" and "Planing Delay Time(S)" do not fit their
+    // columns in English, and the schedule table has no header texts at
+    // all: both tables take the headers a language change gives them.
+    applyHeaderTexts();
     // The check-box column is narrower than the style's least section.
     ui->tblPoll->horizontalHeader()->setMinimumSectionSize(20);
     const int pollWidths[] = {30, 450, 70};
@@ -391,18 +395,23 @@ void CDlgPoll::changeEvent(QEvent *event)
     CDialog::changeEvent(event);
 }
 
+void CDlgPoll::applyHeaderTexts()
+{
+    ui->tblPoll->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Cycles time(S)")});
+    ui->tbw_schedule->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Mode"), tr("Plans"), tr("Range")});
+}
+
 void CDlgPoll::retranslate()
 {
     ui->lblTitle->setText(QStringLiteral("%1 - %2").arg(m_strKind, tr("Poll Setting")));
     ui->gb_single->setTitle(tr("Single polling plan"));
-    ui->tblPoll->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Cycles time(S)")});
+    applyHeaderTexts();
     ui->m_pBtnBeginOrStop->setText(m_pTour->isRunning() ? tr("Stop") : tr("Start"));
     ui->m_pChkBxSlide->setText(tr("Open slide mode"));
     ui->btn_check_all_poll->setText(tr("Check All"));
     ui->lblPollTime->setText(tr("Interval: "));
     ui->lblSecond->setText(tr("S"));
     ui->gb_multi->setTitle(tr("Multiple scheduled polling plans"));
-    ui->tbw_schedule->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Mode"), tr("Plans"), tr("Range")});
     ui->btn_add->setText(tr("Add"));
     ui->btn_edit->setText(tr("Edit"));
     ui->btn_del->setText(tr("Delete"));

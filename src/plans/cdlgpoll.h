@@ -126,6 +126,7 @@ private:
     bool checkDeviceConnected();
     bool checkAnyPlanChecked();
     void retranslate();
+    void applyHeaderTexts();
     // Step messages of the keys while a tour runs; 0 for other keys.
     int slideMessage(int key) const;
     void selectRow(QTableWidget *table, const QString &label);

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextCharFormat>
 
 namespace {
@@ -616,7 +617,7 @@ void CTreeWidgetPlan::highlightRunningPlan(const QString &previousLabel, const Q
         } else if (!currentDone && item->text(0) == label) {
             item->setForeground(0, QBrush(Qt::red));
             item->setFont(0, font);
-            scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            centerItemVertically(item);
             currentDone = true;
         }
     }
@@ -625,7 +626,16 @@ void CTreeWidgetPlan::highlightRunningPlan(const QString &previousLabel, const Q
 void CTreeWidgetPlan::sl_CenterTreeItem(QTreeWidgetItem *pItem)
 {
     if (pItem)
-        scrollToItem(pItem, QAbstractItemView::PositionAtCenter);
+        centerItemVertically(pItem);
+}
+
+void CTreeWidgetPlan::centerItemVertically(QTreeWidgetItem *item)
+{
+    // Centring a label wider than the panel would also scroll it sideways
+    // to its middle, hiding the plan number it starts with.
+    const int horizontal = horizontalScrollBar()->value();
+    scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    horizontalScrollBar()->setValue(horizontal);
 }
 
 // ---- rebuilding ----

@@ -106,6 +106,7 @@ private:
     QTreeWidgetItem *newPlanItem(const QString &label);
     void removePlan(QTreeWidgetItem *item);
     bool refuseDuringTour();
+    void centerItemVertically(QTreeWidgetItem *item);
     // The name its rows carry in the plan tables.
     static QString rowName(const QTreeWidgetItem *item);
     // A copy of `source` as a plan keeps it: picture values only for the

@@ -17,6 +17,7 @@
 #include "wirefixture.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QSpinBox>
 #include <QTranslator>
 
@@ -115,6 +116,30 @@ private slots:
         QCOMPARE(dwell(0)->value(), 5);
         QCOMPARE(dwell(0)->minimum(), 5);
         QCOMPARE(dwell(0)->maximum(), 36000);
+    }
+
+    // A freshly built dialog shows the headers a language change would give
+    // it, each within its column (the check-box column is only 30 wide).
+    void headersFitTheirColumns()
+    {
+        openForMatrixPlans();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const struct
+        {
+            QTableWidget *table;
+            QStringList texts;
+        } tables[] = {{dialog->ui->tblPoll, {"", "Name", "Cycles time(S)"}},
+                      {dialog->ui->tbw_schedule, {"", "Name", "Mode", "Plans", "Range"}}};
+        for (const auto &entry : tables) {
+            QHeaderView *header = entry.table->horizontalHeader();
+            QCOMPARE(entry.table->columnCount(), entry.texts.size());
+            for (int c = 0; c < entry.texts.size(); ++c) {
+                const QTableWidgetItem *item = entry.table->horizontalHeaderItem(c);
+                const QString text = item ? item->text() : QString();
+                QCOMPARE(text, entry.texts.at(c));
+                QVERIFY2(header->fontMetrics().horizontalAdvance(text) < header->sectionSize(c), qPrintable(text));
+            }
+        }
     }
 
     void tickOrderIsTheTourOrder()

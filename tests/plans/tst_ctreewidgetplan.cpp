@@ -23,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTranslator>
 #include <QTreeWidgetItem>
@@ -507,6 +508,38 @@ private slots:
             QCOMPARE(item->foreground(0).color(), QColor(Qt::blue));
         tree->sl_PlanPreview(false);
         QCOMPARE(itemOf("A")->foreground(0).color(), QColor(Qt::black));
+    }
+
+    // The running plan and a centred item come to the middle of a narrow
+    // panel, while the start of every label (its plan number) stays in view.
+    void centringScrollsOnlyVertically_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("running plan") << true;
+        QTest::newRow("centred item") << false;
+    }
+    void centringScrollsOnlyVertically()
+    {
+        QFETCH(bool, running);
+        QList<QPair<int, QString>> plans;
+        for (int number = 1; number <= 30; ++number)
+            plans.append({number, QStringLiteral("P%1").arg(number)});
+        plans.append({31, QStringLiteral("A plan name far wider than the panel that shows it")});
+        freshTree(plans);
+        tree->resize(160, 200);
+        tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+        QTreeWidgetItem *item = tree->topLevelItem(30);
+        if (running)
+            tree->highlightRunningPlan(QString(), item->text(0));
+        else
+            tree->sl_CenterTreeItem(item);
+        QCOMPARE(tree->horizontalScrollBar()->value(), 0);
+        QVERIFY(tree->verticalScrollBar()->value() > 0);
+        const QRect shown = tree->visualItemRect(item);
+        QVERIFY(shown.top() >= 0 && shown.bottom() <= tree->viewport()->height());
+        tree->hide();
     }
 
     // ---- the registry ----

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -42,11 +43,14 @@ private slots:
     void closingLeavesNoName_data();
     void closingLeavesNoName();
     void titleAndOldName();
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
 };
 
 void tst_RenameDialogs::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
     // The matrix plans, and the splicing plans of the current wall.
     const QString plan3 = QString::fromUtf8("预案3：Morning");
     CDlgMatrixPlanReName::setLabelSource([plan3] { return QStringList{QString::fromUtf8("预案1：Noon"), plan3}; });
@@ -159,6 +163,36 @@ void tst_RenameDialogs::titleAndOldName()
     dialog.setOldName("Camera 1");
     QCOMPARE(dialog.m_pEdtName->text(), QStringLiteral("Camera 1"));
     QVERIFY(!dialog.m_pEdtName->styleSheet().isEmpty());
+}
+
+void tst_RenameDialogs::textsInBothLanguages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QStringList>("texts"); // title, label, OK, Cancel
+    const QStringList english{"Rename", "New name：", "Ok", "Cancel"};
+    const QStringList chinese{"重命名", "新名称：", "确定", "取消"};
+    QTest::newRow("input, English") << int(Input) << ":/english" << english;
+    QTest::newRow("matrix plan, English") << int(MatrixPlan) << ":/english" << english;
+    QTest::newRow("matrix plan, Chinese") << int(MatrixPlan) << ":/chinese" << chinese;
+    QTest::newRow("splicing plan, Chinese") << int(JointPlan) << ":/chinese" << chinese;
+    QTest::newRow("output, Chinese") << int(Output) << ":/chinese" << chinese;
+}
+
+// The texts every rename dialog takes from its base follow the language.
+void tst_RenameDialogs::textsInBothLanguages()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, resource);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(resource));
+    QCoreApplication::installTranslator(&translator);
+    const std::unique_ptr<CBaseDlgReName> dialog = makeDialog(kind);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE((QStringList{dialog->m_pLblTitle->text(), dialog->m_pLblNewName->text(), dialog->m_pBtnOk->text(),
+                          dialog->m_pBtnCancel->text()}),
+             texts);
 }
 
 QTEST_MAIN(tst_RenameDialogs)
