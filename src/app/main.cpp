@@ -176,6 +176,13 @@ int main(int argc, char *argv[])
         mainWindow.setSharedMemory(counter, marker);
         mainWindow.initTitleLogo();
         mainWindow.initStyleSheets();
+        // Every widget built so far belongs to the main window or one of its
+        // dialogs, all hidden until a login. Qt posted a polish request for
+        // each; run in the first event-loop turn they would apply the style
+        // sheets to thousands of hidden widgets (a quarter of the start).
+        // Showing a window polishes its whole tree anyway, so the polish
+        // moves to the first show.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
         auto *login = new CDlgLogin(nullptr);
         login->show();
