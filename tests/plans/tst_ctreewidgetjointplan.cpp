@@ -20,8 +20,12 @@
 #include "wallhooks.h"
 #include "wirefixture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -338,6 +342,57 @@ private slots:
         tree->setCurrentItem(item("预案1：A"));
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item("预案1：A")).center());
         QCOMPARE(sent(), QByteArray("<#RecallPJ1,1.>"));
+    }
+
+    // The menu opens only through the edit gate, and its entries are usable
+    // from level 2 on: a level-0 user holding right 3 sees them disabled.
+    void menuFollowsLevelAndRights_data()
+    {
+        QTest::addColumn<int>("userLevel");
+        QTest::addColumn<QList<int>>("userRights");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("level 3") << 3 << QList<int>() << true << true;
+        QTest::newRow("level 2 with right 3") << 2 << QList<int>{3} << true << true;
+        QTest::newRow("level 0 with right 3") << 0 << QList<int>{3} << true << false;
+        QTest::newRow("level 0 with right 4") << 0 << QList<int>{4} << false << false;
+    }
+    void menuFollowsLevelAndRights()
+    {
+        QFETCH(int, userLevel);
+        QFETCH(QList<int>, userRights);
+        QFETCH(bool, opens);
+        QFETCH(bool, enabled);
+        freshTree({{"A", 1, 1}});
+        level = userLevel;
+        rights = userRights;
+        tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+
+        QStringList texts;
+        QList<bool> states;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                texts << action->text();
+                states << action->isEnabled();
+            }
+            menu->close();
+        });
+        const QPoint at = tree->visualItemRect(item("预案1：A")).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        QCoreApplication::processEvents();
+
+        if (!opens) {
+            QVERIFY(texts.isEmpty());
+            return;
+        }
+        QCOMPARE(texts, (QStringList{"Rename(F2)", "lnvoke plan", "Save Plan", "Delete"}));
+        QCOMPARE(states, (QList<bool>{enabled, enabled, enabled, enabled}));
+        QCOMPARE(sent(), QByteArray());
     }
 
     void namesOfFortyBytes()
