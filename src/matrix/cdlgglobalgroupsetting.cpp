@@ -3,6 +3,7 @@
 #include "runtimestate.h"
 #include "settings.h"
 #include "settingskeys.h"
+#include "paneldrag.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -165,22 +166,13 @@ void CDlgGlobalGroupSetting::sl_Close_Press()
 
 void CDlgGlobalGroupSetting::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_bDragging = true;
-        m_nDragX = event->globalPos().x();
-        m_nDragY = event->globalPos().y();
-    }
+    PanelDrag::press(event, m_dragFrom, m_bDragging);
     event->accept();
 }
 
 void CDlgGlobalGroupSetting::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_bDragging) {
-        const QPoint now = event->globalPos();
-        move(pos() + QPoint(now.x() - m_nDragX, now.y() - m_nDragY));
-        m_nDragX = now.x();
-        m_nDragY = now.y();
-    }
+    PanelDrag::move(this, event, m_dragFrom, m_bDragging);
     event->accept();
 }
 

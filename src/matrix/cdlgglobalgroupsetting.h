@@ -49,6 +49,5 @@ private:
     bool m_bSuppress = true;
     bool m_bLocked = false; // a plain user was seen: the box stays disabled
     bool m_bDragging = false;
-    int m_nDragX = 0;
-    int m_nDragY = 0;
+    QPoint m_dragFrom;
 };

@@ -2,6 +2,7 @@
 
 #include "matrixhooks.h"
 #include "runtimestate.h"
+#include "paneldrag.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -162,25 +163,14 @@ void CDlgMatrixPlanSet::sl_Close_Press()
 
 void CDlgMatrixPlanSet::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_bDragging = true;
-        m_nDragX = event->globalPos().x();
-        m_nDragY = event->globalPos().y();
-    }
+    PanelDrag::press(event, m_dragFrom, m_bDragging);
     event->accept();
 }
 
 void CDlgMatrixPlanSet::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
+    PanelDrag::move(this, event, m_dragFrom, m_bDragging);
     event->accept();
-    if (!m_bDragging)
-        return;
-    const QPoint now = event->globalPos();
-    move(pos() + QPoint(now.x() - m_nDragX, now.y() - m_nDragY));
-    m_nDragX = now.x();
-    m_nDragY = now.y();
 }
 
 void CDlgMatrixPlanSet::changeEvent(QEvent *event)

@@ -50,6 +50,5 @@ private:
 
     bool m_bLoading = true;
     bool m_bDragging = false;
-    int m_nDragX = 0;
-    int m_nDragY = 0;
+    QPoint m_dragFrom;
 };

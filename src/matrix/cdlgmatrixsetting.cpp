@@ -1,5 +1,6 @@
 #include "cdlgmatrixsetting.h"
 #include "ui_cdlgmatrixsetting.h"
+#include "paneldrag.h"
 
 #include <QMouseEvent>
 
@@ -149,23 +150,12 @@ void CDlgMatrixSetting::button_pressed()
 
 void CDlgMatrixSetting::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_bDragging = true;
-        m_nDragX = event->globalPos().x();
-        m_nDragY = event->globalPos().y();
-    }
+    PanelDrag::press(event, m_dragFrom, m_bDragging);
     event->accept();
 }
 
 void CDlgMatrixSetting::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
+    PanelDrag::move(this, event, m_dragFrom, m_bDragging);
     event->accept();
-    if (!m_bDragging)
-        return;
-    const QPoint now = event->globalPos();
-    move(pos() + QPoint(now.x() - m_nDragX, now.y() - m_nDragY));
-    m_nDragX = now.x();
-    m_nDragY = now.y();
 }

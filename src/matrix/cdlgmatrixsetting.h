@@ -49,7 +49,6 @@ private:
     template <typename T>
     T *part(const char *prefix, const QString &group, const char *suffix) const;
 
-    int m_nDragX = 0;
-    int m_nDragY = 0;
+    QPoint m_dragFrom;
     bool m_bDragging = false;
 };

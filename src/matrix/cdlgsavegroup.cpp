@@ -2,6 +2,7 @@
 
 #include "cdlginputormessage.h"
 #include "csaveoutputgroup.h"
+#include "paneldrag.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -151,22 +152,13 @@ void CDlgGroupNameBase::sl_close_press()
 
 void CDlgGroupNameBase::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_bDragging = true;
-        m_nDragX = event->globalPos().x();
-        m_nDragY = event->globalPos().y();
-    }
+    PanelDrag::press(event, m_dragFrom, m_bDragging);
     event->accept();
 }
 
 void CDlgGroupNameBase::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_bDragging) {
-        const QPoint now = event->globalPos();
-        move(pos() + QPoint(now.x() - m_nDragX, now.y() - m_nDragY));
-        m_nDragX = now.x();
-        m_nDragY = now.y();
-    }
+    PanelDrag::move(this, event, m_dragFrom, m_bDragging);
     event->accept();
 }
 

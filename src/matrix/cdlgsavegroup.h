@@ -56,8 +56,7 @@ protected:
 private:
     Texts m_texts;
     bool m_bDragging = false;
-    int m_nDragX = 0;
-    int m_nDragY = 0;
+    QPoint m_dragFrom;
 };
 
 class CDlgSaveGroup : public CDlgGroupNameBase

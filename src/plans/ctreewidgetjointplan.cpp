@@ -20,7 +20,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -440,14 +439,7 @@ void CTreeWidgetJointPlan::contextMenuEvent(QContextMenuEvent *event)
 QMimeData *CTreeWidgetJointPlan::mimeData(const QList<QTreeWidgetItem *> items) const
 {
     Q_UNUSED(items)
-    if (SignalServices::userLevel() < 2)
-        return nullptr;
-    QByteArray payload;
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    stream << (currentItem() ? currentItem()->text(0) : QString());
-    auto *data = new QMimeData();
-    data->setData(kMimeType, payload);
-    return data;
+    return PlanLabel::dragData(currentItem() ? currentItem()->text(0) : QString(), kMimeType);
 }
 
 void CTreeWidgetJointPlan::dragEnterEvent(QDragEnterEvent *event)

@@ -21,7 +21,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -254,40 +253,38 @@ CDataMatrixOutput *CTreeWidgetPlan::copyOutput(const CDataMatrixOutput &source, 
     return copy;
 }
 
+namespace {
+
+// A plan keeps its own copy of each output group: the live groups and a
+// copied plan's groups change after the plan is taken.
+void appendGroupCopy(CPlanMatrix *plan, const QTreeWidgetItem *group, const CSaveOutputGroupItemData *record)
+{
+    if (!group || !record)
+        return;
+    auto *item = new QTreeWidgetItem(QStringList(group->text(0)));
+    auto *copy = new CSaveOutputGroupItemData();
+    copy->m_listPorts = record->m_listPorts;
+    copy->m_colorCur = record->m_colorCur;
+    copy->m_colorPre = record->m_colorPre;
+    copy->m_strName = record->m_strName;
+    plan->groupItems.append(item);
+    plan->setGroupData(item, copy);
+}
+
+} // namespace
+
 void CTreeWidgetPlan::copyGroups(CPlanMatrix *plan, const CPlanMatrix *source)
 {
-    for (QTreeWidgetItem *group : source->groupItems) {
-        CSaveOutputGroupItemData *record = source->groupData(group);
-        if (!group || !record)
-            continue;
-        auto *item = new QTreeWidgetItem(QStringList(group->text(0)));
-        auto *copy = new CSaveOutputGroupItemData();
-        copy->m_listPorts = record->m_listPorts;
-        copy->m_colorCur = record->m_colorCur;
-        copy->m_colorPre = record->m_colorPre;
-        copy->m_strName = record->m_strName;
-        plan->groupItems.append(item);
-        plan->setGroupData(item, copy);
-    }
+    for (QTreeWidgetItem *group : source->groupItems)
+        appendGroupCopy(plan, group, source->groupData(group));
 }
 
 void CTreeWidgetPlan::snapshotGroups(CPlanMatrix *plan)
 {
     if (!g_pSaveOutputGroup)
         return;
-    for (QTreeWidgetItem *group : g_pSaveOutputGroup->m_listItems) {
-        CSaveOutputGroupItemData *record = g_pSaveOutputGroup->groupData(group);
-        if (!group || !record)
-            continue;
-        auto *item = new QTreeWidgetItem(QStringList(group->text(0)));
-        auto *copy = new CSaveOutputGroupItemData();
-        copy->m_listPorts = record->m_listPorts;
-        copy->m_colorCur = record->m_colorCur;
-        copy->m_colorPre = record->m_colorPre;
-        copy->m_strName = record->m_strName;
-        plan->groupItems.append(item);
-        plan->setGroupData(item, copy);
-    }
+    for (QTreeWidgetItem *group : g_pSaveOutputGroup->m_listItems)
+        appendGroupCopy(plan, group, g_pSaveOutputGroup->groupData(group));
 }
 
 bool CTreeWidgetPlan::createMatrixPlan(const QString &name)
@@ -727,14 +724,7 @@ void CTreeWidgetPlan::mouseMoveEvent(QMouseEvent *event)
 QMimeData *CTreeWidgetPlan::mimeData(const QList<QTreeWidgetItem *> items) const
 {
     Q_UNUSED(items)
-    if (SignalServices::userLevel() < 2)
-        return nullptr;
-    QByteArray payload;
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    stream << (currentItem() ? currentItem()->text(0) : QString());
-    auto *data = new QMimeData();
-    data->setData(kMimeType, payload);
-    return data;
+    return PlanLabel::dragData(currentItem() ? currentItem()->text(0) : QString(), kMimeType);
 }
 
 void CTreeWidgetPlan::dragEnterEvent(QDragEnterEvent *event)

@@ -1,5 +1,10 @@
 #include "planlabel.h"
 
+#include "signalservices.h"
+
+#include <QDataStream>
+#include <QMimeData>
+
 namespace PlanLabel {
 
 QChar colon()
@@ -43,6 +48,18 @@ int number(const QString &label)
 bool fitsDevice(const QString &name)
 {
     return name.toUtf8().size() <= kMaxNameBytes;
+}
+
+QMimeData *dragData(const QString &label, const QString &mimeType)
+{
+    if (SignalServices::userLevel() < 2)
+        return nullptr;
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << label;
+    auto *data = new QMimeData();
+    data->setData(mimeType, payload);
+    return data;
 }
 
 } // namespace PlanLabel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QMimeData;
+
 // A plan item's label is the translated "预案%1：" prefix with the plan's
 // number, followed by the plan's name; the colon is the full-width U+FF1A.
 namespace PlanLabel {
@@ -22,5 +24,9 @@ int number(const QString &label);
 // The UTF-8 length limit of a plan name on the device.
 constexpr int kMaxNameBytes = 40;
 bool fitsDevice(const QString &name);
+// What a plan tree drags: the dragged label, under the tree's own type, so
+// a drop only reorders within the tree it came from. Null below level 2,
+// which may not reorder plans.
+QMimeData *dragData(const QString &label, const QString &mimeType);
 
 } // namespace PlanLabel
