@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// When a dialog's widgets are built.
+enum class FormTiming {
+    // In the constructor, as usual.
+    Now,
+    // When the dialog is first shown or one of its widgets is first touched.
+    // For dialogs the main window keeps from the start because they follow
+    // what the device reports while hidden: most runs never open them, and
+    // their widgets were most of the start-up time.
+    OnFirstUse,
+};
+
+// A dialog's designer form that can be built on first use. It stands where
+// the form pointer stood: `ui->table` builds the form first if it is not
+// built yet, so every path that touches a widget finds it there.
+//
+// The builder runs once and must begin with the form's setupUi. The form
+// counts as built from the moment the builder starts, so the builder may use
+// `ui->` itself; its fields are null until setupUi has set them.
+template <typename Form>
+class LazyForm
+{
+public:
+    LazyForm() = default;
+    LazyForm(const LazyForm &) = delete;
+    LazyForm &operator=(const LazyForm &) = delete;
+    // The widgets belong to the dialog; this holds only their pointers.
+    ~LazyForm() { delete m_form; }
+
+    // Sets how the form is built and builds it at once for FormTiming::Now.
+    void setBuilder(FormTiming timing, std::function<void(Form *)> build)
+    {
+        m_build = std::move(build);
+        if (timing == FormTiming::Now)
+            buildNow();
+    }
+
+    // Const, like the plain pointer it replaces: building the form on first
+    // use changes no state a caller can see.
+    void buildNow() const
+    {
+        if (m_form || !m_build)
+            return;
+        m_form = new Form(); // value-initialised: every widget pointer null
+        const std::function<void(Form *)> build = std::move(m_build);
+        m_build = nullptr;
+        build(m_form);
+    }
+
+    bool isBuilt() const { return m_form != nullptr; }
+
+    Form *operator->() const
+    {
+        buildNow();
+        return m_form;
+    }
+    Form *get() const
+    {
+        buildNow();
+        return m_form;
+    }
+
+private:
+    mutable Form *m_form = nullptr;
+    mutable std::function<void(Form *)> m_build;
+};
