@@ -10,6 +10,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kMaxScreens = 288;
@@ -19,14 +22,20 @@ const char kGreyButton[] = "color: rgb(98, 98, 98);";
 
 } // namespace
 
-CDlgSplice::CDlgSplice(QWidget *parent)
+CDlgSplice::CDlgSplice(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgSplice)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    ui->setupUi(this);
+    connect(this, &CDlgSplice::si_setRowColumn, this, &CDlgSplice::sl_setRowColumn);
+    connect(this, &CDlgSplice::si_setScreenMarginPix, this, &CDlgSplice::sl_setScreenMarginPix);
+    ui.setBuilder(timing, [this](Ui::CDlgSplice *form) { buildForm(form); });
+}
+
+void CDlgSplice::buildForm(Ui::CDlgSplice *form)
+{
+    form->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(1.0);
     m_rowSpins[0] = ui->spinPhyicalMonitor1_1;
@@ -51,13 +60,48 @@ CDlgSplice::CDlgSplice(QWidget *parent)
     m_notices[4] = ui->lblNotice_5;
     for (QPushButton *button : {ui->btnCloseDialog, ui->btnOK, ui->btnCancel})
         connect(button, &QPushButton::pressed, this, &CDlgSplice::button_pressed);
-    connect(this, &CDlgSplice::si_setRowColumn, this, &CDlgSplice::sl_setRowColumn);
-    connect(this, &CDlgSplice::si_setScreenMarginPix, this, &CDlgSplice::sl_setScreenMarginPix);
+
+    // What reached the dialog before its widgets existed, in the order it
+    // would have reached them.
+    if (m_bRetranslatePending)
+        retranslateTexts();
+    if (m_bStoredValuesPending)
+        showStoredValues(m_pendingRows, m_pendingColumns, m_pendingMargins);
+    if (!m_pendingPreviewChoice.isEmpty())
+        checkPreviewButton(std::exchange(m_pendingPreviewChoice, QString()));
 }
 
-CDlgSplice::~CDlgSplice()
+CDlgSplice::~CDlgSplice() = default;
+
+void CDlgSplice::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
+}
+
+QSpinBox *CDlgSplice::rowSpin(int index) const
+{
+    ui.buildNow();
+    return m_rowSpins[index];
+}
+
+QSpinBox *CDlgSplice::columnSpin(int index) const
+{
+    ui.buildNow();
+    return m_columnSpins[index];
+}
+
+QSpinBox *CDlgSplice::marginSpin(int index) const
+{
+    ui.buildNow();
+    return m_marginSpins[index];
+}
+
+QLabel *CDlgSplice::notice(int index) const
+{
+    ui.buildNow();
+    return m_notices[index];
 }
 
 void CDlgSplice::sl_setRowColumn(int index, int row, int column)
@@ -77,26 +121,48 @@ void CDlgSplice::sl_setScreenMarginPix(int index, int nPix)
 
 void CDlgSplice::loadControls()
 {
+    if (!ui.isBuilt()) {
+        // Counts inside the spin boxes' range and the 288-screen rule show
+        // as they are: the form takes them when it is built. A wall outside
+        // it needs the rule's notice and pause now, on the widgets.
+        bool fits = true;
+        for (int w = 0; w < 5; ++w)
+            fits = fits && rows[w] >= 1 && columns[w] >= 1 && rows[w] * columns[w] <= kMaxScreens;
+        if (fits) {
+            std::copy(rows, rows + 5, m_pendingRows);
+            std::copy(columns, columns + 5, m_pendingColumns);
+            std::copy(marginPix, marginPix + 5, m_pendingMargins);
+            m_bStoredValuesPending = true;
+            return;
+        }
+    }
+    showStoredValues(rows, columns, marginPix);
+}
+
+void CDlgSplice::showStoredValues(const int wallRows[5], const int wallColumns[5], const int margins[5])
+{
+    m_bStoredValuesPending = false;
     // Both counts of a wall go in before the rule looks at them: set one
     // after the other, a valid 24 x 12 wall shown after a 16-column one
     // would pass through 24 x 16 and be cut down.
     for (int w = 0; w < 5; ++w) {
         const QSignalBlocker blockRows(m_rowSpins[w]);
         const QSignalBlocker blockColumns(m_columnSpins[w]);
-        m_rowSpins[w]->setValue(rows[w]);
-        m_columnSpins[w]->setValue(columns[w]);
+        m_rowSpins[w]->setValue(wallRows[w]);
+        m_columnSpins[w]->setValue(wallColumns[w]);
     }
     for (int w = 0; w < 5; ++w)
         checkScreenCount(w);
     for (int w = 0; w < 5; ++w) {
         const QSignalBlocker block(m_marginSpins[w]);
-        m_marginSpins[w]->setValue(marginPix[w]);
+        m_marginSpins[w]->setValue(margins[w]);
     }
     takeShownValues();
 }
 
 int CDlgSplice::openForWall(int wall, const QStringList &wallNames)
 {
+    ui.buildNow();
     loadControls();
     for (int i = 0; i < 5 && i < wallNames.size(); ++i)
         ui->tabWidget->setTabText(i, wallNames.at(i));
@@ -273,6 +339,22 @@ void CDlgSplice::on_btnAdvancedOK_clicked()
 
 void CDlgSplice::setPreviewResolution(const QString &text)
 {
+    for (const char *resolution : {"1280*720", "800*600", "640*480", "352*288"}) {
+        if (text.contains(QLatin1String(resolution))) {
+            previewResolution = QLatin1String(resolution);
+            // Only the last answer's button counts; a form built later
+            // checks it then.
+            if (ui.isBuilt())
+                checkPreviewButton(previewResolution);
+            else
+                m_pendingPreviewChoice = previewResolution;
+            return;
+        }
+    }
+}
+
+void CDlgSplice::checkPreviewButton(const QString &resolution)
+{
     const struct
     {
         const char *resolution;
@@ -284,11 +366,8 @@ void CDlgSplice::setPreviewResolution(const QString &text)
         {"352*288", ui->rdo288},
     };
     for (const auto &choice : choices) {
-        if (text.contains(QLatin1String(choice.resolution))) {
+        if (resolution == QLatin1String(choice.resolution))
             choice.button->setChecked(true);
-            previewResolution = QLatin1String(choice.resolution);
-            return;
-        }
     }
 }
 
@@ -331,7 +410,13 @@ void CDlgSplice::retranslateTexts()
 
 void CDlgSplice::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateTexts();
+    // An unbuilt form is translated as it is built; its retranslation
+    // waits for it.
+    if (event->type() == QEvent::LanguageChange) {
+        if (ui.isBuilt())
+            retranslateTexts();
+        else
+            m_bRetranslatePending = true;
+    }
     QDialog::changeEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPoint>
@@ -34,8 +36,10 @@ public:
         std::function<void(const int margins[5])> setWallMargins;
     };
 
-    explicit CDlgSplice(QWidget *parent = nullptr);
+    explicit CDlgSplice(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgSplice() override;
+
+    void setVisible(bool visible) override;
 
     void setHooks(const Hooks &hooks) { m_hooks = hooks; }
     void setScreenGroupDialog(CDlgScreenGroupSetting *dialog) { m_pScreenGroups = dialog; }
@@ -62,10 +66,10 @@ public:
     // Waits the notice pause with events running, then empties the notices.
     void pauseAndClearNotices();
 
-    QSpinBox *rowSpin(int index) const { return m_rowSpins[index]; }
-    QSpinBox *columnSpin(int index) const { return m_columnSpins[index]; }
-    QSpinBox *marginSpin(int index) const { return m_marginSpins[index]; }
-    QLabel *notice(int index) const { return m_notices[index]; }
+    QSpinBox *rowSpin(int index) const;
+    QSpinBox *columnSpin(int index) const;
+    QSpinBox *marginSpin(int index) const;
+    QLabel *notice(int index) const;
 
 signals:
     void si_setRowColumn(int index, int row, int column);
@@ -114,8 +118,12 @@ private:
     void takeShownValues();
     void showAdvancedNotice(const QString &text);
     void retranslateTexts();
+    void buildForm(Ui::CDlgSplice *form);
+    // Puts the stored counts into the spin boxes, with the 288-screen rule.
+    void showStoredValues(const int wallRows[5], const int wallColumns[5], const int margins[5]);
+    void checkPreviewButton(const QString &resolution);
 
-    Ui::CDlgSplice *ui;
+    LazyForm<Ui::CDlgSplice> ui;
     Hooks m_hooks;
     CDlgScreenGroupSetting *m_pScreenGroups = nullptr;
     QSpinBox *m_rowSpins[5] = {};
@@ -126,6 +134,14 @@ private:
     int m_shownColumns[5] = {1, 1, 1, 1, 1};
     int m_shownMargins[5] = {0, 0, 0, 0, 0};
     bool m_bCheckingCount = false;
+    // What loadControls and the device's preview answer gave the form
+    // before it was built; buildForm shows them.
+    bool m_bStoredValuesPending = false;
+    int m_pendingRows[5] = {};
+    int m_pendingColumns[5] = {};
+    int m_pendingMargins[5] = {};
+    QString m_pendingPreviewChoice;
+    bool m_bRetranslatePending = false;
     QPoint m_lastScreenPos;
     bool m_bDragging = false;
 };

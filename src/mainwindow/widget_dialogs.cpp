@@ -50,7 +50,7 @@ void Widget::initDialogs()
 {
     m_pUpdateLog = new UserUpdateInfLogManager(this);
     m_pDlgCommunicate = new CDlgCommunicate(this);
-    m_pDlgSplice = new CDlgSplice(this);
+    m_pDlgSplice = new CDlgSplice(this, FormTiming::OnFirstUse);
     m_pDlgScreenGroupSetting = new CDlgScreenGroupSetting(this);
     m_pDlgScreenWallShowSetting = new CDlgScreenWallShowSetting(this);
     // Its wall buttons carry the names the user gave the walls here.

@@ -35,8 +35,11 @@ private slots:
     void previewResolutionIsSentAndReported();
     void previewAnswerChecksItsButton_data();
     void previewAnswerChecksItsButton();
+    void hiddenInputsReachAFormBuiltLater_data();
+    void hiddenInputsReachAFormBuiltLater();
 
 private:
+    void makeDialog(FormTiming timing);
     QByteArray sentBy(const std::function<void()> &action);
     int count(const QString &statement);
     void storeWalls();
@@ -60,7 +63,12 @@ void tst_SpliceDialog::init()
     m_layouts.clear();
     m_margins.clear();
     m_groups.reset(new CDlgScreenGroupSetting);
-    m_dialog.reset(new CDlgSplice);
+    makeDialog(FormTiming::Now);
+}
+
+void tst_SpliceDialog::makeDialog(FormTiming timing)
+{
+    m_dialog.reset(new CDlgSplice(nullptr, timing));
     m_dialog->noticePauseMs = 0;
     m_dialog->setScreenGroupDialog(m_groups.get());
     CDlgSplice::Hooks hooks;
@@ -367,6 +375,62 @@ void tst_SpliceDialog::previewAnswerChecksItsButton()
     m_dialog->setPreviewResolution(answer);
     QVERIFY(m_dialog->findChild<QRadioButton *>(checked)->isChecked());
     QCOMPARE(m_dialog->previewResolution, answer == "1024*768" ? QStringLiteral("800*600") : answer);
+}
+
+void tst_SpliceDialog::hiddenInputsReachAFormBuiltLater_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+// What the main window hands the hidden dialog (the project's walls and
+// margins, a grid and a margin the device reports, the preview card's
+// answer) shows the same whether the form was built then or at first show.
+void tst_SpliceDialog::hiddenInputsReachAFormBuiltLater()
+{
+    QFETCH(int, timing);
+    makeDialog(FormTiming(timing));
+    const bool lazy = FormTiming(timing) == FormTiming::OnFirstUse;
+    m_dialog->marginPix[2] = 7;
+    storeWalls();
+    emit m_dialog->si_setRowColumn(3, 2, 3);
+    emit m_dialog->si_setScreenMarginPix(5, 9);
+    m_dialog->setPreviewResolution(QStringLiteral("640*480"));
+    QCOMPARE(m_dialog->findChildren<QWidget *>().isEmpty(), lazy);
+    QCOMPARE(m_dialog->previewResolution, QStringLiteral("640*480"));
+
+    QCOMPARE(sentBy([this] { m_dialog->show(); }), QByteArray());
+    QVERIFY(!m_dialog->findChildren<QWidget *>().isEmpty());
+    const int rows[5] = {1, 2, 2, 1, 1};
+    const int margins[5] = {0, 0, 7, 0, 0};
+    for (int w = 0; w < 5; ++w) {
+        QCOMPARE(m_dialog->rowSpin(w)->value(), rows[w]);
+        QCOMPARE(m_dialog->columnSpin(w)->value(), rows[w]);
+        QCOMPARE(m_dialog->marginSpin(w)->value(), margins[w]);
+        QCOMPARE(m_dialog->notice(w)->text(), QString());
+    }
+    QVERIFY(m_dialog->findChild<QRadioButton *>("rdo480")->isChecked());
+    QVERIFY(!m_dialog->findChild<QRadioButton *>("rdo720")->isChecked());
+
+    // OK takes what the form shows and the margins as they stand.
+    m_dialog->columnSpin(1)->setValue(3);
+    QCOMPARE(sentBy([this] { m_dialog->findChild<QPushButton *>("btnOK")->click(); }),
+             QByteArray("<^MAP><^Pic_Sta>"));
+    QCOMPARE(m_layouts, (QList<QList<bool>>{{false, true, false, false, false}}));
+    QStringList stored;
+    {
+        CDataBaseProject project(currentProjectPath);
+        QVERIFY(project.execBound(QStringLiteral("select SP_Row, SP_Column, SP_MarginPix from CScreenParameters "
+                                                 "order by SP_ScreenWallNum")));
+        while (project.query->next())
+            stored << QStringLiteral("%1x%2+%3")
+                          .arg(project.query->value(0).toInt())
+                          .arg(project.query->value(1).toInt())
+                          .arg(project.query->value(2).toInt());
+        project.close();
+    }
+    QCOMPARE(stored, (QStringList{"1x1+0", "2x3+0", "2x2+7", "1x1+0", "1x1+9"}));
 }
 
 QTEST_MAIN(tst_SpliceDialog)
