@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 // Sizes in device pixels that a screen table holds until the device reports
@@ -36,16 +38,33 @@ const char kTabSheet[] = "QTabBar::tab { width: 130px; height: 30px; background:
 
 } // namespace
 
-CDlgSpliceSetResolution::CDlgSpliceSetResolution(QWidget *parent)
+CDlgSpliceSetResolution::CDlgSpliceSetResolution(QWidget *parent, FormTiming timing)
     : CDialog(parent)
     , standardResolutions(CustomTimings::sizeList())
-    , ui(new Ui::CDlgSpliceSetResolution)
 {
     for (int w = 0; w < 5; ++w) {
         columnWidths[w] = QVector<int>(kInitialSizeEntries, kDefaultColumnWidth);
         rowHeights[w] = QVector<int>(kInitialSizeEntries, kDefaultRowHeight);
     }
-    ui->setupUi(this);
+    for (QString &resolution : m_wallResolutions)
+        resolution = tr("1280*720");
+    loadResolutionList();
+
+    connect(this, &CDlgSpliceSetResolution::si_SetCurrentTableItemBackground, this,
+            &CDlgSpliceSetResolution::sl_SetCurrentTableItemBackground);
+    connect(this, &CDlgSpliceSetResolution::si_SetCurrentTableItemFinished, this,
+            &CDlgSpliceSetResolution::sl_SetCurrentTableItemFinished);
+    connect(SigManager::instance(), &SigManager::WallScreenLineAndRowChange, this,
+            &CDlgSpliceSetResolution::sl_WallScreenLineAndRowChange);
+    m_pUploadTimer = new QTimer(this);
+    m_pUploadTimer->setInterval(1000);
+    connect(m_pUploadTimer, &QTimer::timeout, this, &CDlgSpliceSetResolution::sl_uploadTick);
+    ui.setBuilder(timing, [this](Ui::CDlgSpliceSetResolution *form) { buildForm(form); });
+}
+
+void CDlgSpliceSetResolution::buildForm(Ui::CDlgSpliceSetResolution *form)
+{
+    form->setupUi(this);
     setTitleWidget(ui->frame, ui->win);
     m_wallTables[0] = ui->tblGroup1;
     m_wallTables[1] = ui->tblGroup2;
@@ -56,25 +75,27 @@ CDlgSpliceSetResolution::CDlgSpliceSetResolution(QWidget *parent)
         table->setStyleSheet(QLatin1String(kTableSheet));
     ui->tabWidget->tabBar()->setStyleSheet(QLatin1String(kTabSheet));
 
+    // The viewer and the custom resolution dialog are windows of their own
+    // that only the form's widgets lead to.
     m_pViewer = new CViewImgFullScreen(nullptr);
     m_pViewer->hide();
-    for (QString &resolution : m_wallResolutions)
-        resolution = tr("1280*720");
-
     m_pAddResolution = new CDlgAddResolutionSetting(nullptr);
     connect(this, &CDlgSpliceSetResolution::sendCurrentResolutionData, m_pAddResolution,
             &CDlgAddResolutionSetting::receiverCurrentResolutionData);
     connect(m_pAddResolution, &CDlgAddResolutionSetting::sendResolutionSettingData, this,
             &CDlgSpliceSetResolution::receiveResolutionSettingData);
-    loadResolutionList();
-
-    connect(this, &CDlgSpliceSetResolution::si_SetCurrentTableItemBackground, this,
-            &CDlgSpliceSetResolution::sl_SetCurrentTableItemBackground);
-    connect(this, &CDlgSpliceSetResolution::si_SetCurrentTableItemFinished, this,
-            &CDlgSpliceSetResolution::sl_SetCurrentTableItemFinished);
-    connect(SigManager::instance(), &SigManager::WallScreenLineAndRowChange, this,
-            &CDlgSpliceSetResolution::sl_WallScreenLineAndRowChange);
     connectActions();
+
+    // The input list the hooks gave and a language change that came while
+    // the form did not exist.
+    if (m_bInputsPending) {
+        m_bInputsPending = false;
+        fillInputs(std::exchange(m_pendingInputs, {}));
+    }
+    if (m_bRetitlePending) {
+        m_bRetitlePending = false;
+        ui->lblTitle->setText(tr("Basemap settings"));
+    }
 }
 
 CDlgSpliceSetResolution::~CDlgSpliceSetResolution()
@@ -82,7 +103,13 @@ CDlgSpliceSetResolution::~CDlgSpliceSetResolution()
     delete m_pViewer;
     // Top-level without a parent: nothing else would release it.
     delete m_pAddResolution;
-    delete ui;
+}
+
+void CDlgSpliceSetResolution::setVisible(bool visible)
+{
+    if (visible)
+        ui.buildNow();
+    CDialog::setVisible(visible);
 }
 
 void CDlgSpliceSetResolution::connectActions()
@@ -104,9 +131,8 @@ void CDlgSpliceSetResolution::connectActions()
         if (m_hooks.closeWallWindows)
             m_hooks.closeWallWindows(currentWallIndex + 1);
     });
-    m_pUploadTimer = new QTimer(this);
-    m_pUploadTimer->setInterval(1000);
-    connect(m_pUploadTimer, &QTimer::timeout, this, &CDlgSpliceSetResolution::sl_uploadTick);
+    // It selects the path's text when the field takes the focus; a form not
+    // yet built is never shown, so it starts with the form.
     m_focusAssistTimer.setInterval(20);
     connect(&m_focusAssistTimer, &QTimer::timeout, this, &CDlgSpliceSetResolution::sl_FocusAssistAllSelece);
     m_focusAssistTimer.start();
@@ -116,8 +142,15 @@ void CDlgSpliceSetResolution::connectActions()
 void CDlgSpliceSetResolution::setHooks(const Hooks &hooks)
 {
     m_hooks = hooks;
-    if (m_hooks.modelInputs)
+    if (!m_hooks.modelInputs)
+        return;
+    if (ui.isBuilt()) {
         fillInputs(m_hooks.modelInputs());
+    } else {
+        // The list as it stands now, shown when the form is built.
+        m_pendingInputs = m_hooks.modelInputs();
+        m_bInputsPending = true;
+    }
 }
 
 void CDlgSpliceSetResolution::setAllWallResolutions(const int widths[5], const int heights[5])
@@ -140,6 +173,7 @@ QString CDlgSpliceSetResolution::wallResolution(int index) const
 
 QTableWidget *CDlgSpliceSetResolution::wallTable(int index) const
 {
+    ui.buildNow();
     return index >= 0 && index <= 4 ? m_wallTables[index] : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "basemappathgrid.h"
 #include "cdialog.h"
+#include "lazyform.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -56,8 +57,10 @@ public:
         std::function<QLabel *()> mapSendTimeLabel;
     };
 
-    explicit CDlgSpliceSetResolution(QWidget *parent = nullptr);
+    explicit CDlgSpliceSetResolution(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgSpliceSetResolution() override;
+
+    void setVisible(bool visible) override;
 
     // Installs the hooks and fills the input list from the input-port model,
     // which the dialog cannot reach before.
@@ -185,6 +188,7 @@ private:
         bool sameCell(const MapReply &other) const { return wall == other.wall && cell == other.cell; }
     };
 
+    void buildForm(Ui::CDlgSpliceSetResolution *form);
     void connectActions();
     void rebuildTables();
     void retitleTabs();
@@ -209,7 +213,7 @@ private:
     void storeSnapInput();
     void setMapSendTimeText(const QString &text);
 
-    Ui::CDlgSpliceSetResolution *ui;
+    LazyForm<Ui::CDlgSpliceSetResolution> ui;
     Hooks m_hooks;
     QString m_wallResolutions[5];
     CDlgAddResolutionSetting *m_pAddResolution = nullptr;
@@ -222,4 +226,8 @@ private:
     double m_dPinchDistance = 0;
     bool m_bPointerOverTable = false;
     bool m_bShown = false;
+    // What reached the dialog before its form was built; buildForm applies it.
+    QList<QPair<QString, int>> m_pendingInputs;
+    bool m_bInputsPending = false;
+    bool m_bRetitlePending = false;
 };

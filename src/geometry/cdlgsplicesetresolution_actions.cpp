@@ -113,6 +113,7 @@ void CDlgSpliceSetResolution::sl_itemDoubleClicked(QTableWidgetItem *item)
         showNotice(tr("警告"), tr("Please select a port with a mapping!"));
         return;
     }
+    ui.buildNow();
     m_pViewer->showImage(piece);
     m_pViewer->show();
     const int input = ui->comboBox_inputArray->currentData().toInt();
@@ -135,6 +136,7 @@ void CDlgSpliceSetResolution::sl_itemDoubleClicked(QTableWidgetItem *item)
 void CDlgSpliceSetResolution::ONorOFF(bool on)
 {
     wallOn[currentWallIndex] = on;
+    ui.buildNow();
     clearTableSelection(m_wallTables[currentWallIndex]);
     ui->toolButton_off_on_2->setEnabled(on);
     ui->toolButton_off_on_2->setToggled(false);
@@ -207,6 +209,7 @@ void CDlgSpliceSetResolution::onSendImage(QString StrFileUrl)
     // nothing is sent and nothing is recorded.
     if (!deviceConnected() || !imageSocketReady())
         return;
+    ui.buildNow();
     const QTableWidgetItem *item = m_wallTables[currentWallIndex]->item(selectedRow, selectedColumn);
     if (!item || item->text().isEmpty()) {
         showNotice(tr("警告"), tr("请先映射端口"));
@@ -356,6 +359,7 @@ void CDlgSpliceSetResolution::wheelEvent(QWheelEvent *event)
 void CDlgSpliceSetResolution::zoomTable(bool grow)
 {
     const int w = qBound(0, currentWallIndex, 4);
+    ui.buildNow();
     QTableWidget *table = m_wallTables[w];
     const CBaseHost *host = CBaseHost::instance();
     const int rows = qMin(host->wallRows[w], table->rowCount());
@@ -374,6 +378,9 @@ void CDlgSpliceSetResolution::zoomTable(bool grow)
 
 bool CDlgSpliceSetResolution::cursorOverTable() const
 {
+    // Tables that do not exist yet are not on screen either.
+    if (!ui.isBuilt())
+        return false;
     const QPoint cursor = mapFromGlobal(QCursor::pos());
     for (const QTableWidget *table : m_wallTables) {
         if (table->isVisible() && QRect(table->mapTo(this, QPoint(0, 0)), table->size()).contains(cursor))
@@ -422,7 +429,11 @@ bool CDlgSpliceSetResolution::eventFilter(QObject *watched, QEvent *event)
 
 void CDlgSpliceSetResolution::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        ui->lblTitle->setText(tr("Basemap settings"));
+    if (event->type() == QEvent::LanguageChange) {
+        if (ui.isBuilt())
+            ui->lblTitle->setText(tr("Basemap settings"));
+        else
+            m_bRetitlePending = true;
+    }
     CDialog::changeEvent(event);
 }

@@ -121,6 +121,7 @@ void CDlgSpliceSetResolution::splitGlobalPicture(const QString &source)
 
 void CDlgSpliceSetResolution::sl_SetCurrentTableItemBackground(int iRow, int iCol, QString path)
 {
+    ui.buildNow();
     QTableWidget *table = m_wallTables[qBound(0, currentWallIndex, 4)];
     if (iRow < 0 || iRow >= table->rowCount() || iCol < 0 || iCol >= table->columnCount())
         return;
@@ -145,6 +146,7 @@ void CDlgSpliceSetResolution::globalImageModelSwithSlot(bool on)
 {
     globalMode = on;
     const int w = qBound(0, currentWallIndex, 4);
+    ui.buildNow();
     QTableWidget *table = m_wallTables[w];
     if (!on) {
         for (int r = 0; r < table->rowCount(); ++r) {

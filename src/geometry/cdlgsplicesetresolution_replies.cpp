@@ -145,6 +145,8 @@ void CDlgSpliceSetResolution::placeMappedCell(int wall, int cell, int port, bool
     const int columns = CBaseHost::instance()->wallColumns[wall - 1];
     if (columns < 1)
         return;
+    // The cell shows on the form: a form not built yet is built now.
+    ui.buildNow();
     QTableWidget *table = m_wallTables[wall - 1];
     const int row = (cell - 1) / columns;
     const int column = (cell - 1) % columns;

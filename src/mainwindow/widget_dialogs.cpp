@@ -113,7 +113,7 @@ void Widget::initDialogs()
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
-    m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
+    m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this, FormTiming::OnFirstUse);
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
     installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this);

@@ -69,9 +69,9 @@ public:
     }
 
     // A new dialog in the same folder (the settings file stays).
-    bool rebuildDialog()
+    bool rebuildDialog(FormTiming timing = FormTiming::Now)
     {
-        dialog.reset(new CDlgSpliceSetResolution);
+        dialog.reset(new CDlgSpliceSetResolution(nullptr, timing));
         CDlgSpliceSetResolution::Hooks hooks;
         hooks.wallName = [this](int wall) { return wallNames.value(wall - 1); };
         hooks.hasRight = [this](int right) { return rights.contains(right); };

@@ -58,6 +58,8 @@ private slots:
     void customResolutionIntake();
     void snapInputIsRemembered();
     void keysAndZoom();
+    void hiddenInputsReachAFormBuiltLater_data();
+    void hiddenInputsReachAFormBuiltLater();
 
 private:
     bool linkUp(bool withImagePort = true);
@@ -531,6 +533,54 @@ void tst_BackgroundPictureDialog::keysAndZoom()
     QTest::keyRelease(f->dialog.get(), Qt::Key_Control);
     wheel(120);
     QCOMPARE(table->columnWidth(1), 152);
+}
+
+void tst_BackgroundPictureDialog::hiddenInputsReachAFormBuiltLater_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+// What reaches the hidden dialog (the input list of its hooks, the device's
+// grids, sizes and picture switches, the walls' resolutions, a language
+// change) shows the same whether the form was built then or when the main
+// window first opens it; the build itself sends and stores nothing.
+void tst_BackgroundPictureDialog::hiddenInputsReachAFormBuiltLater()
+{
+    QFETCH(int, timing);
+    const bool lazy = FormTiming(timing) == FormTiming::OnFirstUse;
+    QVERIFY(linkUp());
+    f->folder->setConfig({{SettingsKeys::SnapInputCurrent, 1}, {SettingsKeys::ResolutionCurrent, "800*600:1920*1080"}});
+    QVERIFY(f->rebuildDialog(FormTiming(timing)));
+    const QByteArray hidden = sentBy([this] {
+        f->receive("<VIR1,2,2><VIR2,1,2><VIR5,1,1><SIZE1,4,2><PIC_OPEN2>");
+        const int widths[5] = {1920, 1280, 800, 1024, 640};
+        const int heights[5] = {1080, 720, 600, 768, 480};
+        f->dialog->setAllWallResolutions(widths, heights);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(f->dialog.get(), &languageChange);
+    });
+    QCOMPARE(hidden, QByteArray());
+    QCOMPARE(f->dialog->findChildren<QWidget *>().isEmpty(), lazy);
+    QCOMPARE(f->dialog->resolutionList, (QStringList{"800*600", "1920*1080"}));
+    QCOMPARE(f->dialog->wallResolution(1), QStringLiteral("1280*720"));
+    QCOMPARE(f->dialog->lcdSizes[0], QSize(4, 2));
+    QCOMPARE(f->dialog->columnWidths[1].size(), 3);
+
+    // The main window opens it on wall 2, which the device switched on.
+    f->state.setCurrentWall(2);
+    QCOMPARE(sentBy([this] { f->dialog->show(); }), QByteArray());
+    QCOMPARE(f->child<QLabel>("lblTitle")->text(), QStringLiteral("Basemap settings"));
+    auto *inputs = f->child<QComboBox>("comboBox_inputArray");
+    QCOMPARE(inputs->count(), 2);
+    QCOMPARE(inputs->currentText(), QStringLiteral("[2]PC"));
+    QCOMPARE(sentBy([this] { f->dialog->refreshAll(); }), QByteArray());
+    QCOMPARE(f->table(1)->columnCount(), 2);
+    QVERIFY(wallSwitch()->isToggled());
+    QCOMPARE(sentBy([this] { QTest::mouseClick(wallSwitch(), Qt::LeftButton); }), QByteArray("<#PIC_CLOSE2>"));
+    f->dialog->hide();
+    QCOMPARE(f->folder->config(SettingsKeys::SnapInputCurrent).toInt(), 1);
 }
 
 QTEST_MAIN(tst_BackgroundPictureDialog)
