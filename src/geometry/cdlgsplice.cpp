@@ -135,6 +135,7 @@ void CDlgSplice::loadControls()
             m_bStoredValuesPending = true;
             return;
         }
+        ui.buildNow();
     }
     showStoredValues(rows, columns, marginPix);
 }
@@ -205,6 +206,7 @@ void CDlgSplice::checkScreenCount(int w)
 
 void CDlgSplice::pauseAndClearNotices()
 {
+    ui.buildNow();
     CBaseHost::waitMs(noticePauseMs);
     for (QLabel *label : m_notices)
         label->clear();

@@ -37,6 +37,8 @@ private slots:
     void previewAnswerChecksItsButton();
     void hiddenInputsReachAFormBuiltLater_data();
     void hiddenInputsReachAFormBuiltLater();
+    void hiddenLoadOfTooLargeAWall_data();
+    void hiddenLoadOfTooLargeAWall();
 
 private:
     void makeDialog(FormTiming timing);
@@ -431,6 +433,31 @@ void tst_SpliceDialog::hiddenInputsReachAFormBuiltLater()
         project.close();
     }
     QCOMPARE(stored, (QStringList{"1x1+0", "2x3+0", "2x2+7", "1x1+0", "1x1+9"}));
+}
+
+void tst_SpliceDialog::hiddenLoadOfTooLargeAWall_data()
+{
+    hiddenInputsReachAFormBuiltLater_data();
+}
+
+// A stored wall above 288 screens is cut down as it is loaded, on a form
+// built for it if need be.
+void tst_SpliceDialog::hiddenLoadOfTooLargeAWall()
+{
+    QFETCH(int, timing);
+    makeDialog(FormTiming(timing));
+    m_dialog->rows[1] = 3;
+    m_dialog->columns[1] = 2;
+    m_dialog->loadControls();
+    m_dialog->rows[0] = 20;
+    m_dialog->columns[0] = 16;
+    m_dialog->loadControls();
+    QVERIFY(!m_dialog->findChildren<QWidget *>().isEmpty());
+    QCOMPARE(m_dialog->rowSpin(0)->value(), 18);
+    QCOMPARE(m_dialog->columnSpin(0)->value(), 16);
+    QCOMPARE(m_dialog->rowSpin(1)->value(), 3);
+    QCOMPARE(m_dialog->notice(0)->text(), QString());
+    QCOMPARE(m_dialog->rows[0], 20);
 }
 
 QTEST_MAIN(tst_SpliceDialog)
