@@ -60,6 +60,8 @@ private slots:
     void keysAndZoom();
     void hiddenInputsReachAFormBuiltLater_data();
     void hiddenInputsReachAFormBuiltLater();
+    void hiddenCellMapFillsTheTables_data();
+    void hiddenCellMapFillsTheTables();
 
 private:
     bool linkUp(bool withImagePort = true);
@@ -581,6 +583,26 @@ void tst_BackgroundPictureDialog::hiddenInputsReachAFormBuiltLater()
     QCOMPARE(sentBy([this] { QTest::mouseClick(wallSwitch(), Qt::LeftButton); }), QByteArray("<#PIC_CLOSE2>"));
     f->dialog->hide();
     QCOMPARE(f->folder->config(SettingsKeys::SnapInputCurrent).toInt(), 1);
+}
+
+void tst_BackgroundPictureDialog::hiddenCellMapFillsTheTables_data()
+{
+    hiddenInputsReachAFormBuiltLater_data();
+}
+
+// A cell map reply places its output on the tables as they stand, built for
+// it if need be, and the refresh before showing lays out every cell.
+void tst_BackgroundPictureDialog::hiddenCellMapFillsTheTables()
+{
+    QFETCH(int, timing);
+    QVERIFY(f->rebuildDialog(FormTiming(timing)));
+    f->receive("<VIR1,2,2><MAP1,1,7><MAP1,4,9>");
+    QCOMPARE(f->table(0)->rowCount(), 1);
+    QCOMPARE(f->table(0)->item(0, 0)->text(), QStringLiteral("Out7"));
+    f->state.setCurrentWall(1);
+    f->dialog->refreshAll();
+    QCOMPARE(f->table(0)->item(0, 0)->text(), QStringLiteral("Out7"));
+    QCOMPARE(f->table(0)->item(1, 1)->text(), QStringLiteral("Out9"));
 }
 
 QTEST_MAIN(tst_BackgroundPictureDialog)
