@@ -11,6 +11,9 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kTableRowHeight = 100;
@@ -31,19 +34,9 @@ const char *const kTabBarStyle = "QTabBar::tab:enabled { width: 130px; height: 3
 
 } // namespace
 
-CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
+CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent, FormTiming timing)
     : CDialog(parent)
-    , ui(new Ui::CDlgScreenGroupSetting)
 {
-    ui->setupUi(this);
-    setTitleWidget(ui->frame, ui->win);
-
-    ui->tabWidget->tabBar()->setStyleSheet(QLatin1String(kTabBarStyle));
-    ui->treeWidget->expandItem(ui->treeWidget->topLevelItem(0));
-    ui->treeWidget->setGroupDialog(this);
-    for (int index = 0; index < kGroupCount; ++index)
-        table(index)->setGroupDialog(this);
-
     connect(this, &CDlgScreenGroupSetting::si_setRowColumn, this, &CDlgScreenGroupSetting::sl_setRowColumn);
     connect(this, &CDlgScreenGroupSetting::si_setScreenMarginPix, this,
             &CDlgScreenGroupSetting::sl_setScreenMarginPix);
@@ -51,7 +44,35 @@ CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
     connect(this, &CDlgScreenGroupSetting::si_BtnReset_Clicked, this, &CDlgScreenGroupSetting::sl_BtnReset_Clicked);
 
     clearOutputMap();
+    ui.setBuilder(timing, [this](Ui::CDlgScreenGroupSetting *form) { buildForm(form); });
+}
+
+// May run in the middle of a reply's handler: it sends and stores nothing.
+// The combo boxes' fill reaches on_comboBox_Resolution_currentTextChanged,
+// which only refills the refresh box.
+void CDlgScreenGroupSetting::buildForm(Ui::CDlgScreenGroupSetting *form)
+{
+    form->setupUi(this);
+    setTitleWidget(form->frame, form->win);
+
+    ui->tabWidget->tabBar()->setStyleSheet(QLatin1String(kTabBarStyle));
+    ui->treeWidget->expandItem(ui->treeWidget->topLevelItem(0));
+    ui->treeWidget->setGroupDialog(this);
+    for (int index = 0; index < kGroupCount; ++index)
+        table(index)->setGroupDialog(this);
+
+    // The map kept so far moves into the tables, which hold it from now on.
+    for (int g = 0; g < kGroupCount; ++g) {
+        CTableWidgetScreenGroup *cells = table(g);
+        std::copy(std::begin(m_unbuiltCellPorts[g]), std::end(m_unbuiltCellPorts[g]), cells->cellOutputPorts);
+        cells->loadedOutputPorts = m_unbuiltLoadedPorts[g];
+        m_unbuiltLoadedPorts[g].clear();
+    }
     fillCombos();
+    if (m_marginHReported)
+        ui->lineEdit_Horizontal_spacing_X_2->setText(QString::number(groups[0].marginH));
+    if (m_marginVReported)
+        ui->lineEdit_Vertical_spacing_Y_2->setText(QString::number(groups[0].marginV));
 
     // Touch pinches and Ctrl + wheel over the tables size their cells.
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -60,9 +81,23 @@ CDlgScreenGroupSetting::CDlgScreenGroupSetting(QWidget *parent)
         table(index)->viewport()->installEventFilter(this);
 }
 
-CDlgScreenGroupSetting::~CDlgScreenGroupSetting()
+CDlgScreenGroupSetting::~CDlgScreenGroupSetting() = default;
+
+void CDlgScreenGroupSetting::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    CDialog::setVisible(visible);
+}
+
+int *CDlgScreenGroupSetting::cellPorts(int group)
+{
+    return ui.isBuilt() ? table(group)->cellOutputPorts : m_unbuiltCellPorts[group];
+}
+
+QList<int> &CDlgScreenGroupSetting::loadedPorts(int group)
+{
+    return ui.isBuilt() ? table(group)->loadedOutputPorts : m_unbuiltLoadedPorts[group];
 }
 
 int CDlgScreenGroupSetting::userLevel() const
@@ -213,6 +248,14 @@ void CDlgScreenGroupSetting::sl_setScreenMarginPix(int nScreenNum, int marginH, 
         group.marginH = marginH;
     if (marginV >= 0)
         group.marginV = marginV;
+    if (!ui.isBuilt()) {
+        // The fields show the first tab until the dialog is first shown.
+        if (nScreenNum == 0) {
+            m_marginHReported = m_marginHReported || marginH >= 0;
+            m_marginVReported = m_marginVReported || marginV >= 0;
+        }
+        return;
+    }
     if (nScreenNum != currentGroupIndex())
         return;
     if (marginH >= 0)
@@ -412,6 +455,9 @@ void CDlgScreenGroupSetting::rebuildOutputList()
 void CDlgScreenGroupSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // An unbuilt form gets these texts in the new language from setupUi.
+        if (!ui.isBuilt())
+            return;
         // The rest follows on the next showing (rebuildTables).
         ui->label->setText(tr("Screen mapping setting"));
         if (QTreeWidgetItem *root = ui->treeWidget->topLevelItem(0))

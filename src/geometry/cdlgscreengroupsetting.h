@@ -2,6 +2,7 @@
 
 #include "cdialog.h"
 #include "cscreengroupgrid.h"
+#include "lazyform.h"
 
 #include <QList>
 #include <QSize>
@@ -24,7 +25,9 @@ class CDlgScreenGroupSetting;
 // The screen mapping dialog: for each of the five walls (groups 0 to 4 here,
 // 1 to 5 on the wire) the physical panels, the virtual grid, and which output
 // port drives each panel. The main window builds it once, hidden, and keeps
-// it for the whole run.
+// it for the whole run. Everything it keeps while hidden (the group records,
+// the output map) lives outside its widgets, so the main window may have the
+// form built on first use.
 //
 // Of the whole model only the output map is stored in the project; the rest
 // comes from the device on each connection or refresh.
@@ -76,7 +79,7 @@ public:
         CScreenGroupGrid grid;    // kept at physical rows + 1 by physical columns + 1
     };
 
-    explicit CDlgScreenGroupSetting(QWidget *parent = nullptr);
+    explicit CDlgScreenGroupSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgScreenGroupSetting() override;
 
     void setHooks(const Hooks &hooks) { m_hooks = hooks; }
@@ -143,6 +146,9 @@ public:
     // One whole grid or screen-size reply ("<VIR", "<SIZE", "<SIZE_" forms,
     // ">" included), in reply order.
     void parseReply(const QString &reply);
+
+    // Showing builds the form first.
+    void setVisible(bool visible) override;
 
     // The cell last clicked in the current group.
     int selectedRow() const { return m_selectedRow; }
@@ -213,6 +219,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void buildForm(Ui::CDlgScreenGroupSetting *form);
+    // A group's output map: the cell table's once the form is built, until
+    // then the dialog's own copy, which buildForm hands to the tables.
+    int *cellPorts(int group);
+    QList<int> &loadedPorts(int group);
+
     // Whether a handler that changes the layout, the map or the device's
     // settings may act: a link, and a user of level 2 or above.
     bool mayChangeDevice() const;
@@ -249,8 +261,14 @@ private:
     void stepTableCells(bool grow);
     void pinch(QTouchEvent *event);
 
-    Ui::CDlgScreenGroupSetting *ui;
+    LazyForm<Ui::CDlgScreenGroupSetting> ui;
     Hooks m_hooks;
+    int m_unbuiltCellPorts[kGroupCount][kCellsPerGroup] = {};
+    QList<int> m_unbuiltLoadedPorts[kGroupCount];
+    // The first tab's spacing fields were set from a report before the form
+    // existed: buildForm shows them as the report would have.
+    bool m_marginHReported = false;
+    bool m_marginVReported = false;
     bool m_outputUsed[kMaxOutput + 1] = {};
     int m_selectedRow = 0;
     int m_selectedColumn = 0;

@@ -18,7 +18,7 @@
 void CDlgScreenGroupSetting::clearOutputMap()
 {
     for (int g = 0; g < kGroupCount; ++g) {
-        int *ports = table(g)->cellOutputPorts;
+        int *ports = cellPorts(g);
         std::fill(ports, ports + kCellsPerGroup, 0);
     }
     std::fill(std::begin(m_outputUsed), std::end(m_outputUsed), false);
@@ -43,7 +43,8 @@ bool CDlgScreenGroupSetting::loadOutputMap()
             qWarning() << "CDlgScreenGroupSetting: reading the output map of group" << g << "failed";
             return false;
         }
-        CTableWidgetScreenGroup *cells = table(g);
+        int *ports = cellPorts(g);
+        QList<int> &loaded = loadedPorts(g);
         while (project.query->next()) {
             const int index = project.query->value(0).toInt();
             const int output = project.query->value(1).toInt();
@@ -52,11 +53,11 @@ bool CDlgScreenGroupSetting::loadOutputMap()
             if (index < 0 || index >= kCellsPerGroup || output < 0 || output > kMaxOutput)
                 continue;
             ++rowsRead;
-            cells->cellOutputPorts[index] = output;
+            ports[index] = output;
             if (output != 0) {
                 setOutputUsed(output, true);
-                if (!cells->loadedOutputPorts.contains(output))
-                    cells->loadedOutputPorts.append(output);
+                if (!loaded.contains(output))
+                    loaded.append(output);
             }
         }
     }
@@ -111,10 +112,10 @@ void CDlgScreenGroupSetting::sl_setOutputNumber(int nScreenNum, int nIndex, int 
     if (isOutputUsed(nOutputNumber))
         return;
     setOutputUsed(nOutputNumber, true);
-    CTableWidgetScreenGroup *cells = table(nScreenNum - 1);
-    cells->cellOutputPorts[nIndex - 1] = nOutputNumber;
-    if (!cells->loadedOutputPorts.contains(nOutputNumber))
-        cells->loadedOutputPorts.append(nOutputNumber);
+    cellPorts(nScreenNum - 1)[nIndex - 1] = nOutputNumber;
+    QList<int> &loaded = loadedPorts(nScreenNum - 1);
+    if (!loaded.contains(nOutputNumber))
+        loaded.append(nOutputNumber);
 }
 
 void CDlgScreenGroupSetting::sl_BtnReset_Clicked()
@@ -122,12 +123,13 @@ void CDlgScreenGroupSetting::sl_BtnReset_Clicked()
     for (int g = 0; g < kGroupCount; ++g) {
         const int oldCount = std::min(groups[g].previousRows * groups[g].previousColumns, kCellsPerGroup);
         const int newCount = std::max(rows[g] * columns[g], 0);
-        CTableWidgetScreenGroup *cells = table(g);
+        int *ports = cellPorts(g);
+        QList<int> &loaded = loadedPorts(g);
         for (int k = newCount; k < oldCount; ++k) {
-            const int output = cells->cellOutputPorts[k];
-            cells->cellOutputPorts[k] = 0;
+            const int output = ports[k];
+            ports[k] = 0;
             setOutputUsed(output, false);
-            cells->loadedOutputPorts.removeAll(output);
+            loaded.removeAll(output);
         }
     }
 }

@@ -51,7 +51,9 @@ void Widget::initDialogs()
     m_pUpdateLog = new UserUpdateInfLogManager(this);
     m_pDlgCommunicate = new CDlgCommunicate(this);
     m_pDlgSplice = new CDlgSplice(this, FormTiming::OnFirstUse);
-    m_pDlgScreenGroupSetting = new CDlgScreenGroupSetting(this);
+    // It follows the device's map and grids while hidden; its widgets wait
+    // for its first showing.
+    m_pDlgScreenGroupSetting = new CDlgScreenGroupSetting(this, FormTiming::OnFirstUse);
     m_pDlgScreenWallShowSetting = new CDlgScreenWallShowSetting(this);
     // Its wall buttons carry the names the user gave the walls here.
     m_pDlgScreenWallShowSetting->setWallNameSource([this](int wall) { return getScreenWallName(wall); });
@@ -92,7 +94,7 @@ void Widget::initDialogs()
     // The channel, external matrix, programmable button, user, password,
     // matrix plan mode and global group dialogs come when first asked for
     // (the getters below): they listen to nothing while hidden.
-    m_pDlgPoll = new CDlgPoll(this);
+    m_pDlgPoll = new CDlgPoll(this, CDlgPoll::kSecondMs, CDlgPoll::kSlideIdleMs, FormTiming::OnFirstUse);
 
     m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
     // The IP card's sources are named and addressed in central control's

@@ -36,17 +36,25 @@ void showNotice(QWidget *parent, const QString &title, const QString &text)
 
 } // namespace
 
-CDlgPoll::CDlgPoll(QWidget *parent, int secondMs, int slideIdleMs)
+CDlgPoll::CDlgPoll(QWidget *parent, int secondMs, int slideIdleMs, FormTiming timing)
     : CDialog(parent)
-    , ui(new Ui::CDlgPoll)
 {
-    ui->setupUi(this);
-    setTitleWidget(ui->frame, ui->win);
-    setFocusPolicy(Qt::NoFocus);
-
     m_pTour = new SinglePlanLoopHelper(nullptr, secondMs, slideIdleMs);
     m_pStore = new CPlanScheduleStore();
     m_pSchedules = new MultiPlanLoopHelper();
+
+    connect(this, &CDlgPoll::si_sliderRegularRoundTour, this, &CDlgPoll::sl_sliderRegularRoundTour);
+    connect(m_pTour, &SinglePlanLoopHelper::si_trigger_poll, this, &CDlgPoll::onTourStateChanged);
+    connect(m_pTour, &SinglePlanLoopHelper::si_update_notice, this, &CDlgPoll::highlightTourPlan);
+
+    ui.setBuilder(timing, [this](Ui::CDlgPoll *form) { buildForm(form); });
+}
+
+void CDlgPoll::buildForm(Ui::CDlgPoll *form)
+{
+    form->setupUi(this);
+    setTitleWidget(form->frame, form->win);
+    setFocusPolicy(Qt::NoFocus);
 
     ui->tblPoll->installEventFilter(this);
     // The form's "Status" and "Planing Delay Time(S)" do not fit their
@@ -75,14 +83,16 @@ CDlgPoll::CDlgPoll(QWidget *parent, int secondMs, int slideIdleMs)
     connect(ui->tbw_schedule, &QTableWidget::clicked, this, &CDlgPoll::toggleScheduleRow);
     connect(ui->btn_check_all, &QPushButton::clicked, this, &CDlgPoll::toggleAllSchedules);
     connect(ui->btn_check_sel, &QPushButton::clicked, this, &CDlgPoll::toggleSelectedSchedules);
-    connect(this, &CDlgPoll::si_sliderRegularRoundTour, this, &CDlgPoll::sl_sliderRegularRoundTour);
-    connect(m_pTour, &SinglePlanLoopHelper::si_trigger_poll, this, &CDlgPoll::onTourStateChanged);
-    connect(m_pTour, &SinglePlanLoopHelper::si_update_notice, this, &CDlgPoll::highlightTourPlan);
 
     // Timed schedules do not run: their section stays hidden and disabled.
     ui->gb_multi->setEnabled(false);
     ui->gb_multi->hide();
     resize(width(), height() - ui->gb_multi->height() - 10);
+
+    if (m_bUnbuiltLanguageChange)
+        retranslate();
+    if (m_unbuiltTourState)
+        onTourStateChanged(*m_unbuiltTourState);
 }
 
 CDlgPoll::~CDlgPoll()
@@ -90,7 +100,13 @@ CDlgPoll::~CDlgPoll()
     delete m_pTour;
     delete m_pSchedules;
     delete m_pStore;
-    delete ui;
+}
+
+void CDlgPoll::setVisible(bool visible)
+{
+    if (visible)
+        ui.buildNow();
+    CDialog::setVisible(visible);
 }
 
 bool CDlgPoll::isTourRunning() const
@@ -302,6 +318,12 @@ void CDlgPoll::on_m_pBtnBeginOrStop_clicked()
 
 void CDlgPoll::onTourStateChanged(bool on)
 {
+    // Every stop reports here, also from the plan trees while the dialog
+    // was never opened: the last state waits for the form.
+    if (!ui.isBuilt()) {
+        m_unbuiltTourState = on;
+        return;
+    }
     for (QTableWidget *table : {ui->tblPoll, ui->tbw_schedule}) {
         table->clearSelection();
         table->setCurrentItem(nullptr);
@@ -327,6 +349,12 @@ void CDlgPoll::selectRow(QTableWidget *table, const QString &label)
 
 void CDlgPoll::highlightTourPlan(const QString &label)
 {
+    // Tour rows are recorded only by the start button, so before the form
+    // exists there is no row to select.
+    if (!ui.isBuilt()) {
+        m_strCurrentLabel.clear();
+        return;
+    }
     selectRow(ui->tblPoll, label);
 }
 
@@ -364,7 +392,7 @@ void CDlgPoll::keyPressEvent(QKeyEvent *event)
 
 bool CDlgPoll::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->tblPoll && event->type() == QEvent::KeyPress && m_pTour->isRunning()) {
+    if (ui.isBuilt() && watched == ui->tblPoll && event->type() == QEvent::KeyPress && m_pTour->isRunning()) {
         if (const int message = slideMessage(static_cast<QKeyEvent *>(event)->key()))
             emit si_sliderRegularRoundTour(message);
         return true;
@@ -390,8 +418,12 @@ void CDlgPoll::closeEvent(QCloseEvent *event)
 
 void CDlgPoll::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        if (ui.isBuilt())
+            retranslate();
+        else
+            m_bUnbuiltLanguageChange = true;
+    }
     CDialog::changeEvent(event);
 }
 

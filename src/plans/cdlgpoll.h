@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdialog.h"
+#include "lazyform.h"
 #include "planschedule.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CPlanScheduleStore;
 class MultiPlanLoopHelper;
@@ -31,14 +34,21 @@ class CDlgPoll;
 // and starts or stops the tour, timed or as a slideshow. One instance lives
 // for the whole run; closing only hides it and the tour goes on. Its
 // isTourRunning is the one answer to whether plans may change. The timed
-// schedule section is built but hidden, and its store stays closed.
+// schedule section is built but hidden, and its store stays closed. The tour
+// and its state live outside the widgets, so the form may be built on first
+// use.
 class CDlgPoll : public CDialog
 {
     Q_OBJECT
 
 public:
+    // The tour's timers at their real length.
+    static constexpr int kSecondMs = 1000;
+    static constexpr int kSlideIdleMs = 60000;
+
     // `secondMs` and `slideIdleMs` scale the tour's timers (tests only).
-    explicit CDlgPoll(QWidget *parent = nullptr, int secondMs = 1000, int slideIdleMs = 60000);
+    explicit CDlgPoll(QWidget *parent = nullptr, int secondMs = kSecondMs, int slideIdleMs = kSlideIdleMs,
+                      FormTiming timing = FormTiming::Now);
     ~CDlgPoll() override;
 
     // The tour runner or the schedule runner runs.
@@ -60,7 +70,9 @@ public:
     // The labels of the tour table, in row order.
     QStringList plans() const;
 
-    Ui::CDlgPoll *ui = nullptr;
+    LazyForm<Ui::CDlgPoll> ui;
+    // Showing builds the form first.
+    void setVisible(bool visible) override;
     SinglePlanLoopHelper *tourRunner() const { return m_pTour; }
     MultiPlanLoopHelper *scheduleRunner() const { return m_pSchedules; }
 
@@ -114,6 +126,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildForm(Ui::CDlgPoll *form);
+
     struct SavedRow
     {
         QString label;
@@ -143,4 +157,8 @@ private:
     QString m_strCurrentLabel;
     // Set while the close button closes the dialog: only that close counts.
     bool m_bClosing = false;
+    // What reached the widgets' display before they existed: buildForm
+    // shows the last tour state and the language change.
+    std::optional<bool> m_unbuiltTourState;
+    bool m_bUnbuiltLanguageChange = false;
 };

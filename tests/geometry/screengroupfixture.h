@@ -35,7 +35,7 @@ public:
 
     ~ScreenGroupFixture() { tearDown(); }
 
-    bool build(bool linked = true)
+    bool build(bool linked = true, FormTiming timing = FormTiming::Now)
     {
         tearDown();
         if (!wire.prepareFolder())
@@ -46,7 +46,7 @@ public:
             wire.host->connected = true;
         }
         wire.state.spliceCardPresent = true;
-        dialog.reset(new CDlgScreenGroupSetting);
+        dialog.reset(new CDlgScreenGroupSetting(nullptr, timing));
         CDlgScreenGroupSetting::Hooks hooks;
         hooks.userLevel = [this] { return level; };
         hooks.hasRight = [this](int right) { return rights.contains(right); };

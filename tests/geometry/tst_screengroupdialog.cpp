@@ -4,6 +4,7 @@
 // user below level 2 can no longer do.
 
 #include "apppaths.h"
+#include "cdatabaseproject.h"
 #include "devicedbfixture.h"
 #include "screengroupfixture.h"
 #include "walldisplaystate.h"
@@ -59,6 +60,7 @@ Handler choose(const char *box, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(Handler)
+Q_DECLARE_METATYPE(FormTiming)
 
 class TestScreenGroupDialog : public QObject
 {
@@ -606,6 +608,79 @@ private slots:
         dialog()->parseReply(QStringLiteral("<SIZE_Y2,100,200,300,400>"));
         QCOMPARE(dialog()->groups[1].grid.size(1, 0).height(), 200);
         QCOMPARE(dialog()->groups[1].totalHeight, 300);
+    }
+
+    // The main window builds the form on first use. What reaches the hidden
+    // dialog before (the project's map, the device's grid, size, spacing and
+    // map reports, the splice dialog's grid change, a language change) must
+    // leave it as a dialog built at once would be: the same fields, tables,
+    // bytes on the wire and stored map; and the build itself sends nothing.
+    void hiddenInputsBeforeTheFormIsBuilt_data()
+    {
+        QTest::addColumn<FormTiming>("timing");
+        QTest::newRow("built at once") << FormTiming::Now;
+        QTest::newRow("built on first use") << FormTiming::OnFirstUse;
+    }
+    void hiddenInputsBeforeTheFormIsBuilt()
+    {
+        QFETCH(FormTiming, timing);
+        QVERIFY(fixture.build(true, timing));
+        {
+            CDataBaseProject project(currentProjectPath);
+            project.close();
+        }
+        QVERIFY(testdb::exec(currentProjectPath,
+                             {"INSERT INTO CScreenGroupSetting(SGS_ScreenID,SGS_Index,SGS_OutputNumber) VALUES(0,2,9)",
+                              "INSERT INTO CScreenGroupSetting(SGS_ScreenID,SGS_Index,SGS_OutputNumber) VALUES(0,5,11)",
+                              "INSERT INTO CScreenGroupSetting(SGS_ScreenID,SGS_Index,SGS_OutputNumber) VALUES(1,0,5)"}));
+
+        const QByteArray hidden = fixture.sent([this] {
+            QVERIFY(dialog()->loadOutputMap());
+            for (const char *reply : {"<VIR1,2,3>", "<SIZE_X1,1920,1280,1920>", "<VIR2,1,2>", "<SIZE2,1280,720>"})
+                dialog()->parseReply(QLatin1String(reply));
+            emit dialog()->si_setRowColumn(0, 2, 2);
+            emit dialog()->si_setScreenMarginPix(0, 12, 8);
+            emit dialog()->si_setScreenMarginPix(1, 4, -1);
+            emit dialog()->si_setOutputNumber(1, 2, 17);
+            emit dialog()->si_setOutputNumber(2, 2, 9); // 9 drives a cell already
+            // The splice dialog shrinks wall 1 to 1 x 2: cells 3 and 4 go.
+            dialog()->saveVirtualLayout();
+            dialog()->rows[0] = 1;
+            dialog()->columns[0] = 2;
+            emit dialog()->si_BtnReset_Clicked();
+            QEvent languageChange(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(dialog(), &languageChange);
+        });
+        QCOMPARE(hidden, QByteArray());
+        if (timing == FormTiming::OnFirstUse)
+            QVERIFY(dialog()->findChildren<QWidget *>().isEmpty());
+
+        QCOMPARE(fixture.sent([this] {
+            dialog()->show();
+            QApplication::processEvents();
+        }),
+                 QByteArray());
+        QCOMPARE(child<QLineEdit>("lineEdit_Horizontal_spacing_X_2")->text(), QStringLiteral("12"));
+        QCOMPARE(child<QLineEdit>("lineEdit_Vertical_spacing_Y_2")->text(), QStringLiteral("8"));
+        QCOMPARE(child<QComboBox>("comboBox_Resolution")->count(), 18);
+        QCOMPARE(child<QComboBox>("comboBox_Refresh")->currentText(), QStringLiteral("60HZ"));
+        QCOMPARE(mappedCells(0), (QList<int>{2, 6}));
+        QCOMPARE(dialog()->table(0)->cellOutputPorts[1], 17);
+        QCOMPARE(dialog()->table(0)->loadedOutputPorts, (QList<int>{11, 17}));
+        QCOMPARE(dialog()->table(1)->loadedOutputPorts, QList<int>{5});
+        for (int port : {5, 11, 17})
+            QVERIFY(dialog()->isOutputUsed(port));
+        QVERIFY(!dialog()->isOutputUsed(9));
+
+        // Opened as the main window opens it, then the map saved.
+        QCOMPARE(fixture.sent([this] { open(1); }), QByteArray("<^LoadFPGA21><^LoadFPGA22>"));
+        QCOMPARE(fixture.cellTexts(0), (QStringList{"", "Out17", "", "", "", "Out11"}));
+        QCOMPARE(fixture.cellTexts(1), (QStringList{"Out5", ""}));
+        QCOMPARE(child<QLineEdit>("lineEdit_X_Physics")->text(), QStringLiteral("3"));
+        QCOMPARE(child<QLineEdit>("lineEdit_X_Logic")->text(), QStringLiteral("2"));
+        QVERIFY(dialog()->saveOutputMap());
+        QCOMPARE(testdb::rows(currentProjectPath, kStoredMap),
+                 (QStringList{"0|0|0", "0|1|17", "0|2|0", "0|3|0", "0|4|0", "0|5|11", "1|0|5", "1|1|0"}));
     }
 };
 

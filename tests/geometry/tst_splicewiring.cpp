@@ -164,6 +164,9 @@ private slots:
                 names << tabs->tabText(i);
             shown->findChild<QPushButton *>("btnCancel")->click();
         });
+        // The window builds the hidden dialog's widgets on first use; the
+        // button is reached here without opening the dialog.
+        QVERIFY(groups->outputChannelList());
         groups->findChild<QPushButton *>("pushButton_SpliceSetting")->click();
         QStringList expected;
         for (int wall = 1; wall <= 5; ++wall)

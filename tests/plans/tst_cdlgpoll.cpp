@@ -38,6 +38,8 @@ void seed(int number, const QString &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(FormTiming)
+
 class TestCDlgPoll : public QObject
 {
     Q_OBJECT
@@ -286,6 +288,54 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(dialog->isTourRunning()); // hidden, running on
         dialog->stopTours();
+    }
+
+    // The main window builds the form on first use. Before it is opened the
+    // dialog hears of plan changes and kind changes (each stops the tour),
+    // a language change and a tour started through its runner; once shown it
+    // must look as a dialog built at once would, and the build sends nothing.
+    void hiddenInputsBeforeTheFormIsBuilt_data()
+    {
+        QTest::addColumn<FormTiming>("timing");
+        QTest::newRow("built at once") << FormTiming::Now;
+        QTest::newRow("built on first use") << FormTiming::OnFirstUse;
+    }
+    void hiddenInputsBeforeTheFormIsBuilt()
+    {
+        QFETCH(FormTiming, timing);
+        dialog = std::make_unique<CDlgPoll>(nullptr, kSecondMs, 300, timing);
+        const CDlgPoll reference;
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/chinese"));
+
+        emit dialog->si_AddTabWidgetRow(QStringLiteral("预案4：D"));
+        dialog->setPlanKind(0);
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        dialog->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, false, 0, false);
+        QCOMPARE(wire.settle(8), QByteArray("Recall1."));
+        wire.startFresh();
+        if (timing == FormTiming::OnFirstUse)
+            QVERIFY(dialog->findChildren<QWidget *>().isEmpty());
+
+        dialog->show();
+        QCOMPARE(wire.settleQuiet(), QByteArray());
+        QCOMPARE(dialog->size(), reference.size());
+        QCOMPARE(dialog->titleText(),
+                 QStringLiteral(" - ") + QCoreApplication::translate("CDlgPoll", "Poll Setting"));
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("停止"));
+        QCOMPARE(dialog->ui->tblPoll->horizontalHeaderItem(1)->text(), QCoreApplication::translate("CDlgPoll", "Name"));
+        QVERIFY(!dialog->ui->tblPoll->isEnabled());
+        QVERIFY(!dialog->ui->m_pChkBxSlide->isEnabled());
+        QVERIFY(dialog->ui->gb_multi->isHidden());
+        QVERIFY(!dialog->ui->gb_multi->isEnabled());
+
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(!dialog->isTourRunning());
+        QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("开始"));
+        QVERIFY(dialog->ui->tblPoll->isEnabled());
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 };
 
