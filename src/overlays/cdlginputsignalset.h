@@ -3,6 +3,7 @@
 #include "lazyform.h"
 
 #include <QDialog>
+#include <QPair>
 #include <QPoint>
 #include <QVector>
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QMetaObject>
 #include <QPoint>
 #include <QString>
-
-#include "lazyform.h"
 
 #include <functional>
 
