@@ -109,19 +109,18 @@ int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite)
         qInfo() << "load translation" << resource;
     };
 
-    int language = settings->value(SettingsKeys::Language, 1).toInt() != 0 ? 1 : 0;
-    load(language);
-
+    // Decided first and loaded once: a translation is a few million
+    // instructions to read.
+    int language = 1;
     if (settings->value(SettingsKeys::FirstBoot, 1).toBool()) {
         const int id = Platform::systemLanguageId();
         language = (id == 1028 || id == 2052 || id == 3076) ? 0 : 1;
-        load(language);
         if (mayWrite)
             settings->setValue(SettingsKeys::FirstBoot, 0);
     } else {
         language = settings->value(SettingsKeys::Language, 1).toInt() != 0 ? 1 : 0;
-        load(language);
     }
+    load(language);
     return language;
 }
 
