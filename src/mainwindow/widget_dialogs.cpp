@@ -111,17 +111,17 @@ void Widget::initDialogs()
         url = editor.m_strCmd;
         return true;
     });
-    m_pDlgIPSetting = new CDlgIPSetting(this);
+    m_pDlgIPSetting = new CDlgIPSetting(this, FormTiming::OnFirstUse);
     m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this, FormTiming::OnFirstUse);
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
     installSpliceResolutionHooks();
-    m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
+    m_pDlgInputSignalSet = new CDlgInputSignalSet(this, FormTiming::OnFirstUse);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
-    m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
+    m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     // One central-control dialog, built after the others; the project save

@@ -23,17 +23,12 @@ bool isColorComponent(int value)
 
 } // namespace
 
-CDlgInputSignalSet::CDlgInputSignalSet(QWidget *parent)
+CDlgInputSignalSet::CDlgInputSignalSet(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgInputSignalSet)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->setupUi(this);
-    setWindowOpacity(1.0);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setPreviewColor(0, 0, 0);
 
     // The reply side emits these from the analysis side's hand-off; the
     // slots always run in this dialog's (the GUI) thread.
@@ -41,13 +36,48 @@ CDlgInputSignalSet::CDlgInputSignalSet(QWidget *parent)
     connect(this, &CDlgInputSignalSet::si_InitPosition, this, &CDlgInputSignalSet::sl_InitPosition);
     connect(this, &CDlgInputSignalSet::si_InitSize, this, &CDlgInputSignalSet::sl_InitSize);
     connect(this, &CDlgInputSignalSet::si_InitIsShow, this, &CDlgInputSignalSet::sl_InitIsShow);
-    connect(ui->m_pBtnShow, QOverload<bool>::of(&CBtnSlideSwitch::clicked), this,
-            &CDlgInputSignalSet::sl_BtnSlideSwitchClicked);
+
+    ui.setBuilder(timing, [this](Ui::CDlgInputSignalSet *form) { buildForm(form); });
 }
 
-CDlgInputSignalSet::~CDlgInputSignalSet()
+void CDlgInputSignalSet::buildForm(Ui::CDlgInputSignalSet *form)
 {
-    delete ui;
+    form->setupUi(this);
+    setWindowOpacity(1.0);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setPreviewColor(0, 0, 0);
+    connect(ui->m_pBtnShow, QOverload<bool>::of(&CBtnSlideSwitch::clicked), this,
+            &CDlgInputSignalSet::sl_BtnSlideSwitchClicked);
+    // The boxes take the answers in the order they came, with the slider
+    // and preview connections of the form in place.
+    const QVector<QPair<SpinBoxField, int>> pending = std::move(m_pendingValues);
+    m_pendingValues.clear();
+    for (const auto &value : pending)
+        (form->*value.first)->setValue(value.second);
+}
+
+CDlgInputSignalSet::~CDlgInputSignalSet() = default;
+
+void CDlgInputSignalSet::setVisible(bool visible)
+{
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
+}
+
+void CDlgInputSignalSet::setSpinBox(SpinBoxField box, int value)
+{
+    if (ui.isBuilt()) {
+        (ui.get()->*box)->setValue(value);
+        return;
+    }
+    for (auto &pending : m_pendingValues) {
+        if (pending.first == box) {
+            pending.second = value;
+            return;
+        }
+    }
+    m_pendingValues.append({box, value});
 }
 
 void CDlgInputSignalSet::setPreviewColor(int red, int green, int blue)
@@ -61,9 +91,9 @@ void CDlgInputSignalSet::sl_InitRGB(int nR, int nG, int nB)
 {
     if (!isColorComponent(nR) || !isColorComponent(nG) || !isColorComponent(nB))
         return;
-    ui->spinBoxR->setValue(nR);
-    ui->spinBoxG->setValue(nG);
-    ui->spinBoxB->setValue(nB);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxR, nR);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxG, nG);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxB, nB);
 }
 
 void CDlgInputSignalSet::sl_InitPosition(int nX, int nY)
@@ -72,8 +102,8 @@ void CDlgInputSignalSet::sl_InitPosition(int nX, int nY)
     // a position answer of the box.
     if (nX < 16 || nX > 256 || nY < 16 || nY > 256)
         return;
-    ui->spinBoxX->setValue(nX);
-    ui->spinBoxY->setValue(nY);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxX, nX);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxY, nY);
 }
 
 void CDlgInputSignalSet::sl_InitSize(int nWidth, int nHeight)
@@ -81,8 +111,8 @@ void CDlgInputSignalSet::sl_InitSize(int nWidth, int nHeight)
     if (nWidth < 0 || nWidth > 1920 || nHeight < 0 || nHeight > 1200)
         return;
     // The spin boxes bound the values to what the box can take.
-    ui->spinBoxH->setValue(nWidth);
-    ui->spinBoxV->setValue(nHeight);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxH, nWidth);
+    setSpinBox(&Ui::CDlgInputSignalSet::spinBoxV, nHeight);
 }
 
 void CDlgInputSignalSet::sl_InitIsShow(bool)
@@ -287,6 +317,9 @@ void CDlgInputSignalSet::changeEvent(QEvent *event)
         QWidget::changeEvent(event);
         return;
     }
+    // A form built later takes these very texts from its setupUi.
+    if (!ui.isBuilt())
+        return;
     ui->lblTitle->setText(tr("Input signal charactor setting"));
     ui->groupBox->setTitle(tr("Charactor color setting"));
     ui->groupBox_2->setTitle(tr("Charactor size"));

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QDialog>
+#include <QPair>
 #include <QPoint>
+#include <QVector>
+
+class QSpinBox;
 
 namespace Ui {
 class CDlgInputSignalSet;
@@ -18,8 +24,10 @@ class CDlgInputSignalSet : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgInputSignalSet(QWidget *parent = nullptr);
+    explicit CDlgInputSignalSet(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgInputSignalSet() override;
+
+    void setVisible(bool visible) override;
 
     // Asks the device for colour, position and size.
     void queryCharSettings();
@@ -67,12 +75,20 @@ private slots:
     void on_m_pBtnColor_clicked();
 
 private:
+    using SpinBoxField = QSpinBox *Ui::CDlgInputSignalSet::*;
+
+    void buildForm(Ui::CDlgInputSignalSet *form);
+    // Sets a spin box, or keeps the value for the form while it is not
+    // built (the last value of each box wins, as it would on the box).
+    void setSpinBox(SpinBoxField box, int value);
     void setPreviewColor(int red, int green, int blue);
     // Writes the one row (update, else insert); false when the project
     // refused it.
     bool storeCharSetting();
 
-    Ui::CDlgInputSignalSet *ui;
+    LazyForm<Ui::CDlgInputSignalSet> ui;
+    // The device's answers that came before the form was built.
+    QVector<QPair<SpinBoxField, int>> m_pendingValues;
     bool m_bDragging = false;
     QPoint m_lastScreenPos;
 };

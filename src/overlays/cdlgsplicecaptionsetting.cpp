@@ -49,14 +49,12 @@ QString singleValue(const QString &line)
 
 } // namespace
 
-CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
+CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgSpliceCaptionSetting)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->setupUi(this);
     CBaseHost *host = CBaseHost::instance();
     m_pPoll = new CReplyPoll(&host->titleReplies, this);
     m_pPoll->parseLine = [this](const QString &line) { parseCaptionReply(line); };
@@ -68,11 +66,6 @@ CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
             this, tr("请选择图片路径"), QStringLiteral("/"),
             tr("支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;"));
     };
-
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowOpacity(1.0);
-    ui->frame->installEventFilter(this);
-    ui->btnCloseDialog->installEventFilter(this);
 
     connect(this, &CDlgSpliceCaptionSetting::si_updateTitileOpen, this, &CDlgSpliceCaptionSetting::sl_updateTitileOpen);
     connect(this, &CDlgSpliceCaptionSetting::si_updateTitileClose, this,
@@ -94,6 +87,17 @@ CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
     connect(this, &CDlgSpliceCaptionSetting::si_updateTitilePosH, this, &CDlgSpliceCaptionSetting::sl_updateTitilePosH);
     connect(this, &CDlgSpliceCaptionSetting::si_updateTitilePosV, this, &CDlgSpliceCaptionSetting::sl_updateTitilePosV);
 
+    ui.setBuilder(timing, [this](Ui::CDlgSpliceCaptionSetting *form) { buildForm(form); });
+}
+
+void CDlgSpliceCaptionSetting::buildForm(Ui::CDlgSpliceCaptionSetting *form)
+{
+    form->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowOpacity(1.0);
+    ui->frame->installEventFilter(this);
+    ui->btnCloseDialog->installEventFilter(this);
+
     connect(ui->toolButton_dateadntimeONOFF, &SwitchControl::toggled, this,
             &CDlgSpliceCaptionSetting::ONorOFF_TimeAndDate);
     ui->toolButton_dateadntimeONOFF->hide();
@@ -111,11 +115,17 @@ CDlgSpliceCaptionSetting::CDlgSpliceCaptionSetting(QWidget *parent)
     ui->label_2->hide();
     ui->pgb_upl->setRange(0, 10000);
     ui->pgb_upl->setValue(0);
+    if (m_bLanguageChanged)
+        applyLanguageTitles();
 }
 
-CDlgSpliceCaptionSetting::~CDlgSpliceCaptionSetting()
+CDlgSpliceCaptionSetting::~CDlgSpliceCaptionSetting() = default;
+
+void CDlgSpliceCaptionSetting::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 QString CDlgSpliceCaptionSetting::textWorkFile()
@@ -798,7 +808,7 @@ void CDlgSpliceCaptionSetting::on_btnCloseDialog_clicked()
 bool CDlgSpliceCaptionSetting::eventFilter(QObject *watched, QEvent *event)
 {
     // The title bar drags the dialog; the close button keeps its clicks.
-    if (watched == ui->frame) {
+    if (ui.isBuilt() && watched == ui->frame) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             m_pressScreenPos = mouse->globalPos();
@@ -832,11 +842,18 @@ void CDlgSpliceCaptionSetting::keyReleaseEvent(QKeyEvent *event)
 void CDlgSpliceCaptionSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->label->setText(tr("Splicing Subtitle Setting"));
-        ui->labScreenWall->setText(tr("Current Screen"));
+        m_bLanguageChanged = true;
+        if (ui.isBuilt())
+            applyLanguageTitles();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void CDlgSpliceCaptionSetting::applyLanguageTitles()
+{
+    ui->label->setText(tr("Splicing Subtitle Setting"));
+    ui->labScreenWall->setText(tr("Current Screen"));
 }
 
 void CDlgSpliceCaptionSetting::retranslateTexts()

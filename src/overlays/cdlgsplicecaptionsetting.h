@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -25,8 +27,10 @@ class CDlgSpliceCaptionSetting : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgSpliceCaptionSetting(QWidget *parent = nullptr);
+    explicit CDlgSpliceCaptionSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgSpliceCaptionSetting() override;
+
+    void setVisible(bool visible) override;
 
     // Installed by the main window: the user's rights (13 to 17 for the
     // walls 1 to 5) and the walls' names. Unset, no wall is listed.
@@ -147,6 +151,8 @@ private slots:
     void on_pushButton_refreshTime_clicked();
 
 private:
+    void buildForm(Ui::CDlgSpliceCaptionSetting *form);
+    void applyLanguageTitles();
     void sendCaptionCommand(const QString &text);
     // Sends `text` with "%1" standing for the selected wall; nothing while
     // no wall is selected.
@@ -168,7 +174,10 @@ private:
     // commands, then the frame. Nothing when the picture cannot be read.
     void uploadPicture(const QString &path);
 
-    Ui::CDlgSpliceCaptionSetting *ui;
+    LazyForm<Ui::CDlgSpliceCaptionSetting> ui;
+    // A language change came: the title texts follow it, also when the form
+    // is built after it.
+    bool m_bLanguageChanged = false;
     CReplyPoll *m_pPoll = nullptr;
     QFont m_font;
     int m_nBoldClicks = 0;

@@ -42,11 +42,18 @@ struct CDlgIPSetting::NetCommand
     QString value;         // the field's text as typed
 };
 
-CDlgIPSetting::CDlgIPSetting(QWidget *parent)
+CDlgIPSetting::CDlgIPSetting(QWidget *parent, FormTiming timing)
     : CDialog(parent)
-    , ui(new Ui::CDlgIPSetting)
 {
-    ui->setupUi(this);
+    m_pRestartTimer = new QTimer(this);
+    connect(m_pRestartTimer, &QTimer::timeout, this, &CDlgIPSetting::sl_ReStartVideo);
+
+    ui.setBuilder(timing, [this](Ui::CDlgIPSetting *form) { buildForm(form); });
+}
+
+void CDlgIPSetting::buildForm(Ui::CDlgIPSetting *form)
+{
+    form->setupUi(this);
     setTitleWidget(ui->frame_2, ui->win);
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         QPalette palette = edit->palette();
@@ -54,19 +61,42 @@ CDlgIPSetting::CDlgIPSetting(QWidget *parent)
         edit->setPalette(palette);
     }
 
-    m_pRestartTimer = new QTimer(this);
-    connect(m_pRestartTimer, &QTimer::timeout, this, &CDlgIPSetting::sl_ReStartVideo);
-
     // Only the control card is set from here; the other two groups keep
     // receiving the device's answers.
     ui->gb_preview->hide();
     ui->gb_port_2->hide();
     resize(400, height());
+
+    if (m_bLanguageChanged)
+        retranslate();
+    const QVector<QPair<FieldEdit, QString>> pending = std::move(m_pendingFields);
+    m_pendingFields.clear();
+    for (const auto &field : pending)
+        (form->*field.first)->setText(field.second);
 }
 
-CDlgIPSetting::~CDlgIPSetting()
+CDlgIPSetting::~CDlgIPSetting() = default;
+
+void CDlgIPSetting::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    CDialog::setVisible(visible);
+}
+
+void CDlgIPSetting::setField(FieldEdit field, const QString &text)
+{
+    if (ui.isBuilt()) {
+        (ui.get()->*field)->setText(text);
+        return;
+    }
+    for (auto &pending : m_pendingFields) {
+        if (pending.first == field) {
+            pending.second = text;
+            return;
+        }
+    }
+    m_pendingFields.append({field, text});
 }
 
 // ---- updaters ----
@@ -74,9 +104,9 @@ CDlgIPSetting::~CDlgIPSetting()
 void CDlgIPSetting::updatePort(NetInfoType type, const QString &strPort)
 {
     if (type == NET_CONTROL_CARD) {
-        ui->port1->setText(strPort);
+        setField(&Ui::CDlgIPSetting::port1, strPort);
     } else if (type == NET_PREVIEW_CARD) {
-        ui->port2->setText(strPort);
+        setField(&Ui::CDlgIPSetting::port2, strPort);
         m_nPreviewPort = strPort.toInt();
     }
 }
@@ -84,45 +114,46 @@ void CDlgIPSetting::updatePort(NetInfoType type, const QString &strPort)
 void CDlgIPSetting::updateNetIP(NetInfoType type, const QString &strNetIP)
 {
     if (type == NET_CONTROL_CARD)
-        ui->ip1->setText(strNetIP);
+        setField(&Ui::CDlgIPSetting::ip1, strNetIP);
     else if (type == NET_PREVIEW_CARD)
-        ui->ip2->setText(strNetIP);
+        setField(&Ui::CDlgIPSetting::ip2, strNetIP);
     else if (type == NET_MATRIX_PORT2)
-        ui->ip3->setText(strNetIP);
+        setField(&Ui::CDlgIPSetting::ip3, strNetIP);
 }
 
 void CDlgIPSetting::updateNetSubnet(NetInfoType type, const QString &strNetSubnet)
 {
     if (type == NET_CONTROL_CARD)
-        ui->mask1->setText(strNetSubnet);
+        setField(&Ui::CDlgIPSetting::mask1, strNetSubnet);
     else if (type == NET_PREVIEW_CARD)
-        ui->mask2->setText(strNetSubnet);
+        setField(&Ui::CDlgIPSetting::mask2, strNetSubnet);
     else if (type == NET_MATRIX_PORT2)
-        ui->mask3->setText(strNetSubnet);
+        setField(&Ui::CDlgIPSetting::mask3, strNetSubnet);
 }
 
 void CDlgIPSetting::updateNetGateway(NetInfoType type, const QString &strNetGateway)
 {
     if (type == NET_CONTROL_CARD)
-        ui->gateway1->setText(strNetGateway);
+        setField(&Ui::CDlgIPSetting::gateway1, strNetGateway);
     else if (type == NET_PREVIEW_CARD)
-        ui->gateway2->setText(strNetGateway);
+        setField(&Ui::CDlgIPSetting::gateway2, strNetGateway);
     else if (type == NET_MATRIX_PORT2)
-        ui->gateway3->setText(strNetGateway);
+        setField(&Ui::CDlgIPSetting::gateway3, strNetGateway);
 }
 
 void CDlgIPSetting::updateNetHardwareMac(NetInfoType type, const QString &strNetHardwareMac)
 {
     if (type == NET_CONTROL_CARD)
-        ui->mac1->setText(strNetHardwareMac);
+        setField(&Ui::CDlgIPSetting::mac1, strNetHardwareMac);
     else if (type == NET_PREVIEW_CARD)
-        ui->mac2->setText(strNetHardwareMac);
+        setField(&Ui::CDlgIPSetting::mac2, strNetHardwareMac);
     else if (type == NET_MATRIX_PORT2)
-        ui->mac3->setText(strNetHardwareMac);
+        setField(&Ui::CDlgIPSetting::mac3, strNetHardwareMac);
 }
 
 QString CDlgIPSetting::fieldText(NetInfoType type, const QString &field) const
 {
+    ui.buildNow();
     const int group = type == NET_CONTROL_CARD ? 1 : type == NET_PREVIEW_CARD ? 2 : type == NET_MATRIX_PORT2 ? 3 : 0;
     if (group == 0)
         return QString();
@@ -426,7 +457,9 @@ void CDlgIPSetting::waitWithEvents(int ms)
 void CDlgIPSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslate();
+        m_bLanguageChanged = true;
+        if (ui.isBuilt())
+            retranslate();
         return;
     }
     CDialog::changeEvent(event);

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "cdialog.h"
+#include "lazyform.h"
 #include "sharedtypes.h"
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 namespace Ui {
 class CDlgIPSetting;
 }
 
 class CDlgCommunicate;
+class QLineEdit;
 class QTimer;
 class UserUpdateInfLogManager;
 
@@ -27,8 +31,10 @@ class CDlgIPSetting : public CDialog
     Q_OBJECT
 
 public:
-    explicit CDlgIPSetting(QWidget *parent = nullptr);
+    explicit CDlgIPSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgIPSetting() override;
+
+    void setVisible(bool visible) override;
 
     void setLogManager(UserUpdateInfLogManager *logManager) { m_pLogManager = logManager; }
     void setCommunicateDialog(CDlgCommunicate *dialog) { m_pCommunicate = dialog; }
@@ -77,6 +83,12 @@ protected:
 
 private:
     struct NetCommand;
+    using FieldEdit = QLineEdit *Ui::CDlgIPSetting::*;
+
+    void buildForm(Ui::CDlgIPSetting *form);
+    // Shows a field's answer, or keeps it for the form while it is not built
+    // (the last answer of each field wins, as it would on the field).
+    void setField(FieldEdit field, const QString &text);
 
     // Applies the control card (false) or matrix port 2 (true).
     void applyMatrixNetwork(bool secondPort);
@@ -92,7 +104,12 @@ private:
     void waitWithEvents(int ms);
     void retranslate();
 
-    Ui::CDlgIPSetting *ui = nullptr;
+    LazyForm<Ui::CDlgIPSetting> ui;
+    // The device's answers that came before the form was built.
+    QVector<QPair<FieldEdit, QString>> m_pendingFields;
+    // A language change came: the title follows it, also when the form is
+    // built after it.
+    bool m_bLanguageChanged = false;
     UserUpdateInfLogManager *m_pLogManager = nullptr;
     CDlgCommunicate *m_pCommunicate = nullptr;
     int m_nPreviewPort = 0;

@@ -122,6 +122,8 @@ private slots:
     void colourBoard_data();
     void colourBoard();
     void languageChange();
+    void answersBeforeTheFormIsBuilt_data();
+    void answersBeforeTheFormIsBuilt();
 };
 
 void tst_CDlgInputSignalSet::startsAtTheFormDefaults()
@@ -335,6 +337,54 @@ void tst_CDlgInputSignalSet::languageChange()
     QCOMPARE(ok, QStringLiteral("确定"));
     QCOMPARE(red, QStringLiteral("R: "));
     QCOMPARE(child<QLabel>("lblTitle")->text(), QStringLiteral("Input signal charactor setting"));
+}
+
+void tst_CDlgInputSignalSet::answersBeforeTheFormIsBuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgInputSignalSet::answersBeforeTheFormIsBuilt()
+{
+    // The main window keeps the dialog hidden and hands it the device's
+    // answers (and any language change) long before anyone opens it.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    dialog.reset(new CDlgInputSignalSet(nullptr, formTiming));
+    fixture.startFresh();
+
+    emit dialog->si_InitRGB(10, 20, 30);
+    emit dialog->si_InitPosition(300, 40); // no position answer
+    emit dialog->si_InitPosition(32, 48);
+    emit dialog->si_InitSize(999, 50);     // beyond what the box takes
+    emit dialog->si_InitRGB(5, 20, 300);   // no colour answer
+    emit dialog->si_InitRGB(40, 20, 30);
+    emit dialog->si_InitIsShow(true);
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/chinese"));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+
+    dialog->show();
+    QList<int> values;
+    for (const char *name : {"spinBoxR", "spinBoxG", "spinBoxB", "spinBoxX", "spinBoxY", "spinBoxH", "spinBoxV"})
+        values << spin(name)->value();
+    QCOMPARE(values, QList<int>({40, 20, 30, 32, 48, 256, 50}));
+    QCOMPARE(child<QSlider>("horizontalSliderR")->value(), 40);
+    QCOMPARE(child<QPushButton>("m_pBtnColor")->styleSheet(), QStringLiteral("background-color: rgb(40,20,30)"));
+    QVERIFY(!child<CBtnSlideSwitch>("m_pBtnShow")->isChecked());
+    QCOMPARE(child<QLabel>("lblTitle")->text(), QStringLiteral("输入信号字符设置"));
+    QCOMPARE(charSettingRows().count, 0);
+
+    // The switch is the dialog's own: it still sends.
+    clickSwitch();
+    QCOMPARE(fixture.settle(9), QByteArray("CharOpen."));
+    child<QPushButton>("m_pBtnCancel")->click();
+    QCOMPARE(asText(charSettingRows().values), asText(rowOf(1, "#28141e", 32, 48, 256, 50, 1)));
+    QCOMPARE(fixture.settle(0, 50), QByteArray("CharOpen."));
 }
 
 QTEST_MAIN(tst_CDlgInputSignalSet)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -146,6 +147,8 @@ private slots:
     void uploadPicture();
     void unreadablePicture();
     void keysAndTexts();
+    void formBuiltOnFirstUse_data();
+    void formBuiltOnFirstUse();
 };
 
 void tst_CDlgSpliceCaptionSetting::formAfterConstruction()
@@ -688,6 +691,69 @@ void tst_CDlgSpliceCaptionSetting::keysAndTexts()
     // The close button closes.
     child<QPushButton>("btnCloseDialog")->click();
     QVERIFY(!dialog->isVisible());
+}
+
+void tst_CDlgSpliceCaptionSetting::formBuiltOnFirstUse_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgSpliceCaptionSetting::formBuiltOnFirstUse()
+{
+    // The main window keeps the dialog hidden from the start: the relay's
+    // subtitle notifications and a language change reach it before anyone
+    // opens it. Opened, it must be the dialog it would have been with its
+    // widgets built at once.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    fixture.startFresh();
+    rights = QStringList{"13", "14"};
+    fixture.state.setCurrentWall(2);
+    dialog.reset(new CDlgSpliceCaptionSetting(nullptr, formTiming));
+    dialog->hasRight = [this](int right) { return rights.contains(QString::number(right)); };
+    dialog->wallName = [](int wall) { return QStringLiteral("Wall %1").arg(wall); };
+
+    emit dialog->si_updateTitileOpen();
+    emit dialog->si_updateTitileSpeed(5);
+    emit dialog->si_updateTitileColor(1, 2, 3);
+    emit dialog->si_updateTitilePosV(40);
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/chinese"));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+    QVERIFY(dialog->replyPoll() && !dialog->replyPoll()->isActive());
+    QCOMPARE(fixture.settleQuiet(), QByteArray());
+
+    // The subtitle button's path.
+    dialog->refreshFromDevice();
+    dialog->show();
+    QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("拼接字幕设置"));
+    QCOMPARE(child<QLabel>("labScreenWall")->text(), QStringLiteral("当前屏幕"));
+    QCOMPARE(child<QPushButton>("pushButton_Save")->text(), QStringLiteral("保存"));
+    QComboBox *walls = child<QComboBox>("comboBoxScreenWall");
+    QCOMPARE(comboTexts(walls), QStringList({"Wall 1", "Wall 2"}));
+    QCOMPARE(walls->currentText(), QStringLiteral("Wall 2"));
+    QCOMPARE(child<QComboBox>("comboBox_SelectSize")->count(), 402);
+    QCOMPARE(child<QProgressBar>("pgb_upl")->maximum(), 10000);
+    QVERIFY(child<SwitchControl>("toolButton_dateadntimeONOFF")->isHidden());
+    QVERIFY(child<QPushButton>("pushButton_Subtitleupdate")->isHidden());
+    QVERIFY(!child<QLineEdit>("lineEdit_scr_len")->isEnabled());
+    QCOMPARE(fixture.settle(9), QByteArray("<^Title2>"));
+
+    // The title bar drags the frameless dialog.
+    QWidget *titleBar = child("frame");
+    const QPoint start = dialog->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(start + QPoint(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), QPointF(start + QPoint(45, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(titleBar, &press);
+    QCoreApplication::sendEvent(titleBar, &move);
+    QCOMPARE(dialog->pos(), start + QPoint(40, 20));
+    dialog->replyPoll()->stop();
 }
 
 QTEST_MAIN(tst_CDlgSpliceCaptionSetting)

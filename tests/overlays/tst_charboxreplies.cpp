@@ -91,11 +91,15 @@ private slots:
         QFETCH(QList<int>, fields);
         CDlgInputSignalSet *dialog = window->getDlgInputSignalSet();
         sendAndSettle(reply);
+        QVERIFY(!dialog->isVisible());
+        // The hidden dialog's widgets are built when it is first shown: the
+        // first row's answer waits for them, the later rows land on them.
+        dialog->show();
+        dialog->hide();
         QList<int> values;
         for (const char *name : {"spinBoxR", "spinBoxG", "spinBoxB", "spinBoxX", "spinBoxY", "spinBoxH", "spinBoxV"})
             values << dialog->findChild<QSpinBox *>(name)->value();
         QCOMPARE(values, fields);
-        QVERIFY(!dialog->isVisible());
     }
 };
 

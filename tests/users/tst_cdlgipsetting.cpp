@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -142,6 +144,8 @@ private slots:
     void restoreDefaults();
     void updatersFillTheirGroup();
     void replayAfterThePreviewPortChanged();
+    void answersBeforeTheFormIsBuilt_data();
+    void answersBeforeTheFormIsBuilt();
 };
 
 void tst_CDlgIPSetting::onlyTheControlCardGroupIsShown()
@@ -436,6 +440,64 @@ void tst_CDlgIPSetting::replayAfterThePreviewPortChanged()
     QCOMPARE(replay.count(), 1);
     QCOMPARE(replay.at(0).at(0).toInt(), 6666);
     QVERIFY(!dialog->isRestartPending());
+}
+
+void tst_CDlgIPSetting::answersBeforeTheFormIsBuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgIPSetting::answersBeforeTheFormIsBuilt()
+{
+    // The main window builds the dialog hidden and relays the device's
+    // network answers (and any language change) to it before the user opens
+    // it; opened, it shows what it would have with its widgets built at once.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    Q_INIT_RESOURCE(translations);
+    linkUp();
+    dialog.reset(new CDlgIPSetting(nullptr, formTiming));
+    dialog->setLogManager(changeLog.get());
+    dialog->setCommunicateDialog(communicate.get());
+    const QStringList configBefore = fileLines(folder->filePath(QStringLiteral("Config.ini")));
+
+    dialog->updateNetIP(NET_CONTROL_CARD, "10.1.2.9");
+    dialog->updateNetIP(NET_CONTROL_CARD, "192.168.1.50"); // the later answer holds
+    dialog->updatePort(NET_CONTROL_CARD, "7000");
+    dialog->updateNetGateway(NET_CONTROL_CARD, "192.168.1.1");
+    dialog->updateNetSubnet(NET_CONTROL_CARD, "255.255.255.0");
+    dialog->updateNetHardwareMac(NET_CONTROL_CARD, "CA:34:3D:85:8E:2B");
+    dialog->updateNetIP(NET_MATRIX_PORT2, "10.1.3.5");
+    dialog->updatePort(NET_PREVIEW_CARD, "7100");
+    dialog->updatePort(NetInfoType(7), "9001");
+    QTranslator chinese;
+    QVERIFY(chinese.load(":/chinese"));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+    QCOMPARE(dialog->previewPort(), 7100);
+    QVERIFY(!dialog->isRestartPending());
+
+    // The network settings button's path.
+    dialog->setModal(true);
+    dialog->show();
+    QCOMPARE(dialog->width(), 400);
+    QVERIFY(!dialog->findChild<QGroupBox *>("gb_preview")->isVisible());
+    QCOMPARE(dialog->findChild<QLabel *>("lb_title")->text(), QStringLiteral("IP设置"));
+    QCOMPARE(button("btnApply1")->text(), QStringLiteral("应用"));
+    QStringList fields;
+    for (const char *name : {"ip1", "port1", "gateway1", "mask1", "mac1", "ip3", "port2", "port3"})
+        fields << edit(name)->text();
+    QCOMPARE(fields, QStringList({"192.168.1.50", "7000", "192.168.1.1", "255.255.255.0", "CA:34:3D:85:8E:2B",
+                                  "10.1.3.5", "7100", ""}));
+    QCOMPARE(dialog->fieldText(NET_MATRIX_PORT2, "IP"), QStringLiteral("10.1.3.5"));
+    QCOMPARE(fileLines(folder->filePath(QStringLiteral("Config.ini"))), configBefore);
+    QCOMPARE(setCommands(), QByteArray());
+    QVERIFY(!QFile::exists(ipSettingPath()));
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QTEST_MAIN(tst_CDlgIPSetting)
