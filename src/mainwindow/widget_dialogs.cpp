@@ -94,7 +94,7 @@ void Widget::initDialogs()
     // (the getters below): they listen to nothing while hidden.
     m_pDlgPoll = new CDlgPoll(this);
 
-    m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
+    m_pDlgIPCardSettings = new CDlgIPCardSettings(this, 1000, FormTiming::OnFirstUse);
     // The IP card's sources are named and addressed in central control's
     // add/edit dialog, whose library sits above the IP card's.
     IPSourceEditor::install([](QString &name, QString &url) {
@@ -110,7 +110,7 @@ void Widget::initDialogs()
         return true;
     });
     m_pDlgIPSetting = new CDlgIPSetting(this);
-    m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
+    m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this, FormTiming::OnFirstUse);
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this);
@@ -118,7 +118,7 @@ void Widget::initDialogs()
     installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
-    m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
+    m_pDlgIpCardSetting = new CDlgIpCardSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this);
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
