@@ -13,6 +13,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -58,9 +59,19 @@ struct FileStamp
     qint64 size = -1;
     qint64 modifiedMs = -1;
     QByteArray counters;
+    // Where the system tells them: the file's identity (a replacement is
+    // another file even with the same contents), its time to the nanosecond
+    // and the time of its last status change (permissions: a connection
+    // opened before the file was made read-only would still write to it).
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 statusChangedNs = 0;
     bool operator==(const FileStamp &other) const
     {
-        return size == other.size && modifiedMs == other.modifiedMs && counters == other.counters;
+        return size == other.size && modifiedMs == other.modifiedMs && counters == other.counters
+            && device == other.device && inode == other.inode && modifiedNs == other.modifiedNs
+            && statusChangedNs == other.statusChangedNs;
     }
 };
 
@@ -97,7 +108,36 @@ bool stampOf(const QString &path, FileStamp *stamp)
     stamp->size = info.size();
     stamp->modifiedMs = info.lastModified().toMSecsSinceEpoch();
     stamp->counters = header.mid(kChangeCounterOffset, 4) + header.mid(kSchemaCookieOffset, 4);
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::fstat(file.handle(), &status) != 0)
+        return false;
+    stamp->device = quint64(status.st_dev);
+    stamp->inode = quint64(status.st_ino);
+    stamp->modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp->statusChangedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+#endif
     return true;
+}
+
+// The connection the last dropped handle left open, with its file as it was
+// then. The next handle on the same file, still unchanged, goes on with it:
+// reopening makes SQLite read and parse the whole schema again at the first
+// statement, about a million instructions per handle, and two dozen handles
+// are built at start. Any write from elsewhere, copy or replacement changes
+// the stamp, and the connection is opened again as before.
+QString keptOpenPath;
+FileStamp keptOpenStamp;
+
+bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path)
+{
+    if (path.isEmpty() || !database.isOpen() || plainFilePath(database.databaseName()) != path)
+        return false;
+    FileStamp now;
+    if (!stampOf(path, &now))
+        return false;
+    QMutexLocker locker(&schemaStampLock);
+    return keptOpenPath == path && keptOpenStamp == now;
 }
 
 } // namespace
@@ -110,9 +150,14 @@ CDataBaseProject::CDataBaseProject(const QString &path)
     // path: that file may be gone, and opening it would leave an empty file.
     database = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    createOwnerOnlyFile(path);
-    database.setDatabaseName(path);
-    database.open();
+    if (connectionKeptOpenOn(database, plainFilePath(path))) {
+        // A reopen would drop whatever the last handle left uncommitted.
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+    } else {
+        createOwnerOnlyFile(path);
+        database.setDatabaseName(path);
+        database.open();
+    }
     database.transaction();
     query = new QSqlQuery(database);
     createProjectSchema();
@@ -125,6 +170,8 @@ CDataBaseProject::CDataBaseProject(QObject *parent)
 
 CDataBaseProject::~CDataBaseProject()
 {
+    if (query)
+        endWorkKeepingConnection();
     m_prepared.clear();
     delete query;
     query = nullptr;
@@ -157,8 +204,26 @@ QString CDataBaseProject::open()
 
 void CDataBaseProject::close()
 {
+    if (!query || !endWorkKeepingConnection())
+        database.close();
+}
+
+bool CDataBaseProject::endWorkKeepingConnection()
+{
+    // What closing the connection did for the handle's work: statements
+    // finished (none keeps a read lock), the open transaction rolled back.
     m_prepared.clear();
-    database.close();
+    query->finish();
+    if (!database.isOpen())
+        return false;
+    QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+    const QString path = plainFilePath(database.databaseName());
+    FileStamp now;
+    const bool stamped = stampOf(path, &now);
+    QMutexLocker locker(&schemaStampLock);
+    keptOpenPath = stamped ? path : QString();
+    keptOpenStamp = now;
+    return stamped;
 }
 
 bool CDataBaseProject::execBound(const QString &statement, const QVariantList &values)

@@ -13,8 +13,9 @@
 // A handle on the project database for one piece of work: build it on the
 // stack with currentProjectPath, run statements on `query`, commit, close,
 // drop it. Every handle shares the one named connection "PjrDBConnection",
-// so handles must never be in use at the same time: building one reopens
-// the connection, which ends the work of any other.
+// so handles must never be in use at the same time: building one ends the
+// work of any other (it reopens the connection, or rolls back what is left
+// open on it when the file is as the last handle left it).
 class CDataBaseProject : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
     // SQLite, truncated) or cannot be written, so that such a project is
     // refused before any save runs into it.
     QString open();
+    // Ends the handle's work: its statements are finished and what it left
+    // uncommitted is rolled back. The connection stays open for the next
+    // handle on the same unchanged file (a reopen costs a full read of the
+    // schema); it is closed when the file cannot be stamped.
     void close();
 
     QSqlDatabase database;
@@ -91,6 +96,10 @@ private:
     // Prepared statements of this handle by their text; dropped whenever
     // the connection closes or opens again.
     QHash<QString, QSqlQuery> m_prepared;
+
+    // close() without closing: true when the connection stays open for the
+    // next handle.
+    bool endWorkKeepingConnection();
 
     // Adds columns when the probe statement fails; commits when it did.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);

@@ -25,9 +25,11 @@ QFont tipFont()
 CDlgFullScreenTip::CDlgFullScreenTip(QWidget *parent)
     : QDialog(parent)
 {
+    // Flags before the form: changed afterwards, they re-parent the window
+    // and its styled form is polished once more.
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
     buildForm();
     setWindowOpacity(1.0);
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_hideTimer = new QTimer(this);
     connect(m_hideTimer, &QTimer::timeout, this, &CDlgFullScreenTip::sl_timerOut);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using Upgrade = void (CDataBaseProject::*)();
 Q_DECLARE_METATYPE(Upgrade)
 
@@ -115,6 +117,10 @@ private slots:
     void switchingProjectsLeavesTheOldPathAlone();
     void tableLostSinceTheLastOpenIsCreatedAgain_data();
     void tableLostSinceTheLastOpenIsCreatedAgain();
+    void connectionGoesOnOnlyWhileTheFileIsUnchanged_data();
+    void connectionGoesOnOnlyWhileTheFileIsUnchanged();
+    void uncommittedWorkOfAnEndedHandleIsRolledBack_data();
+    void uncommittedWorkOfAnEndedHandleIsRolledBack();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -545,6 +551,91 @@ void TstCDataBaseProject::tableLostSinceTheLastOpenIsCreatedAgain()
     Inspector inspect(path);
     QCOMPARE(inspect.tables().size(), 28);
     QCOMPARE(inspect.rows(QStringLiteral("SELECT cii_Name FROM CInputItem")), QStringList{QStringLiteral("kept")});
+}
+
+// A handle ends its work without closing the connection; the next handle
+// on the same file goes on with it only while nothing else touched the file.
+// A temporary table lives exactly as long as its connection, so it shows
+// whether the connection was opened again.
+void TstCDataBaseProject::connectionGoesOnOnlyWhileTheFileIsUnchanged_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("sameConnection");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("a write from another connection") << "write" << false;
+    QTest::newRow("replaced by an identical copy") << "replace" << false;
+    QTest::newRow("made read-only") << "read-only" << false;
+    QTest::newRow("another project in between") << "other" << false;
+}
+
+void TstCDataBaseProject::connectionGoesOnOnlyWhileTheFileIsUnchanged()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, sameConnection);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    makeProject(path);
+    std::unique_ptr<ReadOnlyPath> readOnly;
+    {
+        CDataBaseProject db(path);
+        QVERIFY(db.query->exec(QStringLiteral("CREATE TEMP TABLE marker (x INTEGER)")));
+        db.close();
+    }
+    if (between == QLatin1String("write")) {
+        Inspector(path).run({QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (2, 'other')")});
+    } else if (between == QLatin1String("replace")) {
+        const QString copy = dir.filePath(QStringLiteral("copy.VJM"));
+        QVERIFY(QFile::copy(path, copy));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(copy, path));
+    } else if (between == QLatin1String("read-only")) {
+        readOnly.reset(new ReadOnlyPath(path, ReadOnlyPath::File));
+        if (!readOnly->isReadOnly())
+            QSKIP("the file system cannot make the project read-only here");
+    } else if (between == QLatin1String("other")) {
+        CDataBaseProject other(dir.filePath(QStringLiteral("other.VJM")));
+        other.close();
+    }
+
+    CDataBaseProject db(path);
+    QCOMPARE(db.query->exec(QStringLiteral("SELECT count(*) FROM temp.marker")), sameConnection);
+    const bool written = db.execBound(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)"),
+                                      {3, QStringLiteral("new")});
+    const bool refused = readOnly != nullptr;
+    QCOMPARE(written, !refused);
+    db.close();
+    QCOMPARE(Inspector(path).count(QStringLiteral("CInputItem")),
+             1 + (between == QLatin1String("write")) + !refused);
+}
+
+void TstCDataBaseProject::uncommittedWorkOfAnEndedHandleIsRolledBack_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("closed") << true;
+    QTest::newRow("dropped") << false;
+}
+
+void TstCDataBaseProject::uncommittedWorkOfAnEndedHandleIsRolledBack()
+{
+    QFETCH(bool, closed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    makeProject(path);
+    {
+        CDataBaseProject db(path);
+        QVERIFY(db.database.transaction());
+        QVERIFY(db.execBound(QStringLiteral("DELETE FROM CInputItem")));
+        if (closed)
+            db.close();
+    }
+    // Another connection can write at once: nothing holds the file.
+    Inspector(path).run({QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (2, 'other')")});
+    CDataBaseProject db(path);
+    QVERIFY(db.query->exec(QStringLiteral("SELECT cii_Name FROM CInputItem ORDER BY cii_Port")));
+    QStringList names;
+    while (db.query->next())
+        names << db.query->value(0).toString();
+    QCOMPARE(names, QStringList({QStringLiteral("kept"), QStringLiteral("other")}));
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)
