@@ -96,7 +96,7 @@ void Widget::initDialogs()
     // (the getters below): they listen to nothing while hidden.
     m_pDlgPoll = new CDlgPoll(this, CDlgPoll::kSecondMs, CDlgPoll::kSlideIdleMs, FormTiming::OnFirstUse);
 
-    m_pDlgIPCardSettings = new CDlgIPCardSettings(this);
+    m_pDlgIPCardSettings = new CDlgIPCardSettings(this, 1000, FormTiming::OnFirstUse);
     // The IP card's sources are named and addressed in central control's
     // add/edit dialog, whose library sits above the IP card's.
     IPSourceEditor::install([](QString &name, QString &url) {
@@ -112,7 +112,7 @@ void Widget::initDialogs()
         return true;
     });
     m_pDlgIPSetting = new CDlgIPSetting(this, FormTiming::OnFirstUse);
-    m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this);
+    m_pDlgPreviewCardSetUp = new CDlgPreviewCardSetUp(this, FormTiming::OnFirstUse);
     dragAssistControls = new CDlgAuxiliaryControls(this);
     dragAssistControls->show();
     m_pDlgSpliceSetResolution = new CDlgSpliceSetResolution(this, FormTiming::OnFirstUse);
@@ -120,7 +120,7 @@ void Widget::initDialogs()
     installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this, FormTiming::OnFirstUse);
     m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
-    m_pDlgIpCardSetting = new CDlgIpCardSetting(this);
+    m_pDlgIpCardSetting = new CDlgIpCardSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };

@@ -51,14 +51,18 @@ CBaseHost *host()
 
 } // namespace
 
-CDlgIpCardSetting::CDlgIpCardSetting(QWidget *parent)
+CDlgIpCardSetting::CDlgIpCardSetting(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgIpCardSetting)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->setupUi(this);
+    ui.setBuilder(timing, [this](Ui::CDlgIpCardSetting *form) { buildForm(form); });
+}
+
+void CDlgIpCardSetting::buildForm(Ui::CDlgIpCardSetting *form)
+{
+    form->setupUi(this);
     setWindowOpacity(1);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -83,9 +87,13 @@ CDlgIpCardSetting::CDlgIpCardSetting(QWidget *parent)
     ui->widget->setFixedHeight(kVisibleHeight);
 }
 
-CDlgIpCardSetting::~CDlgIpCardSetting()
+CDlgIpCardSetting::~CDlgIpCardSetting() = default;
+
+void CDlgIpCardSetting::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 void CDlgIpCardSetting::setOutputPort(int port)
@@ -285,7 +293,8 @@ void CDlgIpCardSetting::mouseMoveEvent(QMouseEvent *event)
 
 void CDlgIpCardSetting::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    // An unbuilt form is translated when it is built.
+    if (event->type() == QEvent::LanguageChange && ui.isBuilt())
         retranslate();
     QDialog::changeEvent(event);
 }

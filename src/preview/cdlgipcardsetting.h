@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPoint>
 
+#include "lazyform.h"
+
 namespace Ui {
 class CDlgIpCardSetting;
 }
@@ -21,8 +23,10 @@ class CDlgIpCardSetting : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgIpCardSetting(QWidget *parent = nullptr);
+    explicit CDlgIpCardSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgIpCardSetting() override;
+
+    void setVisible(bool visible) override;
 
     // Opening for a port (ignored below 1): selects it on the device and
     // asks for its local and remote network. Clears the automatic search.
@@ -72,6 +76,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildForm(Ui::CDlgIpCardSetting *form);
     void openPort(int port, bool output);
     // Reads four "." parts of 0 to 255 into `octets`; otherwise shows the
     // message as a warning and gives false.
@@ -81,7 +86,7 @@ private:
     void ready(QPushButton *button);
     void retranslate();
 
-    Ui::CDlgIpCardSetting *ui = nullptr;
+    LazyForm<Ui::CDlgIpCardSetting> ui;
     bool mousePressed = false;
     QPoint dragOffset;
 };

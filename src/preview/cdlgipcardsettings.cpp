@@ -19,17 +19,13 @@ constexpr int kPictureModes = 5;
 
 } // namespace
 
-CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs)
+CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgIPCardSettings)
     , m_nSecondMs(secondMs)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    ui->setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAcceptDrops(true);
 
     m_pSetUpBusyTimer = makeTimer(1);
     m_pSetUpLabelTimer = makeTimer(3);
@@ -38,7 +34,6 @@ CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs)
     m_pAnswerTimer = makeTimer(3);
     m_pSaveLabelTimer = makeTimer(3);
     connect(m_pSetUpBusyTimer, &QTimer::timeout, this, [this] { m_bBusy = false; });
-    connect(m_pSetUpLabelTimer, &QTimer::timeout, ui->label_SendUpdata, &QLabel::clear);
     connect(m_pConnectTimer, &QTimer::timeout, this, &CDlgIPCardSettings::onConnectTimeout);
     connect(m_pConnectFailTimer, &QTimer::timeout, this, [this] {
         ui->label_SendUpdata->clear();
@@ -46,10 +41,25 @@ CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs)
         m_bConnectAnswered = true;
     });
     connect(m_pAnswerTimer, &QTimer::timeout, this, &CDlgIPCardSettings::onAnswerShown);
+
+    // The sources are read now, whenever the form comes: the project save
+    // writes them back and must find the list the project held.
+    loadSourceList();
+    ui.setBuilder(timing, [this](Ui::CDlgIPCardSettings *form) { buildForm(form); });
+}
+
+void CDlgIPCardSettings::buildForm(Ui::CDlgIPCardSettings *form)
+{
+    form->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAcceptDrops(true);
+    // Both timers start only from handlers that show their label.
+    connect(m_pSetUpLabelTimer, &QTimer::timeout, ui->label_SendUpdata, &QLabel::clear);
     connect(m_pSaveLabelTimer, &QTimer::timeout, ui->label_TipSave, &QLabel::clear);
 
     setupSourceTable();
-    loadSourceList();
+    fillSourceTable(m_unbuiltSources);
+    m_unbuiltSources.clear();
     ui->btn_Import->hide();
     ui->btn_export->hide();
     m_pSignalListLayout = new QVBoxLayout(ui->scrollAreaWidgetContents);
@@ -61,9 +71,13 @@ CDlgIPCardSettings::CDlgIPCardSettings(QWidget *parent, int secondMs)
         unused->hide();
 }
 
-CDlgIPCardSettings::~CDlgIPCardSettings()
+CDlgIPCardSettings::~CDlgIPCardSettings() = default;
+
+void CDlgIPCardSettings::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 QTimer *CDlgIPCardSettings::makeTimer(int seconds)

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <tuple>
+
+#include "lazyform.h"
+
 class CDataBaseProject;
 class CItemDragLabelSignal;
 class CItemIPCardSettings;
@@ -29,8 +33,10 @@ class CDlgIPCardSettings : public QDialog
 public:
     // `secondMs` is the length of one second of the status displays and the
     // connect wait; tests shorten it.
-    explicit CDlgIPCardSettings(QWidget *parent = nullptr, int secondMs = 1000);
+    explicit CDlgIPCardSettings(QWidget *parent = nullptr, int secondMs = 1000, FormTiming timing = FormTiming::Now);
     ~CDlgIPCardSettings() override;
+
+    void setVisible(bool visible) override;
 
     // ---- the port the dialog serves ----
     // Ignored below 1; otherwise selects the port on the device ("SetIP<port>.").
@@ -61,7 +67,8 @@ public:
 
     // ---- the source list (its table is the project's CIPControlData) ----
     QTableWidget *sourceTable() const;
-    // The rows' widgets in load or add order; the table owns them.
+    // The rows' widgets in load or add order; the table owns them. Builds
+    // the form: the rows are its widgets.
     QList<CItemIPCardSettings *> rowWidgets() const;
     // The first row from the top whose ID cell reads `id`, or -1.
     int rowOfSource(int id) const;
@@ -104,7 +111,11 @@ private slots:
     void on_TabWidget_ItemList_cellChanged(int row, int column);
 
 private:
+    using SourceRecord = std::tuple<int, QString, QString>; // ID, name, URL
+
+    void buildForm(Ui::CDlgIPCardSettings *form);
     void setupSourceTable();
+    void fillSourceTable(const QList<SourceRecord> &records);
     // Appends a row and its widget; the caller switches sorting off.
     void appendSourceRow(int id, const QString &name, const QString &url);
     void rebuildSignalList();
@@ -113,7 +124,10 @@ private:
     void onAnswerShown();
     QTimer *makeTimer(int seconds);
 
-    Ui::CDlgIPCardSettings *ui;
+    LazyForm<Ui::CDlgIPCardSettings> ui;
+    // The sources read from the project while the form is not built; the
+    // form's rows take them over when it is.
+    QList<SourceRecord> m_unbuiltSources;
     int m_nSecondMs = 1000;
     bool m_bDragging = false;
     int m_nLastX = 0;

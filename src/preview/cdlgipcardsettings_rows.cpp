@@ -58,6 +58,7 @@ QTableWidget *CDlgIPCardSettings::sourceTable() const
 
 QList<CItemIPCardSettings *> CDlgIPCardSettings::rowWidgets() const
 {
+    ui.buildNow();
     QList<CItemIPCardSettings *> rows;
     for (CItemIPCardSettings *row : m_listRowWidgets) {
         if (row)
@@ -112,6 +113,10 @@ void CDlgIPCardSettings::appendSourceRow(int id, const QString &name, const QStr
 
 void CDlgIPCardSettings::clearSourceTable()
 {
+    if (!ui.isBuilt()) {
+        m_unbuiltSources.clear();
+        return;
+    }
     // The table deletes the rows' widgets once the current event is handled:
     // one of them may be running its editor right now.
     ui->TabWidget_ItemList->setRowCount(0);
@@ -125,7 +130,7 @@ void CDlgIPCardSettings::loadSourceList()
         return;
     // The project's schema creates a missing table, so a new project reads
     // an empty list here.
-    QList<std::tuple<int, QString, QString>> records;
+    QList<SourceRecord> records;
     if (project.execBound(QStringLiteral("SELECT * FROM 'CIPControlData'"))) {
         while (project.query->next())
             records.append({project.query->value(0).toInt(), project.query->value(1).toString(),
@@ -133,7 +138,14 @@ void CDlgIPCardSettings::loadSourceList()
     }
     project.database.commit();
     project.close();
+    if (ui.isBuilt())
+        fillSourceTable(records);
+    else
+        m_unbuiltSources = records;
+}
 
+void CDlgIPCardSettings::fillSourceTable(const QList<SourceRecord> &records)
+{
     QTableWidget *table = ui->TabWidget_ItemList;
     m_bEditGuard = true;
     // A row left in the table would keep a widget outside the list, which
@@ -143,7 +155,7 @@ void CDlgIPCardSettings::loadSourceList()
     // Filling under an active sort would move a row between its cells.
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
-    for (const auto &record : qAsConst(records))
+    for (const SourceRecord &record : records)
         appendSourceRow(std::get<0>(record), std::get<1>(record), std::get<2>(record));
     table->setSortingEnabled(sorting);
     m_bEditGuard = false;

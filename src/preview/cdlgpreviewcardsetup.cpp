@@ -41,20 +41,17 @@ bool isSubnetMask(const QString &text)
 
 } // namespace
 
-CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent)
+CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgPreviewCardSetUp)
     , m_refreshTimer(new QTimer(this))
     , m_frameTimer(new QTimer(this))
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->setupUi(this);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowOpacity(1.0);
-    ui->port2->setReadOnly(true);
 
+    // The card address is read here, not with the form: the decoders start
+    // on it now, and the form may come much later, after the table changed.
     CDataBaseProject project(currentProjectPath);
     bool queryOk = false;
     QString stored = PreviewStreams::storedCardAddress(project, &queryOk);
@@ -67,15 +64,24 @@ CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent)
     // RTSP host, a socket peer and a device command.
     if (!PreviewStreams::isDottedQuad(stored))
         stored.clear();
-    fillSplitCombo();
     m_cardIP = stored;
-    showCardIP(m_cardIP);
 
     restartDecodeThreads(true);
     connect(m_refreshTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_RefreshFullPreview_Timer);
     connect(m_frameTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_UpdataFullVideo_Timer);
     m_refreshTimer->start(kWatchdogMs);
     m_frameTimer->start(kFrameTickMs);
+    ui.setBuilder(timing, [this](Ui::CDlgPreviewCardSetUp *form) { buildForm(form); });
+}
+
+void CDlgPreviewCardSetUp::buildForm(Ui::CDlgPreviewCardSetUp *form)
+{
+    form->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowOpacity(1.0);
+    ui->port2->setReadOnly(true);
+    fillSplitCombo();
+    showCardIP(m_cardIP);
 }
 
 CDlgPreviewCardSetUp::~CDlgPreviewCardSetUp()
@@ -84,7 +90,13 @@ CDlgPreviewCardSetUp::~CDlgPreviewCardSetUp()
     m_frameTimer->stop();
     // The decoders use the slots and flags of this object: they end first.
     stopDecoders();
-    delete ui;
+}
+
+void CDlgPreviewCardSetUp::setVisible(bool visible)
+{
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 void CDlgPreviewCardSetUp::setFrameSinks(const FrameSink &wallSink, const FrameSink &matrixSink)
@@ -258,7 +270,9 @@ void CDlgPreviewCardSetUp::setCardIP(const QString &ip)
         return;
     const QString old = m_cardIP;
     m_cardIP = ip;
-    showCardIP(m_cardIP);
+    // An unbuilt form shows the address when it is built.
+    if (ui.isBuilt())
+        showCardIP(m_cardIP);
     if (old != m_cardIP)
         restartDecodeThreads(false);
 }
@@ -454,7 +468,7 @@ void CDlgPreviewCardSetUp::RecvData()
             const int close = line.indexOf(QLatin1Char('>'), colon + 1);
             const QString value = colon < 0 ? QString() : line.mid(colon + 1, close < 0 ? -1 : close - colon - 1);
             if (key.field)
-                (ui->*key.field)->setText(value);
+                (ui.get()->*key.field)->setText(value);
             else
                 showMac(value);
         }
@@ -593,7 +607,8 @@ void CDlgPreviewCardSetUp::mouseReleaseEvent(QMouseEvent *event)
 
 void CDlgPreviewCardSetUp::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    // An unbuilt form is translated when it is built.
+    if (event->type() == QEvent::LanguageChange && ui.isBuilt())
         refreshTexts();
     QDialog::changeEvent(event);
 }

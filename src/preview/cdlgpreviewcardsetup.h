@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "lazyform.h"
 #include "mythread.h"
 
 #include "cvideopreviewwidget.h"
@@ -34,8 +35,10 @@ public:
     static constexpr int kWatchdogMs = 1000;
     static constexpr quint16 kCardPort = 6666;
 
-    explicit CDlgPreviewCardSetUp(QWidget *parent = nullptr);
+    explicit CDlgPreviewCardSetUp(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgPreviewCardSetUp() override;
+
+    void setVisible(bool visible) override;
 
     // ---- what the main window installs (it sits above this library) ----
     // The preview panel whose cells show the frames; null: no frame shown.
@@ -108,6 +111,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void buildForm(Ui::CDlgPreviewCardSetUp *form);
     void stopDecoders();
     void fillSplitCombo();
     void blankPictures();
@@ -117,7 +121,7 @@ private:
     QString typedCardIP() const;
     bool saveCardIP();
 
-    Ui::CDlgPreviewCardSetUp *ui;
+    LazyForm<Ui::CDlgPreviewCardSetUp> ui;
     QString m_cardIP;
     PreviewDecodeShared m_shared;
     MyThread *m_decoders[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -136,6 +136,8 @@ private slots:
     void fillOperationsAndProtocol();
     void languageChangeKeepsTypedTexts();
     void dragsFromAnywhere();
+    void formBuiltOnFirstUseKeepsWhatCameBefore_data();
+    void formBuiltOnFirstUseKeepsWhatCameBefore();
 };
 
 void tst_CDlgIpCardSetting::construction()
@@ -496,6 +498,61 @@ void tst_CDlgIpCardSetting::dragsFromAnywhere()
                           Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(other.get(), &rightMove);
     QCOMPARE(other->pos(), QPoint(100, 100));
+}
+
+void tst_CDlgIpCardSetting::formBuiltOnFirstUseKeepsWhatCameBefore_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+// The main window keeps the dialog from the start; its form may come only
+// when the device answers or the dialog is shown. What came before (the
+// opening for a port, the card's automatic search, a language change) must
+// hold afterwards, and the build itself sends nothing.
+void tst_CDlgIpCardSetting::formBuiltOnFirstUseKeepsWhatCameBefore()
+{
+    QFETCH(int, timing);
+    dialog.reset(new CDlgIpCardSetting(nullptr, FormTiming(timing)));
+    wire.startFresh();
+    dialog->setOutputPort(7);
+    dialog->setAutoSearch();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &languageChange);
+    const QByteArray opening = "SetIPOut7.<^LocalNet><^RemoteNet>";
+    QCOMPARE(wire.settle(opening.size()), opening);
+    QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), FormTiming(timing) == FormTiming::OnFirstUse);
+
+    // The card's answers, then the rest of the window's opening.
+    wire.startFresh();
+    fillLocal(dialog.get());
+    dialog->setRemoteGroupIP(QStringLiteral("239.1.1.2"));
+    dialog->setRemoteGroupPort(QString());
+    dialog->direction = 1;
+    dialog->updateControls();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(wire.settleQuiet(), QByteArray());
+    QCOMPARE(dialog->height(), 350);
+    QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!button(dialog.get(), "Btn_AutoSearch")->isVisible());
+    QVERIFY(!part<QGroupBox>(dialog.get(), "groupBoxYuntai")->isVisible());
+    QVERIFY(part<QGroupBox>(dialog.get(), "groupBox")->isEnabled());
+    QVERIFY(!field(dialog.get(), "ip2")->isEnabled());
+    QCOMPARE(field(dialog.get(), "ip1")->text(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(field(dialog.get(), "groupIP")->text(), QStringLiteral("239.1.1.2"));
+    QCOMPARE(field(dialog.get(), "groupPort")->text(), QStringLiteral("6680"));
+    QVERIFY(part<QRadioButton>(dialog.get(), "radioButtonMuticast")->isChecked());
+
+    // The buttons the build wires: the local Set goes out, the remote one is
+    // refused for the automatic search that came before the form.
+    QCOMPARE(runAnswering([](CDlgIpCardSetting *d) { button(d, "btnApply1")->click(); }), QStringList());
+    const QByteArray local = "<#LocalSIPR1.2.3.4><#LocalGAR1.2.3.1><#LocalSUBR255.255.255.0>";
+    QCOMPARE(wire.settle(local.size()), local);
+    wire.startFresh();
+    QCOMPARE(runAnswering([](CDlgIpCardSetting *d) { button(d, "btnApply2")->click(); }), QStringList{kAutoWarning});
+    QCOMPARE(wire.settleQuiet(), QByteArray());
 }
 
 QTEST_MAIN(tst_CDlgIpCardSetting)

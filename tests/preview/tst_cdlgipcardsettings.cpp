@@ -105,6 +105,8 @@ private slots:
     void clearWhileEditing();
     void saveKeepsTheListWhole();
     void loadUnderSortingKeepsRowsWhole();
+    void sourcesKeptWhileTheFormIsUnbuilt_data();
+    void sourcesKeptWhileTheFormIsUnbuilt();
     void signalList();
     void dropOnChannel_data();
     void dropOnChannel();
@@ -671,6 +673,80 @@ void tst_CDlgIPCardSettings::loadUnderSortingKeepsRowsWhole()
         auto *widget = qobject_cast<CItemIPCardSettings *>(table->cellWidget(row, 4));
         QCOMPARE(widget->m_strName, table->item(row, 2)->text());
     }
+}
+
+void tst_CDlgIPCardSettings::sourcesKeptWhileTheFormIsUnbuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::addColumn<bool>("deviceCopy");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList constructed{"1|Door|rtsp://127.0.0.1/d", "3|Gate|" + kUrl};
+    const QStringList copied{"5|Copied|" + kUrl};
+    for (const FormTiming timing : {FormTiming::Now, FormTiming::OnFirstUse}) {
+        const QByteArray name = timing == FormTiming::Now ? "now" : "on first use";
+        QTest::newRow(name + ", as constructed") << int(timing) << false << constructed;
+        QTest::newRow(name + ", after a device copy") << int(timing) << true << copied;
+    }
+}
+
+// The main window builds the dialog at start and may never show it: the
+// project save still writes back the sources the project held (the rows
+// must not be read when the form comes, nor be missing because it has not),
+// a device copy still reloads them, and the form built later shows them.
+void tst_CDlgIPCardSettings::sourcesKeptWhileTheFormIsUnbuilt()
+{
+    QFETCH(int, timing);
+    QFETCH(bool, deviceCopy);
+    QFETCH(QStringList, kept);
+    const bool lazy = FormTiming(timing) == FormTiming::OnFirstUse;
+    runInProject(QStringLiteral("INSERT INTO CIPControlData (ID, Name, URL) VALUES (3, 'Gate', ?)"), {kUrl});
+    runInProject(QStringLiteral("INSERT INTO CIPControlData (ID, Name, URL) VALUES (1, 'Door', 'rtsp://127.0.0.1/d')"));
+    m_dialog.reset(new CDlgIPCardSettings(nullptr, kSecondMs, FormTiming(timing)));
+    f.startFresh();
+    if (deviceCopy) {
+        // The window's device copy: empty, rewrite the table, reload.
+        m_dialog->clearSourceTable();
+        runInProject(QStringLiteral("DELETE FROM CIPControlData"));
+        runInProject(QStringLiteral("INSERT INTO CIPControlData (ID, Name, URL) VALUES (5, 'Copied', ?)"), {kUrl});
+        m_dialog->loadSourceList();
+    }
+    // The reported remote network, which the dialog does not show.
+    m_dialog->setRemoteIP(QStringLiteral("10.0.0.9"));
+    m_dialog->setRemoteProtocol(1);
+    QCOMPARE(m_dialog->findChildren<QWidget *>().isEmpty(), lazy);
+    // Whatever the project holds by now is not what the dialog holds.
+    runInProject(QStringLiteral("DELETE FROM CIPControlData"));
+    runInProject(QStringLiteral("INSERT INTO CIPControlData (ID, Name, URL) VALUES (9, 'Late', ?)"), {kUrl});
+
+    {
+        CDataBaseProject project(currentProjectPath);
+        QVERIFY(project.runInTransaction([&] { return m_dialog->saveSourceList(project) == 0; }));
+        project.close();
+    }
+    QCOMPARE(projectRows(QStringLiteral("SELECT ID, Name, URL FROM CIPControlData")), kept);
+
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QStringList shown;
+    QTableWidget *table = m_dialog->sourceTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        shown << QStringLiteral("%1|%2|%3").arg(table->item(row, 1)->text(), table->item(row, 2)->text(),
+                                               table->item(row, 3)->text());
+        QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(shown, kept);
+    QCOMPARE(m_dialog->rowWidgets().size(), kept.size());
+    QVERIFY(child<QWidget>("btn_Import")->isHidden());
+    QVERIFY(child<QWidget>("btn_up")->isHidden());
+    // Neither the build nor the reports sent anything.
+    QCOMPARE(f.settleQuiet(), QByteArray());
+
+    // The page the build wired up: a save shows its count and clears it.
+    auto *label = child<QLabel>("label_TipSave");
+    child<QPushButton>("btn_Save")->click();
+    QCOMPARE(label->text(), QStringLiteral("%1 Saved , 0 save failed").arg(kept.size()));
+    QTRY_VERIFY(label->text().isEmpty());
+    QCOMPARE(projectRows(QStringLiteral("SELECT ID, Name, URL FROM CIPControlData")), kept);
 }
 
 void tst_CDlgIPCardSettings::signalList()

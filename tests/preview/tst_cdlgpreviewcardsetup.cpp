@@ -271,6 +271,73 @@ private slots:
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
     }
 
+    // Built by the main window, the dialog may meet its form long after the
+    // project was read and the device reported: whenever the form comes, it
+    // shows the address read at construction or reported since, and building
+    // it sends nothing (its split box is filled and set while set up).
+    void formBuiltOnFirstUseShowsWhatCameWhileHidden_data()
+    {
+        QTest::addColumn<int>("timing");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QStringList>("shown");
+        for (const FormTiming timing : {FormTiming::Now, FormTiming::OnFirstUse}) {
+            const QByteArray name = timing == FormTiming::Now ? "now" : "on first use";
+            QTest::newRow(name + ", stored address") << int(timing) << QString() << QStringList{"127", "0", "0", "3"};
+            QTest::newRow(name + ", reported address")
+                << int(timing) << QStringLiteral("127.0.0.4") << QStringList{"127", "0", "0", "4"};
+            QTest::newRow(name + ", refused report")
+                << int(timing) << QStringLiteral("127.0.0.4; x") << QStringList{"127", "0", "0", "3"};
+        }
+    }
+    void formBuiltOnFirstUseShowsWhatCameWhileHidden()
+    {
+        QFETCH(int, timing);
+        QFETCH(QString, reported);
+        QFETCH(QStringList, shown);
+        QVERIFY(f->linkUp());
+        CBaseHost::instance()->connected = true;
+        WallDisplayState::instance()->setPreviewHdmiModel(0);
+        QVERIFY(PreviewFixture::exec("DELETE FROM CPreviewCardIP"));
+        QVERIFY(PreviewFixture::exec("INSERT INTO CPreviewCardIP (IP_Field) VALUES ('127.0.0.3')"));
+        panel.reset(new CVideoPreviewWidget);
+        panel->createItems();
+        dialog.reset(new CDlgPreviewCardSetUp(nullptr, FormTiming(timing)));
+        dialog->setPreviewPanel(panel.get());
+        dialog->setWaitPercent(5);
+        // The table changes under the hidden dialog: the form must not read it.
+        QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = '127.0.0.9'"));
+
+        // What reaches the hidden dialog: a reported address, the device's
+        // split and channel count, a language change.
+        if (!reported.isEmpty())
+            dialog->setCardIP(reported);
+        dialog->setPreviewSplit(1);
+        dialog->setMaxChannel(16);
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(dialog.get(), &languageChange);
+        QCOMPARE(dialog->decoders().size(), 4);
+        QCOMPARE(dialog->cardIP(), shown.join(QLatin1Char('.')));
+        QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), FormTiming(timing) == FormTiming::OnFirstUse);
+
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(shownCardIP(), shown);
+        QVERIFY(child<QLineEdit>("port2")->isReadOnly());
+        QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
+        auto *combo = child<QComboBox>("comboBox_PreviewType");
+        QCOMPARE(combo->count(), 5);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->itemText(1), QStringLiteral("Auto"));
+        QCOMPARE(dialog->previewSplit(), 3);
+        QCOMPARE(dialog->maxChannel(), 16);
+        // The opening, not the build, picks the device's split, silently.
+        dialog->openSetup(1);
+        QCOMPARE(combo->currentIndex(), 2);
+        QTest::qWait(50);
+        QCOMPARE(f->device->receivedCommands(), QByteArray());
+        QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.9"}}));
+    }
+
     // A save that fails rolls back: the table keeps its row.
     void failedWriteKeepsTheOldRow()
     {
