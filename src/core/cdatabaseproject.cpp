@@ -96,26 +96,30 @@ bool stampOf(const QString &path, FileStamp *stamp)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(kHeaderBytes);
     if (header.size() < kHeaderBytes)
         return false;
-    stamp->size = info.size();
-    stamp->modifiedMs = info.lastModified().toMSecsSinceEpoch();
     stamp->counters = header.mid(kChangeCounterOffset, 4) + header.mid(kSchemaCookieOffset, 4);
 #ifdef Q_OS_UNIX
+    // One status call on the open file: a QFileInfo would look the path up
+    // again and turn the time into local time, which reads the time zone
+    // file each time.
     struct stat status;
     if (::fstat(file.handle(), &status) != 0)
         return false;
+    stamp->size = qint64(status.st_size);
+    stamp->modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp->modifiedMs = stamp->modifiedNs / 1000000;
+    stamp->statusChangedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
     stamp->device = quint64(status.st_dev);
     stamp->inode = quint64(status.st_ino);
-    stamp->modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    stamp->statusChangedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+#else
+    const QFileInfo info(path);
+    stamp->size = info.size();
+    stamp->modifiedMs = info.lastModified().toMSecsSinceEpoch();
 #endif
     return true;
 }
@@ -170,7 +174,7 @@ CDataBaseProject::CDataBaseProject(QObject *parent)
 
 CDataBaseProject::~CDataBaseProject()
 {
-    if (query)
+    if (query && !m_workEnded)
         endWorkKeepingConnection();
     m_prepared.clear();
     delete query;
@@ -180,6 +184,7 @@ CDataBaseProject::~CDataBaseProject()
 
 QString CDataBaseProject::open()
 {
+    m_workEnded = false;
     m_prepared.clear();
     if (!database.open())
         return database.lastError().text();
@@ -210,6 +215,7 @@ void CDataBaseProject::close()
 
 bool CDataBaseProject::endWorkKeepingConnection()
 {
+    m_workEnded = true;
     // What closing the connection did for the handle's work: statements
     // finished (none keeps a read lock), the open transaction rolled back.
     m_prepared.clear();

@@ -100,6 +100,8 @@ private:
     // close() without closing: true when the connection stays open for the
     // next handle.
     bool endWorkKeepingConnection();
+    // close() ran (and the work was ended) since the last open.
+    bool m_workEnded = false;
 
     // Adds columns when the probe statement fails; commits when it did.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);
