@@ -15,16 +15,20 @@ const QByteArray kHeartbeatAnswer = QByteArrayLiteral("<HeartBeat>");
 
 } // namespace
 
-CDlgCommandMonitor::CDlgCommandMonitor(QWidget *parent)
+CDlgCommandMonitor::CDlgCommandMonitor(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgCommandMonitor)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    ui->setupUi(this);
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
+    ui.setBuilder(timing, [this](Ui::CDlgCommandMonitor *form) { buildForm(form); });
+}
+
+void CDlgCommandMonitor::buildForm(Ui::CDlgCommandMonitor *form)
+{
+    form->setupUi(this);
     ui->btnCloseDialog->setToolTip(tr("Close"));
     ui->lineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     ui->textEdit->setReadOnly(true);
@@ -34,9 +38,13 @@ CDlgCommandMonitor::CDlgCommandMonitor(QWidget *parent)
     connect(ui->Btn_Send, &QPushButton::clicked, this, &CDlgCommandMonitor::sl_SendCommand);
 }
 
-CDlgCommandMonitor::~CDlgCommandMonitor()
+CDlgCommandMonitor::~CDlgCommandMonitor() = default;
+
+void CDlgCommandMonitor::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 void CDlgCommandMonitor::appendReceived(QByteArray bytes)
@@ -128,8 +136,11 @@ void CDlgCommandMonitor::mouseMoveEvent(QMouseEvent *event)
 void CDlgCommandMonitor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        ui->btnCloseDialog->setToolTip(tr("Close"));
+        // An unbuilt form gets the current language when it is built.
+        if (ui.isBuilt()) {
+            ui->retranslateUi(this);
+            ui->btnCloseDialog->setToolTip(tr("Close"));
+        }
     } else {
         QDialog::changeEvent(event);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogdrag.h"
+#include "lazyform.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -20,7 +21,7 @@ class CDlgCommandMonitor : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgCommandMonitor(QWidget *parent = nullptr);
+    explicit CDlgCommandMonitor(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgCommandMonitor() override;
 
     // The view is emptied when it holds more than this many lines.
@@ -35,6 +36,8 @@ public:
 
     DialogDrag drag;
 
+    void setVisible(bool visible) override;
+
 public slots:
     void sl_Close();
     void sl_Copy();
@@ -46,5 +49,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Ui::CDlgCommandMonitor *ui;
+    void buildForm(Ui::CDlgCommandMonitor *form);
+
+    // The view and the command line are the monitor's record: the first
+    // byte or command it is given builds them.
+    LazyForm<Ui::CDlgCommandMonitor> ui;
 };

@@ -15,14 +15,12 @@
 #include <QMouseEvent>
 #include <QTcpSocket>
 
-CDlgCommunicate::CDlgCommunicate(QWidget *parent)
+CDlgCommunicate::CDlgCommunicate(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgCommunicate)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    ui->setupUi(this);
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -33,7 +31,6 @@ CDlgCommunicate::CDlgCommunicate(QWidget *parent)
     analysisThread = new CThreadAnalysisData;
     analysisThread->start(QThread::InheritPriority);
 
-    connect(ui->btnCloseDialog, &QPushButton::pressed, this, &CDlgCommunicate::button_pressed);
     connect(this, &CDlgCommunicate::si_SendJointQuery, this, &CDlgCommunicate::sl_SendJointQuery);
     // The ring copy: a direct call in the GUI thread, the thread copies the
     // bytes into its ring under its lock.
@@ -53,7 +50,26 @@ CDlgCommunicate::CDlgCommunicate(QWidget *parent)
             [this] { showLinkMessage(tr("Warning"), tr("Failed to fully download database")); },
             Qt::QueuedConnection);
 
+    // The link's address and mode are read here, whenever the form is built:
+    // a connect from the login or the main window uses them.
     loadSettings();
+    ui.setBuilder(timing, [this](Ui::CDlgCommunicate *form) { buildForm(form); });
+}
+
+void CDlgCommunicate::buildForm(Ui::CDlgCommunicate *form)
+{
+    form->setupUi(this);
+    connect(ui->btnCloseDialog, &QPushButton::pressed, this, &CDlgCommunicate::button_pressed);
+    showLoadedFields();
+    if (languageChanged)
+        showPlainCaptions();
+}
+
+void CDlgCommunicate::setVisible(bool visible)
+{
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
 }
 
 CDlgCommunicate::~CDlgCommunicate()
@@ -63,7 +79,6 @@ CDlgCommunicate::~CDlgCommunicate()
     delete analysisThread;
     if (CBaseHost::instance()->link == client)
         CBaseHost::instance()->setLink(nullptr);
-    delete ui;
 }
 
 void CDlgCommunicate::showLinkMessage(const QString &title, const QString &text)
@@ -127,21 +142,29 @@ void CDlgCommunicate::setNetAddress(const QString &ipText, const QString &portTe
 void CDlgCommunicate::loadSettings()
 {
     auto settings = openSettings();
-    const QString ipText = settings->value(QStringLiteral("Net/IP"), QStringLiteral("192.168.1.190")).toString();
-    const QString portText = settings->value(QStringLiteral("Net/Port"), QStringLiteral("6666")).toString();
-    ui->edtAdviceIPAddress->setText(ipText);
-    ui->edtControlCommunicationPort->setText(portText);
+    loaded.ip = settings->value(QStringLiteral("Net/IP"), QStringLiteral("192.168.1.190")).toString();
+    loaded.port = settings->value(QStringLiteral("Net/Port"), QStringLiteral("6666")).toString();
     // The link starts on the configured address too, so a connect from the
     // main window never goes to the built-in default behind the user's back.
-    ip = ipText;
+    ip = loaded.ip;
     bool ok = false;
-    const int configuredPort = portText.toInt(&ok);
+    const int configuredPort = loaded.port.toInt(&ok);
     if (ok && configuredPort > 0 && configuredPort <= 65535)
         port = configuredPort;
 
-    ui->cmbCom->setCurrentText(settings->value(QStringLiteral("Com/Portname"), QStringLiteral("COM1")).toString());
-    ui->cmbBaudRate->setCurrentText(settings->value(QStringLiteral("Com/Baudrate"), QStringLiteral("9600")).toString());
+    loaded.comPort = settings->value(QStringLiteral("Com/Portname"), QStringLiteral("COM1")).toString();
+    loaded.baudRate = settings->value(QStringLiteral("Com/Baudrate"), QStringLiteral("9600")).toString();
     netMode = settings->value(QStringLiteral("Connect/Type"), 1).toBool();
+    if (ui.isBuilt())
+        showLoadedFields();
+}
+
+void CDlgCommunicate::showLoadedFields()
+{
+    ui->edtAdviceIPAddress->setText(loaded.ip);
+    ui->edtControlCommunicationPort->setText(loaded.port);
+    ui->cmbCom->setCurrentText(loaded.comPort);
+    ui->cmbBaudRate->setCurrentText(loaded.baudRate);
     if (netMode) {
         ui->rdoNetConnect->setChecked(true);
         on_rdoNetConnect_clicked();
@@ -213,6 +236,15 @@ void CDlgCommunicate::sl_SendJointQuery()
     host->SendGetQueryMARGIN();
 }
 
+void CDlgCommunicate::showPlainCaptions()
+{
+    // A language switch gives these three their plain forms (ASCII colons,
+    // "Ok"), not the ones the form shows at start-up.
+    ui->lblCOM->setText(tr("COM:"));
+    ui->lblBaudRate->setText(tr("Baudrate:"));
+    ui->btnNetMonitorOK->setText(tr("Ok"));
+}
+
 void CDlgCommunicate::mousePressEvent(QMouseEvent *event)
 {
     drag.press(event);
@@ -228,12 +260,11 @@ void CDlgCommunicate::mouseMoveEvent(QMouseEvent *event)
 void CDlgCommunicate::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        // A language switch gives these three their plain forms (ASCII colons,
-        // "Ok"), not the ones the form shows at start-up.
-        ui->lblCOM->setText(tr("COM:"));
-        ui->lblBaudRate->setText(tr("Baudrate:"));
-        ui->btnNetMonitorOK->setText(tr("Ok"));
+        languageChanged = true;
+        if (ui.isBuilt()) {
+            ui->retranslateUi(this);
+            showPlainCaptions();
+        }
     } else {
         QDialog::changeEvent(event);
     }

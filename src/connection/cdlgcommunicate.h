@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogdrag.h"
+#include "lazyform.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,7 +27,7 @@ class CDlgCommunicate : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgCommunicate(QWidget *parent = nullptr);
+    explicit CDlgCommunicate(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgCommunicate() override;
 
     void connectToDevice();
@@ -64,15 +65,31 @@ public slots:
     void button_pressed();
     void sl_SendJointQuery();
 
+    void setVisible(bool visible) override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // What Config.ini held at the last loadSettings, for the edits and boxes.
+    struct LoadedFields
+    {
+        QString ip;
+        QString port;
+        QString comPort;
+        QString baudRate;
+    };
+
+    void buildForm(Ui::CDlgCommunicate *form);
+    void showLoadedFields();
+    void showPlainCaptions();
     void showLinkMessage(const QString &title, const QString &text);
 
-    Ui::CDlgCommunicate *ui;
+    LazyForm<Ui::CDlgCommunicate> ui;
+    LoadedFields loaded;
+    bool languageChanged = false;   // a language change came before the form was built
     CTcpClient *client = nullptr;
     CThreadAnalysisData *analysisThread = nullptr;
 };

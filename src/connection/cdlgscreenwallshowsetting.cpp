@@ -30,16 +30,53 @@ bool isWall(int value)
 
 } // namespace
 
-CDlgScreenWallShowSetting::CDlgScreenWallShowSetting(QWidget *parent)
+CDlgScreenWallShowSetting::CDlgScreenWallShowSetting(QWidget *parent, FormTiming timing)
     : QDialog(parent)
-    , ui(new Ui::CDlgScreenWallShowSetting)
 {
     // Flags before the form: changed afterwards, they re-parent the dialog
     // and Qt polishes every widget of its styled form once more.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ui->setupUi(this);
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
+
+    // The hub's reports keep what the dialog cannot read back from
+    // WallDisplayState; the controls follow them only once they exist, since
+    // showing the dialog reloads every control from that state anyway.
+    SigManager *hub = SigManager::instance();
+    connect(hub, &SigManager::AutoPreviewSplit, this, [this] {
+        // The device reports what it already does: show it, send nothing back.
+        if (ui.isBuilt())
+            setPreviewIndexSilently(kPreviewAuto);
+        WallDisplayState::instance()->setAutoPreviewSplit(true);
+    });
+    connect(hub, &SigManager::UpdateWallShowState, this, [this] {
+        if (ui.isBuilt())
+            showEchoState(WallDisplayState::instance()->wallShowState());
+    });
+    connect(hub, &SigManager::VsVersionWallTypeMsg, this, [this] {
+        if (!ui.isBuilt())
+            return;
+        setWallTypeIndexSilently(WallDisplayState::instance()->wallType());
+        // The buttons follow the reported layout's rule (one wall or up to four).
+        if (ui->comboBox_WallType->currentIndex() == kSingleScreen) {
+            int checked = 0;
+            for (QPushButton *button : wallButtons)
+                checked += button->isChecked() ? 1 : 0;
+            if (checked > 1)
+                uncheckAllWalls();
+            wallGroup->setExclusive(true);
+        } else {
+            wallGroup->setExclusive(false);
+        }
+    });
+    connect(hub, &SigManager::WallScreenShowArrayUpdate, this, [this] { onWallShowArrayUpdate(); });
+
+    ui.setBuilder(timing, [this](Ui::CDlgScreenWallShowSetting *form) { buildForm(form); });
+}
+
+void CDlgScreenWallShowSetting::buildForm(Ui::CDlgScreenWallShowSetting *form)
+{
+    form->setupUi(this);
 
     connect(ui->toolButton_close, &QToolButton::clicked, this, [this] { hide(); });
 
@@ -63,30 +100,6 @@ CDlgScreenWallShowSetting::CDlgScreenWallShowSetting(QWidget *parent)
     connect(wallGroup, QOverload<QAbstractButton *, bool>::of(&QButtonGroup::buttonToggled), this,
             [this](QAbstractButton *button, bool checked) { onWallButtonToggled(button, checked); });
 
-    SigManager *hub = SigManager::instance();
-    connect(hub, &SigManager::AutoPreviewSplit, this, [this] {
-        // The device reports what it already does: show it, send nothing back.
-        setPreviewIndexSilently(kPreviewAuto);
-        WallDisplayState::instance()->setAutoPreviewSplit(true);
-    });
-    connect(hub, &SigManager::UpdateWallShowState, this,
-            [this] { showEchoState(WallDisplayState::instance()->wallShowState()); });
-    connect(hub, &SigManager::VsVersionWallTypeMsg, this, [this] {
-        setWallTypeIndexSilently(WallDisplayState::instance()->wallType());
-        // The buttons follow the reported layout's rule (one wall or up to four).
-        if (ui->comboBox_WallType->currentIndex() == kSingleScreen) {
-            int checked = 0;
-            for (QPushButton *button : wallButtons)
-                checked += button->isChecked() ? 1 : 0;
-            if (checked > 1)
-                uncheckAllWalls();
-            wallGroup->setExclusive(true);
-        } else {
-            wallGroup->setExclusive(false);
-        }
-    });
-    connect(hub, &SigManager::WallScreenShowArrayUpdate, this, [this] { onWallShowArrayUpdate(); });
-
     connect(ui->pushButton_StateUpdate, &QPushButton::clicked, this,
             [] { CBaseHost::instance()->SendEchoUpdate(); });
     connect(ui->toolButton_Show, &SwitchControl::toggled, this, [this](bool checked) {
@@ -95,10 +108,7 @@ CDlgScreenWallShowSetting::CDlgScreenWallShowSetting(QWidget *parent)
     });
 }
 
-CDlgScreenWallShowSetting::~CDlgScreenWallShowSetting()
-{
-    delete ui;
-}
+CDlgScreenWallShowSetting::~CDlgScreenWallShowSetting() = default;
 
 void CDlgScreenWallShowSetting::setWallNameSource(const std::function<QString(int)> &source)
 {
@@ -291,6 +301,8 @@ void CDlgScreenWallShowSetting::onWallShowArrayUpdate()
                 ++count;
         }
         qDebug() << "WallScreenCheck notValid count:" << count;
+        if (!ui.isBuilt())
+            return;
         if (count == 1)
             checkWallsIn(array);
         else
@@ -298,6 +310,8 @@ void CDlgScreenWallShowSetting::onWallShowArrayUpdate()
         return;
     }
 
+    if (!ui.isBuilt())
+        return;
     for (int value : array) {
         if (!isWall(value)) {
             uncheckAllWalls();
@@ -335,6 +349,8 @@ void CDlgScreenWallShowSetting::refreshFromState()
 
 void CDlgScreenWallShowSetting::setVisible(bool visible)
 {
+    if (visible)
+        ui.buildNow();
     if (visible && !isVisible())
         refreshFromState();
     QDialog::setVisible(visible);
@@ -342,7 +358,8 @@ void CDlgScreenWallShowSetting::setVisible(bool visible)
 
 void CDlgScreenWallShowSetting::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    // An unbuilt form is filled in the current language when it is built.
+    if (event->type() == QEvent::LanguageChange && ui.isBuilt()) {
         wallTypeUpdating = true;
         ui->comboBox_WallType->clear();
         fillWallTypeBox();

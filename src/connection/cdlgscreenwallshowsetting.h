@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPoint>
@@ -28,7 +30,7 @@ class CDlgScreenWallShowSetting : public QDialog
     Q_OBJECT
 
 public:
-    explicit CDlgScreenWallShowSetting(QWidget *parent = nullptr);
+    explicit CDlgScreenWallShowSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgScreenWallShowSetting() override;
 
     // Names shown on the five wall buttons (wall 1 to 5); the main window
@@ -46,6 +48,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void buildForm(Ui::CDlgScreenWallShowSetting *form);
     void fillWallTypeBox();
     void fillPreviewTypeBox();
     void onPreviewSplitChanged(int index);
@@ -59,7 +62,7 @@ private:
     void checkWallsIn(const QList<int> &walls);
     QString wallName(int wall) const;
 
-    Ui::CDlgScreenWallShowSetting *ui;
+    LazyForm<Ui::CDlgScreenWallShowSetting> ui;
     QPoint pressPos;
     bool pressed = false;
     bool wallTypeUpdating = false;    // the wall-type box is set by the dialog itself

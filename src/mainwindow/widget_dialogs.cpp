@@ -49,12 +49,12 @@
 void Widget::initDialogs()
 {
     m_pUpdateLog = new UserUpdateInfLogManager(this);
-    m_pDlgCommunicate = new CDlgCommunicate(this);
+    m_pDlgCommunicate = new CDlgCommunicate(this, FormTiming::OnFirstUse);
     m_pDlgSplice = new CDlgSplice(this, FormTiming::OnFirstUse);
     // It follows the device's map and grids while hidden; its widgets wait
     // for its first showing.
     m_pDlgScreenGroupSetting = new CDlgScreenGroupSetting(this, FormTiming::OnFirstUse);
-    m_pDlgScreenWallShowSetting = new CDlgScreenWallShowSetting(this);
+    m_pDlgScreenWallShowSetting = new CDlgScreenWallShowSetting(this, FormTiming::OnFirstUse);
     // Its wall buttons carry the names the user gave the walls here.
     m_pDlgScreenWallShowSetting->setWallNameSource([this](int wall) { return getScreenWallName(wall); });
     CBaseHost::instance()->screenGroupDialog = m_pDlgScreenGroupSetting;
@@ -119,7 +119,7 @@ void Widget::initDialogs()
     CBaseHost::instance()->spliceResolutionDialog = m_pDlgSpliceSetResolution;
     installSpliceResolutionHooks();
     m_pDlgInputSignalSet = new CDlgInputSignalSet(this, FormTiming::OnFirstUse);
-    m_pDlgCommandMonitor = new CDlgCommandMonitor(this);
+    m_pDlgCommandMonitor = new CDlgCommandMonitor(this, FormTiming::OnFirstUse);
     m_pDlgIpCardSetting = new CDlgIpCardSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };

@@ -44,6 +44,8 @@ private slots:
     void arrayUpdateInSingleLayoutWithTwoWalls();
     void echoSwitchAndUpdate();
     void dragFromTitle();
+    void reportsBeforeTheFormIsBuilt_data();
+    void reportsBeforeTheFormIsBuilt();
 
 private:
     // Everything the console wrote since the last call, up to a fence command
@@ -429,6 +431,52 @@ void tst_CDlgScreenWallShowSetting::dragFromTitle()
     send(title, QEvent::MouseButtonPress, onTitle);
     send(title, QEvent::MouseMove, onTitle + QPointF(25, -12));
     QCOMPARE(dialog->pos(), start + QPoint(25, -12));
+}
+
+void tst_CDlgScreenWallShowSetting::reportsBeforeTheFormIsBuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgScreenWallShowSetting::reportsBeforeTheFormIsBuilt()
+{
+    // The main window builds the dialog hidden; the hub's reports after a
+    // connect reach it before the operator opens it. Opened, it must show
+    // what it would have with its widgets built at once, and the arrays the
+    // device reported per layout must still be replayed on a layout change.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    CDlgScreenWallShowSetting dialog(nullptr, formTiming);
+    dialog.setWallNameSource([](int wall) { return QStringLiteral("Hall %1").arg(wall); });
+
+    emit SigManager::instance()->AutoPreviewSplit();
+    deviceReports(1, {1, 2, 4, 5});
+    QTest::ignoreMessage(QtDebugMsg, "WallScreenCheck notValid count: 1");
+    deviceReports(0, {3});
+    WallDisplayState::instance()->setWallShowState(false);
+    emit SigManager::instance()->UpdateWallShowState();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCOMPARE(dialog.findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+    QVERIFY(WallDisplayState::instance()->autoPreviewSplit());
+    QCOMPARE(sent(), QByteArray());
+
+    dialog.show();
+    QCOMPARE(previewBox(dialog)->currentIndex(), 1);
+    QCOMPARE(previewBox(dialog)->count(), 7);
+    QCOMPARE(wallTypeBox(dialog)->currentIndex(), 0);
+    QCOMPARE(wallTypeBox(dialog)->count(), 2);
+    QCOMPARE(checkedWalls(dialog), QList<int>{3});
+    QCOMPARE(wall(dialog, 5)->text(), QStringLiteral("Hall 5"));
+    QVERIFY(!dialog.findChild<SwitchControl *>("toolButton_Show")->isToggled());
+    QVERIFY(!dialog.findChild<QWidget *>("wid_btn_wall")->isEnabled());
+    QCOMPARE(sent(), QByteArray());
+
+    // The quarter layout's array reported while the form was not built.
+    wallTypeBox(dialog)->setCurrentIndex(1);
+    QCOMPARE(sent(), QByteArray("<#EchoSplit1><#EchoArray1,2,4,5><^EchoArray>"));
 }
 
 QTEST_MAIN(tst_CDlgScreenWallShowSetting)

@@ -33,6 +33,8 @@ private slots:
     void contextMenuOffersClearCopyAndSelectAll();
     void leftDragOnTheBodyMovesTheDialog();
     void labelsAreReadable();
+    void feedBeforeTheFormIsBuilt_data();
+    void feedBeforeTheFormIsBuilt();
 };
 
 void tst_CDlgCommandMonitor::receivedChunksAreShownWithoutHeartbeats_data()
@@ -222,6 +224,35 @@ void tst_CDlgCommandMonitor::labelsAreReadable()
                                                    background.name())
                                               .arg(ratio, 0, 'f', 2)));
     }
+}
+
+void tst_CDlgCommandMonitor::feedBeforeTheFormIsBuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgCommandMonitor::feedBeforeTheFormIsBuilt()
+{
+    // The main window keeps the monitor hidden and feeds it every reply and
+    // sent command: nothing fed while hidden may be lost, whenever the
+    // widgets come to exist.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    CDlgCommandMonitor monitor(nullptr, formTiming);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&monitor, &change);
+    monitor.appendReceived("<HeartBeat>\r\n");
+    monitor.showSentCommand(QString());
+    QCOMPARE(monitor.findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+
+    monitor.appendReceived("<Device_A>\r\n");
+    monitor.showSentCommand(QStringLiteral("<#EchoSplit1>"));
+    monitor.show();
+    QCOMPARE(monitor.receivedText(), QStringLiteral("<Device_A>"));
+    QCOMPARE(monitor.lastSentCommand(), QStringLiteral("<#EchoSplit1>"));
+    QCOMPARE(monitor.findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->toolTip(), QStringLiteral("Close"));
 }
 
 QTEST_MAIN(tst_CDlgCommandMonitor)

@@ -87,6 +87,8 @@ private slots:
     void serialModeSendsNothing();
     void languageChangeSetsThePlainLabels_data();
     void languageChangeSetsThePlainLabels();
+    void hiddenUseBeforeTheFormIsBuilt_data();
+    void hiddenUseBeforeTheFormIsBuilt();
 };
 
 void tst_CDlgCommunicate::settingsChooseTheLinkType_data()
@@ -267,6 +269,53 @@ void tst_CDlgCommunicate::languageChangeSetsThePlainLabels()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&dialog, &change);
     QCOMPARE(textOf(), afterChange);
+}
+
+void tst_CDlgCommunicate::hiddenUseBeforeTheFormIsBuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::newRow("now") << int(FormTiming::Now);
+    QTest::newRow("on first use") << int(FormTiming::OnFirstUse);
+}
+
+void tst_CDlgCommunicate::hiddenUseBeforeTheFormIsBuilt()
+{
+    // The main window builds the dialog hidden and the login connects through
+    // it before anyone opens it. Opened later, it shows what Config.ini held
+    // when it was built (a later change to the file is not read), with the
+    // captions of a language change that came before.
+    QFETCH(int, timing);
+    const FormTiming formTiming = FormTiming(timing);
+    setUpDevice();
+    folder->setConfig({{QStringLiteral("Com/Baudrate"), QStringLiteral("115200")}});
+    CDlgCommunicate dialog(nullptr, formTiming);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    folder->setConfig({{QStringLiteral("Net/IP"), QStringLiteral("10.9.8.7")},
+                       {QStringLiteral("Com/Baudrate"), QStringLiteral("4800")}});
+
+    // The login's path: its address, then a connect.
+    dialog.ip = QStringLiteral("127.0.0.1");
+    dialog.port = device->port();
+    dialog.connectToDevice();
+    QVERIFY(device->waitForReceived("/^Protocol;"));
+    QCOMPARE(dialog.findChildren<QWidget *>().isEmpty(), formTiming == FormTiming::OnFirstUse);
+
+    dialog.show();
+    QCOMPARE(child<QLineEdit>(&dialog, "edtAdviceIPAddress")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(child<QLineEdit>(&dialog, "edtControlCommunicationPort")->text(), QString::number(device->port()));
+    QCOMPARE(child<QComboBox>(&dialog, "cmbBaudRate")->currentText(), QStringLiteral("115200"));
+    QVERIFY(child<QRadioButton>(&dialog, "rdoNetConnect")->isChecked());
+    QVERIFY(!child<QComboBox>(&dialog, "cmbCom")->isEnabled());
+    QCOMPARE(child<QLabel>(&dialog, "lblCOM")->text(), QStringLiteral("COM:"));
+    QCOMPARE(child<QPushButton>(&dialog, "btnNetMonitorOK")->text(), QStringLiteral("Ok"));
+    CBaseHost::waitMs(200);
+    QCOMPARE(device->received(), QByteArray("/^Protocol;"));
+
+    // OK keeps the address the edits show.
+    child<QPushButton>(&dialog, "btnNetMonitorOK")->click();
+    QVERIFY(device->waitForConnections(2, 3000));
+    QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), QStringLiteral("127.0.0.1"));
 }
 
 QTEST_MAIN(tst_CDlgCommunicate)
