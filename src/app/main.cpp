@@ -4,6 +4,7 @@
 #include "cdlglogin.h"
 #include "framelessfallback.h"
 #include "mainwindowaccess.h"
+#include "picturepreload.h"
 #include "platform.h"
 #include "settings.h"
 #include "sharedtypes.h"
@@ -143,6 +144,10 @@ int main(int argc, char *argv[])
     else if (!QFileInfo(appDir).isWritable())
         qWarning() << "application folder is not writable:" << appDir;
 
+    // The login window's background decodes on its own thread while the
+    // main window is built.
+    PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
+
     Startup::createGlobalManagers();
     Startup::initProjectPath(instance);
 
@@ -184,6 +189,7 @@ int main(int argc, char *argv[])
         // moves to the first show.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
+        loginPictures.publish();
         auto *login = new CDlgLogin(nullptr);
         login->show();
 
