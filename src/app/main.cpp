@@ -6,6 +6,7 @@
 #include "mainwindowaccess.h"
 #include "picturepreload.h"
 #include "platform.h"
+#include "previewframeslot.h"
 #include "settings.h"
 #include "sharedtypes.h"
 #include "singleinstance.h"
@@ -20,8 +21,11 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <QTranslator>
+
+#include <thread>
 
 
 namespace {
@@ -147,6 +151,15 @@ int main(int argc, char *argv[])
     // The login window's background decodes on its own thread while the
     // main window is built.
     PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
+    // So do two things the main window loads early: the SQLite driver (a
+    // plugin) and the preview's placeholder picture. Both are loaded once
+    // per process, safely from any thread; the GUI thread then finds them.
+    std::thread warmUp([] {
+        const QString connection = QStringLiteral("LumarionWarmUp");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase::removeDatabase(connection);
+        PreviewFrameSlots::placeholder();
+    });
 
     Startup::createGlobalManagers();
     Startup::initProjectPath(instance);
@@ -189,6 +202,7 @@ int main(int argc, char *argv[])
         // moves to the first show.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
+        warmUp.join();
         loginPictures.publish();
         auto *login = new CDlgLogin(nullptr);
         login->show();
