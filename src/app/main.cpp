@@ -4,7 +4,9 @@
 #include "cdlglogin.h"
 #include "framelessfallback.h"
 #include "mainwindowaccess.h"
+#include "picturepreload.h"
 #include "platform.h"
+#include "previewframeslot.h"
 #include "settings.h"
 #include "sharedtypes.h"
 #include "singleinstance.h"
@@ -19,8 +21,11 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <QTranslator>
+
+#include <thread>
 
 
 namespace {
@@ -143,6 +148,19 @@ int main(int argc, char *argv[])
     else if (!QFileInfo(appDir).isWritable())
         qWarning() << "application folder is not writable:" << appDir;
 
+    // The login window's background decodes on its own thread while the
+    // main window is built.
+    PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
+    // So do two things the main window loads early: the SQLite driver (a
+    // plugin) and the preview's placeholder picture. Both are loaded once
+    // per process, safely from any thread; the GUI thread then finds them.
+    std::thread warmUp([] {
+        const QString connection = QStringLiteral("LumarionWarmUp");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase::removeDatabase(connection);
+        PreviewFrameSlots::placeholder();
+    });
+
     Startup::createGlobalManagers();
     Startup::initProjectPath(instance);
 
@@ -184,6 +202,8 @@ int main(int argc, char *argv[])
         // moves to the first show.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
+        warmUp.join();
+        loginPictures.publish();
         auto *login = new CDlgLogin(nullptr);
         login->show();
 

@@ -5,20 +5,16 @@
 
 const char PreviewFrameSlots::kPlaceholderPath[] = ":/images/VideoLoad.png";
 
-namespace {
-
-// Decoded once and shared by every slot (QImage copies share their pixels
-// until one is written).
-const QImage &placeholder()
+const QImage &PreviewFrameSlots::placeholder()
 {
-    static const QImage picture(QLatin1String(PreviewFrameSlots::kPlaceholderPath));
+    // Decoded once and shared by every slot (QImage copies share their
+    // pixels until one is written).
+    static const QImage picture{QLatin1String(kPlaceholderPath)};
     return picture;
 }
 
-} // namespace
-
 PreviewFrameSlot::PreviewFrameSlot()
-    : picture(placeholder())
+    : picture(PreviewFrameSlots::placeholder())
     , shownPicture(picture)
 {
 }

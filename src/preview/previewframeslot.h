@@ -28,6 +28,9 @@ class PreviewFrameSlots
 {
 public:
     static const char kPlaceholderPath[];
+    // The picture a slot shows until its stream delivers. Safe from any
+    // thread: the start decodes it beside the GUI thread.
+    static const QImage &placeholder();
 
     // Decoder side: stores a deep copy of `picture` in the slot of the
     // stream `streamName` names, unless the help navigator is shown, the
