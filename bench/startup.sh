@@ -24,14 +24,15 @@ printf '[Net]\nIP=127.0.0.1\nPort=9\n' > "$work/Config.ini"
 export LUMARION_APP_DIR="$work" HOME="$work/home" TMPDIR="$work/tmp" XDG_DOCUMENTS_DIR="$work/docs"
 export QT_QPA_PLATFORM=offscreen LUMARION_QUIT_AFTER_MS=1
 
-# One run: "wall-seconds kilobytes cpu-seconds". GNU time gives the peak
-# memory and the CPU time (in 10 ms steps); the wall time is read from the
-# shell's microsecond clock around it, as the yardstick's whole run is only a
-# few of GNU time's steps.
+# One run: "wall-seconds kilobytes cpu-seconds". The wall time is read from
+# the shell's microsecond clock around the program alone; GNU time, which
+# gives the peak memory and the CPU time (in 10 ms steps), runs it once more
+# on its own, so that its start does not count in the wall time.
 measure() {
     local start=$EPOCHREALTIME
-    /usr/bin/time -f '%e %M %U %S' -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+    "$@" >/dev/null 2>&1 || true
     local end=$EPOCHREALTIME
+    /usr/bin/time -f '%e %M %U %S' -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
     awk -v s="$start" -v e="$end" '{ printf "%.4f %s %.2f\n", e - s, $2, $3 + $4 }' "$work/time.txt"
 }
 
