@@ -22,10 +22,11 @@
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSqlDatabase>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
-#include <thread>
+#include <future>
 
 
 namespace {
@@ -154,11 +155,14 @@ int main(int argc, char *argv[])
     // So do two things the main window loads early: the SQLite driver (a
     // plugin) and the preview's placeholder picture. Both are loaded once
     // per process, safely from any thread; the GUI thread then finds them.
-    std::thread warmUp([] {
+    std::promise<void> warmedUp;
+    std::future<void> warmUpDone = warmedUp.get_future();
+    QThreadPool::globalInstance()->start([&warmedUp] {
         const QString connection = QStringLiteral("LumarionWarmUp");
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         QSqlDatabase::removeDatabase(connection);
         PreviewFrameSlots::placeholder();
+        warmedUp.set_value();
     });
 
     Startup::createGlobalManagers();
@@ -202,7 +206,7 @@ int main(int argc, char *argv[])
         // moves to the first show.
         QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
-        warmUp.join();
+        warmUpDone.wait();
         loginPictures.publish();
         auto *login = new CDlgLogin(nullptr);
         login->show();

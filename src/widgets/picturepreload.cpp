@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QThreadPool>
 
 namespace {
 
@@ -28,10 +29,14 @@ QString hexBytes(T value)
 PicturePreload::PicturePreload(const QStringList &paths)
     : m_paths(paths)
     , m_pictures(paths.size())
+    , m_done(m_decoded.get_future())
 {
     // The worker only reads files and fills its own images; QImage is safe
     // to decode away from the GUI thread (QPixmap is not: made in publish()).
-    m_worker = std::thread([this] {
+    // It is a thread of Qt's pool on purpose: a large picture's conversion,
+    // started anywhere else, fans out over new pool threads (eight on an
+    // eight-core machine), which costs more to start than the work itself.
+    QThreadPool::globalInstance()->start([this] {
         for (int i = 0; i < m_paths.size(); ++i) {
             QImage picture(m_paths.at(i));
             // The form a pixmap keeps, so that turning it into one is free.
@@ -39,20 +44,22 @@ PicturePreload::PicturePreload(const QStringList &paths)
                 picture = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             m_pictures[i] = std::move(picture);
         }
+        m_decoded.set_value();
     });
 }
 
 PicturePreload::~PicturePreload()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    if (!m_published)
+        m_done.wait();
 }
 
 void PicturePreload::publish()
 {
-    if (!m_worker.joinable())
+    if (m_published)
         return;
-    m_worker.join();
+    m_published = true;
+    m_done.wait();
     for (int i = 0; i < m_paths.size(); ++i) {
         if (!m_pictures.at(i).isNull())
             QPixmapCache::insert(pixmapCacheKey(m_paths.at(i)), QPixmap::fromImage(std::move(m_pictures[i])));

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include <thread>
+#include <future>
 
 // Decodes pictures on a worker thread while the console builds its windows,
 // then hands them to Qt's pixmap cache under the key QPixmap::load looks a
@@ -33,5 +33,7 @@ public:
 private:
     QStringList m_paths;
     QVector<QImage> m_pictures;
-    std::thread m_worker;
+    std::promise<void> m_decoded;
+    std::future<void> m_done;
+    bool m_published = false;
 };
