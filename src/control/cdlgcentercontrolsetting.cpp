@@ -39,11 +39,18 @@ int indexOfKey(const QString &text, const char *const (&keys)[N])
 
 } // namespace
 
-CDlgCenterControlSetting::CDlgCenterControlSetting(QWidget *parent)
+CDlgCenterControlSetting::CDlgCenterControlSetting(QWidget *parent, FormTiming timing)
     : CDialog(parent)
-    , ui(new Ui::CDlgCenterControlSetting)
 {
-    ui->setupUi(this);
+    // The commands are read now, whenever the form comes: the project save
+    // writes back what the project held when the dialog was made.
+    loadFromProject();
+    ui.setBuilder(timing, [this](Ui::CDlgCenterControlSetting *form) { buildForm(form); });
+}
+
+void CDlgCenterControlSetting::buildForm(Ui::CDlgCenterControlSetting *form)
+{
+    form->setupUi(this);
     setTitleWidget(ui->frame, ui->win);
 
     QTableWidget *table = ui->Table_Surface;
@@ -56,12 +63,23 @@ CDlgCenterControlSetting::CDlgCenterControlSetting(QWidget *parent)
     // Once an Add turns sorting on, rows stand by number, lowest first.
     table->horizontalHeader()->setSortIndicator(ColumnNumber, Qt::AscendingOrder);
 
-    loadFromProject();
+    appendRows(m_unbuiltRecords);
+    m_unbuiltRecords.clear();
+    if (m_unbuiltPortIndex)
+        setPortIndex(*m_unbuiltPortIndex);
+    if (m_unbuiltBaudIndex)
+        setBaudIndex(*m_unbuiltBaudIndex);
+    m_unbuiltPortIndex.reset();
+    m_unbuiltBaudIndex.reset();
 }
 
-CDlgCenterControlSetting::~CDlgCenterControlSetting()
+CDlgCenterControlSetting::~CDlgCenterControlSetting() = default;
+
+void CDlgCenterControlSetting::setVisible(bool visible)
 {
-    delete ui;
+    if (visible)
+        ui.buildNow();
+    CDialog::setVisible(visible);
 }
 
 QTableWidget *CDlgCenterControlSetting::commandTable() const
@@ -71,12 +89,20 @@ QTableWidget *CDlgCenterControlSetting::commandTable() const
 
 void CDlgCenterControlSetting::setPortIndex(int index)
 {
+    if (!ui.isBuilt()) {
+        m_unbuiltPortIndex = index;
+        return;
+    }
     const QSignalBlocker blocker(ui->comboBox);
     ui->comboBox->setCurrentIndex(index);
 }
 
 void CDlgCenterControlSetting::setBaudIndex(int index)
 {
+    if (!ui.isBuilt()) {
+        m_unbuiltBaudIndex = index;
+        return;
+    }
     const QSignalBlocker blocker(ui->comboBox_2);
     ui->comboBox_2->setCurrentIndex(index);
 }
@@ -129,6 +155,7 @@ void CDlgCenterControlSetting::on_comboBox_2_activated(const QString &text)
 
 void CDlgCenterControlSetting::retranslateTexts()
 {
+    ui.buildNow();
     for (CItemTabWidgetoperate *record : qAsConst(m_listRowWidgets))
         record->retranslateTexts();
     ui->Table_Surface->setHorizontalHeaderLabels(

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "cdialog.h"
+#include "lazyform.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace Ui {
 class CDlgCenterControlSetting;
@@ -23,7 +26,10 @@ class CItemTabWidgetoperate;
 // project gets the list at the next save.
 //
 // The main window builds the one instance hidden, owns it and shows it
-// without blocking; its close button only hides it. Rows and records are
+// without blocking; its close button only hides it. Its form may come on
+// first use: the project's commands are read at construction (and by the
+// device copy's reload) into a plain list, which the form's rows are made
+// from; the save and every reader of the rows build the form first. Rows and records are
 // matched by number (or through the row widget in column 4), never by row
 // position: once sorting is on, display order and list order differ.
 class CDlgCenterControlSetting : public CDialog
@@ -33,8 +39,10 @@ class CDlgCenterControlSetting : public CDialog
 public:
     enum Column { ColumnNumber, ColumnName, ColumnCommand, ColumnType, ColumnOperate };
 
-    explicit CDlgCenterControlSetting(QWidget *parent = nullptr);
+    explicit CDlgCenterControlSetting(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgCenterControlSetting() override;
+
+    void setVisible(bool visible) override;
 
     // The device's report of its control output and rate (from the reply
     // handler): selects the entry without sending anything back.
@@ -65,7 +73,8 @@ public:
     // A command as a log line shows it: the padding's zero bytes left out.
     static QString loggable(const QByteArray &command);
 
-    // Every record, in the order the rows were added (load, then Add).
+    // Every record, in the order the rows were added (load, then Add);
+    // empty until the form is built (commandTable() builds it).
     QList<CItemTabWidgetoperate *> m_listRowWidgets;
     // Raised while the dialog or a row's Edit changes cells itself: the
     // cell-change handler then takes nothing for a user's edit.
@@ -94,6 +103,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct CommandRecord
+    {
+        int id;
+        int type;
+        QString name;
+        QString command;
+    };
+
+    void buildForm(Ui::CDlgCenterControlSetting *form);
+    // Appends the records as rows under the guard, sorting off meanwhile.
+    void appendRows(const QList<CommandRecord> &records);
     // Appends a row with its record (the caller holds the guard and has
     // sorting off).
     void appendRow(int id, int type, const QString &name, const QString &command);
@@ -102,7 +122,11 @@ private:
     void applyNameOrCommandEdit(QTableWidgetItem *item);
     void applyTypeEdit(QTableWidgetItem *item);
 
-    Ui::CDlgCenterControlSetting *ui;
+    LazyForm<Ui::CDlgCenterControlSetting> ui;
+    // What the form's rows and entries are made from while it is unbuilt.
+    QList<CommandRecord> m_unbuiltRecords;
+    std::optional<int> m_unbuiltPortIndex;
+    std::optional<int> m_unbuiltBaudIndex;
 };
 
 // File helpers of the central-control unit.

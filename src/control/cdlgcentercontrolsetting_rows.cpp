@@ -278,6 +278,10 @@ void CDlgCenterControlSetting::on_btn_dele_clicked()
 
 void CDlgCenterControlSetting::clearCommandTable()
 {
+    if (!ui.isBuilt()) {
+        m_unbuiltRecords.clear();
+        return;
+    }
     QTableWidget *table = ui->Table_Surface;
     FlagRaised guard(m_bTableUpdating);
     for (int row = table->rowCount() - 1; row >= 0; --row)
@@ -291,14 +295,7 @@ void CDlgCenterControlSetting::clearCommandTable()
 
 void CDlgCenterControlSetting::loadFromProject()
 {
-    struct Row
-    {
-        int id;
-        int type;
-        QString name;
-        QString command;
-    };
-    QList<Row> rows;
+    QList<CommandRecord> records;
     {
         CDataBaseProject project(currentProjectPath);
         if (!project.query)
@@ -306,29 +303,38 @@ void CDlgCenterControlSetting::loadFromProject()
         // The handle creates a missing table; an unreadable one loads nothing.
         if (project.execBound(QStringLiteral("SELECT ID, Type, Name, Cmd FROM CCentralControlData"))) {
             while (project.query->next()) {
-                rows.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
-                             project.query->value(2).toString(), project.query->value(3).toString()});
+                records.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
+                                project.query->value(2).toString(), project.query->value(3).toString()});
             }
         }
         project.database.commit();
         project.close();
     }
-    if (rows.isEmpty())
-        return;
+    if (ui.isBuilt())
+        appendRows(records);
+    else
+        m_unbuiltRecords += records;
+}
 
+void CDlgCenterControlSetting::appendRows(const QList<CommandRecord> &records)
+{
+    if (records.isEmpty())
+        return;
     QTableWidget *table = ui->Table_Surface;
     FlagRaised guard(m_bTableUpdating);
     // Filling a sorted table moves each new row as its number cell lands,
     // scattering the later cells of that row over other rows.
     const bool sorted = table->isSortingEnabled();
     table->setSortingEnabled(false);
-    for (const Row &row : qAsConst(rows))
-        appendRow(row.id, row.type, row.name, row.command);
+    for (const CommandRecord &record : records)
+        appendRow(record.id, record.type, record.name, record.command);
     table->setSortingEnabled(sorted);
 }
 
 bool CDlgCenterControlSetting::saveToProject(CDataBaseProject &project)
 {
+    // The records are the rows' widgets: an unbuilt form would write none.
+    ui.buildNow();
     if (!project.execBound(QStringLiteral("DELETE FROM CCentralControlData")))
         return false;
     const QString insert = QStringLiteral("INSERT INTO CCentralControlData (ID, Type ,Name,Cmd) VALUES (?,?,?,?)");

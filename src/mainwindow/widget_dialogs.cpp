@@ -126,7 +126,7 @@ void Widget::initDialogs()
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
-    m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this);
+    m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this, FormTiming::OnFirstUse);
     connect(m_pDlgCenterControlSetting, &CDlgCenterControlSetting::si_deviceDataChanged, this,
             [this](int count) { addDeviceDataChanges(count); });
     connectUserLayer();

@@ -47,13 +47,13 @@ public:
 
     // A fresh folder whose project holds `rows`, the link up and connected,
     // then the dialog (which loads the project when it is built).
-    bool start(const QList<ControlRow> &rows = {}, bool connected = true)
+    bool start(const QList<ControlRow> &rows = {}, bool connected = true, FormTiming timing = FormTiming::Now)
     {
         dialog.reset();
         if (!wire.prepareFolder() || !storeRows(rows) || !wire.linkUp())
             return false;
         wire.host->connected = connected;
-        dialog.reset(new CDlgCenterControlSetting);
+        dialog.reset(new CDlgCenterControlSetting(nullptr, timing));
         changes.reset(new QSignalSpy(dialog.get(), &CDlgCenterControlSetting::si_deviceDataChanged));
         return true;
     }

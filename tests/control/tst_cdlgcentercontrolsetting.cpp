@@ -36,6 +36,14 @@ QList<ControlRow> numbered(std::initializer_list<int> ids)
     return rows;
 }
 
+bool replaceProjectRows(const QList<ControlRow> &rows)
+{
+    CDataBaseProject project(currentProjectPath);
+    const bool emptied = project.execBound(QStringLiteral("DELETE FROM CCentralControlData"));
+    project.close();
+    return emptied && ControlFixture::storeRows(rows);
+}
+
 } // namespace
 
 // The central-control list: what each action of the dialog writes to the
@@ -63,6 +71,8 @@ private slots:
     void deviceReportSelectsWithoutSending();
 
     void loadAfterSortingKeepsRowsWhole();
+    void recordsKeptWhileTheFormIsUnbuilt_data();
+    void recordsKeptWhileTheFormIsUnbuilt();
     void saveWritesListOrderUnpadded();
     void failedSaveKeepsStoredRows();
 
@@ -367,6 +377,81 @@ void tst_CDlgCenterControlSetting::loadAfterSortingKeepsRowsWhole()
     QCOMPARE(f.recordOf(3)->m_nType, 5);
     QCOMPARE(f.table()->item(f.rowOf(3), 3)->checkState(), Qt::Checked);
     QCOMPARE(f.sentCommands(), QList<QByteArray>());
+}
+
+void tst_CDlgCenterControlSetting::recordsKeptWhileTheFormIsUnbuilt_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::addColumn<bool>("deviceCopy");
+    QTest::addColumn<QStringList>("kept");
+    // In the order the project hands them out, by number.
+    const QStringList constructed{"1|Lights|L1|0", "2|Curtain 'up'|AA 55|1"};
+    const QStringList copied{"3|Hex|0A|1", "5|Copied|C5|0"};
+    for (const FormTiming timing : {FormTiming::Now, FormTiming::OnFirstUse}) {
+        const QByteArray name = timing == FormTiming::Now ? "now" : "on first use";
+        QTest::newRow(name + ", as constructed") << int(timing) << false << constructed;
+        QTest::newRow(name + ", after a device copy") << int(timing) << true << copied;
+    }
+}
+
+// The main window makes the dialog at start and may never show it: the
+// project save still writes back the commands the project held (not what it
+// holds when the form comes, nor nothing because it has not), a device copy
+// still reloads them, the device's reports of output and rate still select
+// their entries, and the form built later shows all of it without sending.
+void tst_CDlgCenterControlSetting::recordsKeptWhileTheFormIsUnbuilt()
+{
+    QFETCH(int, timing);
+    QFETCH(bool, deviceCopy);
+    QFETCH(QStringList, kept);
+    const bool lazy = FormTiming(timing) == FormTiming::OnFirstUse;
+    ControlFixture f;
+    QVERIFY(f.start({{2, 1, "Curtain 'up'", "AA 55"}, {1, 0, "Lights", "L1"}}, true, FormTiming(timing)));
+    CDlgCenterControlSetting *dialog = f.dialog.get();
+    if (deviceCopy) {
+        // The window's device copy: empty, rewrite the table, reload.
+        dialog->clearCommandTable();
+        QVERIFY(replaceProjectRows({{5, 0, "Copied", "C5"}, {3, 1, "Hex", "0A"}}));
+        dialog->loadFromProject();
+    }
+    CBaseHost *host = f.wire.host;
+    QObject::connect(host, &CBaseHost::si_centerControlPort, dialog, &CDlgCenterControlSetting::setPortIndex);
+    QObject::connect(host, &CBaseHost::si_centerControlBaud, dialog, &CDlgCenterControlSetting::setBaudIndex);
+    host->handleReply(QStringLiteral("<Cmd_Port1>\r\n<Cmd_Baud3>\r\n"));
+    QCOMPARE(dialog->findChildren<QWidget *>().isEmpty(), lazy);
+    // Whatever the project holds by now is not what the dialog holds.
+    QVERIFY(replaceProjectRows({{9, 0, "Late", "L9"}}));
+
+    {
+        CDataBaseProject project(currentProjectPath);
+        QVERIFY(project.runInTransaction([&] { return dialog->saveToProject(project); }));
+        project.close();
+    }
+    QCOMPARE(ControlFixture::projectRows("SELECT ID, Name, Cmd, Type FROM CCentralControlData ORDER BY ID"), kept);
+
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(f.listOrder(), kept);
+    QCOMPARE(f.table()->rowCount(), kept.size());
+    for (int row = 0; row < f.table()->rowCount(); ++row) {
+        auto *record = qobject_cast<CItemTabWidgetoperate *>(f.table()->cellWidget(row, 4));
+        QVERIFY(record);
+        QCOMPARE(f.shown(row), ControlFixture::recorded(record));
+        QCOMPARE(f.table()->item(row, 0)->checkState(), Qt::Unchecked);
+    }
+    QCOMPARE(f.table()->columnWidth(2), 280);
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox")->currentText(), QStringLiteral("COM1"));
+    QCOMPARE(dialog->findChild<QComboBox *>("comboBox_2")->currentText(), QStringLiteral("230400"));
+    // Neither the build nor the reports sent or flagged anything.
+    QCOMPARE(f.sentCommands(), QList<QByteArray>());
+    QCOMPARE(f.changes->size(), 0);
+
+    // The rows the build made are live: an edit reaches the device and the
+    // record the next save writes.
+    const int row = f.rowOf(kept.first().section('|', 0, 0).toInt());
+    f.table()->item(row, 1)->setText(QStringLiteral("Renamed"));
+    QCOMPARE(f.sentCommands().size(), 1);
+    QCOMPARE(f.recordOf(kept.first().section('|', 0, 0).toInt())->m_strName, QStringLiteral("Renamed"));
 }
 
 void tst_CDlgCenterControlSetting::saveWritesListOrderUnpadded()

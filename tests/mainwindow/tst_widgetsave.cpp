@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QSharedMemory>
 #include <QSqlDatabase>
+#include <QTableWidget>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -210,6 +211,8 @@ private slots:
         kept->setText(0, QStringLiteral("[1]Door 'A'"));
         // What the dialogs hold now is what the save writes back.
         auto *control = f.window->findChild<CDlgCenterControlSetting *>();
+        // The records are the rows of the dialog's form, built on first use.
+        QCOMPARE(control->commandTable()->rowCount(), 2);
         QCOMPARE(control->m_listRowWidgets.size(), 2);
         runInProject("DELETE FROM CCentralControlData");
         auto *sources = f.window->getDlgIPCardSettings();
