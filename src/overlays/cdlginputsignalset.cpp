@@ -50,10 +50,7 @@ void CDlgInputSignalSet::buildForm(Ui::CDlgInputSignalSet *form)
             &CDlgInputSignalSet::sl_BtnSlideSwitchClicked);
     // The boxes take the answers in the order they came, with the slider
     // and preview connections of the form in place.
-    const QVector<QPair<SpinBoxField, int>> pending = std::move(m_pendingValues);
-    m_pendingValues.clear();
-    for (const auto &value : pending)
-        (form->*value.first)->setValue(value.second);
+    m_heldValues.applyTo(form, [](QSpinBox *box, int value) { box->setValue(value); });
 }
 
 CDlgInputSignalSet::~CDlgInputSignalSet() = default;
@@ -71,13 +68,7 @@ void CDlgInputSignalSet::setSpinBox(SpinBoxField box, int value)
         (ui.get()->*box)->setValue(value);
         return;
     }
-    for (auto &pending : m_pendingValues) {
-        if (pending.first == box) {
-            pending.second = value;
-            return;
-        }
-    }
-    m_pendingValues.append({box, value});
+    m_heldValues.hold(box, value);
 }
 
 void CDlgInputSignalSet::setPreviewColor(int red, int green, int blue)

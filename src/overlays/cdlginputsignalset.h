@@ -88,7 +88,7 @@ private:
 
     LazyForm<Ui::CDlgInputSignalSet> ui;
     // The device's answers that came before the form was built.
-    QVector<QPair<SpinBoxField, int>> m_pendingValues;
+    HeldFieldValues<Ui::CDlgInputSignalSet, QSpinBox, int> m_heldValues;
     bool m_bDragging = false;
     QPoint m_lastScreenPos;
 };

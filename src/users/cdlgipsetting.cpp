@@ -69,10 +69,7 @@ void CDlgIPSetting::buildForm(Ui::CDlgIPSetting *form)
 
     if (m_bLanguageChanged)
         retranslate();
-    const QVector<QPair<FieldEdit, QString>> pending = std::move(m_pendingFields);
-    m_pendingFields.clear();
-    for (const auto &field : pending)
-        (form->*field.first)->setText(field.second);
+    m_heldFields.applyTo(form, [](QLineEdit *edit, const QString &text) { edit->setText(text); });
 }
 
 CDlgIPSetting::~CDlgIPSetting() = default;
@@ -90,13 +87,7 @@ void CDlgIPSetting::setField(FieldEdit field, const QString &text)
         (ui.get()->*field)->setText(text);
         return;
     }
-    for (auto &pending : m_pendingFields) {
-        if (pending.first == field) {
-            pending.second = text;
-            return;
-        }
-    }
-    m_pendingFields.append({field, text});
+    m_heldFields.hold(field, text);
 }
 
 // ---- updaters ----

@@ -106,7 +106,7 @@ private:
 
     LazyForm<Ui::CDlgIPSetting> ui;
     // The device's answers that came before the form was built.
-    QVector<QPair<FieldEdit, QString>> m_pendingFields;
+    HeldFieldValues<Ui::CDlgIPSetting, QLineEdit, QString> m_heldFields;
     // A language change came: the title follows it, also when the form is
     // built after it.
     bool m_bLanguageChanged = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector>
+
 #include <functional>
 #include <utility>
 
@@ -67,4 +69,39 @@ public:
 private:
     mutable Form *m_form = nullptr;
     mutable std::function<void(Form *)> m_build;
+};
+
+// What the device says for widgets of a form that is not built yet: the last
+// value per widget, set in the order the values came when the form is built
+// (the form's own connections then see them as they would have).
+template <typename Form, typename Widget, typename Value>
+class HeldFieldValues
+{
+public:
+    using Field = Widget *Form::*;
+
+    void hold(Field field, const Value &value)
+    {
+        for (auto &held : m_values) {
+            if (held.first == field) {
+                held.second = value;
+                return;
+            }
+        }
+        m_values.append({field, value});
+    }
+
+    // `set(widget, value)` for every value held, in order; nothing is held
+    // afterwards.
+    template <typename Set>
+    void applyTo(Form *form, Set set)
+    {
+        const QVector<std::pair<Field, Value>> values = std::move(m_values);
+        m_values.clear();
+        for (const auto &held : values)
+            set(form->*held.first, held.second);
+    }
+
+private:
+    QVector<std::pair<Field, Value>> m_values;
 };

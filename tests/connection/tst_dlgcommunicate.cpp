@@ -291,7 +291,7 @@ void tst_CDlgCommunicate::hiddenUseBeforeTheFormIsBuilt()
     CDlgCommunicate dialog(nullptr, formTiming);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&dialog, &change);
-    folder->setConfig({{QStringLiteral("Net/IP"), QStringLiteral("10.9.8.7")},
+    folder->setConfig({{QStringLiteral("Net/IP"), QStringLiteral("127.0.0.9")},
                        {QStringLiteral("Com/Baudrate"), QStringLiteral("4800")}});
 
     // The login's path: its address, then a connect.

@@ -26,6 +26,7 @@ private slots:
     void buildsOnceOnFirstTouch_data();
     void buildsOnceOnFirstTouch();
     void builderMayUseTheFormItself();
+    void heldValuesReachTheFormOnceInOrder();
 };
 
 void tst_LazyForm::buildsOnceOnFirstTouch_data()
@@ -77,6 +78,29 @@ void tst_LazyForm::builderMayUseTheFormItself()
     QCOMPARE(ui->value->text(), QStringLiteral("caption"));
     QCOMPARE(builds, 1);
     QCOMPARE(owner.findChildren<QLabel *>().size(), 2);
+}
+
+void tst_LazyForm::heldValuesReachTheFormOnceInOrder()
+{
+    QWidget owner;
+    FakeForm form;
+    form.setupUi(&owner);
+    HeldFieldValues<FakeForm, QLabel, QString> held;
+    held.hold(&FakeForm::value, QStringLiteral("first"));
+    held.hold(&FakeForm::caption, QStringLiteral("title"));
+    held.hold(&FakeForm::value, QStringLiteral("last")); // the last per field wins, in its first place
+
+    QStringList sets;
+    const auto set = [&](QLabel *label, const QString &text) {
+        label->setText(text);
+        sets << label->text();
+    };
+    held.applyTo(&form, set);
+    QCOMPARE(sets, QStringList({QStringLiteral("last"), QStringLiteral("title")}));
+    QCOMPARE(form.value->text(), QStringLiteral("last"));
+    QCOMPARE(form.caption->text(), QStringLiteral("title"));
+    held.applyTo(&form, set); // nothing is held any more
+    QCOMPARE(sets.size(), 2);
 }
 
 QTEST_MAIN(tst_LazyForm)
