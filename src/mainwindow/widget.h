@@ -246,6 +246,10 @@ public:
     // True when the program is quitting; force skips the question.
     bool askExit(bool force);
     bool isQuitting() const { return m_bQuitting; }
+
+    // Fits the tile captions first when a language change or a renamed wall
+    // left them unfitted while the window was hidden.
+    void setVisible(bool visible) override;
     // The program a change of user starts; this program's own file when empty.
     void setRestartProgram(const QString &program) { m_strRestartProgram = program; }
 
@@ -555,8 +559,11 @@ private:
     void stepPollingTour(int step);
     void retranslateMainWindow();
     // Widens the command tiles whose caption (or wall name) is longer than
-    // the tile (widget_captions.cpp).
+    // the tile (widget_captions.cpp). refitTileCaptions fits them at once
+    // while the window is shown and otherwise when it is next shown: text
+    // metrics of a hidden window load fonts nobody sees yet.
     void fitTileCaptions();
+    void refitTileCaptions();
     void rememberLinkTitle(const QString &title);
     QString linkStateCaption() const;
 
@@ -625,6 +632,7 @@ private:
     QSharedMemory *m_pSeqMemory = nullptr;
     QSharedMemory *m_pInstanceMemory = nullptr;
     bool m_bQuitting = false;
+    bool m_bTileCaptionsUnfitted = false;
     int m_nDeviceDataChanges = 0;
     bool m_bConnected = false;
     QString m_strCurrentUserName;

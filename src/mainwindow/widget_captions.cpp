@@ -87,3 +87,21 @@ void Widget::fitTileCaptions()
         }
     }
 }
+
+void Widget::refitTileCaptions()
+{
+    if (isVisible()) {
+        fitTileCaptions();
+        return;
+    }
+    m_bTileCaptionsUnfitted = true;
+}
+
+void Widget::setVisible(bool visible)
+{
+    if (visible && m_bTileCaptionsUnfitted) {
+        m_bTileCaptionsUnfitted = false;
+        fitTileCaptions();
+    }
+    QDialog::setVisible(visible);
+}

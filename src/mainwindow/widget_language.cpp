@@ -158,7 +158,7 @@ void Widget::retranslateMainWindow()
 
     ui->label_windowTitle->setText(linkStateCaption());
     ui->lblCurrentUser->setText(tr("  Current User:") + m_strCurrentUserName);
-    fitTileCaptions();
+    refitTileCaptions();
 }
 
 void Widget::rememberLinkTitle(const QString &title)

@@ -317,7 +317,7 @@ void Widget::renameWall(int wall)
         m_strWallNames[wall - 1] = name;
     }
     ui->jointTreeWidget->renameSceneInPlans(wall, edit->text());
-    fitTileCaptions();
+    refitTileCaptions();
 }
 
 void Widget::on_m_pLEdtLeftScreen_editingFinished() { renameWall(1); }
