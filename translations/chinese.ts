@@ -6851,4 +6851,184 @@ Click 'OK' button to restore the original video window size!</source>
             <translation>信息</translation>
         </message>
     </context>
+    <context>
+        <name>RibbonConnect</name>
+        <message>
+            <source>Connect</source>
+            <translation>连接</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>断开</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>退出</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonMatrix</name>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
+        <message>
+            <source>Serial+</source>
+            <translation>正向串口</translation>
+        </message>
+        <message>
+            <source>Serial-</source>
+            <translation>反向串口</translation>
+        </message>
+        <message>
+            <source>Infrared+</source>
+            <translation>正向红外</translation>
+        </message>
+        <message>
+            <source>Infrared-</source>
+            <translation>反向红外</translation>
+        </message>
+        <message>
+            <source>Serial
+Infrared</source>
+            <translation>串口
+红外</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Preview
+Switch</source>
+            <translation>预览
+切换</translation>
+        </message>
+        <message>
+            <source>MatrixPoll</source>
+            <translation>矩阵轮巡</translation>
+        </message>
+        <message>
+            <source>Pre-switch
+Setting</source>
+            <translation>预切换
+设置</translation>
+        </message>
+        <message>
+            <source>GlobalGroup
+Setting</source>
+            <translation>全局分组
+设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonSplice</name>
+        <message>
+            <source>Splice</source>
+            <translation>拼接</translation>
+        </message>
+        <message>
+            <source>Splice
+PlanPoll</source>
+            <translation>拼接
+预案轮巡</translation>
+        </message>
+        <message>
+            <source>SpliceCaption</source>
+            <translation>拼接字幕</translation>
+        </message>
+        <message>
+            <source>Base map</source>
+            <translation>底图</translation>
+        </message>
+        <message>
+            <source>SpliceShow</source>
+            <translation>拼接回显</translation>
+        </message>
+        <message>
+            <source>Audio
+Select</source>
+            <translation>音频
+选择</translation>
+        </message>
+        <message>
+            <source>Screen1</source>
+            <translation>屏幕1</translation>
+        </message>
+        <message>
+            <source>Screen2</source>
+            <translation>屏幕2</translation>
+        </message>
+        <message>
+            <source>Screen3</source>
+            <translation>屏幕3</translation>
+        </message>
+        <message>
+            <source>Screen4</source>
+            <translation>屏幕4</translation>
+        </message>
+        <message>
+            <source>Screen5</source>
+            <translation>屏幕5</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>旋转</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonSystem</name>
+        <message>
+            <source>CenterCtrl</source>
+            <translation>中控</translation>
+        </message>
+        <message>
+            <source>CommandMonitor</source>
+            <translation>指令监控</translation>
+        </message>
+        <message>
+            <source>UserManage</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>PreviewSetUp</source>
+            <translation>预览设置</translation>
+        </message>
+        <message>
+            <source>ExportStatus</source>
+            <translation>导出状态</translation>
+        </message>
+        <message>
+            <source>IPSetting</source>
+            <translation>IP设置</translation>
+        </message>
+        <message>
+            <source>ChangeUser</source>
+            <translation>切换用户</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>语言：</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>中文</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+    </context>
 </TS>

@@ -6851,4 +6851,184 @@ Click 'OK' button to restore the original video window size!</translation>
             <translation>Prompt</translation>
         </message>
     </context>
+    <context>
+        <name>RibbonConnect</name>
+        <message>
+            <source>Connect</source>
+            <translation>Connect</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Disconnect</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Exit</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonMatrix</name>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Audio</translation>
+        </message>
+        <message>
+            <source>Serial+</source>
+            <translation>Serial+</translation>
+        </message>
+        <message>
+            <source>Serial-</source>
+            <translation>Serial-</translation>
+        </message>
+        <message>
+            <source>Infrared+</source>
+            <translation>Infrared+</translation>
+        </message>
+        <message>
+            <source>Infrared-</source>
+            <translation>Infrared-</translation>
+        </message>
+        <message>
+            <source>Serial
+Infrared</source>
+            <translation>Serial
+Infrared</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Preview
+Switch</source>
+            <translation>Preview
+Switch</translation>
+        </message>
+        <message>
+            <source>MatrixPoll</source>
+            <translation>MatrixPoll</translation>
+        </message>
+        <message>
+            <source>Pre-switch
+Setting</source>
+            <translation>Pre-switch
+Setting</translation>
+        </message>
+        <message>
+            <source>GlobalGroup
+Setting</source>
+            <translation>GlobalGroup
+Setting</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonSplice</name>
+        <message>
+            <source>Splice</source>
+            <translation>Splice</translation>
+        </message>
+        <message>
+            <source>Splice
+PlanPoll</source>
+            <translation>Splice
+PlanPoll</translation>
+        </message>
+        <message>
+            <source>SpliceCaption</source>
+            <translation>SpliceCaption</translation>
+        </message>
+        <message>
+            <source>Base map</source>
+            <translation>Base map</translation>
+        </message>
+        <message>
+            <source>SpliceShow</source>
+            <translation>SpliceShow</translation>
+        </message>
+        <message>
+            <source>Audio
+Select</source>
+            <translation>Audio
+Select</translation>
+        </message>
+        <message>
+            <source>Screen1</source>
+            <translation>Screen1</translation>
+        </message>
+        <message>
+            <source>Screen2</source>
+            <translation>Screen2</translation>
+        </message>
+        <message>
+            <source>Screen3</source>
+            <translation>Screen3</translation>
+        </message>
+        <message>
+            <source>Screen4</source>
+            <translation>Screen4</translation>
+        </message>
+        <message>
+            <source>Screen5</source>
+            <translation>Screen5</translation>
+        </message>
+        <message>
+            <source>Rotate</source>
+            <translation>Rotate</translation>
+        </message>
+    </context>
+    <context>
+        <name>RibbonSystem</name>
+        <message>
+            <source>CenterCtrl</source>
+            <translation>CenterCtrl</translation>
+        </message>
+        <message>
+            <source>CommandMonitor</source>
+            <translation>CommandMonitor</translation>
+        </message>
+        <message>
+            <source>UserManage</source>
+            <translation>UserManage</translation>
+        </message>
+        <message>
+            <source>PreviewSetUp</source>
+            <translation>PreviewSetUp</translation>
+        </message>
+        <message>
+            <source>ExportStatus</source>
+            <translation>ExportStatus</translation>
+        </message>
+        <message>
+            <source>IPSetting</source>
+            <translation>IPSetting</translation>
+        </message>
+        <message>
+            <source>ChangeUser</source>
+            <translation>ChangeUser</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>Language:</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>Chinese</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+    </context>
 </TS>

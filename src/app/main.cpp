@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
 
     int code = 0;
     {
-        Widget mainWindow;
+        Widget mainWindow(nullptr, FormTiming::OnFirstUse);
         g_pMainWidget = &mainWindow;
         MainWindowAccess::setWindow(&mainWindow);
         mainWindow.setInstanceIndex(instance);

@@ -1,5 +1,6 @@
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "apppaths.h"
 #include "cbasehost.h"
@@ -17,7 +18,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QListView>
 #include <QTimer>
 
 Widget *g_pMainWidget = nullptr;
@@ -31,7 +31,7 @@ constexpr int kExportTimeoutMs = 3000;
 
 // The steps run in a fixed order: later steps use what earlier ones built
 // (the dialogs need the form, the connections need the dialogs).
-Widget::Widget(QWidget *parent)
+Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     : QDialog(parent)
     , ui(new Ui::Widget)
 {
@@ -48,6 +48,7 @@ Widget::Widget(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     applyWindowStyle();
     ui->setupUi(this);
+    ribbon.setBuilder(ribbonTiming, [this](RibbonForms *form) { buildRibbon(form); });
     createPreviewPanel();
     adjustFormAtStart();
     createLinkObjects();
@@ -69,7 +70,6 @@ Widget::Widget(QWidget *parent)
     createWorkFolders();
     qInfo() << "finished Init Widget";
     createWarningPopup();
-    ui->tab_help_2->hide();
     connectChromeAndExtras();
 }
 
@@ -109,16 +109,12 @@ void Widget::createPreviewPanel()
 
 void Widget::adjustFormAtStart()
 {
-    ui->tab_splice_ex_1->hide();
-    ui->tab_splice_rotate->hide();
     const QList<QWidget *> styled{ui->tabWidget, ui->btnRefresh, ui->saveMatrixPlan, ui->saveJointPlan};
     for (QWidget *w : styled)
         w->setAttribute(Qt::WA_StyledBackground);
     ui->btn_logo->installEventFilter(this);
     ui->m_pLblScoll->hide();
 
-    // A plain list view lets the combo's style sheet reach the popup items.
-    ui->languageComboBox->setView(new QListView(ui->languageComboBox));
     ui->Previewlist->hide();
     ui->toolBoxSignalPaging->setItemEnabled(1, false);
 
@@ -149,20 +145,10 @@ void Widget::prepareInputTreeArea()
 
 void Widget::prepareViews()
 {
-    m_pWallTabs[0] = ui->verticalLayout_18->parentWidget();
-    m_pWallTabs[1] = ui->verticalLayout_19->parentWidget();
-    m_pWallTabs[2] = ui->verticalLayout_20->parentWidget();
-    m_pWallTabs[3] = ui->verticalLayout_21->parentWidget();
-    m_pWallTabs[4] = ui->verticalLayout_50->parentWidget();
-
     g_pRuntimeState->viewMode = 0;
     ui->mainView->show();
     ui->JointView->hide();
     ui->volumeWidget->hide();
-
-    ui->tab_cxn_2->locked = true;
-    ui->disconnectCPUButton->setEnabled(false);
-    ui->disconnectCPULabel->setEnabled(false);
     // The language box keeps the form's English until setLanguageIndex moves
     // it: moving it here would switch the language and rewrite "lang/current"
     // at every start, even when English was chosen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdlgfullscreentip.h"
+#include "lazyform.h"
 #include "sharedtypes.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@ class QGroupBox;
 class QImage;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
+struct RibbonForms;
 class QPropertyAnimation;
 class QPushButton;
 class QSharedMemory;
@@ -87,14 +90,19 @@ class UserUpdateInfLogManager;
 // records, widget_wallselect.cpp the switch modes, the current wall and the
 // wall names, widget_launch.cpp the tab pages' launch controls,
 // widget_preview.cpp the preview panel and its repaint timer, widget_save.cpp
-// the project save, the exit and the change of user, and
-// widget_language.cpp follows the language box.
+// the project save, the exit and the change of user, widget_language.cpp
+// follows the language box, and widget_ribbon.cpp builds the toolbar pages'
+// tiles.
 class Widget : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Widget(QWidget *parent = nullptr);
+    // OnFirstUse leaves the toolbar pages' tiles to the first showing (or
+    // the first touch of a tile): the entry function's window stays hidden
+    // until a login, and the styled tiles were the dearest part of its
+    // construction.
+    explicit Widget(QWidget *parent = nullptr, FormTiming ribbonTiming = FormTiming::Now);
     ~Widget() override;
 
     // ---- start-up calls, in the order the entry function makes them ----
@@ -247,8 +255,9 @@ public:
     bool askExit(bool force);
     bool isQuitting() const { return m_bQuitting; }
 
-    // Fits the tile captions first when a language change or a renamed wall
-    // left them unfitted while the window was hidden.
+    // Builds the toolbar tiles first when they are not built yet, and fits
+    // their captions when a language change or a renamed wall left them
+    // unfitted while the window was hidden.
     void setVisible(bool visible) override;
     // The program a change of user starts; this program's own file when empty.
     void setRestartProgram(const QString &program) { m_strRestartProgram = program; }
@@ -408,7 +417,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_languageComboBox_currentIndexChanged(int index);
+    void languageComboBoxCurrentIndexChanged(int index);
 
     // ---- full screen and window chrome (widget_chrome.cpp) ----
     void on_btnMinimize_clicked();
@@ -420,7 +429,7 @@ private slots:
     void sl_LanguageComboBox_activated(const QString &text);
 
     // ---- device status export (widget_export.cpp) ----
-    void on_exportDeviceStatus_clicked();
+    void exportDeviceStatusClicked();
     void sl_exportTimeOut();
 
     // ---- warnings, volume, caption and links (widget_warnings.cpp) ----
@@ -429,13 +438,13 @@ private slots:
     void on_volumeSlider_sliderPressed();
     void sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int direction, QColor fontColor,
                              QColor backgroundColor, int speed, bool showTime);
-    void on_helpButton_clicked();
+    void helpButtonClicked();
     void sl_openLogo();
-    void on_aboutButton_clicked();
+    void aboutButtonClicked();
 
     // ---- connection and refresh (widget_connect.cpp) ----
-    void on_connectCPUButton_clicked();
-    void on_disconnectCPUButton_clicked();
+    void connectCPUButtonClicked();
+    void disconnectCPUButtonClicked();
     void on_btnRefresh_clicked();
     void sl_sendCommandGetInfo();
     void sl_updateBtnRefreshTimer();
@@ -466,46 +475,46 @@ private slots:
     void sl_updateScreenWallArray(const QStringList &array);
 
     // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
-    void on_SendModeV_clicked();
-    void on_SendModeRS_clicked();
-    void on_SendModeTS_clicked();
-    void on_SendModeIR_clicked();
-    void on_SendModeTR_clicked();
-    void on_SendModeT_clicked();
-    void on_SendAllMode_clicked();
-    void on_SendModeA_clicked();
-    void on_screenWall1Button_clicked();
-    void on_screenWall2Button_clicked();
-    void on_screenWall3Button_clicked();
-    void on_screenWall4Button_clicked();
-    void on_screenWall5Button_clicked();
+    void sendModeVClicked();
+    void sendModeRSClicked();
+    void sendModeTSClicked();
+    void sendModeIRClicked();
+    void sendModeTRClicked();
+    void sendModeTClicked();
+    void sendAllModeClicked();
+    void sendModeAClicked();
+    void screenWall1ButtonClicked();
+    void screenWall2ButtonClicked();
+    void screenWall3ButtonClicked();
+    void screenWall4ButtonClicked();
+    void screenWall5ButtonClicked();
     void on_scaleSlider_valueChanged(int value);
-    void on_m_pLEdtLeftScreen_editingFinished();
-    void on_m_pLEdtCenterScreen_editingFinished();
-    void on_m_pLEdtRightScreen_editingFinished();
-    void on_m_pLEdtOtherScreen_editingFinished();
-    void on_m_pLEdtFifthScreen_editingFinished();
+    void leftWallNameEdited();
+    void centerWallNameEdited();
+    void rightWallNameEdited();
+    void otherWallNameEdited();
+    void fifthWallNameEdited();
 
     // ---- launch controls (widget_launch.cpp) ----
-    void on_screenGroupButton_clicked();
-    void on_wallShowSetting_clicked();
-    void on_centerControlButton_clicked();
-    void on_firmwareUpgradeButton_clicked();
-    void on_ipSettingButton_clicked();
-    void on_globalGroupSetting_clicked();
-    void on_userManagerButton_clicked();
-    void on_planSettingButton_clicked();
-    void on_btnPollJointPlan_clicked();
-    void on_btnPollMatrixPlan_clicked();
-    void on_btnSpliceCaption_clicked();
+    void screenGroupButtonClicked();
+    void wallShowSettingClicked();
+    void centerControlButtonClicked();
+    void firmwareUpgradeButtonClicked();
+    void ipSettingButtonClicked();
+    void globalGroupSettingClicked();
+    void userManagerButtonClicked();
+    void planSettingButtonClicked();
+    void btnPollJointPlanClicked();
+    void btnPollMatrixPlanClicked();
+    void btnSpliceCaptionClicked();
 
     // ---- preview panel (widget_preview.cpp) ----
     void on_showHideVideoBtn_clicked();
 
     // ---- exit and change of user (widget_save.cpp) ----
-    void on_exitButton_clicked();
+    void exitButtonClicked();
     void on_btnClose_clicked();
-    void on_changeUser_clicked();
+    void changeUserClicked();
 
 private:
     // ---- construction steps, in the constructor's order (widget.cpp) ----
@@ -558,6 +567,21 @@ private:
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);
     void retranslateMainWindow();
+    void retranslateRibbon();
+    // Sets the tiles up on their pages and gives them what start-up held
+    // for them (widget_ribbon.cpp).
+    void buildRibbon(RibbonForms *form);
+    void connectRibbon(RibbonForms *form);
+    void applyRibbonPictures();
+    // Loads the translation of a language box index and keeps it for the
+    // next start.
+    void applyLanguage(int index);
+    // The one disabled mode button marks the active send mode.
+    void markActiveSendMode(const QString &name);
+    // Puts the wall names of the list into the wall tiles' edits.
+    void showWallNames();
+    // The name edit of wall 1 to 5 on the splice page (builds the tiles).
+    QLineEdit *wallNameEdit(int wall) const;
     // Widens the command tiles whose caption (or wall name) is longer than
     // the tile (widget_captions.cpp). refitTileCaptions fits them at once
     // while the window is shown and otherwise when it is next shown: text
@@ -588,6 +612,14 @@ private:
     void connectPreviewControls();
 
     Ui::Widget *ui = nullptr;
+    // The toolbar pages' tiles (widget_ribbon.h).
+    LazyForm<RibbonForms> ribbon;
+    // What start-up gave the tiles before they were built: the language
+    // box's index (-1: the form's own), the active send mode.
+    int m_nHeldLanguageIndex = -1;
+    QString m_strHeldSendMode;
+    bool m_bRibbonPicturesWanted = false;
+    bool m_bRibbonRetranslated = false;
     CDlgFullScreenTip m_fullScreenTip;
     QTranslator m_translator;
 

@@ -3,6 +3,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "carrangeview.h"
 #include "cbasehost.h"
@@ -65,16 +66,20 @@ int Widget::getSignalPagingIndex() const
 
 QString Widget::getScreenWallName(int wall) const
 {
-    const QLineEdit *edits[] = {ui->m_pLEdtLeftScreen, ui->m_pLEdtCenterScreen, ui->m_pLEdtRightScreen,
-                                ui->m_pLEdtOtherScreen, ui->m_pLEdtFifthScreen};
     if (wall < 1 || wall > 5)
         return tr("Unknown");
+    // Until the tiles are built the names live only in the list; from then
+    // on the edits hold them (the wall view renames them there).
+    if (!ribbon.isBuilt())
+        return m_strWallNames.value(wall - 1);
+    const QLineEdit *edits[] = {ribbon->m_pLEdtLeftScreen, ribbon->m_pLEdtCenterScreen, ribbon->m_pLEdtRightScreen,
+                                ribbon->m_pLEdtOtherScreen, ribbon->m_pLEdtFifthScreen};
     return edits[wall - 1]->text();
 }
 
 QString Widget::getLanguageText() const
 {
-    return ui->languageComboBox->currentText();
+    return ribbon->languageComboBox->currentText();
 }
 
 void Widget::setScaleSliderValue(double v)
@@ -89,9 +94,9 @@ void Widget::setWallMargins(int wall1, int wall2, int wall3, int wall4, int wall
 
 void Widget::setSystemButtonsEnabled(bool enabled)
 {
-    ui->firmwareUpgradeLabel->setEnabled(enabled);
-    ui->ipSettingButton->setEnabled(enabled);
-    ui->ipSettingLabel->setEnabled(enabled);
+    ribbon->firmwareUpgradeLabel->setEnabled(enabled);
+    ribbon->ipSettingButton->setEnabled(enabled);
+    ribbon->ipSettingLabel->setEnabled(enabled);
 }
 
 void Widget::connectDevice()

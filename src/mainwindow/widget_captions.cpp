@@ -6,6 +6,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -99,6 +100,8 @@ void Widget::refitTileCaptions()
 
 void Widget::setVisible(bool visible)
 {
+    if (visible)
+        ribbon.buildNow();
     if (visible && m_bTileCaptionsUnfitted) {
         m_bTileCaptionsUnfitted = false;
         fitTileCaptions();

@@ -4,6 +4,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "cdlgpoll.h"
 #include "clabelscoll.h"
@@ -76,51 +77,10 @@ void Widget::initStyleSheets()
         "background-image: url(:/images/head_img.png);background-position:center left;"
         "background-repeat:no-repeat;margin:0;padding:0;}"));
 
-    // Applied in this order on purpose: the preview set-up picture replaces
-    // the firmware one on the same button.
-    const struct {
-        QPushButton *button;
-        const char *group;
-        const char *picture;
-    } pictures[] = {
-        {ui->connectCPUButton, "connect", "connect.png"},
-        {ui->disconnectCPUButton, "connect", "disconnect.png"},
-        {ui->exitButton, "connect", "exit.png"},
-        {ui->SendModeV, "switch", "video.png"},
-        {ui->SendModeA, "switch", "Audio.png"},
-        {ui->SendModeRS, "switch", "positiveser.png"},
-        {ui->SendModeTS, "switch", "negativeser.png"},
-        {ui->SendModeIR, "switch", "positiveir.png"},
-        {ui->SendModeTR, "switch", "negativeir.png"},
-        {ui->SendModeT, "switch", "serialir.png"},
-        {ui->SendAllMode, "switch", "all.png"},
-        {ui->previewSwitchButton, "switch", "press.png"},
-        {ui->btnPollMatrixPlan, "switch", "matrixpoll.png"},
-        {ui->planSettingButton, "switch", "preswitch.png"},
-        {ui->globalGroupSetting, "switch", "gg.png"},
-        {ui->screenGroupButton, "splice", "splicing.png"},
-        {ui->wallShowSetting, "splice", "splicing.png"},
-        {ui->btnPollJointPlan, "splice", "planpoll.png"},
-        {ui->btnSpliceCaption, "splice", "splcapt.png"},
-        {ui->screenJointResolution, "splice", "Basemap.png"},
-        {ui->screenWall1Button, "splice", "wall.png"},
-        {ui->screenWall2Button, "splice", "wall.png"},
-        {ui->screenWall3Button, "splice", "wall.png"},
-        {ui->screenWall4Button, "splice", "wall.png"},
-        {ui->screenWall5Button, "splice", "wall.png"},
-        {ui->centerControlButton, "tools", "centctrl.png"},
-        {ui->Btn_CommandMonitor, "tools", "monitor.png"},
-        {ui->userManagerButton, "seting", "User Management.png"},
-        {ui->firmwareUpgradeButton, "seting", "firmware.png"},
-        {ui->exportDeviceStatus, "seting", "exportsta.png"},
-        {ui->ipSettingButton, "seting", "ipset.png"},
-        {ui->changeUser, "seting", "changeuser.png"},
-        {ui->firmwareUpgradeButton, "seting", "PreviewSetUp.png"},
-        {ui->aboutButton, "help", "about.png"},
-        {ui->helpButton, "help", "help.png"},
-    };
-    for (const auto &entry : pictures)
-        entry.button->setStyleSheet(buttonPicture(entry.group, entry.picture));
+    // The tiles' pictures come with the tiles when they are built later.
+    m_bRibbonPicturesWanted = true;
+    if (ribbon.isBuilt())
+        applyRibbonPictures();
 
     applyTabWidgetStyle(ui->tabWidget);
     // The tab bar sizes its tabs with its own font, not the style sheet's:
@@ -130,6 +90,55 @@ void Widget::initStyleSheets()
     tabFont.setPixelSize(15);
     ui->tabWidget->tabBar()->setFont(tabFont);
     applyPanelStyle({ui->tabDeviceConnect, ui->tabMatrixChange, ui->tabVideoSplice, ui->tabSystemSetting});
+}
+
+void Widget::applyRibbonPictures()
+{
+    // Applied in this order on purpose: the preview set-up picture replaces
+    // the firmware one on the same button.
+    const struct {
+        QPushButton *button;
+        const char *group;
+        const char *picture;
+    } pictures[] = {
+        {ribbon->connectCPUButton, "connect", "connect.png"},
+        {ribbon->disconnectCPUButton, "connect", "disconnect.png"},
+        {ribbon->exitButton, "connect", "exit.png"},
+        {ribbon->SendModeV, "switch", "video.png"},
+        {ribbon->SendModeA, "switch", "Audio.png"},
+        {ribbon->SendModeRS, "switch", "positiveser.png"},
+        {ribbon->SendModeTS, "switch", "negativeser.png"},
+        {ribbon->SendModeIR, "switch", "positiveir.png"},
+        {ribbon->SendModeTR, "switch", "negativeir.png"},
+        {ribbon->SendModeT, "switch", "serialir.png"},
+        {ribbon->SendAllMode, "switch", "all.png"},
+        {ribbon->previewSwitchButton, "switch", "press.png"},
+        {ribbon->btnPollMatrixPlan, "switch", "matrixpoll.png"},
+        {ribbon->planSettingButton, "switch", "preswitch.png"},
+        {ribbon->globalGroupSetting, "switch", "gg.png"},
+        {ribbon->screenGroupButton, "splice", "splicing.png"},
+        {ribbon->wallShowSetting, "splice", "splicing.png"},
+        {ribbon->btnPollJointPlan, "splice", "planpoll.png"},
+        {ribbon->btnSpliceCaption, "splice", "splcapt.png"},
+        {ribbon->screenJointResolution, "splice", "Basemap.png"},
+        {ribbon->screenWall1Button, "splice", "wall.png"},
+        {ribbon->screenWall2Button, "splice", "wall.png"},
+        {ribbon->screenWall3Button, "splice", "wall.png"},
+        {ribbon->screenWall4Button, "splice", "wall.png"},
+        {ribbon->screenWall5Button, "splice", "wall.png"},
+        {ribbon->centerControlButton, "tools", "centctrl.png"},
+        {ribbon->Btn_CommandMonitor, "tools", "monitor.png"},
+        {ribbon->userManagerButton, "seting", "User Management.png"},
+        {ribbon->firmwareUpgradeButton, "seting", "firmware.png"},
+        {ribbon->exportDeviceStatus, "seting", "exportsta.png"},
+        {ribbon->ipSettingButton, "seting", "ipset.png"},
+        {ribbon->changeUser, "seting", "changeuser.png"},
+        {ribbon->firmwareUpgradeButton, "seting", "PreviewSetUp.png"},
+        {ribbon->aboutButton, "help", "about.png"},
+        {ribbon->helpButton, "help", "help.png"},
+    };
+    for (const auto &entry : pictures)
+        entry.button->setStyleSheet(buttonPicture(entry.group, entry.picture));
 }
 
 void Widget::createPlanToggleButton()
@@ -164,7 +173,6 @@ void Widget::shTabWidget()
 
 void Widget::connectChromeAndExtras()
 {
-    connect(ui->languageComboBox, &QComboBox::textActivated, this, &Widget::sl_LanguageComboBox_activated);
     // Which link state the title names, so that a language change can name
     // it again in the new language.
     connect(LinkEvents::instance(), &LinkEvents::si_titleText, this, &Widget::rememberLinkTitle);
@@ -318,7 +326,7 @@ void Widget::keyPressEvent(QKeyEvent *event)
     // and leave the program running without one.
     switch (event->key()) {
     case Qt::Key_F1:
-        on_helpButton_clicked();
+        helpButtonClicked();
         break;
     case Qt::Key_F11:
         if (m_bFullScreen)

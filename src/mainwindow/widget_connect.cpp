@@ -9,6 +9,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "cbasehost.h"
 #include "cdlgcommunicate.h"
@@ -63,12 +64,12 @@ void Widget::connectLinkEvents()
     connect(m_pRefreshTimer, &QTimer::timeout, this, &Widget::sl_btnRefreshTimerOut);
 }
 
-void Widget::on_connectCPUButton_clicked()
+void Widget::connectCPUButtonClicked()
 {
     connectDevice();
 }
 
-void Widget::on_disconnectCPUButton_clicked()
+void Widget::disconnectCPUButtonClicked()
 {
     m_pDlgCommunicate->disconnectFromDevice();
     commitDeviceDataChanges();
@@ -76,15 +77,15 @@ void Widget::on_disconnectCPUButton_clicked()
 
 void Widget::updateConnectButtons(bool connected)
 {
-    ui->connectCPUButton->setEnabled(!connected);
-    ui->connectCPULabel->setEnabled(!connected);
-    ui->disconnectCPUButton->setEnabled(connected);
-    ui->disconnectCPULabel->setEnabled(connected);
+    ribbon->connectCPUButton->setEnabled(!connected);
+    ribbon->connectCPULabel->setEnabled(!connected);
+    ribbon->disconnectCPUButton->setEnabled(connected);
+    ribbon->disconnectCPULabel->setEnabled(connected);
     // A tile that cannot be used does not light up under the pointer.
-    ui->tab_cxn_2->locked = !connected;
-    ui->tab_cxn_1->locked = connected;
-    ui->tab_cxn_1->update();
-    ui->tab_cxn_2->update();
+    ribbon->tab_cxn_2->locked = !connected;
+    ribbon->tab_cxn_1->locked = connected;
+    ribbon->tab_cxn_1->update();
+    ribbon->tab_cxn_2->update();
 }
 
 // The gateway's connected flag follows the link state itself: a title is
@@ -112,13 +113,13 @@ void Widget::setCurrentIPLabel(const QString &ip, const QString &port)
 
 void Widget::setConnectButtonConnected()
 {
-    ui->connectCPUButton->setEnabled(false);
-    ui->tab_cxn_1->selected = true;
-    ui->connectCPUButton->setStyleSheet(
+    ribbon->connectCPUButton->setEnabled(false);
+    ribbon->tab_cxn_1->selected = true;
+    ribbon->connectCPUButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image:url(:/images/icon/connect%1/connect.png);}"
                        "QPushButton:disabled{background-color:rgba(68,68,68,64);}")
             .arg(QString()));
-    ui->connectCPULabel->setStyleSheet(QStringLiteral("color:rgba(68,68,68,64)"));
+    ribbon->connectCPULabel->setStyleSheet(QStringLiteral("color:rgba(68,68,68,64)"));
 }
 
 int Widget::refreshLockoutMs(int outputCountPlusOne)

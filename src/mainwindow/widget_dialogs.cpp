@@ -5,6 +5,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "cbasehost.h"
 #include "cdatahelpdocumentnavigation.h"
@@ -263,17 +264,14 @@ void Widget::readWallNames()
     const struct {
         const char *key;
         QString fallback;
-        QLineEdit *edit;
     } walls[] = {
-        {"MenuJointScreen/Left", tr("Screen Wall1"), ui->m_pLEdtLeftScreen},
-        {"MenuJointScreen/Center", tr("Screen Wall2"), ui->m_pLEdtCenterScreen},
-        {"MenuJointScreen/Right", tr("Screen Wall3"), ui->m_pLEdtRightScreen},
-        {"MenuJointScreen/Other", tr("Screen Wall4"), ui->m_pLEdtOtherScreen},
-        {"MenuJointScreen/Fifth", tr("Screen Wall5"), ui->m_pLEdtFifthScreen},
+        {"MenuJointScreen/Left", tr("Screen Wall1")},   {"MenuJointScreen/Center", tr("Screen Wall2")},
+        {"MenuJointScreen/Right", tr("Screen Wall3")},  {"MenuJointScreen/Other", tr("Screen Wall4")},
+        {"MenuJointScreen/Fifth", tr("Screen Wall5")},
     };
-    for (const auto &wall : walls) {
-        const QString name = settings->value(QLatin1String(wall.key), wall.fallback).toString();
-        m_strWallNames.append(name);
-        wall.edit->setText(name);
-    }
+    for (const auto &wall : walls)
+        m_strWallNames.append(settings->value(QLatin1String(wall.key), wall.fallback).toString());
+    // Tiles built later take the names from the list.
+    if (ribbon.isBuilt())
+        showWallNames();
 }

@@ -6,6 +6,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "ctcpclient.h"
 #include "ctreewidgetjointplan.h"
@@ -34,14 +35,29 @@ const char *const kLinkStates[] = {
 
 void Widget::setLanguageIndex(int language)
 {
-    ui->languageComboBox->setCurrentIndex(language);
+    if (ribbon.isBuilt()) {
+        ribbon->languageComboBox->setCurrentIndex(language);
+    } else {
+        // What the box would do on this move: it starts at the form's
+        // English (1) and switches the language only when its index changes.
+        // It takes the index itself when it is built.
+        const int shown = m_nHeldLanguageIndex >= 0 ? m_nHeldLanguageIndex : 1;
+        m_nHeldLanguageIndex = language;
+        if (language != shown)
+            applyLanguage(language);
+    }
     // The form's own texts include placeholders ("tabMatrixPC") and older
     // wordings. A start in the language the box already shows changes no
     // index and so brings no language change: give it the same texts.
     retranslateMainWindow();
 }
 
-void Widget::on_languageComboBox_currentIndexChanged(int index)
+void Widget::languageComboBoxCurrentIndexChanged(int index)
+{
+    applyLanguage(index);
+}
+
+void Widget::applyLanguage(int index)
 {
     auto settings = openSettings();
     const bool english = index != 0;
@@ -83,49 +99,12 @@ void Widget::retranslateMainWindow()
     for (int i = 0; i < 4 && i < ui->tabWidget->count(); ++i)
         ui->tabWidget->setTabText(i, tr(tabs[i]));
 
-    const struct {
-        QLabel *label;
-        const char *text;
-    } labels[] = {
-        {ui->connectCPULabel, QT_TR_NOOP("Connect")},
-        {ui->disconnectCPULabel, QT_TR_NOOP("Disconnect")},
-        {ui->exitLabel, QT_TR_NOOP("Quit")},
-        {ui->SendModeVLabel, QT_TR_NOOP("Video")},
-        {ui->SendModeAudio, QT_TR_NOOP("Audio")},
-        {ui->SendModeRSLabel, QT_TR_NOOP("Serial+")},
-        {ui->SendModeTSLabel, QT_TR_NOOP("Serial-")},
-        {ui->SendModeIRLabel, QT_TR_NOOP("Infrared+")},
-        {ui->SendModeTRLabel, QT_TR_NOOP("Infrared-")},
-        {ui->SendModeTLabel, QT_TR_NOOP("Serial\nInfrared")},
-        {ui->SendAllModeLabel, QT_TR_NOOP("All")},
-        {ui->previewSwitchLabel, QT_TR_NOOP("Preview\nSwitch")},
-        {ui->PollMatrixPlanLabel, QT_TR_NOOP("MatrixPoll")},
-        {ui->planSettingLabel, QT_TR_NOOP("Pre-Switch\nSetting")},
-        {ui->globalGroupSettingLabel, QT_TR_NOOP("GlobalGroup\nSetting")},
-        {ui->spliceLabel, QT_TR_NOOP("Splice")},
-        {ui->splicePlanPollLabel, QT_TR_NOOP("Splice\nPlanPoll")},
-        {ui->spliceCaption, QT_TR_NOOP("SpliceCaption")},
-        {ui->centerControlLabel, QT_TR_NOOP("CenterCtrl")},
-        {ui->commandMonitorLabel, QT_TR_NOOP("CommandMonitor")},
-        {ui->userManagerLabel, QT_TR_NOOP("UserManage")},
-        {ui->firmwareUpgradeLabel, QT_TR_NOOP("PreviewSetUp")},
-        {ui->exportDeviceStatusLabel, QT_TR_NOOP("ExportStatus")},
-        {ui->ipSettingLabel, QT_TR_NOOP("IPSetting")},
-        {ui->changeUserLabel, QT_TR_NOOP("ChangeUser")},
-        {ui->labLanguage, QT_TR_NOOP("Language:")},
-    };
-    for (const auto &entry : labels)
-        entry.label->setText(tr(entry.text));
-
-    // The language names read the same whatever the language.
-    ui->languageComboBox->setItemText(0, QStringLiteral("简体中文"));
-    ui->languageComboBox->setItemText(1, QStringLiteral("English"));
+    m_bRibbonRetranslated = true;
+    if (ribbon.isBuilt())
+        retranslateRibbon();
     ui->toolBoxSignalPaging->setItemText(0, tr("DeviceList"));
     ui->toolBoxSignalPaging->setItemText(1, tr("Preview"));
-    ui->spliceShow_lable->setText(tr("SpliceShow"));
     m_pWarnPop->retranslateWarnings();
-    ui->aboutLabel->setText(tr("About"));
-    ui->helpLabel->setText(tr("Help"));
     ui->treeTitleLabel->setText(tr("Signal source manage"));
     ui->btnRefresh->setText(tr("Refresh"));
     ui->saveMatrixPlan->setText(tr("Save"));
@@ -133,25 +112,22 @@ void Widget::retranslateMainWindow()
     ui->toolBoxMatrix->setItemText(0, tr("MatrixPlan"));
     ui->toolBoxMatrix->setItemText(1, tr("GroupLinkage"));
     ui->toolBoxJoint->setItemText(0, tr("SplicePlan"));
-    ui->spliceCaption_2->setText(tr("Base map"));
-    ui->lb_uhd_audio->setText(tr("Audio\nSelect"));
 
     // A wall still carrying a default name (in either language) gets the
     // default of the new language; a name the user gave it stays.
-    QLineEdit *const edits[] = {ui->m_pLEdtLeftScreen, ui->m_pLEdtCenterScreen, ui->m_pLEdtRightScreen,
-                                ui->m_pLEdtOtherScreen, ui->m_pLEdtFifthScreen};
     const char *const defaults[] = {QT_TR_NOOP("Screen Wall1"), QT_TR_NOOP("Screen Wall2"),
                                     QT_TR_NOOP("Screen Wall3"), QT_TR_NOOP("Screen Wall4"),
                                     QT_TR_NOOP("Screen Wall5")};
     QStringList names;
-    for (QLineEdit *edit : edits)
-        names.append(edit->text());
+    for (int wall = 1; wall <= 5; ++wall)
+        names.append(getScreenWallName(wall));
     for (int i = 0; i < 5; ++i) {
         const QString digit = QString::number(i + 1);
         if (names[i] != QLatin1String("Screen Wall") + digit && names[i] != QStringLiteral("拼接墙") + digit)
             continue;
         const QString name = tr(defaults[i]);
-        edits[i]->setText(name);
+        if (ribbon.isBuilt())
+            wallNameEdit(i + 1)->setText(name);
         if (i < m_strWallNames.size())
             m_strWallNames[i] = name;
     }
@@ -159,6 +135,52 @@ void Widget::retranslateMainWindow()
     ui->label_windowTitle->setText(linkStateCaption());
     ui->lblCurrentUser->setText(tr("  Current User:") + m_strCurrentUserName);
     refitTileCaptions();
+}
+
+void Widget::retranslateRibbon()
+{
+    const struct {
+        QLabel *label;
+        const char *text;
+    } labels[] = {
+        {ribbon->connectCPULabel, QT_TR_NOOP("Connect")},
+        {ribbon->disconnectCPULabel, QT_TR_NOOP("Disconnect")},
+        {ribbon->exitLabel, QT_TR_NOOP("Quit")},
+        {ribbon->SendModeVLabel, QT_TR_NOOP("Video")},
+        {ribbon->SendModeAudio, QT_TR_NOOP("Audio")},
+        {ribbon->SendModeRSLabel, QT_TR_NOOP("Serial+")},
+        {ribbon->SendModeTSLabel, QT_TR_NOOP("Serial-")},
+        {ribbon->SendModeIRLabel, QT_TR_NOOP("Infrared+")},
+        {ribbon->SendModeTRLabel, QT_TR_NOOP("Infrared-")},
+        {ribbon->SendModeTLabel, QT_TR_NOOP("Serial\nInfrared")},
+        {ribbon->SendAllModeLabel, QT_TR_NOOP("All")},
+        {ribbon->previewSwitchLabel, QT_TR_NOOP("Preview\nSwitch")},
+        {ribbon->PollMatrixPlanLabel, QT_TR_NOOP("MatrixPoll")},
+        {ribbon->planSettingLabel, QT_TR_NOOP("Pre-Switch\nSetting")},
+        {ribbon->globalGroupSettingLabel, QT_TR_NOOP("GlobalGroup\nSetting")},
+        {ribbon->spliceLabel, QT_TR_NOOP("Splice")},
+        {ribbon->splicePlanPollLabel, QT_TR_NOOP("Splice\nPlanPoll")},
+        {ribbon->spliceCaption, QT_TR_NOOP("SpliceCaption")},
+        {ribbon->centerControlLabel, QT_TR_NOOP("CenterCtrl")},
+        {ribbon->commandMonitorLabel, QT_TR_NOOP("CommandMonitor")},
+        {ribbon->userManagerLabel, QT_TR_NOOP("UserManage")},
+        {ribbon->firmwareUpgradeLabel, QT_TR_NOOP("PreviewSetUp")},
+        {ribbon->exportDeviceStatusLabel, QT_TR_NOOP("ExportStatus")},
+        {ribbon->ipSettingLabel, QT_TR_NOOP("IPSetting")},
+        {ribbon->changeUserLabel, QT_TR_NOOP("ChangeUser")},
+        {ribbon->labLanguage, QT_TR_NOOP("Language:")},
+    };
+    for (const auto &entry : labels)
+        entry.label->setText(tr(entry.text));
+
+    // The language names read the same whatever the language.
+    ribbon->languageComboBox->setItemText(0, QStringLiteral("简体中文"));
+    ribbon->languageComboBox->setItemText(1, QStringLiteral("English"));
+    ribbon->spliceShow_lable->setText(tr("SpliceShow"));
+    ribbon->aboutLabel->setText(tr("About"));
+    ribbon->helpLabel->setText(tr("Help"));
+    ribbon->spliceCaption_2->setText(tr("Base map"));
+    ribbon->lb_uhd_audio->setText(tr("Audio\nSelect"));
 }
 
 void Widget::rememberLinkTitle(const QString &title)

@@ -5,6 +5,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "carrangeview.h"
 #include "cbasehost.h"
@@ -54,8 +55,6 @@ void showNotice(QWidget *parent, const QString &title, const QString &text)
 
 void Widget::connectLaunchControls()
 {
-    connect(ui->screenJointResolution, &QPushButton::clicked, this, &Widget::sl_SetJointResolution);
-    connect(ui->Btn_CommandMonitor, &QPushButton::clicked, this, &Widget::sl_CommandMonitor);
     connect(ui->saveJointPlan, &QPushButton::clicked, this, &Widget::sl_SaveJointPlan);
     connect(ui->saveMatrixPlan, &QPushButton::clicked, this, &Widget::sl_SaveMatrixPlan);
     connect(this, &Widget::si_reloadTreeSignal, this, &Widget::sl_reloadTreeSignal);
@@ -64,18 +63,18 @@ void Widget::connectLaunchControls()
 
 // ---- dialogs ----
 
-void Widget::on_screenGroupButton_clicked()
+void Widget::screenGroupButtonClicked()
 {
     m_pDlgScreenGroupSetting->showSettings();
     m_pDlgScreenGroupSetting->show();
 }
 
-void Widget::on_wallShowSetting_clicked()
+void Widget::wallShowSettingClicked()
 {
     m_pDlgScreenWallShowSetting->show();
 }
 
-void Widget::on_centerControlButton_clicked()
+void Widget::centerControlButtonClicked()
 {
     CBaseHost *host = CBaseHost::instance();
     // The device answers with its serial port and baud choices, which the
@@ -86,13 +85,13 @@ void Widget::on_centerControlButton_clicked()
     m_pDlgCenterControlSetting->show();
 }
 
-void Widget::on_firmwareUpgradeButton_clicked()
+void Widget::firmwareUpgradeButtonClicked()
 {
     m_pDlgPreviewCardSetUp->openSetup(linkPeerType.load());
     m_pDlgPreviewCardSetUp->exec();
 }
 
-void Widget::on_ipSettingButton_clicked()
+void Widget::ipSettingButtonClicked()
 {
     if (!linkConnected.load()) {
         showNotice(this, tr("Information"),
@@ -107,7 +106,7 @@ void Widget::on_ipSettingButton_clicked()
     m_pDlgIPSetting->show();
 }
 
-void Widget::on_globalGroupSetting_clicked()
+void Widget::globalGroupSettingClicked()
 {
     CDlgGlobalGroupSetting *dialog = globalGroupDialog();
     dialog->setGlobalChecked(g_pRuntimeState->globalGroupUse);
@@ -128,7 +127,7 @@ void Widget::sl_CommandMonitor()
     m_pDlgCommandMonitor->exec();
 }
 
-void Widget::on_userManagerButton_clicked()
+void Widget::userManagerButtonClicked()
 {
     CDlgUserManagement *dialog = userManagementDialog();
     dialog->setCurrentUser(m_strCurrentUserName, m_strCurrentUserType);
@@ -137,7 +136,7 @@ void Widget::on_userManagerButton_clicked()
     dialog->show();
 }
 
-void Widget::on_planSettingButton_clicked()
+void Widget::planSettingButtonClicked()
 {
     CDlgMatrixPlanSet *dialog = matrixPlanModeDialog();
     dialog->setPreviewChecked(g_pRuntimeState->planPreviewMode);
@@ -174,7 +173,7 @@ void Widget::sl_SaveMatrixPlan()
         ui->toolBoxMatrix->setCurrentIndex(0);
 }
 
-void Widget::on_btnPollJointPlan_clicked()
+void Widget::btnPollJointPlanClicked()
 {
     m_pDlgPoll->setTitle(tr("Splicing Plans"));
     m_pDlgPoll->setPlanKind(kJointPlans);
@@ -183,7 +182,7 @@ void Widget::on_btnPollJointPlan_clicked()
     m_pDlgPoll->show();
 }
 
-void Widget::on_btnPollMatrixPlan_clicked()
+void Widget::btnPollMatrixPlanClicked()
 {
     m_pDlgPoll->setTitle(tr("Matrix Plans"));
     m_pDlgPoll->setPlanKind(kMatrixPlans);
@@ -228,7 +227,7 @@ void Widget::sl_updateMainView()
     scene->addOutputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listOutputPorts : QList<int>());
 }
 
-void Widget::on_btnSpliceCaption_clicked()
+void Widget::btnSpliceCaptionClicked()
 {
     CDlgSpliceCaptionSetting *dialog = m_pDlgSpliceCaptionSetting;
     dialog->refreshFromDevice();

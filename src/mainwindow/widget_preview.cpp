@@ -4,6 +4,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "apppaths.h"
 #include "carrangeview.h"
@@ -42,7 +43,6 @@ constexpr int kAudioMode = 8;
 void Widget::connectPreviewControls()
 {
     connect(m_pJointViewTimer, &QTimer::timeout, this, &Widget::sl_UpdataJointViewTimer);
-    connect(ui->previewSwitchButton, &QPushButton::clicked, this, &Widget::sl_PreviewSwitch);
     connect(this, &Widget::si_restartVideoPlay, this, &Widget::sl_restartVideoPlay);
 
     // The panel sits below the window: it reaches the pager, the wall view

@@ -18,6 +18,7 @@
 
 #include "singleinstance.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "apppaths.h"
 #include "cameralistfiles.h"
@@ -281,11 +282,11 @@ void Widget::saveCameraChannelFiles()
 void Widget::saveWallNames()
 {
     auto settings = openSettings();
-    settings->setValue(QStringLiteral("MenuJointScreen/Left"), ui->m_pLEdtLeftScreen->text());
-    settings->setValue(QStringLiteral("MenuJointScreen/Center"), ui->m_pLEdtCenterScreen->text());
-    settings->setValue(QStringLiteral("MenuJointScreen/Right"), ui->m_pLEdtRightScreen->text());
-    settings->setValue(QStringLiteral("MenuJointScreen/Other"), ui->m_pLEdtOtherScreen->text());
-    settings->setValue(QStringLiteral("MenuJointScreen/Fifth"), ui->m_pLEdtFifthScreen->text());
+    settings->setValue(QStringLiteral("MenuJointScreen/Left"), getScreenWallName(1));
+    settings->setValue(QStringLiteral("MenuJointScreen/Center"), getScreenWallName(2));
+    settings->setValue(QStringLiteral("MenuJointScreen/Right"), getScreenWallName(3));
+    settings->setValue(QStringLiteral("MenuJointScreen/Other"), getScreenWallName(4));
+    settings->setValue(QStringLiteral("MenuJointScreen/Fifth"), getScreenWallName(5));
     settings->sync();
 }
 
@@ -310,14 +311,14 @@ bool Widget::askExit(bool force)
     return true;
 }
 
-void Widget::on_exitButton_clicked()
+void Widget::exitButtonClicked()
 {
     askExit(false);
 }
 
 void Widget::on_btnClose_clicked()
 {
-    on_exitButton_clicked();
+    exitButtonClicked();
 }
 
 void Widget::closeEvent(QCloseEvent *event)
@@ -329,7 +330,7 @@ void Widget::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void Widget::on_changeUser_clicked()
+void Widget::changeUserClicked()
 {
     setBusy(true);
     // Detached first, so that the new copy passes the single-instance guard.

@@ -4,6 +4,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "carrangeview.h"
 #include "cbasehost.h"
@@ -50,14 +51,7 @@ const ModeButton kModeButtons[] = {
 
 void Widget::connectWallSelection()
 {
-    // The form's by-name slot of each wall button is connected first, so the
-    // button states change before the wall is shown.
-    QPushButton *buttons[] = {ui->screenWall1Button, ui->screenWall2Button, ui->screenWall3Button,
-                              ui->screenWall4Button, ui->screenWall5Button};
-    void (Widget::*wallSlots[])() = {&Widget::sl_ScreenWall1, &Widget::sl_ScreenWall2, &Widget::sl_ScreenWall3,
-                                 &Widget::sl_ScreenWall4, &Widget::sl_ScreenWall5};
-    for (int i = 0; i < 5; ++i)
-        connect(buttons[i], &QPushButton::clicked, this, wallSlots[i]);
+    // The wall buttons are connected with their tiles (connectRibbon).
     connect(ui->tabWidget, &QTabWidget::tabBarClicked, this, &Widget::onMainTabBarClicked);
 }
 
@@ -68,12 +62,10 @@ void Widget::setSendMode(const QString &name)
     for (const ModeButton &mode : kModeButtons) {
         if (name != QLatin1String(mode.button))
             continue;
-        // The one disabled button marks the active mode.
-        for (const ModeButton &other : kModeButtons) {
-            const bool active = &other == &mode;
-            findChild<QWidget *>(QLatin1String(other.button))->setEnabled(!active);
-            findChild<QWidget *>(QLatin1String(other.label))->setEnabled(!active);
-        }
+        if (ribbon.isBuilt())
+            markActiveSendMode(name);
+        else
+            m_strHeldSendMode = name;
         CBaseHost::instance()->sendMode = mode.sendMode;
         if (!isHidden()) {
             if (CSceneMatrix *scene = ui->mainView->matrixScene())
@@ -82,8 +74,8 @@ void Widget::setSendMode(const QString &name)
         return;
     }
 
-    QPushButton *walls[] = {ui->screenWall1Button, ui->screenWall2Button, ui->screenWall3Button,
-                            ui->screenWall4Button, ui->screenWall5Button};
+    QPushButton *walls[] = {ribbon->screenWall1Button, ribbon->screenWall2Button, ribbon->screenWall3Button,
+                            ribbon->screenWall4Button, ribbon->screenWall5Button};
     for (int n = 1; n <= 5; ++n) {
         if (name != walls[n - 1]->objectName())
             continue;
@@ -96,40 +88,49 @@ void Widget::setSendMode(const QString &name)
     }
 }
 
-void Widget::on_SendModeV_clicked() { setSendMode(QStringLiteral("SendModeV")); }
-void Widget::on_SendModeRS_clicked() { setSendMode(QStringLiteral("SendModeRS")); }
-void Widget::on_SendModeTS_clicked() { setSendMode(QStringLiteral("SendModeTS")); }
-void Widget::on_SendModeIR_clicked() { setSendMode(QStringLiteral("SendModeIR")); }
-void Widget::on_SendModeTR_clicked() { setSendMode(QStringLiteral("SendModeTR")); }
-void Widget::on_SendModeT_clicked() { setSendMode(QStringLiteral("SendModeT")); }
-void Widget::on_SendAllMode_clicked() { setSendMode(QStringLiteral("SendAllMode")); }
-void Widget::on_SendModeA_clicked() { setSendMode(QStringLiteral("SendModeA")); }
+void Widget::markActiveSendMode(const QString &name)
+{
+    for (const ModeButton &mode : kModeButtons) {
+        const bool active = name == QLatin1String(mode.button);
+        findChild<QWidget *>(QLatin1String(mode.button))->setEnabled(!active);
+        findChild<QWidget *>(QLatin1String(mode.label))->setEnabled(!active);
+    }
+}
 
-void Widget::on_screenWall1Button_clicked()
+void Widget::sendModeVClicked() { setSendMode(QStringLiteral("SendModeV")); }
+void Widget::sendModeRSClicked() { setSendMode(QStringLiteral("SendModeRS")); }
+void Widget::sendModeTSClicked() { setSendMode(QStringLiteral("SendModeTS")); }
+void Widget::sendModeIRClicked() { setSendMode(QStringLiteral("SendModeIR")); }
+void Widget::sendModeTRClicked() { setSendMode(QStringLiteral("SendModeTR")); }
+void Widget::sendModeTClicked() { setSendMode(QStringLiteral("SendModeT")); }
+void Widget::sendAllModeClicked() { setSendMode(QStringLiteral("SendAllMode")); }
+void Widget::sendModeAClicked() { setSendMode(QStringLiteral("SendModeA")); }
+
+void Widget::screenWall1ButtonClicked()
 {
     setSendMode(QStringLiteral("screenWall1Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::on_screenWall2Button_clicked()
+void Widget::screenWall2ButtonClicked()
 {
     setSendMode(QStringLiteral("screenWall2Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::on_screenWall3Button_clicked()
+void Widget::screenWall3ButtonClicked()
 {
     setSendMode(QStringLiteral("screenWall3Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::on_screenWall4Button_clicked()
+void Widget::screenWall4ButtonClicked()
 {
     setSendMode(QStringLiteral("screenWall4Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::on_screenWall5Button_clicked()
+void Widget::screenWall5ButtonClicked()
 {
     setSendMode(QStringLiteral("screenWall5Button"));
     ui->JointView->applyZoom();
@@ -170,9 +171,9 @@ void Widget::selectScreenWall(int index)
     if (index < 0 || index > 4)
         return;
     // Exactly what a click on the wall's button runs, in the same order.
-    void (Widget::*buttonSlots[])() = {&Widget::on_screenWall1Button_clicked, &Widget::on_screenWall2Button_clicked,
-                                       &Widget::on_screenWall3Button_clicked, &Widget::on_screenWall4Button_clicked,
-                                       &Widget::on_screenWall5Button_clicked};
+    void (Widget::*buttonSlots[])() = {&Widget::screenWall1ButtonClicked, &Widget::screenWall2ButtonClicked,
+                                       &Widget::screenWall3ButtonClicked, &Widget::screenWall4ButtonClicked,
+                                       &Widget::screenWall5ButtonClicked};
     (this->*buttonSlots[index])();
     selectWall(index + 1);
 }
@@ -296,8 +297,8 @@ void Widget::chooseAllowedWall()
 
 void Widget::renameWall(int wall)
 {
-    QLineEdit *edits[] = {ui->m_pLEdtLeftScreen, ui->m_pLEdtCenterScreen, ui->m_pLEdtRightScreen,
-                          ui->m_pLEdtOtherScreen, ui->m_pLEdtFifthScreen};
+    QLineEdit *edits[] = {ribbon->m_pLEdtLeftScreen, ribbon->m_pLEdtCenterScreen, ribbon->m_pLEdtRightScreen,
+                          ribbon->m_pLEdtOtherScreen, ribbon->m_pLEdtFifthScreen};
     QLineEdit *edit = edits[wall - 1];
     while (m_strWallNames.size() < 5)
         m_strWallNames.append(QString());
@@ -320,13 +321,13 @@ void Widget::renameWall(int wall)
     refitTileCaptions();
 }
 
-void Widget::on_m_pLEdtLeftScreen_editingFinished() { renameWall(1); }
-void Widget::on_m_pLEdtCenterScreen_editingFinished() { renameWall(2); }
-void Widget::on_m_pLEdtRightScreen_editingFinished() { renameWall(3); }
-void Widget::on_m_pLEdtOtherScreen_editingFinished() { renameWall(4); }
-void Widget::on_m_pLEdtFifthScreen_editingFinished() { renameWall(5); }
+void Widget::leftWallNameEdited() { renameWall(1); }
+void Widget::centerWallNameEdited() { renameWall(2); }
+void Widget::rightWallNameEdited() { renameWall(3); }
+void Widget::otherWallNameEdited() { renameWall(4); }
+void Widget::fifthWallNameEdited() { renameWall(5); }
 
-void Widget::sl_LEdtLeftScreen_Change(const QString &text) { ui->m_pLEdtLeftScreen->setText(text); }
-void Widget::sl_LEdtCenterScreen_Change(const QString &text) { ui->m_pLEdtCenterScreen->setText(text); }
-void Widget::sl_LEdtRightScreen_Change(const QString &text) { ui->m_pLEdtRightScreen->setText(text); }
-void Widget::sl_LEdtOtherScreen_Change(const QString &text) { ui->m_pLEdtOtherScreen->setText(text); }
+void Widget::sl_LEdtLeftScreen_Change(const QString &text) { ribbon->m_pLEdtLeftScreen->setText(text); }
+void Widget::sl_LEdtCenterScreen_Change(const QString &text) { ribbon->m_pLEdtCenterScreen->setText(text); }
+void Widget::sl_LEdtRightScreen_Change(const QString &text) { ribbon->m_pLEdtRightScreen->setText(text); }
+void Widget::sl_LEdtOtherScreen_Change(const QString &text) { ribbon->m_pLEdtOtherScreen->setText(text); }

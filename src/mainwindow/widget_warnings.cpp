@@ -5,6 +5,7 @@
 
 #include "widget.h"
 #include "ui_widget.h"
+#include "widget_ribbon.h"
 
 #include "apppaths.h"
 #include "caboutdialog.h"
@@ -219,10 +220,10 @@ void Widget::sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int dire
 
 // ---- help, logo and about ----
 
-void Widget::on_helpButton_clicked()
+void Widget::helpButtonClicked()
 {
     // A missing manual is not reported: the desktop's handler has its say.
-    const QString manual = ui->languageComboBox->currentIndex() == 0
+    const QString manual = ribbon->languageComboBox->currentIndex() == 0
                                ? QStringLiteral("/helptext/PDF_CN/QUORLANE_Instruction_Manual(CN).pdf")
                                : QStringLiteral("/helptext/PDF_EN/QUORLANE_Instruction_Manual(EN).pdf");
     Platform::openUrlOrFile(appDir + manual);
@@ -244,7 +245,7 @@ void Widget::setLogoRestGlow()
     glow(ui->btn_logo, this, QPointF(1, 1), 5, 34);
 }
 
-void Widget::on_aboutButton_clicked()
+void Widget::aboutButtonClicked()
 {
     CAboutDialog about(this);
     about.exec();

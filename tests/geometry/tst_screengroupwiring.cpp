@@ -119,7 +119,7 @@ private slots:
         // The screen-group button opens the dialog on the current wall.
         window->selectScreenWall(2);
         // (This user lacks the right the button itself asks for.)
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_screenGroupButton_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "screenGroupButtonClicked"));
         QTRY_VERIFY(groups->isVisible());
         QCOMPARE(groups->currentGroupIndex(), 2);
         auto *tabs = groups->findChild<QTabWidget *>(QStringLiteral("tabWidget"));

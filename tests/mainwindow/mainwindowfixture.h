@@ -154,6 +154,9 @@ public:
     std::unique_ptr<Widget> window;
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<CTcpClient> client;
+    // When the window builds its toolbar tiles (the entry function leaves
+    // them to the first showing).
+    FormTiming ribbonTiming = FormTiming::Now;
 
     static void initResources()
     {
@@ -176,7 +179,7 @@ public:
         folder->applyToProcess();
         if (beforeWindow)
             beforeWindow();
-        window.reset(new Widget);
+        window.reset(new Widget(nullptr, ribbonTiming));
         g_pMainWidget = window.get();
         return true;
     }

@@ -4,6 +4,12 @@
 // runs on it.
 
 #include "ui_widget.h"
+// Named here so that the test builds these forms as it builds the main one.
+#include "ui_ribbonconnect.h"
+#include "ui_ribbonmatrix.h"
+#include "ui_ribbonsplice.h"
+#include "ui_ribbonsystem.h"
+#include "widget_ribbon.h"
 
 #include <QtTest>
 
@@ -269,9 +275,12 @@ private slots:
         m_window = new QDialog;
         m_ui = new Ui::Widget;
         m_ui->setupUi(m_window);
+        m_ribbon = new RibbonForms;
+        m_ribbon->setupOn(m_ui);
     }
     void cleanup()
     {
+        delete m_ribbon;
         delete m_ui;
         delete m_window;
     }
@@ -353,45 +362,45 @@ private slots:
     void freshFormState()
     {
         QCOMPARE(m_ui->tabWidget->currentIndex(), 0);
-        QCOMPARE(m_ui->languageComboBox->count(), 2);
-        QCOMPARE(m_ui->languageComboBox->itemText(0), QStringLiteral("Chinese"));
-        QCOMPARE(m_ui->languageComboBox->currentIndex(), 1);
-        QCOMPARE(m_ui->languageComboBox->currentText(), QStringLiteral("English"));
-        QCOMPARE(m_ui->cbb_rotate->currentIndex(), 0);
-        QCOMPARE(m_ui->cbb_rotate->count(), 4);
-        QCOMPARE(m_ui->cbb_rotate->itemText(3), QStringLiteral("270°"));
+        QCOMPARE(m_ribbon->languageComboBox->count(), 2);
+        QCOMPARE(m_ribbon->languageComboBox->itemText(0), QStringLiteral("Chinese"));
+        QCOMPARE(m_ribbon->languageComboBox->currentIndex(), 1);
+        QCOMPARE(m_ribbon->languageComboBox->currentText(), QStringLiteral("English"));
+        QCOMPARE(m_ribbon->cbb_rotate->currentIndex(), 0);
+        QCOMPARE(m_ribbon->cbb_rotate->count(), 4);
+        QCOMPARE(m_ribbon->cbb_rotate->itemText(3), QStringLiteral("270°"));
         QCOMPARE(m_ui->toolBoxSignalPaging->currentIndex(), 0);
         QCOMPARE(m_ui->stackedWidget->currentIndex(), 0);
         QVERIFY(!m_ui->stackedWidget->isHidden());
         QVERIFY(!m_ui->jointTreeWidget->isEnabled());
 
-        const QList<QPushButton *> modes{m_ui->SendModeV,  m_ui->SendModeA,  m_ui->SendModeRS, m_ui->SendModeTS,
-                                         m_ui->SendModeIR, m_ui->SendModeTR, m_ui->SendModeT,  m_ui->SendAllMode};
+        const QList<QPushButton *> modes{m_ribbon->SendModeV,  m_ribbon->SendModeA,  m_ribbon->SendModeRS, m_ribbon->SendModeTS,
+                                         m_ribbon->SendModeIR, m_ribbon->SendModeTR, m_ribbon->SendModeT,  m_ribbon->SendAllMode};
         for (QPushButton *mode : modes) {
             QVERIFY2(mode->isCheckable(), qPrintable(mode->objectName()));
-            const bool on = mode == m_ui->SendModeV || mode == m_ui->SendModeA;
+            const bool on = mode == m_ribbon->SendModeV || mode == m_ribbon->SendModeA;
             QVERIFY2(mode->isChecked() == on, qPrintable(mode->objectName()));
             QVERIFY(mode->isFlat());
             QCOMPARE(mode->iconSize(), QSize(32, 32));
         }
-        QVERIFY(!m_ui->previewSwitchButton->isCheckable());
-        QCOMPARE(m_ui->btnPollMatrixPlan->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m_ui->exitButton->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m_ui->screenGroupButton->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(m_ui->helpButton->focusPolicy(), Qt::NoFocus);
-        QVERIFY(m_ui->screenWall1Button->focusPolicy() != Qt::NoFocus);
-        QCOMPARE(m_ui->tab_cxn_1->minimumSize(), QSize(81, 84));
-        QCOMPARE(m_ui->tab_cxn_1->maximumSize(), QSize(81, 84));
-        QCOMPARE(m_ui->SendModeV->parentWidget()->geometry(), QRect(0, 0, 81, 84));
-        QCOMPARE(m_ui->globalGroupSetting->parentWidget()->geometry(), QRect(960, 0, 81, 84));
+        QVERIFY(!m_ribbon->previewSwitchButton->isCheckable());
+        QCOMPARE(m_ribbon->btnPollMatrixPlan->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ribbon->exitButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ribbon->screenGroupButton->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(m_ribbon->helpButton->focusPolicy(), Qt::NoFocus);
+        QVERIFY(m_ribbon->screenWall1Button->focusPolicy() != Qt::NoFocus);
+        QCOMPARE(m_ribbon->tab_cxn_1->minimumSize(), QSize(81, 84));
+        QCOMPARE(m_ribbon->tab_cxn_1->maximumSize(), QSize(81, 84));
+        QCOMPARE(m_ribbon->SendModeV->parentWidget()->geometry(), QRect(0, 0, 81, 84));
+        QCOMPARE(m_ribbon->globalGroupSetting->parentWidget()->geometry(), QRect(960, 0, 81, 84));
     }
 
     void wallTiles()
     {
-        const QList<QPushButton *> buttons{m_ui->screenWall1Button, m_ui->screenWall2Button, m_ui->screenWall3Button,
-                                           m_ui->screenWall4Button, m_ui->screenWall5Button};
-        const QList<QLineEdit *> edits{m_ui->m_pLEdtLeftScreen, m_ui->m_pLEdtCenterScreen, m_ui->m_pLEdtRightScreen,
-                                       m_ui->m_pLEdtOtherScreen, m_ui->m_pLEdtFifthScreen};
+        const QList<QPushButton *> buttons{m_ribbon->screenWall1Button, m_ribbon->screenWall2Button, m_ribbon->screenWall3Button,
+                                           m_ribbon->screenWall4Button, m_ribbon->screenWall5Button};
+        const QList<QLineEdit *> edits{m_ribbon->m_pLEdtLeftScreen, m_ribbon->m_pLEdtCenterScreen, m_ribbon->m_pLEdtRightScreen,
+                                       m_ribbon->m_pLEdtOtherScreen, m_ribbon->m_pLEdtFifthScreen};
         for (int i = 0; i < 5; ++i) {
             QVERIFY(buttons.at(i)->isCheckable());
             QCOMPARE(buttons.at(i)->isChecked(), i == 0);
@@ -402,13 +411,14 @@ private slots:
             QCOMPARE(edits.at(i)->palette().color(QPalette::Text), QColor(0x44, 0x44, 0x44));
         }
         // A name longer than the edit allows is cut at 12 characters.
-        m_ui->m_pLEdtLeftScreen->setText(QStringLiteral("0123456789ABCDEF"));
-        QCOMPARE(m_ui->m_pLEdtLeftScreen->text(), QStringLiteral("0123456789AB"));
+        m_ribbon->m_pLEdtLeftScreen->setText(QStringLiteral("0123456789ABCDEF"));
+        QCOMPARE(m_ribbon->m_pLEdtLeftScreen->text(), QStringLiteral("0123456789AB"));
     }
 
 private:
     QDialog *m_window = nullptr;
     Ui::Widget *m_ui = nullptr;
+    RibbonForms *m_ribbon = nullptr;
 };
 
 QTEST_MAIN(TestWidgetForm)

@@ -1,0 +1,117 @@
+// The toolbar pages' tiles. The entry function's main window stays hidden
+// until a login, and its styled tiles were the dearest part of building it,
+// so they are built when the window is first shown or a tile first touched.
+// Start-up state meant for them is held until then: the wall names in their
+// list, the language box's index, the active send mode, the pictures and the
+// translated captions.
+
+#include "widget.h"
+#include "ui_widget.h"
+#include "widget_ribbon.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+void Widget::buildRibbon(RibbonForms *form)
+{
+    form->setupOn(ui);
+
+    form->tab_splice_ex_1->hide();
+    form->tab_splice_rotate->hide();
+    form->tab_help_2->hide();
+    // A plain list view lets the combo's style sheet reach the popup items.
+    form->languageComboBox->setView(new QListView(form->languageComboBox));
+    m_pWallTabs[0] = form->verticalLayout_18->parentWidget();
+    m_pWallTabs[1] = form->verticalLayout_19->parentWidget();
+    m_pWallTabs[2] = form->verticalLayout_20->parentWidget();
+    m_pWallTabs[3] = form->verticalLayout_21->parentWidget();
+    m_pWallTabs[4] = form->verticalLayout_50->parentWidget();
+    form->tab_cxn_2->locked = true;
+    form->disconnectCPUButton->setEnabled(false);
+    form->disconnectCPULabel->setEnabled(false);
+
+    // Before the handlers: the language that the held index names is loaded
+    // already.
+    showWallNames();
+    if (m_nHeldLanguageIndex >= 0)
+        form->languageComboBox->setCurrentIndex(m_nHeldLanguageIndex);
+    if (!m_strHeldSendMode.isEmpty())
+        markActiveSendMode(m_strHeldSendMode);
+    if (m_bRibbonPicturesWanted)
+        applyRibbonPictures();
+    if (m_bRibbonRetranslated)
+        retranslateRibbon();
+    connectRibbon(form);
+    refitTileCaptions();
+}
+
+void Widget::connectRibbon(RibbonForms *form)
+{
+    // The tiles' own handlers first, as the form's by-name connections came
+    // first: a wall button's states change before its wall is shown.
+    connect(form->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::languageComboBoxCurrentIndexChanged);
+    connect(form->exportDeviceStatus, &QPushButton::clicked, this, &Widget::exportDeviceStatusClicked);
+    connect(form->helpButton, &QPushButton::clicked, this, &Widget::helpButtonClicked);
+    connect(form->aboutButton, &QPushButton::clicked, this, &Widget::aboutButtonClicked);
+    connect(form->connectCPUButton, &QPushButton::clicked, this, &Widget::connectCPUButtonClicked);
+    connect(form->disconnectCPUButton, &QPushButton::clicked, this, &Widget::disconnectCPUButtonClicked);
+    connect(form->SendModeV, &QPushButton::clicked, this, &Widget::sendModeVClicked);
+    connect(form->SendModeRS, &QPushButton::clicked, this, &Widget::sendModeRSClicked);
+    connect(form->SendModeTS, &QPushButton::clicked, this, &Widget::sendModeTSClicked);
+    connect(form->SendModeIR, &QPushButton::clicked, this, &Widget::sendModeIRClicked);
+    connect(form->SendModeTR, &QPushButton::clicked, this, &Widget::sendModeTRClicked);
+    connect(form->SendModeT, &QPushButton::clicked, this, &Widget::sendModeTClicked);
+    connect(form->SendAllMode, &QPushButton::clicked, this, &Widget::sendAllModeClicked);
+    connect(form->SendModeA, &QPushButton::clicked, this, &Widget::sendModeAClicked);
+    connect(form->screenWall1Button, &QPushButton::clicked, this, &Widget::screenWall1ButtonClicked);
+    connect(form->screenWall2Button, &QPushButton::clicked, this, &Widget::screenWall2ButtonClicked);
+    connect(form->screenWall3Button, &QPushButton::clicked, this, &Widget::screenWall3ButtonClicked);
+    connect(form->screenWall4Button, &QPushButton::clicked, this, &Widget::screenWall4ButtonClicked);
+    connect(form->screenWall5Button, &QPushButton::clicked, this, &Widget::screenWall5ButtonClicked);
+    connect(form->screenGroupButton, &QPushButton::clicked, this, &Widget::screenGroupButtonClicked);
+    connect(form->wallShowSetting, &QPushButton::clicked, this, &Widget::wallShowSettingClicked);
+    connect(form->centerControlButton, &QPushButton::clicked, this, &Widget::centerControlButtonClicked);
+    connect(form->firmwareUpgradeButton, &QPushButton::clicked, this, &Widget::firmwareUpgradeButtonClicked);
+    connect(form->ipSettingButton, &QPushButton::clicked, this, &Widget::ipSettingButtonClicked);
+    connect(form->globalGroupSetting, &QPushButton::clicked, this, &Widget::globalGroupSettingClicked);
+    connect(form->userManagerButton, &QPushButton::clicked, this, &Widget::userManagerButtonClicked);
+    connect(form->planSettingButton, &QPushButton::clicked, this, &Widget::planSettingButtonClicked);
+    connect(form->btnPollJointPlan, &QPushButton::clicked, this, &Widget::btnPollJointPlanClicked);
+    connect(form->btnPollMatrixPlan, &QPushButton::clicked, this, &Widget::btnPollMatrixPlanClicked);
+    connect(form->btnSpliceCaption, &QPushButton::clicked, this, &Widget::btnSpliceCaptionClicked);
+    connect(form->exitButton, &QPushButton::clicked, this, &Widget::exitButtonClicked);
+    connect(form->changeUser, &QPushButton::clicked, this, &Widget::changeUserClicked);
+    QLineEdit *const names[] = {form->m_pLEdtLeftScreen, form->m_pLEdtCenterScreen, form->m_pLEdtRightScreen,
+                                form->m_pLEdtOtherScreen, form->m_pLEdtFifthScreen};
+    void (Widget::*nameSlots[])() = {&Widget::leftWallNameEdited, &Widget::centerWallNameEdited,
+                                     &Widget::rightWallNameEdited, &Widget::otherWallNameEdited,
+                                     &Widget::fifthWallNameEdited};
+    for (int i = 0; i < 5; ++i)
+        connect(names[i], &QLineEdit::editingFinished, this, nameSlots[i]);
+
+    QPushButton *walls[] = {form->screenWall1Button, form->screenWall2Button, form->screenWall3Button,
+                            form->screenWall4Button, form->screenWall5Button};
+    void (Widget::*wallSlots[])() = {&Widget::sl_ScreenWall1, &Widget::sl_ScreenWall2, &Widget::sl_ScreenWall3,
+                                     &Widget::sl_ScreenWall4, &Widget::sl_ScreenWall5};
+    for (int i = 0; i < 5; ++i)
+        connect(walls[i], &QPushButton::clicked, this, wallSlots[i]);
+    connect(form->screenJointResolution, &QPushButton::clicked, this, &Widget::sl_SetJointResolution);
+    connect(form->Btn_CommandMonitor, &QPushButton::clicked, this, &Widget::sl_CommandMonitor);
+    connect(form->previewSwitchButton, &QPushButton::clicked, this, &Widget::sl_PreviewSwitch);
+    connect(form->languageComboBox, &QComboBox::textActivated, this, &Widget::sl_LanguageComboBox_activated);
+}
+
+QLineEdit *Widget::wallNameEdit(int wall) const
+{
+    QLineEdit *const edits[] = {ribbon->m_pLEdtLeftScreen, ribbon->m_pLEdtCenterScreen, ribbon->m_pLEdtRightScreen,
+                                ribbon->m_pLEdtOtherScreen, ribbon->m_pLEdtFifthScreen};
+    return wall >= 1 && wall <= 5 ? edits[wall - 1] : nullptr;
+}
+
+void Widget::showWallNames()
+{
+    for (int i = 0; i < 5 && i < m_strWallNames.size(); ++i)
+        wallNameEdit(i + 1)->setText(m_strWallNames.at(i));
+}
