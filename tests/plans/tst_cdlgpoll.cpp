@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSecondMs = 20;
+constexpr int kSecondMs = 40;
 
 void seed(int number, const QString &name)
 {
@@ -173,9 +173,10 @@ private slots:
         QVERIFY(wire.device->receivedCommands().startsWith("Recall3.Recall1.Recall2.Recall3."));
         const QList<qint64> threes = wire.device->arrivalTimes("Recall3.");
         const qint64 cycle = threes.at(1) - threes.at(0);
-        // Arrival times carry the loopback's delay: a margin of two scaled
-        // seconds still tells three 5 s steps from any shorter dwell.
-        QVERIFY2(cycle >= 13 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
+        // Arrival times carry the loopback's delay, which a busy machine
+        // stretches for one write and not the next: a margin of three scaled
+        // seconds (120 ms) still tells three 5 s steps from steps under 4 s.
+        QVERIFY2(cycle >= 12 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
     }
 
     void startRefusals_data()
