@@ -5,18 +5,19 @@
 #include <functional>
 #include <utility>
 
-// When a dialog's widgets are built.
+// When a window's designer form (or a part of it) is built.
 enum class FormTiming {
     // In the constructor, as usual.
     Now,
-    // When the dialog is first shown or one of its widgets is first touched.
-    // For dialogs the main window keeps from the start because they follow
-    // what the device reports while hidden: most runs never open them, and
+    // When the window is first shown or one of the form's widgets is first
+    // touched. For the dialogs the main window keeps from the start because
+    // they follow what the device reports while hidden (most runs never open
+    // them), and for the main window's toolbar tiles, hidden until a login:
     // their widgets were most of the start-up time.
     OnFirstUse,
 };
 
-// A dialog's designer form that can be built on first use. It stands where
+// A designer form that can be built on first use. It stands where
 // the form pointer stood: `ui->table` builds the form first if it is not
 // built yet, so every path that touches a widget finds it there.
 //
