@@ -572,6 +572,7 @@ private:
     // for them (widget_ribbon.cpp).
     void buildRibbon(RibbonForms *form);
     void connectRibbon(RibbonForms *form);
+    void keepTabOrder();
     void applyRibbonPictures();
     // Loads the translation of a language box index and keeps it for the
     // next start.

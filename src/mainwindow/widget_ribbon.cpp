@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 void Widget::buildRibbon(RibbonForms *form)
 {
     form->setupOn(ui);
+    keepTabOrder();
 
     form->tab_splice_ex_1->hide();
     form->tab_splice_rotate->hide();
@@ -101,6 +104,26 @@ void Widget::connectRibbon(RibbonForms *form)
     connect(form->Btn_CommandMonitor, &QPushButton::clicked, this, &Widget::sl_CommandMonitor);
     connect(form->previewSwitchButton, &QPushButton::clicked, this, &Widget::sl_PreviewSwitch);
     connect(form->languageComboBox, &QComboBox::textActivated, this, &Widget::sl_LanguageComboBox_activated);
+}
+
+void Widget::keepTabOrder()
+{
+    // Tab reaches the tiles right after the tab bar and its scroll buttons,
+    // page by page, as when they were part of the main form; built later,
+    // they would come last.
+    QWidget *bar = ui->tabWidget->tabBar();
+    QWidget *previous = bar;
+    while (bar->isAncestorOf(previous->nextInFocusChain()))
+        previous = previous->nextInFocusChain();
+    for (QWidget *page : {ui->tabDeviceConnect, ui->tabMatrixChange, ui->tabVideoSplice, ui->tabSystemSetting}) {
+        for (QWidget *tile : page->findChildren<QWidget *>()) {
+            // A combo box's list is a window of its own.
+            if (tile->focusPolicy() == Qt::NoFocus || tile->window() != this)
+                continue;
+            QWidget::setTabOrder(previous, tile);
+            previous = tile;
+        }
+    }
 }
 
 QLineEdit *Widget::wallNameEdit(int wall) const

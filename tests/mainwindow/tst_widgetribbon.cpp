@@ -177,6 +177,58 @@ private slots:
             QVERIFY2(later.pages.at(page) == eager.pages.at(page), qPrintable(QString::number(page)));
     }
 
+    // Tab goes from the tab bar through the tiles, page by page, then on to
+    // the rest of the window, whichever timing built them.
+    void tabReachesTheTilesAfterTheTabBar_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("built at once") << false;
+        QTest::newRow("built when shown") << true;
+    }
+    void tabReachesTheTilesAfterTheTabBar()
+    {
+        QFETCH(bool, later);
+        fixture.ribbonTiming = later ? FormTiming::OnFirstUse : FormTiming::Now;
+        QVERIFY(fixture.build({{"lang/current", 1}, {"FirstBoot/result", false}}));
+        Widget *window = fixture.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QList<QWidget *> pages;
+        for (const char *page : kPages)
+            pages << fixture.child(page);
+        auto pageOf = [&pages](QWidget *w) {
+            for (int i = 0; i < pages.size(); ++i) {
+                if (pages.at(i)->isAncestorOf(w))
+                    return i;
+            }
+            return -1;
+        };
+        // After the tab bar and its own buttons.
+        QWidget *bar = fixture.child<QTabWidget>("tabWidget")->tabBar();
+        QWidget *start = bar;
+        while (bar->isAncestorOf(start->nextInFocusChain()))
+            start = start->nextInFocusChain();
+        QList<int> order; // the page of every focusable widget from there
+        int tiles = 0;
+        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() == Qt::NoFocus)
+                continue;
+            order << pageOf(w);
+            tiles += order.last() >= 0;
+        }
+        QVERIFY(tiles > 20);
+        // The first `tiles` entries are the tiles, in page order; none later.
+        for (int i = 0; i < order.size(); ++i) {
+            if (i < tiles) {
+                QVERIFY2(order.at(i) >= 0, qPrintable(QString::number(i)));
+                QVERIFY(i == 0 || order.at(i) >= order.at(i - 1));
+            } else {
+                QCOMPARE(order.at(i), -1);
+            }
+        }
+    }
+
     // A tile touched while hidden is built then, and the tiles' own handlers
     // answer from the first click on.
     void touchedTilesWorkAtOnce()
