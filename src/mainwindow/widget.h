@@ -417,7 +417,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void languageComboBoxCurrentIndexChanged(int index);
 
     // ---- full screen and window chrome (widget_chrome.cpp) ----
     void on_btnMinimize_clicked();
@@ -429,7 +428,6 @@ private slots:
     void sl_LanguageComboBox_activated(const QString &text);
 
     // ---- device status export (widget_export.cpp) ----
-    void exportDeviceStatusClicked();
     void sl_exportTimeOut();
 
     // ---- warnings, volume, caption and links (widget_warnings.cpp) ----
@@ -438,13 +436,9 @@ private slots:
     void on_volumeSlider_sliderPressed();
     void sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int direction, QColor fontColor,
                              QColor backgroundColor, int speed, bool showTime);
-    void helpButtonClicked();
     void sl_openLogo();
-    void aboutButtonClicked();
 
     // ---- connection and refresh (widget_connect.cpp) ----
-    void connectCPUButtonClicked();
-    void disconnectCPUButtonClicked();
     void on_btnRefresh_clicked();
     void sl_sendCommandGetInfo();
     void sl_updateBtnRefreshTimer();
@@ -475,48 +469,59 @@ private slots:
     void sl_updateScreenWallArray(const QStringList &array);
 
     // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
-    void sendModeVClicked();
-    void sendModeRSClicked();
-    void sendModeTSClicked();
-    void sendModeIRClicked();
-    void sendModeTRClicked();
-    void sendModeTClicked();
-    void sendAllModeClicked();
-    void sendModeAClicked();
-    void screenWall1ButtonClicked();
-    void screenWall2ButtonClicked();
-    void screenWall3ButtonClicked();
-    void screenWall4ButtonClicked();
-    void screenWall5ButtonClicked();
     void on_scaleSlider_valueChanged(int value);
-    void leftWallNameEdited();
-    void centerWallNameEdited();
-    void rightWallNameEdited();
-    void otherWallNameEdited();
-    void fifthWallNameEdited();
 
     // ---- launch controls (widget_launch.cpp) ----
-    void screenGroupButtonClicked();
-    void wallShowSettingClicked();
-    void centerControlButtonClicked();
-    void firmwareUpgradeButtonClicked();
-    void ipSettingButtonClicked();
-    void globalGroupSettingClicked();
-    void userManagerButtonClicked();
-    void planSettingButtonClicked();
-    void btnPollJointPlanClicked();
-    void btnPollMatrixPlanClicked();
-    void btnSpliceCaptionClicked();
 
     // ---- preview panel (widget_preview.cpp) ----
     void on_showHideVideoBtn_clicked();
 
     // ---- exit and change of user (widget_save.cpp) ----
-    void exitButtonClicked();
     void on_btnClose_clicked();
-    void changeUserClicked();
 
 private:
+    // ---- the toolbar tiles' handlers ----
+    // Plain functions, not slots: connectRibbon connects them when the tiles
+    // are built, and the main form's by-name connection would otherwise look
+    // for tiles that do not exist yet (and warn about each).
+    void on_languageComboBox_currentIndexChanged(int index);
+    void on_exportDeviceStatus_clicked();
+    void on_helpButton_clicked();
+    void on_aboutButton_clicked();
+    void on_connectCPUButton_clicked();
+    void on_disconnectCPUButton_clicked();
+    void on_SendModeV_clicked();
+    void on_SendModeRS_clicked();
+    void on_SendModeTS_clicked();
+    void on_SendModeIR_clicked();
+    void on_SendModeTR_clicked();
+    void on_SendModeT_clicked();
+    void on_SendAllMode_clicked();
+    void on_SendModeA_clicked();
+    void on_screenWall1Button_clicked();
+    void on_screenWall2Button_clicked();
+    void on_screenWall3Button_clicked();
+    void on_screenWall4Button_clicked();
+    void on_screenWall5Button_clicked();
+    void on_m_pLEdtLeftScreen_editingFinished();
+    void on_m_pLEdtCenterScreen_editingFinished();
+    void on_m_pLEdtRightScreen_editingFinished();
+    void on_m_pLEdtOtherScreen_editingFinished();
+    void on_m_pLEdtFifthScreen_editingFinished();
+    void on_screenGroupButton_clicked();
+    void on_wallShowSetting_clicked();
+    void on_centerControlButton_clicked();
+    void on_firmwareUpgradeButton_clicked();
+    void on_ipSettingButton_clicked();
+    void on_globalGroupSetting_clicked();
+    void on_userManagerButton_clicked();
+    void on_planSettingButton_clicked();
+    void on_btnPollJointPlan_clicked();
+    void on_btnPollMatrixPlan_clicked();
+    void on_btnSpliceCaption_clicked();
+    void on_exitButton_clicked();
+    void on_changeUser_clicked();
+
     // ---- construction steps, in the constructor's order (widget.cpp) ----
     void createPreviewPanel();
     void adjustFormAtStart();

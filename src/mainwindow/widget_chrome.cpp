@@ -326,7 +326,7 @@ void Widget::keyPressEvent(QKeyEvent *event)
     // and leave the program running without one.
     switch (event->key()) {
     case Qt::Key_F1:
-        helpButtonClicked();
+        on_helpButton_clicked();
         break;
     case Qt::Key_F11:
         if (m_bFullScreen)

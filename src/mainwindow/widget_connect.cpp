@@ -64,12 +64,12 @@ void Widget::connectLinkEvents()
     connect(m_pRefreshTimer, &QTimer::timeout, this, &Widget::sl_btnRefreshTimerOut);
 }
 
-void Widget::connectCPUButtonClicked()
+void Widget::on_connectCPUButton_clicked()
 {
     connectDevice();
 }
 
-void Widget::disconnectCPUButtonClicked()
+void Widget::on_disconnectCPUButton_clicked()
 {
     m_pDlgCommunicate->disconnectFromDevice();
     commitDeviceDataChanges();

@@ -20,7 +20,7 @@ void Widget::setExportFileChooser(ExportFileChooser chooser)
     m_exportFileChooser = std::move(chooser);
 }
 
-void Widget::exportDeviceStatusClicked()
+void Widget::on_exportDeviceStatus_clicked()
 {
     if (!linkConnected) {
         CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"),

@@ -52,7 +52,7 @@ void Widget::setLanguageIndex(int language)
     retranslateMainWindow();
 }
 
-void Widget::languageComboBoxCurrentIndexChanged(int index)
+void Widget::on_languageComboBox_currentIndexChanged(int index)
 {
     applyLanguage(index);
 }

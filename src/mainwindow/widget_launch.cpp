@@ -63,18 +63,18 @@ void Widget::connectLaunchControls()
 
 // ---- dialogs ----
 
-void Widget::screenGroupButtonClicked()
+void Widget::on_screenGroupButton_clicked()
 {
     m_pDlgScreenGroupSetting->showSettings();
     m_pDlgScreenGroupSetting->show();
 }
 
-void Widget::wallShowSettingClicked()
+void Widget::on_wallShowSetting_clicked()
 {
     m_pDlgScreenWallShowSetting->show();
 }
 
-void Widget::centerControlButtonClicked()
+void Widget::on_centerControlButton_clicked()
 {
     CBaseHost *host = CBaseHost::instance();
     // The device answers with its serial port and baud choices, which the
@@ -85,13 +85,13 @@ void Widget::centerControlButtonClicked()
     m_pDlgCenterControlSetting->show();
 }
 
-void Widget::firmwareUpgradeButtonClicked()
+void Widget::on_firmwareUpgradeButton_clicked()
 {
     m_pDlgPreviewCardSetUp->openSetup(linkPeerType.load());
     m_pDlgPreviewCardSetUp->exec();
 }
 
-void Widget::ipSettingButtonClicked()
+void Widget::on_ipSettingButton_clicked()
 {
     if (!linkConnected.load()) {
         showNotice(this, tr("Information"),
@@ -106,7 +106,7 @@ void Widget::ipSettingButtonClicked()
     m_pDlgIPSetting->show();
 }
 
-void Widget::globalGroupSettingClicked()
+void Widget::on_globalGroupSetting_clicked()
 {
     CDlgGlobalGroupSetting *dialog = globalGroupDialog();
     dialog->setGlobalChecked(g_pRuntimeState->globalGroupUse);
@@ -127,7 +127,7 @@ void Widget::sl_CommandMonitor()
     m_pDlgCommandMonitor->exec();
 }
 
-void Widget::userManagerButtonClicked()
+void Widget::on_userManagerButton_clicked()
 {
     CDlgUserManagement *dialog = userManagementDialog();
     dialog->setCurrentUser(m_strCurrentUserName, m_strCurrentUserType);
@@ -136,7 +136,7 @@ void Widget::userManagerButtonClicked()
     dialog->show();
 }
 
-void Widget::planSettingButtonClicked()
+void Widget::on_planSettingButton_clicked()
 {
     CDlgMatrixPlanSet *dialog = matrixPlanModeDialog();
     dialog->setPreviewChecked(g_pRuntimeState->planPreviewMode);
@@ -173,7 +173,7 @@ void Widget::sl_SaveMatrixPlan()
         ui->toolBoxMatrix->setCurrentIndex(0);
 }
 
-void Widget::btnPollJointPlanClicked()
+void Widget::on_btnPollJointPlan_clicked()
 {
     m_pDlgPoll->setTitle(tr("Splicing Plans"));
     m_pDlgPoll->setPlanKind(kJointPlans);
@@ -182,7 +182,7 @@ void Widget::btnPollJointPlanClicked()
     m_pDlgPoll->show();
 }
 
-void Widget::btnPollMatrixPlanClicked()
+void Widget::on_btnPollMatrixPlan_clicked()
 {
     m_pDlgPoll->setTitle(tr("Matrix Plans"));
     m_pDlgPoll->setPlanKind(kMatrixPlans);
@@ -227,7 +227,7 @@ void Widget::sl_updateMainView()
     scene->addOutputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listOutputPorts : QList<int>());
 }
 
-void Widget::btnSpliceCaptionClicked()
+void Widget::on_btnSpliceCaption_clicked()
 {
     CDlgSpliceCaptionSetting *dialog = m_pDlgSpliceCaptionSetting;
     dialog->refreshFromDevice();

@@ -54,43 +54,43 @@ void Widget::connectRibbon(RibbonForms *form)
 {
     // The tiles' own handlers first, as the form's by-name connections came
     // first: a wall button's states change before its wall is shown.
-    connect(form->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::languageComboBoxCurrentIndexChanged);
-    connect(form->exportDeviceStatus, &QPushButton::clicked, this, &Widget::exportDeviceStatusClicked);
-    connect(form->helpButton, &QPushButton::clicked, this, &Widget::helpButtonClicked);
-    connect(form->aboutButton, &QPushButton::clicked, this, &Widget::aboutButtonClicked);
-    connect(form->connectCPUButton, &QPushButton::clicked, this, &Widget::connectCPUButtonClicked);
-    connect(form->disconnectCPUButton, &QPushButton::clicked, this, &Widget::disconnectCPUButtonClicked);
-    connect(form->SendModeV, &QPushButton::clicked, this, &Widget::sendModeVClicked);
-    connect(form->SendModeRS, &QPushButton::clicked, this, &Widget::sendModeRSClicked);
-    connect(form->SendModeTS, &QPushButton::clicked, this, &Widget::sendModeTSClicked);
-    connect(form->SendModeIR, &QPushButton::clicked, this, &Widget::sendModeIRClicked);
-    connect(form->SendModeTR, &QPushButton::clicked, this, &Widget::sendModeTRClicked);
-    connect(form->SendModeT, &QPushButton::clicked, this, &Widget::sendModeTClicked);
-    connect(form->SendAllMode, &QPushButton::clicked, this, &Widget::sendAllModeClicked);
-    connect(form->SendModeA, &QPushButton::clicked, this, &Widget::sendModeAClicked);
-    connect(form->screenWall1Button, &QPushButton::clicked, this, &Widget::screenWall1ButtonClicked);
-    connect(form->screenWall2Button, &QPushButton::clicked, this, &Widget::screenWall2ButtonClicked);
-    connect(form->screenWall3Button, &QPushButton::clicked, this, &Widget::screenWall3ButtonClicked);
-    connect(form->screenWall4Button, &QPushButton::clicked, this, &Widget::screenWall4ButtonClicked);
-    connect(form->screenWall5Button, &QPushButton::clicked, this, &Widget::screenWall5ButtonClicked);
-    connect(form->screenGroupButton, &QPushButton::clicked, this, &Widget::screenGroupButtonClicked);
-    connect(form->wallShowSetting, &QPushButton::clicked, this, &Widget::wallShowSettingClicked);
-    connect(form->centerControlButton, &QPushButton::clicked, this, &Widget::centerControlButtonClicked);
-    connect(form->firmwareUpgradeButton, &QPushButton::clicked, this, &Widget::firmwareUpgradeButtonClicked);
-    connect(form->ipSettingButton, &QPushButton::clicked, this, &Widget::ipSettingButtonClicked);
-    connect(form->globalGroupSetting, &QPushButton::clicked, this, &Widget::globalGroupSettingClicked);
-    connect(form->userManagerButton, &QPushButton::clicked, this, &Widget::userManagerButtonClicked);
-    connect(form->planSettingButton, &QPushButton::clicked, this, &Widget::planSettingButtonClicked);
-    connect(form->btnPollJointPlan, &QPushButton::clicked, this, &Widget::btnPollJointPlanClicked);
-    connect(form->btnPollMatrixPlan, &QPushButton::clicked, this, &Widget::btnPollMatrixPlanClicked);
-    connect(form->btnSpliceCaption, &QPushButton::clicked, this, &Widget::btnSpliceCaptionClicked);
-    connect(form->exitButton, &QPushButton::clicked, this, &Widget::exitButtonClicked);
-    connect(form->changeUser, &QPushButton::clicked, this, &Widget::changeUserClicked);
+    connect(form->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::on_languageComboBox_currentIndexChanged);
+    connect(form->exportDeviceStatus, &QPushButton::clicked, this, &Widget::on_exportDeviceStatus_clicked);
+    connect(form->helpButton, &QPushButton::clicked, this, &Widget::on_helpButton_clicked);
+    connect(form->aboutButton, &QPushButton::clicked, this, &Widget::on_aboutButton_clicked);
+    connect(form->connectCPUButton, &QPushButton::clicked, this, &Widget::on_connectCPUButton_clicked);
+    connect(form->disconnectCPUButton, &QPushButton::clicked, this, &Widget::on_disconnectCPUButton_clicked);
+    connect(form->SendModeV, &QPushButton::clicked, this, &Widget::on_SendModeV_clicked);
+    connect(form->SendModeRS, &QPushButton::clicked, this, &Widget::on_SendModeRS_clicked);
+    connect(form->SendModeTS, &QPushButton::clicked, this, &Widget::on_SendModeTS_clicked);
+    connect(form->SendModeIR, &QPushButton::clicked, this, &Widget::on_SendModeIR_clicked);
+    connect(form->SendModeTR, &QPushButton::clicked, this, &Widget::on_SendModeTR_clicked);
+    connect(form->SendModeT, &QPushButton::clicked, this, &Widget::on_SendModeT_clicked);
+    connect(form->SendAllMode, &QPushButton::clicked, this, &Widget::on_SendAllMode_clicked);
+    connect(form->SendModeA, &QPushButton::clicked, this, &Widget::on_SendModeA_clicked);
+    connect(form->screenWall1Button, &QPushButton::clicked, this, &Widget::on_screenWall1Button_clicked);
+    connect(form->screenWall2Button, &QPushButton::clicked, this, &Widget::on_screenWall2Button_clicked);
+    connect(form->screenWall3Button, &QPushButton::clicked, this, &Widget::on_screenWall3Button_clicked);
+    connect(form->screenWall4Button, &QPushButton::clicked, this, &Widget::on_screenWall4Button_clicked);
+    connect(form->screenWall5Button, &QPushButton::clicked, this, &Widget::on_screenWall5Button_clicked);
+    connect(form->screenGroupButton, &QPushButton::clicked, this, &Widget::on_screenGroupButton_clicked);
+    connect(form->wallShowSetting, &QPushButton::clicked, this, &Widget::on_wallShowSetting_clicked);
+    connect(form->centerControlButton, &QPushButton::clicked, this, &Widget::on_centerControlButton_clicked);
+    connect(form->firmwareUpgradeButton, &QPushButton::clicked, this, &Widget::on_firmwareUpgradeButton_clicked);
+    connect(form->ipSettingButton, &QPushButton::clicked, this, &Widget::on_ipSettingButton_clicked);
+    connect(form->globalGroupSetting, &QPushButton::clicked, this, &Widget::on_globalGroupSetting_clicked);
+    connect(form->userManagerButton, &QPushButton::clicked, this, &Widget::on_userManagerButton_clicked);
+    connect(form->planSettingButton, &QPushButton::clicked, this, &Widget::on_planSettingButton_clicked);
+    connect(form->btnPollJointPlan, &QPushButton::clicked, this, &Widget::on_btnPollJointPlan_clicked);
+    connect(form->btnPollMatrixPlan, &QPushButton::clicked, this, &Widget::on_btnPollMatrixPlan_clicked);
+    connect(form->btnSpliceCaption, &QPushButton::clicked, this, &Widget::on_btnSpliceCaption_clicked);
+    connect(form->exitButton, &QPushButton::clicked, this, &Widget::on_exitButton_clicked);
+    connect(form->changeUser, &QPushButton::clicked, this, &Widget::on_changeUser_clicked);
     QLineEdit *const names[] = {form->m_pLEdtLeftScreen, form->m_pLEdtCenterScreen, form->m_pLEdtRightScreen,
                                 form->m_pLEdtOtherScreen, form->m_pLEdtFifthScreen};
-    void (Widget::*nameSlots[])() = {&Widget::leftWallNameEdited, &Widget::centerWallNameEdited,
-                                     &Widget::rightWallNameEdited, &Widget::otherWallNameEdited,
-                                     &Widget::fifthWallNameEdited};
+    void (Widget::*nameSlots[])() = {&Widget::on_m_pLEdtLeftScreen_editingFinished, &Widget::on_m_pLEdtCenterScreen_editingFinished,
+                                     &Widget::on_m_pLEdtRightScreen_editingFinished, &Widget::on_m_pLEdtOtherScreen_editingFinished,
+                                     &Widget::on_m_pLEdtFifthScreen_editingFinished};
     for (int i = 0; i < 5; ++i)
         connect(names[i], &QLineEdit::editingFinished, this, nameSlots[i]);
 

@@ -311,14 +311,14 @@ bool Widget::askExit(bool force)
     return true;
 }
 
-void Widget::exitButtonClicked()
+void Widget::on_exitButton_clicked()
 {
     askExit(false);
 }
 
 void Widget::on_btnClose_clicked()
 {
-    exitButtonClicked();
+    on_exitButton_clicked();
 }
 
 void Widget::closeEvent(QCloseEvent *event)
@@ -330,7 +330,7 @@ void Widget::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void Widget::changeUserClicked()
+void Widget::on_changeUser_clicked()
 {
     setBusy(true);
     // Detached first, so that the new copy passes the single-instance guard.

@@ -97,40 +97,40 @@ void Widget::markActiveSendMode(const QString &name)
     }
 }
 
-void Widget::sendModeVClicked() { setSendMode(QStringLiteral("SendModeV")); }
-void Widget::sendModeRSClicked() { setSendMode(QStringLiteral("SendModeRS")); }
-void Widget::sendModeTSClicked() { setSendMode(QStringLiteral("SendModeTS")); }
-void Widget::sendModeIRClicked() { setSendMode(QStringLiteral("SendModeIR")); }
-void Widget::sendModeTRClicked() { setSendMode(QStringLiteral("SendModeTR")); }
-void Widget::sendModeTClicked() { setSendMode(QStringLiteral("SendModeT")); }
-void Widget::sendAllModeClicked() { setSendMode(QStringLiteral("SendAllMode")); }
-void Widget::sendModeAClicked() { setSendMode(QStringLiteral("SendModeA")); }
+void Widget::on_SendModeV_clicked() { setSendMode(QStringLiteral("SendModeV")); }
+void Widget::on_SendModeRS_clicked() { setSendMode(QStringLiteral("SendModeRS")); }
+void Widget::on_SendModeTS_clicked() { setSendMode(QStringLiteral("SendModeTS")); }
+void Widget::on_SendModeIR_clicked() { setSendMode(QStringLiteral("SendModeIR")); }
+void Widget::on_SendModeTR_clicked() { setSendMode(QStringLiteral("SendModeTR")); }
+void Widget::on_SendModeT_clicked() { setSendMode(QStringLiteral("SendModeT")); }
+void Widget::on_SendAllMode_clicked() { setSendMode(QStringLiteral("SendAllMode")); }
+void Widget::on_SendModeA_clicked() { setSendMode(QStringLiteral("SendModeA")); }
 
-void Widget::screenWall1ButtonClicked()
+void Widget::on_screenWall1Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall1Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::screenWall2ButtonClicked()
+void Widget::on_screenWall2Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall2Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::screenWall3ButtonClicked()
+void Widget::on_screenWall3Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall3Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::screenWall4ButtonClicked()
+void Widget::on_screenWall4Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall4Button"));
     ui->JointView->applyZoom();
 }
 
-void Widget::screenWall5ButtonClicked()
+void Widget::on_screenWall5Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall5Button"));
     ui->JointView->applyZoom();
@@ -171,9 +171,9 @@ void Widget::selectScreenWall(int index)
     if (index < 0 || index > 4)
         return;
     // Exactly what a click on the wall's button runs, in the same order.
-    void (Widget::*buttonSlots[])() = {&Widget::screenWall1ButtonClicked, &Widget::screenWall2ButtonClicked,
-                                       &Widget::screenWall3ButtonClicked, &Widget::screenWall4ButtonClicked,
-                                       &Widget::screenWall5ButtonClicked};
+    void (Widget::*buttonSlots[])() = {&Widget::on_screenWall1Button_clicked, &Widget::on_screenWall2Button_clicked,
+                                       &Widget::on_screenWall3Button_clicked, &Widget::on_screenWall4Button_clicked,
+                                       &Widget::on_screenWall5Button_clicked};
     (this->*buttonSlots[index])();
     selectWall(index + 1);
 }
@@ -321,11 +321,11 @@ void Widget::renameWall(int wall)
     refitTileCaptions();
 }
 
-void Widget::leftWallNameEdited() { renameWall(1); }
-void Widget::centerWallNameEdited() { renameWall(2); }
-void Widget::rightWallNameEdited() { renameWall(3); }
-void Widget::otherWallNameEdited() { renameWall(4); }
-void Widget::fifthWallNameEdited() { renameWall(5); }
+void Widget::on_m_pLEdtLeftScreen_editingFinished() { renameWall(1); }
+void Widget::on_m_pLEdtCenterScreen_editingFinished() { renameWall(2); }
+void Widget::on_m_pLEdtRightScreen_editingFinished() { renameWall(3); }
+void Widget::on_m_pLEdtOtherScreen_editingFinished() { renameWall(4); }
+void Widget::on_m_pLEdtFifthScreen_editingFinished() { renameWall(5); }
 
 void Widget::sl_LEdtLeftScreen_Change(const QString &text) { ribbon->m_pLEdtLeftScreen->setText(text); }
 void Widget::sl_LEdtCenterScreen_Change(const QString &text) { ribbon->m_pLEdtCenterScreen->setText(text); }

@@ -220,7 +220,7 @@ void Widget::sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int dire
 
 // ---- help, logo and about ----
 
-void Widget::helpButtonClicked()
+void Widget::on_helpButton_clicked()
 {
     // A missing manual is not reported: the desktop's handler has its say.
     const QString manual = ribbon->languageComboBox->currentIndex() == 0
@@ -245,7 +245,7 @@ void Widget::setLogoRestGlow()
     glow(ui->btn_logo, this, QPointF(1, 1), 5, 34);
 }
 
-void Widget::aboutButtonClicked()
+void Widget::on_aboutButton_clicked()
 {
     CAboutDialog about(this);
     about.exec();

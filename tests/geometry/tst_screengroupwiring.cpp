@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QtTest>
 
 class TestScreenGroupWiring : public QObject
@@ -118,8 +119,11 @@ private slots:
 
         // The screen-group button opens the dialog on the current wall.
         window->selectScreenWall(2);
-        // (This user lacks the right the button itself asks for.)
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "screenGroupButtonClicked"));
+        // (This user lacks the right the button itself asks for: its click
+        // signal stands for the press.)
+        auto *groupButton = window->findChild<QPushButton *>(QStringLiteral("screenGroupButton"));
+        QVERIFY(groupButton);
+        emit groupButton->clicked();
         QTRY_VERIFY(groups->isVisible());
         QCOMPARE(groups->currentGroupIndex(), 2);
         auto *tabs = groups->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
