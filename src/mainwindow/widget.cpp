@@ -156,11 +156,9 @@ void Widget::prepareViews()
 
 void Widget::connectControls()
 {
-    // The handlers of the language activation, the plan save buttons, the
-    // wall buttons, the tab bar, the preview switch, the base map, the
-    // command monitor and the logo join this list with their own work. A
-    // wall button's by-name slot from the form runs before any handler
-    // connected here.
+    // The handlers of the plan save buttons, the tab bar and the logo join
+    // this list with their own work; the toolbar tiles' handlers are
+    // connected with the tiles (connectRibbon).
     connect(m_pBtnHidePlan, &QPushButton::clicked, this, &Widget::shTabWidget);
     connect(ui->lastButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_lastPage);
     connect(ui->nextButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_nextPage);

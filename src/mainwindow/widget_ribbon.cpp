@@ -52,9 +52,10 @@ void Widget::buildRibbon(RibbonForms *form)
 
 void Widget::connectRibbon(RibbonForms *form)
 {
-    // The tiles' own handlers first, as the form's by-name connections came
-    // first: a wall button's states change before its wall is shown.
-    connect(form->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Widget::on_languageComboBox_currentIndexChanged);
+    // The tiles' own handlers first: a wall button's states change before
+    // its wall is shown.
+    connect(form->languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Widget::on_languageComboBox_currentIndexChanged);
     connect(form->exportDeviceStatus, &QPushButton::clicked, this, &Widget::on_exportDeviceStatus_clicked);
     connect(form->helpButton, &QPushButton::clicked, this, &Widget::on_helpButton_clicked);
     connect(form->aboutButton, &QPushButton::clicked, this, &Widget::on_aboutButton_clicked);
@@ -88,11 +89,12 @@ void Widget::connectRibbon(RibbonForms *form)
     connect(form->changeUser, &QPushButton::clicked, this, &Widget::on_changeUser_clicked);
     QLineEdit *const names[] = {form->m_pLEdtLeftScreen, form->m_pLEdtCenterScreen, form->m_pLEdtRightScreen,
                                 form->m_pLEdtOtherScreen, form->m_pLEdtFifthScreen};
-    void (Widget::*nameSlots[])() = {&Widget::on_m_pLEdtLeftScreen_editingFinished, &Widget::on_m_pLEdtCenterScreen_editingFinished,
-                                     &Widget::on_m_pLEdtRightScreen_editingFinished, &Widget::on_m_pLEdtOtherScreen_editingFinished,
-                                     &Widget::on_m_pLEdtFifthScreen_editingFinished};
+    void (Widget::*nameHandlers[])() = {
+        &Widget::on_m_pLEdtLeftScreen_editingFinished, &Widget::on_m_pLEdtCenterScreen_editingFinished,
+        &Widget::on_m_pLEdtRightScreen_editingFinished, &Widget::on_m_pLEdtOtherScreen_editingFinished,
+        &Widget::on_m_pLEdtFifthScreen_editingFinished};
     for (int i = 0; i < 5; ++i)
-        connect(names[i], &QLineEdit::editingFinished, this, nameSlots[i]);
+        connect(names[i], &QLineEdit::editingFinished, this, nameHandlers[i]);
 
     QPushButton *walls[] = {form->screenWall1Button, form->screenWall2Button, form->screenWall3Button,
                             form->screenWall4Button, form->screenWall5Button};

@@ -98,10 +98,20 @@ public:
     }
 
     // Forgets what the device received so far, after letting bytes of an
-    // earlier case (one that failed early) arrive.
+    // earlier case (one that failed early, or wrote just before it ended)
+    // arrive: the client's buffer empty, then nothing new for one look. A
+    // busy machine can hold a write back longer than a fixed pause.
     void startFresh()
     {
-        CBaseHost::waitMs(10);
+        QElapsedTimer clock;
+        clock.start();
+        int seen = -1;
+        do {
+            seen = device->received().size();
+            CBaseHost::waitMs(5);
+        } while (((client && client->socket->bytesToWrite() > 0) || device->received().size() != seen)
+                 && clock.elapsed() < 500);
+        CBaseHost::waitMs(5);
         device->clearReceived();
     }
 

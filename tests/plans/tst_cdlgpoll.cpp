@@ -17,6 +17,7 @@
 #include "wirefixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSpinBox>
 #include <QTranslator>
@@ -162,6 +163,16 @@ private slots:
         box(rowOf("预案2：B"))->setChecked(false);
         box(rowOf("预案2：B"))->setChecked(true); // C, A, B again
         QSignalSpy state(dialog->tourRunner(), &SinglePlanLoopHelper::si_trigger_poll);
+        // When the tour recalls each plan, taken where it sends: the device's
+        // arrival times carry whatever delay a busy machine adds to a write.
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> recallsOfC;
+        QObject listener; // ends the connection with this function
+        connect(dialog->tourRunner(), &SinglePlanLoopHelper::si_update_notice, &listener, [&](const QString &plan) {
+            if (plan == QStringLiteral("预案3：C"))
+                recallsOfC << clock.elapsed();
+        });
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
@@ -171,12 +182,10 @@ private slots:
         QVERIFY(!dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));
         QVERIFY(wire.device->receivedCommands().startsWith("Recall3.Recall1.Recall2.Recall3."));
-        const QList<qint64> threes = wire.device->arrivalTimes("Recall3.");
-        const qint64 cycle = threes.at(1) - threes.at(0);
-        // Arrival times carry the loopback's delay, which a busy machine
-        // stretches for one write and not the next: a margin of three scaled
-        // seconds (120 ms) still tells three 5 s steps from steps under 4 s.
-        QVERIFY2(cycle >= 12 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
+        QVERIFY(recallsOfC.size() >= 2);
+        const qint64 cycle = recallsOfC.at(1) - recallsOfC.at(0);
+        // Three 5 s steps; a late timer only lengthens them.
+        QVERIFY2(cycle >= 14 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
     }
 
     void startRefusals_data()
