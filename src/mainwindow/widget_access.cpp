@@ -70,11 +70,7 @@ QString Widget::getScreenWallName(int wall) const
         return tr("Unknown");
     // Until the tiles are built the names live only in the list; from then
     // on the edits hold them (the wall view renames them there).
-    if (!ribbon.isBuilt())
-        return m_strWallNames.value(wall - 1);
-    const QLineEdit *edits[] = {ribbon->m_pLEdtLeftScreen, ribbon->m_pLEdtCenterScreen, ribbon->m_pLEdtRightScreen,
-                                ribbon->m_pLEdtOtherScreen, ribbon->m_pLEdtFifthScreen};
-    return edits[wall - 1]->text();
+    return ribbon.isBuilt() ? wallNameEdit(wall)->text() : m_strWallNames.value(wall - 1);
 }
 
 QString Widget::getLanguageText() const

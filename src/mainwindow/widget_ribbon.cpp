@@ -87,14 +87,12 @@ void Widget::connectRibbon(RibbonForms *form)
     connect(form->btnSpliceCaption, &QPushButton::clicked, this, &Widget::on_btnSpliceCaption_clicked);
     connect(form->exitButton, &QPushButton::clicked, this, &Widget::on_exitButton_clicked);
     connect(form->changeUser, &QPushButton::clicked, this, &Widget::on_changeUser_clicked);
-    QLineEdit *const names[] = {form->m_pLEdtLeftScreen, form->m_pLEdtCenterScreen, form->m_pLEdtRightScreen,
-                                form->m_pLEdtOtherScreen, form->m_pLEdtFifthScreen};
     void (Widget::*nameHandlers[])() = {
         &Widget::on_m_pLEdtLeftScreen_editingFinished, &Widget::on_m_pLEdtCenterScreen_editingFinished,
         &Widget::on_m_pLEdtRightScreen_editingFinished, &Widget::on_m_pLEdtOtherScreen_editingFinished,
         &Widget::on_m_pLEdtFifthScreen_editingFinished};
     for (int i = 0; i < 5; ++i)
-        connect(names[i], &QLineEdit::editingFinished, this, nameHandlers[i]);
+        connect(wallNameEdit(i + 1), &QLineEdit::editingFinished, this, nameHandlers[i]);
 
     QPushButton *walls[] = {form->screenWall1Button, form->screenWall2Button, form->screenWall3Button,
                             form->screenWall4Button, form->screenWall5Button};

@@ -297,9 +297,7 @@ void Widget::chooseAllowedWall()
 
 void Widget::renameWall(int wall)
 {
-    QLineEdit *edits[] = {ribbon->m_pLEdtLeftScreen, ribbon->m_pLEdtCenterScreen, ribbon->m_pLEdtRightScreen,
-                          ribbon->m_pLEdtOtherScreen, ribbon->m_pLEdtFifthScreen};
-    QLineEdit *edit = edits[wall - 1];
+    QLineEdit *edit = wallNameEdit(wall);
     while (m_strWallNames.size() < 5)
         m_strWallNames.append(QString());
     const QString oldName = m_strWallNames.at(wall - 1);
