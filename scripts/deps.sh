@@ -2,6 +2,8 @@
 # and scripts/test. Installs only what is missing.
 LUMARION_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
+    # Compiles the test programs and the sanitizer builds (scripts/test).
+    clang
     qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
     libssl-dev libbenchmark-dev libqt5x11extras5-dev libqt5svg5
