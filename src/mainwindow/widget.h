@@ -249,6 +249,9 @@ public:
     // save (`run`); at every save, flags or not.
     bool savePlanTables(CDataBaseProject &project,
                         const std::function<bool(const char *, const std::function<bool()> &)> &run);
+    // The preview pages (CVideoPreview and its property rows); at every
+    // save, flags or not.
+    bool savePreviewPages(CDataBaseProject &project);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.
