@@ -86,6 +86,10 @@ namespace {
 
 const QString kUser = QStringLiteral("ADMIN");
 const QString kPassword = QStringLiteral("qubex507");
+// The device's own routing when the project is opened online: output 4
+// shows input 7.
+constexpr int kRoutedInput = 7;
+constexpr int kRoutedOutput = 4;
 const QString kTourRefusal = QStringLiteral("Matrix or Splicing Plan is under a state of round tour, can't do this!");
 
 // ---- the device ----
@@ -224,17 +228,8 @@ Snapshot snapshot(const QString &path)
     return tables;
 }
 
-// Columns that may differ between two snapshots of one table, with why.
-struct Allowed
-{
-    QString table;
-    QStringList columns;
-    QString reason;
-};
-
-// The differences of `after` from `before`, one line each; columns listed
-// in `allowed` are not compared.
-QStringList differences(const Snapshot &before, const Snapshot &after, const QList<Allowed> &allowed = {})
+// The differences of `after` from `before`, one line per differing row.
+QStringList differences(const Snapshot &before, const Snapshot &after)
 {
     QStringList found;
     QStringList names = before.keys() + after.keys();
@@ -251,19 +246,10 @@ QStringList differences(const Snapshot &before, const Snapshot &after, const QLi
                          + b.columns.join(',');
             continue;
         }
-        QSet<int> skipped;
-        for (const Allowed &entry : allowed) {
-            if (entry.table != name)
-                continue;
-            for (const QString &column : entry.columns)
-                skipped.insert(a.columns.indexOf(column));
-        }
         auto shown = [&](const QStringList &row) {
             QStringList parts;
-            for (int i = 0; i < row.size(); ++i) {
-                if (!skipped.contains(i))
-                    parts << a.columns.at(i) + QLatin1Char('=') + row.at(i);
-            }
+            for (int i = 0; i < row.size(); ++i)
+                parts << a.columns.at(i) + QLatin1Char('=') + row.at(i);
             return parts.join(QLatin1Char(' '));
         };
         if (a.rows.size() != b.rows.size())
@@ -273,6 +259,24 @@ QStringList differences(const Snapshot &before, const Snapshot &after, const QLi
             const QString right = r < b.rows.size() ? shown(b.rows.at(r)) : QStringLiteral("(none)");
             if (left != right)
                 found << name + QStringLiteral(" row %1: ").arg(r + 1) + left + QStringLiteral("  ->  ") + right;
+        }
+    }
+    return found;
+}
+
+// Sets one field of the rows whose `key` column holds `keyValue`; false
+// when no row does.
+bool setField(Snapshot &tables, const QString &table, const QString &key, const QString &keyValue,
+              const QString &column, const QString &value)
+{
+    Table &t = tables[table];
+    const int keyIndex = t.columns.indexOf(key);
+    const int index = t.columns.indexOf(column);
+    bool found = false;
+    for (QStringList &row : t.rows) {
+        if (keyIndex >= 0 && index >= 0 && row.at(keyIndex) == keyValue) {
+            row[index] = value;
+            found = true;
         }
     }
     return found;
@@ -625,10 +629,11 @@ void buildProject(Widget &window, CDlgLogin &loginWindow, ModalDriver &driver)
     caption->sl_InitPosition(12, 34);
     caption->sl_InitSize(24, 28);
     QMetaObject::invokeMethod(caption, "on_m_pBtnOK_clicked");
+    // The screen group of wall 1 as the device reports it, applied.
+    press(window, "screenGroupButton");
     auto *groups = window.findChild<CDlgScreenGroupSetting *>();
-    groups->sl_setOutputNumber(1, 1, 9);
-    groups->sl_setOutputNumber(1, 2, 10);
-    require(groups->saveOutputMap(), QStringLiteral("the screen-group map was not stored"));
+    require(groups->isVisible(), QStringLiteral("the screen-group dialog did not open"));
+    groups->findChild<QPushButton *>(QStringLiteral("pushButton_Apply"))->click();
 
     require(driver.allAnswered(), QStringLiteral("a dialog did not open"));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -672,12 +677,18 @@ void buildProject(Widget &window, CDlgLogin &loginWindow, ModalDriver &driver)
 void reopenAndSave(Widget &window, CDlgLogin &loginWindow, bool offline)
 {
     login(loginWindow, offline);
-    if (offline) {
-        require(waitFor([&] { return window.isVisible() && !g_pDataMatrixOutputMgr->itemList().isEmpty(); }, 10000),
-                QStringLiteral("the offline login did not open the main window"));
-    } else {
-        require(waitFor([&] { return scanLanded(window); }, 30000),
-                QStringLiteral("the online login did not bring the device's ports"));
+    require(waitFor([&] { return window.isVisible() && !g_pDataMatrixOutputMgr->itemList().isEmpty(); }, 30000),
+            QStringLiteral("the login did not open the main window"));
+    if (!offline) {
+        // Connected, the port scan answered (it finds the ports the project
+        // holds, so the outputs stay), and the routing the device reports
+        // applied: someone switched input 7 to output 4 at the device.
+        require(waitFor([&] {
+                    const CDataMatrixOutput *routed = g_pDataMatrixOutputMgr->dataOfPort(kRoutedOutput);
+                    return scanLanded(window) && routed && routed->m_nPortIn == kRoutedInput;
+                },
+                        30000),
+                QStringLiteral("the online start did not settle"));
     }
     QTest::qWait(1000);
     writeState(consoleState());
@@ -813,6 +824,21 @@ private:
         return true;
     }
 
+    // The device: 16 HDMI inputs and 12 outputs of four kinds; wall 1 has
+    // 2 x 2 physical screens whose first two cells show the splice outputs
+    // 9 and 10; its database has the version given.
+    void scriptDevice(const QByteArray &version)
+    {
+        device->clearScript();
+        device->answerHeartbeats();
+        device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
+        device->addReply("<EntrySys/", "<Verify Succeed!>");
+        device->addReply("/:ScanPortType;", portScan());
+        device->addReply("<^VIR>", "<VIR1,2,2>\r\n");
+        device->addReply("<^MAP>", "<MAP1,1,9>\r\n<MAP1,2,10>\r\n");
+        device->addReply("<SQ_Ver>", "<^SQ_Ver/" + version + ">");
+    }
+
     static QString localVersion()
     {
         const QString name = QUuid::createUuid().toString();
@@ -851,10 +877,6 @@ private slots:
                                          QStringLiteral("6"));
         QVERIFY(!loginDatabase.isEmpty() && !refreshDatabase.isEmpty());
 
-        device->answerHeartbeats();
-        device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
-        device->addReply("<EntrySys/", "<Verify Succeed!>");
-        device->addReply("/:ScanPortType;", portScan());
         // The first download is the login's, every later one a refresh's.
         connect(device.get(), &FakeDevice::bytesArrived, this, [this] {
             while (filesSent < device->count("<Get_SQ_File>")) {
@@ -866,19 +888,54 @@ private slots:
 
     void savedProjectComesBackWhole()
     {
-        device->addReply("<SQ_Ver>", "<^SQ_Ver/6>");
+        scriptDevice("6");
         QStringList built;
         QVERIFY(runChild("build", &built));
         const Snapshot first = snapshot(currentProjectPath);
 
         // The first save holds what was built: the device's plans as the
-        // refresh copied them, the new plan and its pasted copy, seven
-        // windows, twelve outputs besides the zoom row.
+        // refresh copied them, the new plan and its pasted copy, six
+        // windows, twelve outputs besides the zoom row, and every other kind
+        // of record the user made.
         QCOMPARE(column(first, QStringLiteral("CPlanOutMatrixName"), QStringLiteral("cpomn_PlanName")),
                  QStringList({QStringLiteral("Day"), QStringLiteral("Night"), QStringLiteral("Morning"),
                               QStringLiteral("Copy fromPlan3：Morning")}));
         QCOMPARE(first.value(QStringLiteral("CCurOpenWindowItemProperty")).rows.size(), 6);
         QCOMPARE(first.value(QStringLiteral("COutMatrix")).rows.size(), 13);
+        const struct
+        {
+            const char *table;
+            const char *column;
+            QStringList values;
+        } held[] = {
+            {"CInputItem", "cii_Name", {"[3]Lobby's cam", "[16]Source 16"}},
+            {"COutMatrix", "com_Name", {"Stage", "Abcd", "Cat's eye", "Screen 7"}},
+            {"COutMatrix", "com_CardType", {"5", "18", "20", "24"}},
+            {"COutMatrix", "com_CurColor", {"#0a141e"}},
+            {"COutMatrix", "com_PreColor", {"#28323c"}},
+            {"CCurOpenWindowItemProperty", "cowp_IsLock", {"1"}},
+            {"CGroupItem", "cgi_Name", {"Front"}},
+            {"CGroupItemData", "cgid_OutPort", {"1", "2"}},
+            {"CPlanOutMatrixName", "cpomn_Pasted", {"1"}},
+            {"CPlanJointName", "cpjn_PlanJointName", {"Opening", "Evening"}},
+            {"CVideoPreview", "vp_CurID", {"1"}},
+            {"CVideoPreviewProperty", "vpp_InPort", {"10"}},
+            {"CCharSetting", "ccs_Color", {"#c86432"}},
+            {"CScreenGroupSetting", "SGS_OutputNumber", {"9", "10"}},
+            {"CCentralControlData", "Name", {"Projector 'on'", "Lights"}},
+            {"CIPControlData", "Name", {"Gate cam"}},
+            {"CTitleMarquee", "ctm_Speed", {"30"}},
+        };
+        for (const auto &record : held) {
+            const QStringList stored = column(first, QLatin1String(record.table), QLatin1String(record.column));
+            for (const QString &value : record.values)
+                QVERIFY2(stored.contains(value), qPrintable(QStringLiteral("%1.%2 lacks %3: %4")
+                                                                .arg(record.table, record.column, value,
+                                                                     stored.join(QLatin1Char('|')))));
+        }
+        // Two outputs took a bold font of 20 points.
+        const QStringList fonts = column(first, QStringLiteral("COutMatrix"), QStringLiteral("com_Font"));
+        QCOMPARE(fonts.filter(QStringLiteral(",20,-1,5,75,")).size(), 2);
         QVERIFY(built.contains(QStringLiteral("preview pages 1,10,3,4 | 5,6,7,8 | 9,10,11,12 | 13,14,15,16, page 1")));
 
         // Offline: every table and everything shown comes back as it was.
@@ -889,16 +946,19 @@ private slots:
         const QStringList offlineDifferences = differences(first, snapshot(currentProjectPath));
         QVERIFY2(offlineDifferences.isEmpty(), qPrintable(offlineDifferences.join(QLatin1Char('\n'))));
 
-        // Online: the device holds the database the console already has.
-        device->clearScript();
-        device->answerHeartbeats();
-        device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
-        device->addReply("<EntrySys/", "<Verify Succeed!>");
-        device->addReply("/:ScanPortType;", portScan());
-        device->addReply("<SQ_Ver>", "<^SQ_Ver/" + localVersion().toLatin1() + ">");
+        // Online: the device holds the database the console already has,
+        // and reports a routing of its own.
+        scriptDevice(localVersion().toLatin1());
+        device->addReply("Status.", "V:" + QByteArray::number(kRoutedInput) + "->" + QByteArray::number(kRoutedOutput)
+                                        + ";\r\n");
         QStringList online;
         QVERIFY(runChild("online", &online));
-        const QStringList onlineDifferences = differences(first, snapshot(currentProjectPath));
+        // Rows differ only where the device's replies change them: its
+        // routing report gives output 4 its current input.
+        Snapshot expected = first;
+        QVERIFY(setField(expected, QStringLiteral("COutMatrix"), QStringLiteral("com_PortOut"),
+                         QString::number(kRoutedOutput), QStringLiteral("com_PortIn"), QString::number(kRoutedInput)));
+        const QStringList onlineDifferences = differences(expected, snapshot(currentProjectPath));
         QVERIFY2(onlineDifferences.isEmpty(), qPrintable(onlineDifferences.join(QLatin1Char('\n'))));
         const QStringList onlineShown = shownDifferences(built, online);
         QVERIFY2(onlineShown.isEmpty(), qPrintable(onlineShown.join(QLatin1Char('\n'))));
