@@ -11,6 +11,7 @@
 // parent, which serves it while it waits for the child.
 
 #include "apppaths.h"
+#include "carrangeview.h"
 #include "cbasehost.h"
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
@@ -26,7 +27,6 @@
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
 #include "cmainview.h"
-#include "carrangeview.h"
 #include "cplanjointmgr.h"
 #include "cplanmgr.h"
 #include "csaveoutputgroup.h"
@@ -38,6 +38,7 @@
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
 #include "cvideopreviewwidgetmgr.h"
+#include "devicedbfixture.h"
 #include "fakedevice.h"
 #include "framelessfallback.h"
 #include "mainwindowaccess.h"
@@ -51,12 +52,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
-#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
@@ -65,7 +65,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QToolButton>
 #include <QTranslator>
 #include <QUuid>
@@ -108,28 +107,6 @@ QByteArray portScan()
     return scan + "<Port/StopScanning>\r\n";
 }
 
-bool execAll(const QString &path, const QStringList &statements, QString *error)
-{
-    const QString name = QUuid::createUuid().toString();
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString &statement : statements) {
-            if (!ok)
-                break;
-            ok = query.exec(statement);
-            if (!ok)
-                *error = statement + QStringLiteral(": ") + query.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
-
 // The device's own database as it sends it. Its matrix plans change
 // between the login and the refresh: plan 4 is gone from the device.
 QByteArray deviceDatabase(const QString &path, const QStringList &matrixPlans, const QString &version)
@@ -158,7 +135,7 @@ QByteArray deviceDatabase(const QString &path, const QStringList &matrixPlans, c
     statements << "INSERT INTO splice_1_plan VALUES (1, 'Opening')";
     QFile::remove(path);
     QString error;
-    if (!execAll(path, statements, &error))
+    if (!testdb::exec(path, statements, &error))
         qWarning() << error;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
