@@ -238,6 +238,8 @@ bool CArrangeView::loadWallWindows()
         // The wall as its cells were last built.
         const qreal wallWidth = open->columnCount() * open->screenWidth() / 4.0;
         const qreal wallHeight = open->rowCount() * open->screenHeight() / 4.0;
+        // The layer check of each row counts the windows restored before it.
+        LayerLimitCounter layers(wall);
         while (project.query->next()) {
             const QSqlQuery &row = *project.query;
             const int id = row.value(0).toInt();
@@ -258,7 +260,7 @@ bool CArrangeView::loadWallWindows()
                 width = wallWidth - x;
             if (y + height > wallHeight)
                 height = wallHeight - y;
-            if (!checkRectLayerLimit(wall, x, y, width, height, false))
+            if (!layers.fits(QRectF(x, y, width, height)))
                 continue;
             const QString fields = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
                                        .arg(id)
@@ -270,7 +272,7 @@ bool CArrangeView::loadWallWindows()
                                        .arg(text(height))
                                        .arg(video)
                                        .arg(locked ? 1 : 0);
-            open->restoreWindowFromProject(fields.split(QLatin1Char(',')));
+            layers.add(open->restoreWindowFromProject(fields.split(QLatin1Char(','))));
         }
         open->update();
     }
