@@ -1,8 +1,8 @@
 // Cost of the start-up load of the walls: the main window built, as the
 // entry function builds it, over a project of five walls of 16 × 18 screens
 // (1920 × 1080) holding 288 stored windows each (one per screen). The walls
-// are read, set up and their windows read, clamped, checked against the
-// layer limit and restored inside the window's own construction.
+// are read, set up and their windows read, clamped and restored inside the
+// window's own construction.
 //
 //   BM_StartUp5x288Windows  the main window's construction over that project
 //   BM_StartUpNoWindows     the same construction over the same walls without
@@ -10,12 +10,6 @@
 //
 // The figure that counts is BM_StartUp5x288Windows; the difference to the
 // yardstick is the cost of the 1440 windows.
-//
-// The layer check counts the windows over each physical screen the device
-// reported. A process that has not heard from the device counts 4096-pixel
-// screens and lets two windows lie over each, so at most 80 windows of such
-// a wall would come back; the benchmark starts as a process that knows the
-// device's walls (16 × 18 screens of 1920 × 1080), so that every window passes.
 //
 // Run from the build tree: ./bench/bench_wallload
 
@@ -28,7 +22,6 @@
 #include "cdatamatrixoutputmgr.h"
 #include "citemopenwindowtotalmgr.h"
 #include "cplanmgr.h"
-#include "cscreenlayoutmgr.h"
 #include "csaveoutputgroup.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
@@ -178,10 +171,6 @@ void startUp(benchmark::State &run, bool withWindows)
     if (!project.ready()) {
         run.SkipWithError("the project could not be written");
         return;
-    }
-    for (int wall = 1; wall <= kWalls; ++wall) {
-        CScreenLayoutMgr::instance()->setRealRowsColumns(wall, kRows, kColumns);
-        CScreenLayoutMgr::instance()->setUniformScreenSize(wall, kScreenWidth, kScreenHeight);
     }
     // A first start, untimed: what a process loads once (the SQLite driver,
     // fonts, pictures) is not the walls' cost.

@@ -235,11 +235,12 @@ bool CArrangeView::loadWallWindows()
                                               "CCurOpenWindowItemProperty WHERE cowp_SceneID = ? "),
                                {QString::number(wall)}))
             continue;
-        // The wall as its cells were last built.
+        // The wall as its cells were last built. No layer check here: before
+        // the device reports its screens the limit counts 4096-pixel screens
+        // of two layers, so a saved quad view would lose windows, and the next
+        // save would erase them. The limit applies when windows are placed.
         const qreal wallWidth = open->columnCount() * open->screenWidth() / 4.0;
         const qreal wallHeight = open->rowCount() * open->screenHeight() / 4.0;
-        // The layer check of each row counts the windows restored before it.
-        LayerLimitCounter layers(wall);
         while (project.query->next()) {
             const QSqlQuery &row = *project.query;
             const int id = row.value(0).toInt();
@@ -260,8 +261,6 @@ bool CArrangeView::loadWallWindows()
                 width = wallWidth - x;
             if (y + height > wallHeight)
                 height = wallHeight - y;
-            if (!layers.fits(QRectF(x, y, width, height)))
-                continue;
             const QString fields = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
                                        .arg(id)
                                        .arg(input)
@@ -272,7 +271,7 @@ bool CArrangeView::loadWallWindows()
                                        .arg(text(height))
                                        .arg(video)
                                        .arg(locked ? 1 : 0);
-            layers.add(open->restoreWindowFromProject(fields.split(QLatin1Char(','))));
+            open->restoreWindowFromProject(fields.split(QLatin1Char(',')));
         }
         open->update();
     }

@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGraphicsItem>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -25,46 +23,6 @@ bool inSizeRange(int value)
 int deviceFactor()
 {
     return WallDisplayState::instance()->deviceType() == 2 ? 2 : 1;
-}
-
-QRectF screenArea(const QRect &screen)
-{
-    return QRectF(qreal(screen.x()) / kPixelsPerUnit, qreal(screen.y()) / kPixelsPerUnit,
-                  qreal(screen.width()) / kPixelsPerUnit, qreal(screen.height()) / kPixelsPerUnit);
-}
-
-// The wall's open-window scene in the main window's wall view.
-CSceneOpenWindow *checkedScene(int wall)
-{
-    CArrangeView *view = WallHooks::jointView();
-    return view ? view->openWindowScene(wall) : nullptr;
-}
-
-// Whether the scene's rectangle query by shape (Qt::IntersectsItemShape)
-// selects the item for the area, decided as the query decides it: the
-// item's bounding rectangle in the scene (an empty side widened a little)
-// against the area, then the item's shape against the area mapped into the
-// item's coordinates.
-bool shapeIntersects(const QGraphicsItem *item, const QRectF &area)
-{
-    QRectF bounds = item->boundingRect();
-    if (!bounds.width())
-        bounds.adjust(qreal(-0.00001), 0, qreal(0.00001), 0);
-    if (!bounds.height())
-        bounds.adjust(0, qreal(-0.00001), 0, qreal(0.00001));
-    const QTransform transform = item->sceneTransform();
-    const bool translateOnly = transform.type() <= QTransform::TxTranslate;
-    const QRectF sceneBounds = translateOnly ? bounds.translated(transform.dx(), transform.dy())
-                                             : transform.mapRect(bounds);
-    if (!area.intersects(sceneBounds))
-        return false;
-    QPainterPath path;
-    path.addRect(area);
-    if (translateOnly)
-        path.translate(-transform.dx(), -transform.dy());
-    else
-        path = transform.inverted().map(path);
-    return item->collidesWithPath(path, Qt::IntersectsItemShape);
 }
 
 } // namespace
@@ -137,14 +95,18 @@ void CScreenLayoutMgr::physicalScreenRects(int wall, QList<QRect> &rects)
 
 bool CScreenLayoutMgr::checkLayerLimit(const QRectF &rect, int wall, bool countNew)
 {
-    CSceneOpenWindow *scene = checkedScene(wall);
+    CArrangeView *view = WallHooks::jointView();
+    if (!view)
+        return false;
+    CSceneOpenWindow *scene = view->openWindowScene(wall);
     if (!scene)
         return false;
     const int limit = layerLimit();
     QList<QRect> screens;
     physicalScreenRects(wall, screens);
     for (const QRect &screen : qAsConst(screens)) {
-        const QRectF area = screenArea(screen);
+        const QRectF area(qreal(screen.x()) / kPixelsPerUnit, qreal(screen.y()) / kPixelsPerUnit,
+                          qreal(screen.width()) / kPixelsPerUnit, qreal(screen.height()) / kPixelsPerUnit);
         // The windows are the only items of an open-window scene.
         int count = scene->items(area, Qt::IntersectsItemShape).size();
         if (countNew && rect.intersects(area))
@@ -153,45 +115,6 @@ bool CScreenLayoutMgr::checkLayerLimit(const QRectF &rect, int wall, bool countN
             return false;
     }
     return true;
-}
-
-LayerLimitCounter::LayerLimitCounter(int wall)
-{
-    CSceneOpenWindow *scene = checkedScene(wall);
-    if (!scene)
-        return;
-    m_scene = scene;
-    m_limit = layerLimit();
-    QList<QRect> screens;
-    CScreenLayoutMgr::instance()->physicalScreenRects(wall, screens);
-    m_screens.reserve(screens.size());
-    m_counts.reserve(screens.size());
-    for (const QRect &screen : qAsConst(screens)) {
-        const QRectF area = screenArea(screen);
-        m_screens.append(area);
-        m_counts.append(scene->items(area, Qt::IntersectsItemShape).size());
-    }
-}
-
-bool LayerLimitCounter::fits(const QRectF &rect) const
-{
-    if (!m_scene)
-        return false;
-    for (int i = 0; i < m_screens.size(); ++i) {
-        if (m_counts.at(i) + (rect.intersects(m_screens.at(i)) ? 1 : 0) > m_limit)
-            return false;
-    }
-    return true;
-}
-
-void LayerLimitCounter::add(const QGraphicsItem *window)
-{
-    if (!m_scene || !window || window->scene() != m_scene)
-        return;
-    for (int i = 0; i < m_screens.size(); ++i) {
-        if (shapeIntersects(window, m_screens.at(i)))
-            ++m_counts[i];
-    }
 }
 
 int layerLimit()

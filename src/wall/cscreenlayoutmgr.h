@@ -4,10 +4,6 @@
 #include <QMap>
 #include <QRect>
 #include <QRectF>
-#include <QVector>
-
-class QGraphicsItem;
-class QGraphicsScene;
 
 // The physical screens of one wall as the device reports them: its real
 // grid and per-column widths and per-row heights in device pixels. Until
@@ -59,35 +55,6 @@ private:
     CScreenLayoutMgr() = default;
 
     QMap<int, ScreenLayout> m_layouts;
-};
-
-// The layer check of checkRectLayerLimit (no warning) for windows that come
-// onto one wall one after another, as a wall's stored windows do at
-// start-up: the windows over each physical screen are counted once, when
-// the counter is made, and then as each window comes, instead of the scene
-// being asked for every screen at every window. It answers as the check
-// would at the same moment, as long as only windows given to add() come
-// onto the wall meanwhile and the limit does not change.
-class LayerLimitCounter
-{
-public:
-    // The wall's physical screens and the windows over each on the scene of
-    // the main window's wall view; without that scene every check fails.
-    explicit LayerLimitCounter(int wall);
-
-    // checkRectLayerLimit(wall, rect, no warning) as it would answer now.
-    bool fits(const QRectF &rect) const;
-    // A window now on the wall's scene counts on every screen its shape
-    // intersects (a window on another scene counts nowhere).
-    void add(const QGraphicsItem *window);
-
-private:
-    const QGraphicsScene *m_scene = nullptr;
-    int m_limit = 0;
-    // Physical screens in scene units, in the check's order, and the
-    // windows over each.
-    QVector<QRectF> m_screens;
-    QVector<int> m_counts;
 };
 
 // Window layers allowed per physical screen: 2, 4 or 8 by the splice cards,

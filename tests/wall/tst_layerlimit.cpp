@@ -3,10 +3,6 @@
 #include "modalcloser.h"
 #include "wallfixture.h"
 
-#include <QRandomGenerator>
-
-#include <iterator>
-
 class tst_LayerLimit : public QObject
 {
     Q_OBJECT
@@ -117,50 +113,6 @@ private slots:
         // Without the main window's view nothing passes.
         WallHooks::setJointView([] { return nullptr; });
         QVERIFY(!checkRectLayerLimit(2, 700, 400, 10, 10, false));
-    }
-
-    // The counter of the start-up restore answers as the check asks the
-    // scene, window after window: windows on screen borders, between them,
-    // a fraction off, without width or height, reaching back past the wall's
-    // edge, locked, and a window that was there before the counter.
-    void counterAnswersAsTheCheck()
-    {
-        // Six by four screens of 480 x 270 scene units; sixteen layers.
-        CSceneOpenWindow *scene = f.wall(3, 6, 4, 1920, 1080);
-        WallDisplayState::instance()->setDeviceType(2);
-        f.twoLayer = false;
-        f.eightLayer = true;
-        scene->openWindow(QRectF(470, 260, 20, 20), 1);
-        LayerLimitCounter counter(3);
-
-        const qreal places[] = {0, 0.25, 10, 269.999, 270, 270.0001, 300.5, 479.75, 480, 480.5, 959.9999, 960, 1080,
-                                1440, 1920.5, 2400, 2880, 2900};
-        const qreal sizes[] = {0, 0.5, 10, 209.75, 270, 470, 480, 490.25, -60};
-        QRandomGenerator random(20240611);
-        int restored = 0;
-        int refused = 0;
-        for (int i = 0; i < 600; ++i) {
-            const auto pick = [&](const auto &values) { return values[random.bounded(int(std::size(values)))]; };
-            const QRectF rect(random.bounded(3) ? pick(places) : random.bounded(2880.0),
-                              random.bounded(3) ? pick(places) : random.bounded(1080.0), pick(sizes), pick(sizes));
-            const bool fits = counter.fits(rect);
-            QCOMPARE(fits, checkRectLayerLimit(3, rect.x(), rect.y(), rect.width(), rect.height(), false));
-            if (!fits) {
-                ++refused;
-                continue;
-            }
-            CItemOpenWindow *window = scene->createWindowItem(rect, 1);
-            window->setLocked(i % 3 == 0);
-            counter.add(window);
-            ++restored;
-        }
-        QVERIFY(restored > 80);
-        QVERIFY(refused > 100);
-
-        // A window on another wall's scene counts nowhere.
-        const bool before = counter.fits(QRectF(0, 0, 1440, 540));
-        counter.add(f.view->openWindowScene(4)->createWindowItem(QRectF(0, 0, 1440, 540), 1));
-        QCOMPARE(counter.fits(QRectF(0, 0, 1440, 540)), before);
     }
 };
 
