@@ -1068,6 +1068,10 @@ End: %4</source>
             <translation>开始：%3
 结束：%4</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>

@@ -1068,6 +1068,10 @@ End: %4</source>
             <translation>Start: %3
 End: %4</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -173,8 +174,12 @@ public:
 
     // ---- device database copy (widget_device.cpp) ----
     // Copies the local copy of the device's database into the project and
-    // the views, then imports the device's users.
+    // the views, then imports the device's users. Refused, with nothing
+    // copied, while a tour runs: the tour recalls the plans it replaces.
     void syncDeviceDatabase();
+    // A refresh, or the information request after a connect, runs from its
+    // start until its copy of the device's database: no tour may start.
+    bool deviceCopyRunning() const { return m_nDeviceCopyRuns > 0; }
     // Replaces the project's users by the device's; false when the local
     // copy or its user table cannot be read or a user is refused.
     bool importDeviceUsers();
@@ -249,6 +254,9 @@ public:
     // save (`run`); at every save, flags or not.
     bool savePlanTables(CDataBaseProject &project,
                         const std::function<bool(const char *, const std::function<bool()> &)> &run);
+    // The preview pages (CVideoPreview and its property rows); at every
+    // save, flags or not.
+    bool savePreviewPages(CDataBaseProject &project);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.
@@ -685,6 +693,19 @@ private:
     // below this window, where the link and the gateway set them.
     bool m_bRefreshing = false;
     bool m_bRefreshRunning = false; // a refresh run is under way (its waits included)
+    // Runs that end with a copy of the device's database, under way now.
+    class DeviceCopyRun
+    {
+    public:
+        explicit DeviceCopyRun(Widget *window);
+        ~DeviceCopyRun();
+        // The copy is over (also at the end of the scope).
+        void end();
+
+    private:
+        QPointer<Widget> m_window;
+    };
+    int m_nDeviceCopyRuns = 0;
     // The export itself runs in the link (LinkEvents); the window keeps the
     // chosen file and how to choose it.
     QString m_strExportFile;

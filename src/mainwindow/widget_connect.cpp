@@ -153,6 +153,25 @@ void Widget::sl_btnRefreshTimerOut()
     ui->btnRefresh->setEnabled(true);
 }
 
+Widget::DeviceCopyRun::DeviceCopyRun(Widget *window)
+    : m_window(window)
+{
+    ++window->m_nDeviceCopyRuns;
+}
+
+Widget::DeviceCopyRun::~DeviceCopyRun()
+{
+    end();
+}
+
+void Widget::DeviceCopyRun::end()
+{
+    // The window may have gone during the run's waits.
+    if (m_window)
+        --m_window->m_nDeviceCopyRuns;
+    m_window = nullptr;
+}
+
 void Widget::on_btnRefresh_clicked()
 {
     if (!linkConnected) {
@@ -176,6 +195,9 @@ void Widget::on_btnRefresh_clicked()
         delayMsec(ms);
         return !self.isNull();
     };
+    // No tour may start from here until the copy of the device's database
+    // has run: the copy replaces the plans the tour would recall.
+    DeviceCopyRun copyRun(this);
     CBaseHost *host = CBaseHost::instance();
     DeviceSession *session = DeviceSession::instance();
 
@@ -226,6 +248,7 @@ void Widget::on_btnRefresh_clicked()
         return;
     if (session->databaseSaved())
         syncDeviceDatabase();
+    copyRun.end();
     if (!wait(1000))
         return;
     setBusy(false);
@@ -246,6 +269,7 @@ void Widget::on_btnRefresh_clicked()
 void Widget::sl_sendCommandGetInfo()
 {
     QPointer<Widget> self(this);
+    DeviceCopyRun copyRun(this);
     CBaseHost *host = CBaseHost::instance();
 
     host->SendGetQueryCardType();

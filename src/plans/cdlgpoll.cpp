@@ -7,6 +7,7 @@
 #include "linkstate.h"
 #include "mainwindowaccess.h"
 #include "multiplanloophelper.h"
+#include "planservices.h"
 #include "runtimestate.h"
 #include "singleplanloophelper.h"
 
@@ -298,6 +299,14 @@ void CDlgPoll::on_m_pBtnBeginOrStop_clicked()
     }
     if (!checkDeviceConnected() || !checkAnyPlanChecked() || m_checkedOrder.isEmpty())
         return;
+    // A copy of the device's database about to run would replace the plans
+    // under the tour.
+    if (PlanServices::deviceCopyRunning()) {
+        showNotice(this, tr("Information"),
+                   QCoreApplication::translate("QObject",
+                                               "Matrix or Splicing Plan is under a state of round tour, can't do this!"));
+        return;
+    }
     m_labelRows.clear();
     m_strCurrentLabel.clear();
     QVector<TourStep> steps;

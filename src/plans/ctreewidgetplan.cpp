@@ -771,6 +771,7 @@ void CTreeWidgetPlan::moveItemPlan(QTreeWidgetItem *from, QTreeWidgetItem *to)
     const QString label = from->text(0);
     const QVariant number = from->data(0, kNumberRole);
     const QVariant pasted = from->data(0, kPastedRole);
+    const QVariant row = from->data(0, kRowRole);
     const int step = fromIndex < toIndex ? 1 : -1;
     for (int i = fromIndex; i != toIndex; i += step) {
         QTreeWidgetItem *item = items.at(i);
@@ -778,11 +779,13 @@ void CTreeWidgetPlan::moveItemPlan(QTreeWidgetItem *from, QTreeWidgetItem *to)
         item->setText(0, next->text(0));
         item->setData(0, kNumberRole, next->data(0, kNumberRole));
         item->setData(0, kPastedRole, next->data(0, kPastedRole));
+        item->setData(0, kRowRole, next->data(0, kRowRole));
         g_pPlanMgr->copyMatrixPlanKey(item, next);
     }
     to->setText(0, label);
     to->setData(0, kNumberRole, number);
     to->setData(0, kPastedRole, pasted);
+    to->setData(0, kRowRole, row);
     g_pPlanMgr->setMatrixPlan(to, moved);
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->matrixPlansChanged = true;

@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTime>
 #include <QTimer>
 
@@ -53,9 +52,23 @@ quint32 drawRandom(quint32 seed)
     if (randomSource())
         return randomSource()(seed);
     // A running count joins the clock's seed: windows restored within the
-    // same millisecond still get colours of their own.
+    // same millisecond still get colours of their own. The number is the
+    // SplitMix64 finaliser of that seed, which spreads neighbouring seeds over
+    // the whole range; a Mersenne Twister seeded anew for every draw cost
+    // more than the rest of a restored window.
     static quint32 draws = 0;
-    return QRandomGenerator(seed + 0x9E3779B9u * ++draws).generate();
+    quint64 z = quint64(seed + 0x9E3779B9u * ++draws) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return quint32((z ^ (z >> 31)) >> 32);
+}
+
+// The picture a window shows until its first frame: decoded once, shared by
+// every window (nothing draws into it; a frame replaces it).
+const QImage &waitingPicture()
+{
+    static const QImage picture(QStringLiteral(":/images/waitingToLoad.png"));
+    return picture;
 }
 
 // One channel: the generator is seeded from the clock's milliseconds times a
@@ -82,7 +95,7 @@ CItemOpenWindow::CItemOpenWindow(QGraphicsItem *parent)
     const int blue = channel(msec, 158);
     m_bodyColor = QColor(red, green, blue, kBodyAlpha);
 
-    m_frameA.load(QStringLiteral(":/images/waitingToLoad.png"));
+    m_frameA = waitingPicture();
     m_frameB = m_frameA;
 
     setSelected(false);
