@@ -576,6 +576,9 @@ private:
     void applyWindowStyle();
     void enterFullScreen();
     void leaveFullScreen(bool showPlanToggle);
+    // The map-send notice's place in the title for the window's width and
+    // state.
+    void placeSendTimeLabel();
     void handleWindowStateChange();
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);

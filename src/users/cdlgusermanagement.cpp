@@ -37,7 +37,7 @@ CDlgUserManagement::CDlgUserManagement(QWidget *parent)
     ui->setupUi(this);
     setTitleWidget(ui->frame, ui->win);
     ui->tblUserList->horizontalHeader()->setStretchLastSection(true);
-    ui->btnOK->setAutoDefault(true);
+    ui->btnOK->setDefault(true);
     setButtonEnabled(ui->btnUserLimit, false);
     connect(ui->btnUserLimit, &QPushButton::clicked, this, &CDlgUserManagement::sl_SetUserLimit);
     ui->btnOK->hide();
