@@ -14,10 +14,18 @@ WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
     , m_inForce(edit->text())
 {
     // A text set by the program is the value in force; a user's edit is not
-    // until it is taken.
+    // until it is taken. The edit reports a user's change as changed (maybe
+    // more than once), then as edited: the value in force is then the text
+    // from before the user's key, paste or drop (see eventFilter).
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_edit && !m_edit->isModified())
+        if (!m_edited)
             m_inForce = text;
+    });
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (m_edited)
+            return;
+        m_inForce = m_beforeChange;
+        m_edited = true;
     });
     connect(edit, &QLineEdit::editingFinished, this, [this] { finish(false); });
     // Return is this field's: handled here, it neither reaches the line
@@ -28,12 +36,32 @@ WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
 
 bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    if (watched != m_edit)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             finish(true);
             return true;
         }
+        break;
+    }
+    default:
+        break;
+    }
+    // Whatever the user does to the text starts from what is shown now.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonPress:
+        if (!m_edited)
+            m_beforeChange = m_edit->text();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -61,7 +89,7 @@ bool WholeNumberField::take(int *value)
         return false;
     }
     m_inForce = m_edit->text();
-    m_edit->setModified(false);
+    m_edited = false;
     if (value)
         *value = number;
     return true;
@@ -78,7 +106,7 @@ void WholeNumberField::finish(bool returnPressed)
         return;
     // Leaving a field nobody changed takes nothing; Return there takes its
     // value again, and says nothing when the program left no value in it.
-    if (!m_edit->isModified() && (!returnPressed || !holdsValue()))
+    if (!m_edited && (!returnPressed || !holdsValue()))
         return;
     int value = 0;
     if (take(&value))
@@ -91,6 +119,7 @@ void WholeNumberField::refuse()
         return;
     // Back to the value in force before the notice takes the focus, so the
     // field's own focus-out finds nothing left to take.
+    m_edited = false;
     m_edit->setText(m_inForce);
     CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), rangeText(), QString(), m_edit->window());
     box.exec();

@@ -54,4 +54,7 @@ private:
     int m_minimum;
     int m_maximum;
     QString m_inForce;
+    QString m_beforeChange;
+    // The user has changed the text since the value in force was set.
+    bool m_edited = false;
 };
