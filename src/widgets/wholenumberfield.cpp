@@ -45,18 +45,13 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
             finish(true);
             return true;
         }
-        break;
+        Q_FALLTHROUGH();
     }
-    default:
-        break;
-    }
-    // Whatever the user does to the text starts from what is shown now.
-    switch (event->type()) {
-    case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::Drop:
     case QEvent::ContextMenu:
     case QEvent::MouseButtonPress:
+        // Whatever the user does to the text starts from what is shown now.
         if (!m_edited)
             m_beforeChange = m_edit->text();
         break;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <QLineEdit>
 
 // A line edit that sets one device value. The value counts when editing
 // finishes (Return, or the focus leaving a changed field), never per
@@ -26,9 +25,6 @@ public:
     WholeNumberField(QLineEdit *edit, int minimum, int maximum);
 
     QLineEdit *edit() const { return m_edit; }
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    QString textInForce() const { return m_inForce; }
 
     // The text as a whole number within the range; false for anything else.
     bool holdsValue(int *value = nullptr) const;
