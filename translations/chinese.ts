@@ -2724,6 +2724,14 @@ Line %2, column %3</source>
             <source>Cmd</source>
             <translation>指令</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
     </context>
     <context>
         <name>CItemTabWidgetoperate</name>
@@ -2791,6 +2799,14 @@ Line %2, column %3</source>
             <translation>无效的十六进制</translation>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -4594,6 +4610,14 @@ Click 'OK' button to restore the original video window size!</source>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
+        <message>
+            <source>Please type a real date and time.</source>
+            <translation>请输入有效的日期和时间。</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>
@@ -4993,6 +5017,34 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>名称不能包含 &lt;、&gt; 或控制字符。</translation>
         </message>
+        <message>
+            <source>Commands cannot contain &lt;, &gt; or control characters.</source>
+            <translation>指令不能包含 &lt;、&gt; 或控制字符。</translation>
+        </message>
+        <message>
+            <source>URLs cannot contain &lt;, &gt; or control characters.</source>
+            <translation>URL 不能包含 &lt;、&gt; 或控制字符。</translation>
+        </message>
+        <message>
+            <source>The name is too long (at most %1 bytes).</source>
+            <translation>名称过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>The command is too long (at most %1 bytes).</source>
+            <translation>指令过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>The URL is too long (at most %1 bytes).</source>
+            <translation>URL 过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
     </context>
     <context>
         <name>CVolumnSettingDialog</name>
@@ -5272,6 +5324,14 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>%1 Saved , %2 save failed</source>
             <translation>%1 条保存成功 , %2 条保存失败</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -6854,6 +6914,10 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Information</source>
             <translation>信息</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
     </context>
     <context>
         <name>RibbonConnect</name>
@@ -7033,6 +7097,17 @@ Select</source>
         <message>
             <source>English</source>
             <translation>English</translation>
+        </message>
+    </context>
+    <context>
+        <name>WholeNumberField</name>
+        <message>
+            <source>Please type a whole number from %1 to %2.</source>
+            <translation>请输入 %1 到 %2 之间的整数。</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
 </TS>

@@ -2724,6 +2724,14 @@ Line %2, column %3</translation>
             <source>Cmd</source>
             <translation>Cmd</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
     </context>
     <context>
         <name>CItemTabWidgetoperate</name>
@@ -2791,6 +2799,14 @@ Line %2, column %3</translation>
             <translation>Invalid Hex</translation>
             <source>No more windows can be opened on this wall (288 at most).</source>
             <translation>No more windows can be opened on this wall (288 at most).</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
     <context>
@@ -4594,6 +4610,14 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
+        <message>
+            <source>Please type a real date and time.</source>
+            <translation>Please type a real date and time.</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>
@@ -4993,6 +5017,34 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>Names cannot contain &lt;, &gt; or control characters.</translation>
         </message>
+        <message>
+            <source>Commands cannot contain &lt;, &gt; or control characters.</source>
+            <translation>Commands cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+        <message>
+            <source>URLs cannot contain &lt;, &gt; or control characters.</source>
+            <translation>URLs cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+        <message>
+            <source>The name is too long (at most %1 bytes).</source>
+            <translation>The name is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>The command is too long (at most %1 bytes).</source>
+            <translation>The command is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>The URL is too long (at most %1 bytes).</source>
+            <translation>The URL is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>CVolumnSettingDialog</name>
@@ -5272,6 +5324,14 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>%1 Saved , %2 save failed</source>
             <translation>%1 Saved , %2 save failed</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
     <context>
@@ -6854,6 +6914,10 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>Information</source>
             <translation>Prompt</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
     </context>
     <context>
         <name>RibbonConnect</name>
@@ -7033,6 +7097,17 @@ Select</translation>
         <message>
             <source>English</source>
             <translation>English</translation>
+        </message>
+    </context>
+    <context>
+        <name>WholeNumberField</name>
+        <message>
+            <source>Please type a whole number from %1 to %2.</source>
+            <translation>Please type a whole number from %1 to %2.</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
 </TS>

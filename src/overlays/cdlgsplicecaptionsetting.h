@@ -15,6 +15,7 @@ namespace Ui {
 class CDlgSpliceCaptionSetting;
 }
 class CReplyPoll;
+class WholeNumberField;
 
 // The subtitle of a screen wall (shown, speed, direction, position,
 // colours, background, content uploaded as a one-bit picture) and the
@@ -132,10 +133,6 @@ private slots:
     void on_horizontalSlider_ScrollSpeed_sliderReleased();
     void on_pushButton_Left_clicked();
     void on_pushButton_Right_clicked();
-    void on_lineEdit_Char_X_textEdited(const QString &text);
-    void on_lineEdit_Char_X_returnPressed();
-    void on_lineEdit_Char_Y_textEdited(const QString &text);
-    void on_lineEdit_Char_Y_returnPressed();
     void on_toolButton_CharRGB_clicked();
     void on_toolButton_background_RGB_clicked();
     void on_checkBox_background_switch_clicked(bool checked);
@@ -145,8 +142,6 @@ private slots:
     void on_comboBox_SelectProt_activated(const QString &text);
     void on_comboBox_SelectSize_currentTextChanged(const QString &text);
     void on_comboBox_SelectSize_activated(const QString &size);
-    void on_lineEdit_LocationX_returnPressed();
-    void on_lineEdit_LocationY_returnPressed();
     void on_pushButton_Synctodevice_clicked();
     void on_pushButton_refreshTime_clicked();
 
@@ -159,8 +154,13 @@ private:
     void sendWallCommand(const QString &text);
     void queryTitle();
     void sendSpeed(int value);
-    void sendPositionX();
-    void sendPositionY();
+    // The typed position, clock and date fields take whole values only,
+    // when their editing ends.
+    void attachNumberFields();
+    void sendPositionX(int x);
+    // `y` as shown: the device counts the vertical position in tens.
+    void sendPositionY(int y);
+    void sendClockPosition();
     void markDirection(bool left);
     void setColorButton(QWidget *button, int red, int green, int blue);
     // The clock port as typed in its list when it reads as a non-zero
@@ -191,4 +191,10 @@ private:
     QPoint m_pressWindowPos;
     bool m_bTitlePressed = false;
     QMetaObject::Connection m_wallChange;
+    WholeNumberField *m_positionX = nullptr;
+    WholeNumberField *m_positionY = nullptr;
+    WholeNumberField *m_clockX = nullptr;
+    WholeNumberField *m_clockY = nullptr;
+    // Year, month, day, hour, minute, second.
+    WholeNumberField *m_clockTime[6] = {};
 };
