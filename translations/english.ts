@@ -4590,6 +4590,14 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
+        <message>
+            <source>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</source>
+            <translation>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>
