@@ -142,11 +142,18 @@ private slots:
         QVERIFY(server.start(322, 240));
         openGates(true);
         startDecoders();
-        QTRY_VERIFY_WITH_TIMEOUT(shared.frameSlots.at(0).frameReady, 15000);
+        const auto allSlots = [this](bool ready) {
+            for (int i = 0; i < PreviewStreams::kCount; ++i) {
+                if (shared.frameSlots.at(i).frameReady != ready)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allSlots(true), 15000);
         QCOMPARE(server.totalSessions(), 4);
 
         shared.panelShown = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!shared.frameSlots.at(0).frameReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(allSlots(false), 5000);
         QTest::qWait(500);
         QVERIFY(!shared.linkLost);
         QCOMPARE(server.totalSessions(), 4);
