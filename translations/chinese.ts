@@ -4618,6 +4618,14 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Information</source>
             <translation>提示</translation>
         </message>
+        <message>
+            <source>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</source>
+            <translation>字幕宽 %1 像素，超过了屏幕墙的宽度（%2 像素），未发送。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>

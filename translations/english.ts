@@ -4618,6 +4618,14 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>Information</source>
             <translation>Information</translation>
         </message>
+        <message>
+            <source>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</source>
+            <translation>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>

@@ -154,6 +154,9 @@ public:
     void setSystemButtonsEnabled(bool enabled);
     void connectDevice();
     void showPreviewPanel(bool show);
+    // The port scan after a connection reported a preview card: the panel
+    // comes up with its cells named, on its first page.
+    void putUpPreviewPanel();
     void showWallPlans(int wall);
     void showFullScreenTip();
 
@@ -723,6 +726,10 @@ private:
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.
     bool m_bPreviewWaitRunning = false;
+    // The queries after a connection asked for a port scan whose end has not
+    // come yet: its end puts the preview panel up when it found the card,
+    // however long the scan took.
+    bool m_bPreviewPanelAwaited = false;
     bool m_bSaving = false;
     QString m_strRestartProgram;
     int m_nVolumeState = 1;

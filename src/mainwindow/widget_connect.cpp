@@ -19,7 +19,6 @@
 #include "cmodelvariant.h"
 #include "cportreplyeffects.h"
 #include "cusableportmgr.h"
-#include "cvideopreviewwidget.h"
 #include "devicesession.h"
 #include "linkevents.h"
 #include "linkstate.h"
@@ -274,6 +273,9 @@ void Widget::sl_sendCommandGetInfo()
 
     host->SendGetQueryCardType();
     host->SendType();
+    // The scan's end puts the preview panel up: a device may take seconds
+    // to list its ports, longer than the queries below wait.
+    m_bPreviewPanelAwaited = true;
     host->SendScanPortType();
     portScanInProgress = false;
     host->SendStatusAll();
@@ -300,13 +302,6 @@ void Widget::sl_sendCommandGetInfo()
     if (!self)
         return;
 
-    if (previewCardScanned()) {
-        m_pVideoPreviewWidget->refreshItemNames();
-        showPreviewPanel(true);
-        if (ui->showHideVideoBtn->isVisible())
-            m_pVideoPreviewWidget->sl_lastPage();
-        linkPeerType = 2;
-    }
     host->SendHeartBeat();
     if (DeviceSession::instance()->databaseSaved())
         syncDeviceDatabase();

@@ -4,6 +4,7 @@
 #include "apppaths.h"
 #include "cdlginputormessage.h"
 #include "cbasehost.h"
+#include "cdlginputormessage.h"
 #include "conebitpicture.h"
 #include "creplypoll.h"
 #include "overlaylink.h"
@@ -16,6 +17,8 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTcpSocket>
@@ -557,11 +560,43 @@ void CDlgSpliceCaptionSetting::on_pushButton_FontUnderline_clicked()
 
 // ---- subtitle picture ----
 
-QString CDlgSpliceCaptionSetting::renderSubtitleText()
+QString CDlgSpliceCaptionSetting::prepareSubtitleFont()
 {
     const QString padded = COneBitPicture::paddedText(ui->lineEdit_Fontchar->text(), m_font);
     m_font.setFamily(ui->comboBox_Fontfamily->currentText());
     m_font.setPointSize(ui->comboBox_FontSize->currentText().toInt());
+    return padded;
+}
+
+int CDlgSpliceCaptionSetting::wallWidthLimit() const
+{
+    const int wall = selectedWall();
+    return wall != 0 && wallPixelWidth ? wallPixelWidth(wall) : 0;
+}
+
+bool CDlgSpliceCaptionSetting::refuseWiderThanWall(int width)
+{
+    const int limit = wallWidthLimit();
+    if (limit <= 0 || width <= limit)
+        return false;
+    CDlgInputOrMessage notice(CDlgInputOrMessage::Notice, tr("Warning"),
+                              tr("The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.")
+                                  .arg(width)
+                                  .arg(limit),
+                              QString(), this);
+    notice.exec();
+    return true;
+}
+
+QString CDlgSpliceCaptionSetting::renderSubtitleText()
+{
+    const QString padded = prepareSubtitleFont();
+    // Measured before anything is drawn: a long text in a large font would
+    // otherwise take hundreds of megabytes for a picture no wall can show.
+    const int width = QFontMetrics(m_font).boundingRect(padded).width();
+    const int limit = wallWidthLimit();
+    if (limit > 0 && width > limit)
+        return QString();
     const QImage rendered = COneBitPicture::renderText(padded, m_font, QSize(0, 0));
     const QString path = textWorkFile();
     return COneBitPicture::writeRendered(rendered, path) ? path : QString();
@@ -608,6 +643,9 @@ void CDlgSpliceCaptionSetting::on_pushButton_SendFontdata_clicked()
     ui->pgb_upl->setValue(0);
     if (!OverlayLink::isLinked() || selectedWall() == 0)
         return;
+    const QString padded = prepareSubtitleFont();
+    if (refuseWiderThanWall(QFontMetrics(m_font).boundingRect(padded).width()))
+        return;
     uploadPicture(renderSubtitleText());
 }
 
@@ -626,8 +664,18 @@ void CDlgSpliceCaptionSetting::on_pushButton_SendImage_clicked()
     const QString source = ui->lineEdit_ImageUrl->text();
     if (source.isEmpty())
         return;
+    // The size from the file's header: a picture too wide is not loaded.
+    QImageReader header(source);
+    header.setDecideFormatFromContent(true);
+    const QSize size = header.size();
+    if (refuseWiderThanWall(size.width()))
+        return;
     const QString path = pictureWorkFile();
-    uploadPicture(COneBitPicture::writeFromFile(source, path) ? path : QString());
+    const bool made = COneBitPicture::writeFromFile(source, path);
+    // A format whose header tells no size is measured once it is read.
+    if (made && !size.isValid() && refuseWiderThanWall(QImageReader(path).size().width()))
+        return;
+    uploadPicture(made ? path : QString());
 }
 
 // ---- clock ----

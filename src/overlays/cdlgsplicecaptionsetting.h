@@ -37,6 +37,9 @@ public:
     // walls 1 to 5) and the walls' names. Unset, no wall is listed.
     std::function<bool(int right)> hasRight;
     std::function<QString(int wall)> wallName;
+    // The wall's width in device pixels (columns times screen width): no
+    // subtitle picture is wider. Unset or 0: no width is known.
+    std::function<int(int wall)> wallPixelWidth;
     // Picks a colour; an invalid colour means cancelled. Tests answer it.
     std::function<QColor()> colorPicker;
     // Asks for a picture file; an empty path means cancelled. Tests answer it.
@@ -60,7 +63,8 @@ public:
     int selectedWall() const;
 
     // Renders the subtitle text into the text work file; the file's path,
-    // empty when the picture could not be made.
+    // empty when the picture could not be made or would be wider than the
+    // selected wall.
     QString renderSubtitleText();
     // Uploads the picture at `path` to the selected wall on the image socket.
     // False when the picture could not be read.
@@ -173,6 +177,13 @@ private:
     // Uploads a picture already made in `path`: the update and open
     // commands, then the frame. Nothing when the picture cannot be read.
     void uploadPicture(const QString &path);
+    // The subtitle font set from the font lists; the text as it is drawn.
+    QString prepareSubtitleFont();
+    // The selected wall's width in pixels; 0 when it is not known.
+    int wallWidthLimit() const;
+    // True, after a notice, when a picture `width` pixels wide would not fit
+    // the selected wall.
+    bool refuseWiderThanWall(int width);
 
     LazyForm<Ui::CDlgSpliceCaptionSetting> ui;
     // A language change came: the title texts follow it, also when the form
