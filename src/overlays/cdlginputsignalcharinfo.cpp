@@ -284,7 +284,7 @@ bool CDlgInputSignalCharInfo::sendPosition()
 {
     int x = 0;
     int y = 0;
-    if (!m_positionX->take(&x) || !m_positionY->take(&y))
+    if (!WholeNumberField::takePair(m_positionX, m_positionY, &x, &y))
         return false;
     sendToDevice(QStringLiteral("<#CharPos%1,%2>").arg(x).arg(y));
     return true;

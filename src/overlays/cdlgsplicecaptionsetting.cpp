@@ -781,7 +781,7 @@ void CDlgSpliceCaptionSetting::sendClockPosition()
     // The command carries both coordinates: the other field must hold one too.
     int x = 0;
     int y = 0;
-    if (!m_clockX->take(&x) || !m_clockY->take(&y))
+    if (!WholeNumberField::takePair(m_clockX, m_clockY, &x, &y))
         return;
     sendCaptionCommand(QStringLiteral("<#CLOCK_POS%1,%2,%3>").arg(port).arg(x).arg(y));
 }

@@ -90,6 +90,16 @@ bool WholeNumberField::take(int *value)
     return true;
 }
 
+bool WholeNumberField::takePair(WholeNumberField *first, WholeNumberField *second, int *firstValue,
+                                int *secondValue)
+{
+    for (const WholeNumberField *field : {first, second}) {
+        if (!field->m_edit || field->m_edit->text().isEmpty())
+            return false;
+    }
+    return first->take(firstValue) && second->take(secondValue);
+}
+
 QString WholeNumberField::rangeText() const
 {
     return tr("Please type a whole number from %1 to %2.").arg(m_minimum).arg(m_maximum);

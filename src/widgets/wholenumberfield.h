@@ -32,6 +32,11 @@ public:
     // true with the value when it is valid; otherwise the notice, the value
     // in force back in the field, and false.
     bool take(int *value);
+    // Both fields' values for a command that carries the two together, as
+    // take() gives them; false without a word while either field is still
+    // empty, so that finishing the first of the pair asks nothing of the
+    // second before the user gets there.
+    static bool takePair(WholeNumberField *first, WholeNumberField *second, int *firstValue, int *secondValue);
     // The notice for a value outside the range, in the user's language.
     QString rangeText() const;
 

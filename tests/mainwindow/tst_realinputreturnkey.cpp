@@ -66,14 +66,25 @@ private:
 
     // Clicks into a field, types into it and presses Return there.
     static void typeAndReturn(RealInput &input, const std::function<QLineEdit *()> &field, const QString &text,
-                              bool *returned)
+                              const RealInput::Condition &tookReturn)
     {
         input.click([field] { return globalCentre(field()); })
             .waitFor("the field has the focus", [field] { return field()->hasFocus(); })
             .type(text)
             .waitFor("the text is typed", [field, text] { return field()->text().endsWith(text); })
             .key(QStringLiteral("Return"))
-            .waitFor("the field took Return", [returned] { return *returned; });
+            .waitFor("the field took Return", tookReturn);
+    }
+    static void typeAndReturn(RealInput &input, const std::function<QLineEdit *()> &field, const QString &text,
+                              bool *returned)
+    {
+        typeAndReturn(input, field, text, [returned] { return *returned; });
+    }
+    // The position fields take Return themselves: it shows as the position
+    // arriving at the device.
+    RealInput::Condition positionsSent(int count) const
+    {
+        return [this, count] { return f.device->receivedCommands().count("<#CharPos12,34>") == count; };
     }
 
 private slots:
@@ -135,8 +146,6 @@ private slots:
             return [dialog, name] { return dialog()->findChild<QLineEdit *>(QLatin1String(name)); };
         };
         bool content = false;
-        bool x = false;
-        bool y = false;
         RealInput input;
         input.setRescue(rescue);
         input.waitFor("the caption dialog is mapped",
@@ -145,8 +154,6 @@ private slots:
                      deviceSettledWhen([dialog] { return !dialog()->replyPoll()->isActive(); }))
             .waitFor("watching the fields", [&] {
                 connect(field("lineEdit_Fontchar")(), &QLineEdit::returnPressed, [&content] { content = true; });
-                connect(field("lineEdit_Char_X")(), &QLineEdit::returnPressed, [&x] { x = true; });
-                connect(field("lineEdit_Char_Y")(), &QLineEdit::returnPressed, [&y] { y = true; });
                 return true;
             });
         const auto onlyTheCaptionDialog = [dialog] { return QApplication::activeModalWidget() == dialog(); };
@@ -156,12 +163,13 @@ private slots:
             .waitFor("X has the focus", [field] { return field("lineEdit_Char_X")()->hasFocus(); })
             .type(QStringLiteral("12"))
             .waitFor("X is typed", [field] { return field("lineEdit_Char_X")()->text() == QLatin1String("12"); });
-        typeAndReturn(input, field("lineEdit_Char_Y"), QStringLiteral("34"), &y);
+        // Leaving X for Y sends nothing yet: the position needs both.
+        typeAndReturn(input, field("lineEdit_Char_Y"), QStringLiteral("34"), positionsSent(1));
         input.check("nothing opened for Vertical", onlyTheCaptionDialog)
             .click([field] { return globalCentre(field("lineEdit_Char_X")()); })
             .waitFor("X has the focus again", [field] { return field("lineEdit_Char_X")()->hasFocus(); })
             .key(QStringLiteral("Return"))
-            .waitFor("X took Return", [&x] { return x; })
+            .waitFor("X took Return", positionsSent(2))
             .check("nothing opened for Horizontal", onlyTheCaptionDialog)
             .click([dialog] { return globalCentre(dialog()->findChild<QPushButton *>("m_pBtnCancel")); })
             .waitFor("the dialog closes", [dialog] { return !dialog(); });
