@@ -1665,16 +1665,6 @@ Line %2, column %3</source>
         <message>
             <source>SimSun</source>
             <translation>宋体</translation>
-            <source>字符过大,无法响应请求</source>
-            <translation>字符过大,无法响应请求</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>请选择图片路径</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2147,10 @@ Line %2, column %3</source>
         </message>
         <message>
             <source> Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Help</source>
             <translation>帮助</translation>
         </message>
     </context>
@@ -2785,8 +2779,6 @@ Line %2, column %3</source>
         <message>
             <source>无效的十六进制</source>
             <translation>无效的十六进制</translation>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
         </message>
     </context>
     <context>
@@ -3284,8 +3276,16 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>

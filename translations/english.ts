@@ -1665,16 +1665,6 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
-            <source>字符过大,无法响应请求</source>
-            <translation>The characters are too large to respond to the request</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>Please select a path</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2147,10 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source> Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Help</source>
             <translation>Help</translation>
         </message>
     </context>
@@ -2784,9 +2778,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>无效的十六进制</source>
-            <translation>Invalid Hex</translation>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
+            <translation>Invalid hex</translation>
         </message>
     </context>
     <context>
@@ -3284,8 +3276,16 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
