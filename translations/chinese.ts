@@ -747,6 +747,10 @@ Setting</source>
             <source>/camera/channel%1.xcel</source>
             <translation>/camera/channel%1.xcel</translation>
         </message>
+        <message>
+            <source>The user manual is not installed.</source>
+            <translation>未安装用户手册。</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -4999,6 +5003,10 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>VolumeValue</source>
             <translation>音量大小</translation>
+        </message>
+        <message>
+            <source>Volume setting</source>
+            <translation>音量设置</translation>
         </message>
     </context>
     <context>

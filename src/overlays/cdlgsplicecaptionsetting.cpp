@@ -115,8 +115,8 @@ void CDlgSpliceCaptionSetting::buildForm(Ui::CDlgSpliceCaptionSetting *form)
     ui->label_2->hide();
     ui->pgb_upl->setRange(0, 10000);
     ui->pgb_upl->setValue(0);
-    if (m_bLanguageChanged)
-        applyLanguageTitles();
+    // The titles a language change gives, from the first showing on.
+    applyLanguageTitles();
 }
 
 CDlgSpliceCaptionSetting::~CDlgSpliceCaptionSetting() = default;
@@ -842,7 +842,6 @@ void CDlgSpliceCaptionSetting::keyReleaseEvent(QKeyEvent *event)
 void CDlgSpliceCaptionSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_bLanguageChanged = true;
         if (ui.isBuilt())
             applyLanguageTitles();
         return;
