@@ -17,6 +17,7 @@
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgmatrixsetting.h"
 #include "cdlgsavegroup.h"
+#include "cdlgsplicesetresolution.h"
 #include "citemmatrix.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
@@ -33,6 +34,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -43,6 +45,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTranslator>
@@ -361,6 +365,8 @@ private:
                 lookAtField(edit);
             else if (auto *list = qobject_cast<QListView *>(w))
                 lookAtList(list);
+            else if (auto *table = qobject_cast<QTableView *>(w))
+                lookAtTable(table);
         }
     }
 
@@ -613,6 +619,57 @@ private:
         checkContrast(edit, QStringLiteral("\"%1\"").arg(text), drawn);
     }
 
+    // How a view lays out an item in `rect`: its check box, its icon, its
+    // text and the text's alignment.
+    static QStyleOptionViewItem itemOption(QAbstractItemView *view, const QModelIndex &index, const QRect &rect,
+                                           const QSize &iconSize)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = rect;
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.decorationSize = iconSize.isValid() ? iconSize : QSize(16, 16);
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        option.displayAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+        if (!option.icon.isNull())
+            option.features |= QStyleOptionViewItem::HasDecoration;
+        if (index.data(Qt::CheckStateRole).isValid())
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.text = index.data(Qt::DisplayRole).toString();
+        option.index = index;
+        option.widget = view;
+        return option;
+    }
+
+    // A cell's text reads against whatever the cell draws behind it.
+    void lookAtTable(QTableView *table)
+    {
+        if (!table->model() || !table->isEnabled())
+            return;
+        const QRect viewport = table->viewport()->rect();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                const QModelIndex index = table->model()->index(row, column);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const QRect cell = table->visualRect(index) & viewport;
+                if (text.trimmed().isEmpty() || cell.isEmpty())
+                    continue;
+                QStyleOptionViewItem option = itemOption(table, index, cell, table->iconSize());
+                const QRect room = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+                const QRect drawn = QStyle::alignedRect(table->layoutDirection(), option.displayAlignment,
+                                                        table->fontMetrics().size(0, text), room) & cell;
+                const double ratio = measuredContrast(m_image, inWindow(table->viewport(), drawn));
+                if (ratio > 0 && ratio < kLeastContrast)
+                    finding(where(table) + QStringLiteral("[%1,%2]").arg(row).arg(column),
+                            QStringLiteral("\"%1\" reads at %2:1").arg(text).arg(ratio, 0, 'f', 2));
+            }
+        }
+    }
+
     void lookAtList(QListView *list)
     {
         if (!list->model())
@@ -634,23 +691,10 @@ private:
             if (text.isEmpty())
                 continue;
             checkText(list, text, QStringLiteral("[row %1]").arg(row));
-            QStyleOptionViewItem option;
-            option.initFrom(list);
-            option.rect = list->visualRect(index) & list->viewport()->rect();
-            option.font = list->font();
-            option.fontMetrics = list->fontMetrics();
-            option.decorationSize = iconSize;
-            option.decorationPosition = QStyleOptionViewItem::Left;
-            option.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-            option.features = QStyleOptionViewItem::HasDisplay;
-            if (!icon.isNull())
-                option.features |= QStyleOptionViewItem::HasDecoration;
+            QStyleOptionViewItem option =
+                itemOption(list, index, list->visualRect(index) & list->viewport()->rect(), iconSize);
             if (list->wordWrap())
                 option.features |= QStyleOptionViewItem::WrapText;
-            option.text = text;
-            option.icon = icon;
-            option.index = index;
-            option.widget = list;
             const QRect room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
             const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, list) + 1;
             const QSize need = list->wordWrap()
@@ -803,6 +847,21 @@ class tst_LanguageSweep : public QObject
                 return true;
             });
             sweep->look(w, route + QStringLiteral(" with a row"));
+        } else if (name == QLatin1String("CDlgSpliceSetResolution")) {
+            // A mapped cell of the first wall over a dark piece of a stored
+            // background picture: the device's cell-map reply, decoded, as
+            // the reply relay hands it on.
+            auto *dialog = qobject_cast<CDlgSpliceSetResolution *>(w);
+            QImage dark(64, 36, QImage::Format_RGB32);
+            dark.fill(QColor(20, 24, 40));
+            const QString path = fixture.folder->filePath(QStringLiteral("dark.png"));
+            if (dialog && dark.save(path)) {
+                dialog->portPictures.append({1, path});
+                dialog->parseBaseMapReply(QStringLiteral("<MAP1,1,1>"));
+                QTableWidget *table = dialog->wallTable(0);
+                (void)QTest::qWaitFor([table] { return table->item(0, 0) && !table->item(0, 0)->text().isEmpty(); }, 3000);
+                sweep->look(w, route + QStringLiteral(" with a picture piece"));
+            }
         } else if (name == QLatin1String("CWarnPop")) {
             // A warning read (clicked) beside one still unread.
             auto *list = w->findChild<QListWidget *>();
