@@ -6,6 +6,8 @@ LUMARION_PACKAGES=(
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
     libssl-dev libbenchmark-dev libqt5x11extras5-dev libxcb1-dev libqt5svg5
     iproute2 util-linux fonts-wqy-microhei
+    # Qt's own translations: its file and colour dialogs in Chinese.
+    qttranslations5-l10n
     xvfb xauth sqlite3
     # Test-only: the real-input tests drive the pointer and the keyboard of
     # their own Xvfb with xdotool.

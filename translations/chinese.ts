@@ -747,6 +747,10 @@ Setting</source>
             <source>/camera/channel%1.xcel</source>
             <translation>/camera/channel%1.xcel</translation>
         </message>
+        <message>
+            <source>The user manual is not installed.</source>
+            <translation>未安装用户手册。</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1669,16 +1673,6 @@ Line %2, column %3</source>
         <message>
             <source>SimSun</source>
             <translation>宋体</translation>
-            <source>字符过大,无法响应请求</source>
-            <translation>字符过大,无法响应请求</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>请选择图片路径</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2161,6 +2155,10 @@ Line %2, column %3</source>
         </message>
         <message>
             <source> Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Help</source>
             <translation>帮助</translation>
         </message>
     </context>
@@ -2797,8 +2795,6 @@ Line %2, column %3</source>
         <message>
             <source>无效的十六进制</source>
             <translation>无效的十六进制</translation>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
         </message>
         <message>
             <source>The name cannot be empty!</source>
@@ -3304,8 +3300,16 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -5063,6 +5067,10 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>VolumeValue</source>
             <translation>音量大小</translation>
+        </message>
+        <message>
+            <source>Volume setting</source>
+            <translation>音量设置</translation>
         </message>
     </context>
     <context>

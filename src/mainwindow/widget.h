@@ -642,6 +642,9 @@ private:
     bool m_bRibbonRetranslated = false;
     CDlgFullScreenTip m_fullScreenTip;
     QTranslator m_translator;
+    // Qt's own texts (its file and colour dialogs) in Chinese; empty and
+    // not installed for English.
+    QTranslator m_qtTranslator;
 
     // Owned objects, in the order they are created.
     CVideoPreviewWidget *m_pVideoPreviewWidget = nullptr;

@@ -124,8 +124,8 @@ void CDlgSpliceCaptionSetting::buildForm(Ui::CDlgSpliceCaptionSetting *form)
     ui->pgb_upl->setRange(0, 10000);
     ui->pgb_upl->setValue(0);
     attachNumberFields();
-    if (m_bLanguageChanged)
-        applyLanguageTitles();
+    // The titles a language change gives, from the first showing on.
+    applyLanguageTitles();
 }
 
 void CDlgSpliceCaptionSetting::attachNumberFields()
@@ -911,7 +911,6 @@ void CDlgSpliceCaptionSetting::keyReleaseEvent(QKeyEvent *event)
 void CDlgSpliceCaptionSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_bLanguageChanged = true;
         if (ui.isBuilt())
             applyLanguageTitles();
         return;

@@ -188,7 +188,6 @@ private:
     LazyForm<Ui::CDlgSpliceCaptionSetting> ui;
     // A language change came: the title texts follow it, also when the form
     // is built after it.
-    bool m_bLanguageChanged = false;
     CReplyPoll *m_pPoll = nullptr;
     QFont m_font;
     int m_nBoldClicks = 0;

@@ -90,8 +90,8 @@ void CDlgPoll::buildForm(Ui::CDlgPoll *form)
     ui->gb_multi->hide();
     resize(width(), height() - ui->gb_multi->height() - 10);
 
-    if (m_bUnbuiltLanguageChange)
-        retranslate();
+    // The texts a language change gives, from the first showing on.
+    retranslate();
     if (m_unbuiltTourState)
         onTourStateChanged(*m_unbuiltTourState);
 }
@@ -430,8 +430,6 @@ void CDlgPoll::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         if (ui.isBuilt())
             retranslate();
-        else
-            m_bUnbuiltLanguageChange = true;
     }
     CDialog::changeEvent(event);
 }

@@ -311,8 +311,10 @@ void CDlgIpCardSetting::changeEvent(QEvent *event)
 void CDlgIpCardSetting::retranslate()
 {
     // Captions only: the typed field texts are not translatable and stay.
-    const bool localBusy = !ui->btnApply1->isEnabled();
-    const bool remoteBusy = !ui->btnApply2->isEnabled();
+    // A button is busy when it was disabled itself; a disabled group around
+    // it does not make it so.
+    const bool localBusy = ui->btnApply1->testAttribute(Qt::WA_ForceDisabled);
+    const bool remoteBusy = ui->btnApply2->testAttribute(Qt::WA_ForceDisabled);
     ui->retranslateUi(this);
     if (localBusy)
         busy(ui->btnApply1);

@@ -41,7 +41,8 @@ CDlgUserManagement::CDlgUserManagement(QWidget *parent)
     setButtonEnabled(ui->btnUserLimit, false);
     connect(ui->btnUserLimit, &QPushButton::clicked, this, &CDlgUserManagement::sl_SetUserLimit);
     ui->btnOK->hide();
-    ui->btnCancel->setText(tr("Quit"));
+    // The texts a language change gives, from the first showing on.
+    retranslate();
 
     // The status text clears itself; the form is usable meanwhile.
     m_pMarkTimer->setSingleShot(true);

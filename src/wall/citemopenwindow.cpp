@@ -215,6 +215,53 @@ QString CItemOpenWindow::titleButtonToolTip(int button)
     return tr("");
 }
 
+namespace {
+
+// `font` made smaller, down to `smallest` points, until `text` fits `width`;
+// what still does not fit then is elided.
+void fitText(QString &text, QFont &font, qreal width, qreal smallest)
+{
+    while (QFontMetricsF(font).horizontalAdvance(text) > width && font.pointSizeF() > smallest)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) > width)
+        text = metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+} // namespace
+
+CItemOpenWindow::Decoration CItemOpenWindow::decoration() const
+{
+    Decoration d;
+    const qreal s = decorationScale();
+    if (s <= 0)
+        return d;
+    const qreal w = m_dDrawnWidth;
+    const qreal h = m_dDrawnHeight;
+    const int title = int(35 * s);
+    // The title buttons take the strip's right end, one 25-unit slot each;
+    // the ID is written left of them, never under them.
+    qreal buttonsLeft = w;
+    for (const TitleButton &button : kTitleButtons) {
+        if (w > button.minWidth * s)
+            buttonsLeft = std::min(buttonsLeft, w - button.slot * 25 * s);
+    }
+    d.title = tr("Window ID: %1").arg(m_nWindowId);
+    d.titleFont = drawingFont(QStringLiteral("SimSun"), 10);
+    d.titleRoom = QRectF(0, 0, std::max<qreal>(buttonsLeft - 2, 0), title);
+    fitText(d.title, d.titleFont, d.titleRoom.width(), 5);
+    // The input's name, on windows tall enough for it, as large as the
+    // window's width allows.
+    if (h > 60 * s) {
+        const int top = std::max(6, int(45 * s + 1));
+        d.name = WallHooks::inputName(m_nInputPort);
+        d.nameFont = drawingFont(QStringLiteral("SimSun"), 20);
+        d.nameRoom = QRectF(1, top, std::max<qreal>(w - 3, 0), h - top);
+        fitText(d.name, d.nameFont, d.nameRoom.width(), 7);
+    }
+    return d;
+}
+
 void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
@@ -237,9 +284,9 @@ void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setBrush(frame);
     painter->setPen(Qt::white);
     painter->drawRect(QRect(QPoint(0, 0), QPoint(int(w) - 1, int(h) - 1)));
-    painter->setFont(drawingFont(QStringLiteral("SimSun"), 10));
-    painter->drawText(QRect(QPoint(0, 0), QPoint(int(w) - 1, title - 1)), Qt::AlignLeft | Qt::AlignVCenter,
-                      tr("Window ID: %1").arg(m_nWindowId));
+    const Decoration texts = decoration();
+    painter->setFont(texts.titleFont);
+    painter->drawText(texts.titleRoom, Qt::AlignLeft | Qt::AlignVCenter, texts.title);
 
     // Title buttons, from the right edge leftwards.
     const qreal penWidth = wall->rowCount() < 3 || wall->columnCount() < 3 ? 0.5 : 2;
@@ -295,13 +342,10 @@ void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         imageFree = true;
     }
 
-    // The input's name, on windows tall enough for it.
-    if (h > 60 * s) {
-        const int top = std::max(6, int(45 * s + 1));
-        painter->setFont(drawingFont(QStringLiteral("SimSun"), 20));
+    if (!texts.name.isEmpty()) {
+        painter->setFont(texts.nameFont);
         painter->setPen(QPen(Qt::black, 1));
-        painter->drawText(QRect(QPoint(1, top), QPoint(int(w), top + int(h - top) - 1)), Qt::AlignCenter,
-                          WallHooks::inputName(m_nInputPort));
+        painter->drawText(texts.nameRoom, Qt::AlignCenter, texts.name);
     }
 }
 

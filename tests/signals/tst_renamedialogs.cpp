@@ -177,7 +177,7 @@ void tst_RenameDialogs::textsInBothLanguages_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QStringList>("texts"); // title, label, OK, Cancel
-    const QStringList english{"Rename", "New name：", "Ok", "Cancel"};
+    const QStringList english{"Rename", "New name:", "Ok", "Cancel"};
     const QStringList chinese{"重命名", "新名称：", "确定", "取消"};
     QTest::newRow("input, English") << int(Input) << ":/english" << english;
     QTest::newRow("matrix plan, English") << int(MatrixPlan) << ":/english" << english;
