@@ -7126,4 +7126,11 @@ Select</source>
             <translation>提示</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgOutputReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+    </context>
 </TS>

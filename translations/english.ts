@@ -7126,4 +7126,11 @@ Select</translation>
             <translation>Information</translation>
         </message>
     </context>
+    <context>
+        <name>CDlgOutputReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+    </context>
 </TS>

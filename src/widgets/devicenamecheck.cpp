@@ -8,14 +8,15 @@ namespace DeviceNameCheck {
 
 namespace {
 
-QString tr(const char *text)
+// The texts keep the "DeviceNames" context of the translation files.
+struct Texts
 {
-    return QCoreApplication::translate("DeviceNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DeviceNames)
+};
 
 void notice(QWidget *parent, const QString &text)
 {
-    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), text, QString(), parent);
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, Texts::tr("Information"), text, QString(), parent);
     box.exec();
 }
 
@@ -40,21 +41,21 @@ QString refusal(const QString &text, Kind kind, int maxBytes)
     if (!acceptable(text)) {
         switch (kind) {
         case Kind::Name:
-            return tr("Names cannot contain <, > or control characters.");
+            return Texts::tr("Names cannot contain <, > or control characters.");
         case Kind::Command:
-            return tr("Commands cannot contain <, > or control characters.");
+            return Texts::tr("Commands cannot contain <, > or control characters.");
         case Kind::Url:
-            return tr("URLs cannot contain <, > or control characters.");
+            return Texts::tr("URLs cannot contain <, > or control characters.");
         }
     }
     if (text.toUtf8().size() > maxBytes) {
         switch (kind) {
         case Kind::Name:
-            return tr("The name is too long (at most %1 bytes).").arg(maxBytes);
+            return Texts::tr("The name is too long (at most %1 bytes).").arg(maxBytes);
         case Kind::Command:
-            return tr("The command is too long (at most %1 bytes).").arg(maxBytes);
+            return Texts::tr("The command is too long (at most %1 bytes).").arg(maxBytes);
         case Kind::Url:
-            return tr("The URL is too long (at most %1 bytes).").arg(maxBytes);
+            return Texts::tr("The URL is too long (at most %1 bytes).").arg(maxBytes);
         }
     }
     return QString();
@@ -71,12 +72,12 @@ bool refuse(QWidget *parent, const QString &text, Kind kind, int maxBytes)
 
 QString noLinkText()
 {
-    return tr("Please connect host devices!");
+    return Texts::tr("Please connect host devices!");
 }
 
 void showNoLink(QWidget *parent)
 {
-    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), noLinkText(), QString(), parent);
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, Texts::tr("Warning"), noLinkText(), QString(), parent);
     box.exec();
 }
 
