@@ -19,7 +19,6 @@
 
 namespace {
 
-const QByteArray kMarker("<#END>");
 const QString kUnsafe = QStringLiteral("Names cannot contain <, > or control characters.");
 const QString kTooLong = QStringLiteral("The name is too long (at most 40 bytes).");
 const QString kNoLink = QStringLiteral("Please connect host devices!");
@@ -44,16 +43,6 @@ private:
 
     CTreeWidgetSignal *inputTree() const { return f.window->getSignalTreeWidget(); }
     CDlgCenterControlSetting *centralControl() const { return f.window->findChild<CDlgCenterControlSetting *>(); }
-
-    QByteArray arrived()
-    {
-        CBaseHost::instance()->writeBytes(kMarker);
-        if (!f.device->waitForReceived(kMarker))
-            return "marker never arrived";
-        const QByteArray bytes = f.device->commandsBefore(kMarker);
-        f.device->clearReceived();
-        return bytes;
-    }
 
     // Runs `act` on the next dialog that comes up modally, once it shows,
     // for as long as the returned timer lives.
@@ -133,7 +122,7 @@ private slots:
         QVERIFY(f.linkUp());
         f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
         inputTree()->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(3));
-        arrived();
+        f.takeSent();
     }
     void cleanup() { f.tearDown(); }
 
@@ -199,7 +188,7 @@ private slots:
                 dialog->reject();
         });
         caller.start();
-        const QByteArray sent = arrived();
+        const QByteArray sent = f.takeSent();
 
         if (notice.isEmpty()) {
             QVERIFY(!stayedOpen);

@@ -24,17 +24,6 @@ class TestRealInputDropNotice : public QObject
 private:
     MainWindowFixture f;
 
-    QByteArray takeSent()
-    {
-        static const QByteArray marker("<#END>");
-        CBaseHost::instance()->writeBytes(marker);
-        if (!f.device->waitForReceived(marker))
-            return QByteArray("marker never arrived");
-        const QByteArray sent = f.device->commandsBefore(marker);
-        f.device->clearReceived();
-        return sent;
-    }
-
     static CDlgInputOrMessage *shownNotice()
     {
         return shownDialog<CDlgInputOrMessage>();
@@ -74,7 +63,7 @@ private slots:
             QVERIFY(scene->openWindow(QRectF(320, 0, 160, 90), input));
         CItemOpenWindowMgr *windows = g_pItemOpenWindowTotalMgr->findWindowMgr(1);
         QCOMPARE(windows->windows().size(), 4);
-        takeSent();
+        f.takeSent();
 
         CTreeWidgetSignal *tree = f.window->getSignalTreeWidget();
         QTreeWidgetItem *input3 = g_pTreeWidgetSignalMgr->itemOfPort(3);
@@ -109,7 +98,7 @@ private slots:
             .waitFor("a click on Yes closes the notice", [] { return !shownNotice(); });
         QVERIFY2(input.finish(), qPrintable(input.failure()));
 
-        QCOMPARE(takeSent(), QByteArray());
+        QCOMPARE(f.takeSent(), QByteArray());
         QCOMPARE(windows->windows().size(), 4);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QWidget::mouseGrabber());

@@ -23,19 +23,6 @@ class TestRealInputMapDrag : public QObject
 private:
     MainWindowFixture f;
 
-    // What the device received since the last call, without heartbeats:
-    // a marker written now closes the capture.
-    QByteArray takeSent()
-    {
-        static const QByteArray marker("<#END>");
-        CBaseHost::instance()->writeBytes(marker);
-        if (!f.device->waitForReceived(marker))
-            return QByteArray("marker never arrived");
-        const QByteArray sent = f.device->commandsBefore(marker);
-        f.device->clearReceived();
-        return sent;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -67,7 +54,7 @@ private slots:
         f.child<QPushButton>("screenGroupButton")->click();
         QVERIFY(QTest::qWaitForWindowExposed(groups));
         QVERIFY(groups->isModal());
-        takeSent(); // the echo-mode queries of the listed outputs
+        f.takeSent(); // the echo-mode queries of the listed outputs
 
         CTreeWidgetScreenGroupOutputSignal *list = groups->outputChannelList();
         CTableWidgetScreenGroup *cells = groups->table(0);
@@ -102,7 +89,7 @@ private slots:
         QVERIFY2(input.finish(), qPrintable(input.failure()));
 
         // The map, then the title refresh that closing the dialog asks for.
-        QCOMPARE(takeSent(), QByteArray("<#MAP1,3,2><#TitleUpdate1>"));
+        QCOMPARE(f.takeSent(), QByteArray("<#MAP1,3,2><#TitleUpdate1>"));
         QCOMPARE(cells->cellOutputPorts[2], 2);
         QCOMPARE(list->listedOutputs(), (QList<int>{1, 3, 4}));
     }

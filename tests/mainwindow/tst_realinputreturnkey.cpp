@@ -34,16 +34,6 @@ private:
 
     CTreeWidgetSignal *tree() const { return f.window->getSignalTreeWidget(); }
 
-    QByteArray takeSent()
-    {
-        CBaseHost::instance()->writeBytes(marker);
-        if (!f.device->waitForReceived(marker))
-            return QByteArray("marker never arrived");
-        const QByteArray sent = f.device->commandsBefore(marker);
-        f.device->clearReceived();
-        return sent;
-    }
-
     // A step's condition: once `quiet` holds, whatever the device has been
     // sent so far has arrived and is cleared, so that only what follows is
     // compared.
@@ -103,7 +93,7 @@ private slots:
         Platform::showMaximized(f.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         tree()->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(3));
-        takeSent();
+        f.takeSent();
     }
     void cleanupTestCase()
     {
@@ -134,7 +124,7 @@ private slots:
 
         QTimer::singleShot(0, tree(), &CTreeWidgetSignal::sl_EDID_WindwsInput);
         QVERIFY2(input.finish(), qPrintable(input.failure()));
-        QCOMPARE(takeSent(), QByteArray());
+        QCOMPARE(f.takeSent(), QByteArray());
     }
 
     // Return in Content sends and opens nothing; Return in either position
@@ -176,7 +166,7 @@ private slots:
 
         QTimer::singleShot(0, tree(), &CTreeWidgetSignal::sl_InputSignalSetTextInfo);
         QVERIFY2(input.finish(), qPrintable(input.failure()));
-        QCOMPARE(takeSent(), QByteArray("<#CharPos12,34><#CharPos12,34>"));
+        QCOMPARE(f.takeSent(), QByteArray("<#CharPos12,34><#CharPos12,34>"));
         QVERIFY(!shownDialog<QFileDialog>());
     }
 
@@ -190,7 +180,7 @@ private slots:
         dialog->direction = 1;
         dialog->updateControls();
         QVERIFY(showExposed(dialog));
-        takeSent();
+        f.takeSent();
         bool returned = false;
         auto *ip = dialog->findChild<QLineEdit *>("ip1");
         connect(ip, &QLineEdit::returnPressed, [&returned] { returned = true; });
@@ -200,7 +190,7 @@ private slots:
         input.check("the dialog is still open", [dialog] { return dialog->isVisible(); })
             .check("nothing else opened", [] { return !QApplication::activeModalWidget(); });
         QVERIFY2(input.finish(), qPrintable(input.failure()));
-        QCOMPARE(takeSent(), QByteArray());
+        QCOMPARE(f.takeSent(), QByteArray());
         dialog->hide();
     }
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QByteArray kMarker("<#END>");
-
 QString range(int minimum, int maximum)
 {
     return QStringLiteral("Please type a whole number from %1 to %2.").arg(minimum).arg(maximum);
@@ -34,18 +32,6 @@ class tst_TypedFields : public QObject
 private:
     MainWindowFixture fixture;
     std::unique_ptr<CDlgInputSignalCharInfo> caption;
-
-    // What the device received since the last call: a marker written now
-    // arrives after everything sent before it.
-    QByteArray arrived()
-    {
-        CBaseHost::instance()->writeBytes(kMarker);
-        if (!fixture.device->waitForReceived(kMarker))
-            return "marker never arrived";
-        const QByteArray bytes = fixture.device->commandsBefore(kMarker);
-        fixture.device->clearReceived();
-        return bytes;
-    }
 
     // The dialog that holds `field`, opened and filled as the device would
     // leave it; returns the field.
@@ -200,7 +186,7 @@ private slots:
         QLineEdit *edit = open(dialog, field);
         QVERIFY(edit);
         const QString inForce = edit->text();
-        arrived();
+        fixture.takeSent();
 
         ModalCloser notices;
         // Over what the field shows, as a user selects it and types.
@@ -208,7 +194,7 @@ private slots:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         for (const QChar key : typed) {
             QTest::keyClick(edit, key.toLatin1());
-            QCOMPARE(arrived(), QByteArray());
+            QCOMPARE(fixture.takeSent(), QByteArray());
         }
         QCOMPARE(edit->text(), typed);
         QVERIFY(notices.texts.isEmpty());
@@ -220,7 +206,7 @@ private slots:
             edit->window()->findChild<QPushButton *>("pushButton_Synctodevice")->click();
         if (finish == "set")
             edit->window()->findChild<QPushButton *>("btnApply2")->click();
-        QCOMPARE(arrived(), sent);
+        QCOMPARE(fixture.takeSent(), sent);
         QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
         QCOMPARE(edit->text(), shown);
     }
@@ -234,23 +220,23 @@ private slots:
         QLineEdit *other = edit->window()->findChild<QLineEdit *>("lineEdit_X_Logic");
         edit->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(edit->window()));
-        arrived();
+        fixture.takeSent();
         ModalCloser notices;
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, '7');
-        QCOMPARE(arrived(), QByteArray());
+        QCOMPARE(fixture.takeSent(), QByteArray());
         other->setFocus();
-        QCOMPARE(arrived(), QByteArray("<#LOGICVIR1,7,3>"));
+        QCOMPARE(fixture.takeSent(), QByteArray("<#LOGICVIR1,7,3>"));
         edit->setFocus();
         other->setFocus();
-        QCOMPARE(arrived(), QByteArray());
+        QCOMPARE(fixture.takeSent(), QByteArray());
 
         QLineEdit *caption = open("caption", "lineEdit_Char_X");
         caption->setText(QString());
-        arrived();
+        fixture.takeSent();
         QTest::keyClick(caption, Qt::Key_Return);
-        QCOMPARE(arrived(), QByteArray());
+        QCOMPARE(fixture.takeSent(), QByteArray());
         QVERIFY(notices.texts.isEmpty());
     }
 };
