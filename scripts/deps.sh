@@ -6,9 +6,14 @@ LUMARION_PACKAGES=(
     clang
     qtbase5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-    libssl-dev libbenchmark-dev libqt5x11extras5-dev libqt5svg5
+    libssl-dev libbenchmark-dev libqt5x11extras5-dev libxcb1-dev libqt5svg5
     iproute2 util-linux fonts-wqy-microhei
+    # Qt's own translations: its file and colour dialogs in Chinese.
+    qttranslations5-l10n
     xvfb xauth sqlite3
+    # Test-only: the real-input tests drive the pointer and the keyboard of
+    # their own Xvfb with xdotool.
+    xdotool
     # Test-only: the preview tests' loopback RTSP server (GStreamer's, run by
     # Debian's python3) serving H.264 colour bars.
     python3 python3-gi gir1.2-gst-rtsp-server-1.0

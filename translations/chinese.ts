@@ -747,6 +747,10 @@ Setting</source>
             <source>/camera/channel%1.xcel</source>
             <translation>/camera/channel%1.xcel</translation>
         </message>
+        <message>
+            <source>The user manual is not installed.</source>
+            <translation>未安装用户手册。</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1067,6 +1071,10 @@ Setting</source>
 End: %4</source>
             <translation>开始：%3
 结束：%4</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -1665,16 +1673,6 @@ Line %2, column %3</source>
         <message>
             <source>SimSun</source>
             <translation>宋体</translation>
-            <source>字符过大,无法响应请求</source>
-            <translation>字符过大,无法响应请求</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>请选择图片路径</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2155,10 @@ Line %2, column %3</source>
         </message>
         <message>
             <source> Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Help</source>
             <translation>帮助</translation>
         </message>
     </context>
@@ -2720,6 +2722,14 @@ Line %2, column %3</source>
             <source>Cmd</source>
             <translation>指令</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
     </context>
     <context>
         <name>CItemTabWidgetoperate</name>
@@ -2785,8 +2795,14 @@ Line %2, column %3</source>
         <message>
             <source>无效的十六进制</source>
             <translation>无效的十六进制</translation>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -3284,8 +3300,16 @@ Line %2, column %3</source>
             <translation>警告</translation>
         </message>
         <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>此屏幕墙已无法再开窗（最多 288 个窗口）。</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>字符过大,无法响应请求</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>请选择图片路径</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
     </context>
     <context>
@@ -4590,6 +4614,22 @@ Click 'OK' button to restore the original video window size!</source>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</translation>
         </message>
+        <message>
+            <source>Please type a real date and time.</source>
+            <translation>请输入有效的日期和时间。</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</source>
+            <translation>字幕宽 %1 像素，超过了屏幕墙的宽度（%2 像素），未发送。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>
@@ -4989,6 +5029,34 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>名称不能包含 &lt;、&gt; 或控制字符。</translation>
         </message>
+        <message>
+            <source>Commands cannot contain &lt;, &gt; or control characters.</source>
+            <translation>指令不能包含 &lt;、&gt; 或控制字符。</translation>
+        </message>
+        <message>
+            <source>URLs cannot contain &lt;, &gt; or control characters.</source>
+            <translation>URL 不能包含 &lt;、&gt; 或控制字符。</translation>
+        </message>
+        <message>
+            <source>The name is too long (at most %1 bytes).</source>
+            <translation>名称过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>The command is too long (at most %1 bytes).</source>
+            <translation>指令过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>The URL is too long (at most %1 bytes).</source>
+            <translation>URL 过长（最多 %1 字节）。</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>请连接主机设备！</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
     </context>
     <context>
         <name>CVolumnSettingDialog</name>
@@ -4999,6 +5067,10 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>VolumeValue</source>
             <translation>音量大小</translation>
+        </message>
+        <message>
+            <source>Volume setting</source>
+            <translation>音量设置</translation>
         </message>
     </context>
     <context>
@@ -5268,6 +5340,14 @@ Click 'OK' button to restore the original video window size!</source>
         <message>
             <source>%1 Saved , %2 save failed</source>
             <translation>%1 条保存成功 , %2 条保存失败</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -6850,6 +6930,10 @@ Click 'OK' button to restore the original video window size!</source>
             <source>Information</source>
             <translation>信息</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
+        </message>
     </context>
     <context>
         <name>RibbonConnect</name>
@@ -7029,6 +7113,24 @@ Select</source>
         <message>
             <source>English</source>
             <translation>English</translation>
+        </message>
+    </context>
+    <context>
+        <name>WholeNumberField</name>
+        <message>
+            <source>Please type a whole number from %1 to %2.</source>
+            <translation>请输入 %1 到 %2 之间的整数。</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgOutputReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>名称不能为空！</translation>
         </message>
     </context>
 </TS>

@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>Baudrate：</source>
-            <translation>Baudrate：</translation>
+            <translation>Baudrate:</translation>
         </message>
         <message>
             <source>OK</source>
@@ -351,7 +351,7 @@
         <name>Widget</name>
         <message>
             <source>background-img uploading，please wait ：</source>
-            <translation>background-img uploading，please wait ：</translation>
+            <translation>background-img uploading, please wait:</translation>
         </message>
         <message>
             <source>ConnectDevice</source>
@@ -747,6 +747,10 @@ Setting</translation>
             <source>/camera/channel%1.xcel</source>
             <translation>/camera/channel%1.xcel</translation>
         </message>
+        <message>
+            <source>The user manual is not installed.</source>
+            <translation>The user manual is not installed.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -873,7 +877,7 @@ Setting</translation>
         </message>
         <message>
             <source>Not Received '&lt;Port/StartScanning&gt;' Before Received '&lt;Port/StopScanning&gt;'，Command is not complete.</source>
-            <translation>Not Received '&lt;Port/StartScanning&gt;' Before Received '&lt;Port/StopScanning&gt;'，Command is not complete.</translation>
+            <translation>Not Received '&lt;Port/StartScanning&gt;' Before Received '&lt;Port/StopScanning&gt;', Command is not complete.</translation>
         </message>
     </context>
     <context>
@@ -976,7 +980,7 @@ Setting</translation>
         </message>
         <message>
             <source>interval：</source>
-            <translation>interval：</translation>
+            <translation>interval:</translation>
         </message>
         <message>
             <source>Seconds</source>
@@ -1068,6 +1072,10 @@ End: %4</source>
             <translation>Start: %3
 End: %4</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>
@@ -1102,23 +1110,23 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>IP address：</source>
-            <translation>IP address：</translation>
+            <translation>IP address:</translation>
         </message>
         <message>
             <source>Port：</source>
-            <translation>Port：</translation>
+            <translation>Port:</translation>
         </message>
         <message>
             <source>Gateway：</source>
-            <translation>Gateway：</translation>
+            <translation>Gateway:</translation>
         </message>
         <message>
             <source>Mask：</source>
-            <translation>Mask：</translation>
+            <translation>Mask:</translation>
         </message>
         <message>
             <source>Mac：</source>
-            <translation>Mac：</translation>
+            <translation>Mac:</translation>
         </message>
         <message>
             <source>Restore Default</source>
@@ -1154,7 +1162,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Control Card port must between 2000 and 60000，please retype</source>
-            <translation>Control Card port must between 2000 and 60000，please retype</translation>
+            <translation>Control Card port must between 2000 and 60000, please retype</translation>
         </message>
         <message>
             <source>Control Card gateway must be four digit split by point, for example: 192.168.1.190</source>
@@ -1174,7 +1182,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Preview Card port must between 2000 and 60000，please retype</source>
-            <translation>Preview Card port must between 2000 and 60000，please retype</translation>
+            <translation>Preview Card port must between 2000 and 60000, please retype</translation>
         </message>
         <message>
             <source>Preview Card gateway must be four digit split by point,for example:192.168.1.1</source>
@@ -1194,19 +1202,19 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Control Card IP set succeed，it's need to reboot to apply this changes。</source>
-            <translation>Control Card IP set succeed，it's need to reboot to apply this changes。</translation>
+            <translation>Control Card IP set succeed, it's need to reboot to apply this changes.</translation>
         </message>
         <message>
             <source>Preview Card IP set succeed，do yout want to connect now？</source>
-            <translation>Preview Card IP set succeed，do yout want to connect now？</translation>
+            <translation>Preview Card IP set succeed, do yout want to connect now?</translation>
         </message>
         <message>
             <source>Are you sure to set “Matrix netword setting” to default？</source>
-            <translation>Are you sure to set “Matrix netword setting” to default？</translation>
+            <translation>Are you sure to set "Matrix netword setting" to default?</translation>
         </message>
         <message>
             <source>Are you sure to set “Preview Card netword setting” to default？</source>
-            <translation>Are you sure to set “Preview Card netword setting” to default？</translation>
+            <translation>Are you sure to set "Preview Card netword setting" to default?</translation>
         </message>
         <message>
             <source>Control Card IP:</source>
@@ -1476,11 +1484,11 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>User admin cannot change limit！</source>
-            <translation>User admin cannot change limit！</translation>
+            <translation>User admin cannot change limit!</translation>
         </message>
         <message>
             <source>The password is no the same as last one, please retype！</source>
-            <translation>The password is no the same as last one, please retype！</translation>
+            <translation>The password is no the same as last one, please retype!</translation>
         </message>
         <message>
             <source>User Already Exists!</source>
@@ -1500,11 +1508,11 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>User ADMIN cannot delete！</source>
-            <translation>User ADMIN cannot delete！</translation>
+            <translation>User ADMIN cannot delete!</translation>
         </message>
         <message>
             <source>Delete Succeed！</source>
-            <translation>Delete Succeed！</translation>
+            <translation>Delete Succeed!</translation>
         </message>
         <message>
             <source>The user delete is not exists, please selelct again</source>
@@ -1614,7 +1622,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Control Card port must between 1 and 65535，please retype</source>
-            <translation>Control Card port must between 1 and 65535，please retype</translation>
+            <translation>Control Card port must between 1 and 65535, please retype</translation>
         </message>
     </context>
     <context>
@@ -1656,7 +1664,7 @@ Line %2, column %3</translation>
         <name>COutputGraphicsItem</name>
         <message>
             <source>Screen Status：[On]</source>
-            <translation>Screen Status：[On]</translation>
+            <translation>Screen Status:[On]</translation>
         </message>
         <message>
             <source>Current Channel: VGA</source>
@@ -1665,16 +1673,6 @@ Line %2, column %3</translation>
         <message>
             <source>SimSun</source>
             <translation>SimSun</translation>
-            <source>字符过大,无法响应请求</source>
-            <translation>The characters are too large to respond to the request</translation>
-        </message>
-        <message>
-            <source>请选择图片路径</source>
-            <translation>Please select a path</translation>
-        </message>
-        <message>
-            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
-            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2155,10 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source> Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Help</source>
             <translation>Help</translation>
         </message>
     </context>
@@ -2720,6 +2722,14 @@ Line %2, column %3</translation>
             <source>Cmd</source>
             <translation>Cmd</translation>
         </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
     </context>
     <context>
         <name>CItemTabWidgetoperate</name>
@@ -2784,9 +2794,15 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>无效的十六进制</source>
-            <translation>Invalid Hex</translation>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
+            <translation>Invalid hex</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
     <context>
@@ -2931,7 +2947,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>NewName：</source>
-            <translation>NewName：</translation>
+            <translation>NewName:</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -3284,8 +3300,16 @@ Line %2, column %3</translation>
             <translation>Warning</translation>
         </message>
         <message>
-            <source>No more windows can be opened on this wall (288 at most).</source>
-            <translation>No more windows can be opened on this wall (288 at most).</translation>
+            <source>字符过大,无法响应请求</source>
+            <translation>The characters are too large to respond to the request</translation>
+        </message>
+        <message>
+            <source>请选择图片路径</source>
+            <translation>Please select a path</translation>
+        </message>
+        <message>
+            <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
+            <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
     </context>
     <context>
@@ -3769,7 +3793,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Frontier：</source>
-            <translation>Frontier：</translation>
+            <translation>Frontier:</translation>
         </message>
         <message>
             <source>Active pixel:</source>
@@ -3777,19 +3801,19 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Counts：</source>
-            <translation>Counts：</translation>
+            <translation>Counts:</translation>
         </message>
         <message>
             <source>Sync width：</source>
-            <translation>Sync width：</translation>
+            <translation>Sync width:</translation>
         </message>
         <message>
             <source>Back porch：</source>
-            <translation>Back porch：</translation>
+            <translation>Back porch:</translation>
         </message>
         <message>
             <source>Refresh rate：</source>
-            <translation>Refresh rate：</translation>
+            <translation>Refresh rate:</translation>
         </message>
         <message>
             <source>Pixel clock</source>
@@ -3816,7 +3840,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>Refresh rate：</source>
-            <translation>Refresh rate：</translation>
+            <translation>Refresh rate:</translation>
         </message>
         <message>
             <source>Parameter</source>
@@ -3824,7 +3848,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>H frontier：</source>
-            <translation>H frontier：</translation>
+            <translation>H frontier:</translation>
         </message>
         <message>
             <source>H active pixel:</source>
@@ -3856,7 +3880,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>V frontier：</source>
-            <translation>V frontier：</translation>
+            <translation>V frontier:</translation>
         </message>
         <message>
             <source>V active pixel:</source>
@@ -4026,7 +4050,7 @@ Line %2, column %3</translation>
         </message>
         <message>
             <source>底图上传中请稍后:%1s</source>
-            <translation>Uploading background picture, please wait: %1s</translation>
+            <translation>Uploading background picture: %1 s</translation>
         </message>
     </context>
     <context>
@@ -4590,6 +4614,22 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;</source>
             <translation>Support image files (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; all files (*.*);;</translation>
         </message>
+        <message>
+            <source>Please type a real date and time.</source>
+            <translation>Please type a real date and time.</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</source>
+            <translation>The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>CDlgSplice</name>
@@ -4989,6 +5029,34 @@ Click 'OK' button to restore the original video window size!</translation>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>Names cannot contain &lt;, &gt; or control characters.</translation>
         </message>
+        <message>
+            <source>Commands cannot contain &lt;, &gt; or control characters.</source>
+            <translation>Commands cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+        <message>
+            <source>URLs cannot contain &lt;, &gt; or control characters.</source>
+            <translation>URLs cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+        <message>
+            <source>The name is too long (at most %1 bytes).</source>
+            <translation>The name is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>The command is too long (at most %1 bytes).</source>
+            <translation>The command is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>The URL is too long (at most %1 bytes).</source>
+            <translation>The URL is too long (at most %1 bytes).</translation>
+        </message>
+        <message>
+            <source>Please connect host devices!</source>
+            <translation>Please connect host devices!</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>CVolumnSettingDialog</name>
@@ -4999,6 +5067,10 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>VolumeValue</source>
             <translation>VolumeValue</translation>
+        </message>
+        <message>
+            <source>Volume setting</source>
+            <translation>Volume setting</translation>
         </message>
     </context>
     <context>
@@ -5268,6 +5340,14 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>%1 Saved , %2 save failed</source>
             <translation>%1 Saved , %2 save failed</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
         </message>
     </context>
     <context>
@@ -5586,7 +5666,7 @@ Click 'OK' button to restore the original video window size!</translation>
         </message>
         <message>
             <source>IP address：</source>
-            <translation>IP address：</translation>
+            <translation>IP address:</translation>
         </message>
         <message>
             <source>Port：</source>
@@ -5598,11 +5678,11 @@ Click 'OK' button to restore the original video window size!</translation>
         </message>
         <message>
             <source>Mask：</source>
-            <translation>Mask：</translation>
+            <translation>Mask:</translation>
         </message>
         <message>
             <source>Mac：</source>
-            <translation>Mac：</translation>
+            <translation>Mac:</translation>
         </message>
         <message>
             <source>Restore Default</source>
@@ -6737,7 +6817,7 @@ Click 'OK' button to restore the original video window size!</translation>
         </message>
         <message>
             <source>IP address：</source>
-            <translation>IP address：</translation>
+            <translation>IP address:</translation>
         </message>
         <message>
             <source>Gateway：</source>
@@ -6836,7 +6916,7 @@ Click 'OK' button to restore the original video window size!</translation>
         </message>
         <message>
             <source>NewName：</source>
-            <translation>New name：</translation>
+            <translation>New name:</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6849,6 +6929,10 @@ Click 'OK' button to restore the original video window size!</translation>
         <message>
             <source>Information</source>
             <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
         </message>
     </context>
     <context>
@@ -7029,6 +7113,24 @@ Select</translation>
         <message>
             <source>English</source>
             <translation>English</translation>
+        </message>
+    </context>
+    <context>
+        <name>WholeNumberField</name>
+        <message>
+            <source>Please type a whole number from %1 to %2.</source>
+            <translation>Please type a whole number from %1 to %2.</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDlgOutputReName</name>
+        <message>
+            <source>The name cannot be empty!</source>
+            <translation>The name cannot be empty!</translation>
         </message>
     </context>
 </TS>

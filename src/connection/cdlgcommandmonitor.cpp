@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -32,6 +33,9 @@ void CDlgCommandMonitor::buildForm(Ui::CDlgCommandMonitor *form)
     ui->btnCloseDialog->setToolTip(tr("Close"));
     ui->lineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     ui->textEdit->setReadOnly(true);
+    // The view only shows: an undo record would keep every text it ever
+    // dropped.
+    ui->textEdit->setUndoRedoEnabled(false);
 
     connect(ui->btnCloseDialog, &QPushButton::clicked, this, &CDlgCommandMonitor::sl_Close);
     connect(ui->Btn_Copy, &QPushButton::clicked, this, &CDlgCommandMonitor::sl_Copy);
@@ -72,14 +76,25 @@ void CDlgCommandMonitor::appendReceived(QByteArray bytes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
+    if (text.size() > MaxChars)
+        text = text.right(MaxChars);
 
     // Inserted as plain text: device replies look like tags ("<MAP1,2,3>")
     // that a rich-text append would swallow.
-    QTextCursor cursor(ui->textEdit->document());
+    QTextDocument *document = ui->textEdit->document();
+    QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    if (!ui->textEdit->document()->isEmpty())
+    if (!document->isEmpty())
         cursor.insertBlock();
     cursor.insertText(text);
+    // The oldest text goes first (the count holds the closing paragraph
+    // mark).
+    const int excess = document->characterCount() - 1 - MaxChars;
+    if (excess > 0) {
+        QTextCursor oldest(document);
+        oldest.setPosition(excess, QTextCursor::KeepAnchor);
+        oldest.removeSelectedText();
+    }
     ui->textEdit->moveCursor(QTextCursor::End);
     ui->textEdit->ensureCursorVisible();
 }

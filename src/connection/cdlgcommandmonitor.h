@@ -26,6 +26,9 @@ public:
 
     // The view is emptied when it holds more than this many lines.
     static constexpr int MaxLines = 99;
+    // And it keeps at most this many characters, the newest: received bytes
+    // without line breaks would otherwise grow it without end.
+    static constexpr int MaxChars = 256 * 1024;
 
     void appendReceived(QByteArray bytes);
     void showSentCommand(const QString &text);

@@ -3,6 +3,9 @@
 
 #include "cdlginputormessage.h"
 #include "centralcontrolrules.h"
+#include "controlcommands.h"
+#include "devicenamecheck.h"
+#include "ipcardcommands.h"
 
 #include <QMouseEvent>
 
@@ -43,6 +46,7 @@ void CDlgAddItemAndEdit::setEditMode(int mode)
 {
     if (mode != UrlMode)
         return;
+    m_bUrlMode = true;
     ui->CheckHex->hide();
     ui->TextCmd->setFixedSize(ui->TextName->size());
     ui->label_2->setText(tr("URL"));
@@ -53,6 +57,18 @@ void CDlgAddItemAndEdit::on_BtnOK_clicked()
     // The texts are taken before the check: a refused OK leaves them here.
     m_strCmd = ui->TextCmd->text();
     m_strName = ui->TextName->text();
+    QString why = DeviceNameCheck::isBlank(m_strName) ? tr("The name cannot be empty!")
+                                                      : DeviceNameCheck::refusal(m_strName);
+    if (why.isEmpty()) {
+        why = m_bUrlMode ? DeviceNameCheck::refusal(m_strCmd, DeviceNameCheck::Kind::Url, IPCardCommands::UrlField)
+                         : DeviceNameCheck::refusal(m_strCmd, DeviceNameCheck::Kind::Command,
+                                                    ControlCommands::CommandField);
+    }
+    if (!why.isEmpty()) {
+        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), why, QString(), this);
+        box.exec();
+        return;
+    }
     if (ui->CheckHex->isChecked() && !CentralControl::isHexText(m_strCmd)) {
         CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), tr("无效的十六进制"), QString());
         box.exec();

@@ -10,8 +10,11 @@ class CDlgAddItemAndEdit;
 // Asks for a name and a device command (optionally hexadecimal) or, in its
 // URL mode, a name and a stream URL. Callers build it on the stack without
 // a parent, preset it, run exec() and then read m_bConfirmed (not exec()'s
-// result) and the three values. It checks no lengths and sends nothing: the
-// callers do both. Its texts stay in the language loaded when it was built.
+// result) and the three values. Both texts travel in fixed-width fields of
+// device commands, so OK refuses, with a notice and the dialog still open, a
+// blank name and any text the field cannot take (a "<", ">" or control
+// character, or more than 40 bytes of name, 50 of command or 100 of URL).
+// It sends nothing. Its texts stay in the language loaded when it was built.
 class CDlgAddItemAndEdit : public QDialog
 {
     Q_OBJECT
@@ -49,5 +52,6 @@ private:
     int m_nLastGlobalX = 0;
     int m_nLastGlobalY = 0;
     bool m_bDragging = false;
+    bool m_bUrlMode = false;
     Ui::CDlgAddItemAndEdit *ui;
 };

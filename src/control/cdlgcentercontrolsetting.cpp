@@ -62,6 +62,11 @@ void CDlgCenterControlSetting::buildForm(Ui::CDlgCenterControlSetting *form)
     table->setAlternatingRowColors(true);
     // Once an Add turns sorting on, rows stand by number, lowest first.
     table->horizontalHeader()->setSortIndicator(ColumnNumber, Qt::AscendingOrder);
+    // The number's heading keeps room for the sort arrow that sorting adds,
+    // and the name takes what the other columns leave: the table never
+    // scrolls sideways.
+    table->horizontalHeader()->setSectionResizeMode(ColumnNumber, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ColumnName, QHeaderView::Stretch);
 
     appendRows(m_unbuiltRecords);
     m_unbuiltRecords.clear();

@@ -7,9 +7,11 @@
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "cdlgadditemandedit.h"
+#include "cdlginputormessage.h"
 #include "centralcontrolrules.h"
 #include "citemtabwidgetoperate.h"
 #include "controlcommands.h"
+#include "devicenamecheck.h"
 #include "usercommandwriter.h"
 
 #include <QDebug>
@@ -105,8 +107,10 @@ QList<CItemTabWidgetoperate *> CDlgCenterControlSetting::recordsNumbered(int id)
 
 void CDlgCenterControlSetting::on_btn_add_clicked()
 {
-    if (!UserCommands::linkReady())
+    if (!UserCommands::linkReady()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     CDlgAddItemAndEdit add;
     add.setName(tr("Name"));
     add.setCommand(tr("Cmd"));
@@ -119,11 +123,14 @@ void CDlgCenterControlSetting::on_btn_add_clicked()
     const QString command = add.m_strCmd;
     const int type = add.m_bHex ? 1 : 0;
     add.close();
+    // The dialog has refused, with its notice, what the fields cannot take.
     if (!ControlCommands::nameFits(name) || !ControlCommands::commandFits(command))
         return;
     // The link may have gone while the question was open.
-    if (!UserCommands::linkReady())
+    if (!UserCommands::linkReady()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
 
     QTableWidget *table = ui->Table_Surface;
     QList<int> numbers;
@@ -179,12 +186,32 @@ void CDlgCenterControlSetting::applyNameOrCommandEdit(QTableWidgetItem *item)
     const QTableWidgetItem *number = ui->Table_Surface->item(item->row(), ColumnNumber);
     const int id = number ? number->text().toInt() : 0;
     const QString text = item->text();
-    for (CItemTabWidgetoperate *record : recordsNumbered(id)) {
-        const bool fits = isName ? ControlCommands::nameFits(text) : ControlCommands::commandFits(text);
-        if (!UserCommands::linkReady() || !fits) {
+    // A refused edit is taken back and told: no link, a blank name, or a
+    // text its field cannot carry.
+    QString why;
+    if (!UserCommands::linkReady())
+        why = DeviceNameCheck::noLinkText();
+    else if (isName && DeviceNameCheck::isBlank(text))
+        why = tr("The name cannot be empty!");
+    else if (isName)
+        why = DeviceNameCheck::refusal(text, DeviceNameCheck::Kind::Name, ControlCommands::NameField);
+    else
+        why = DeviceNameCheck::refusal(text, DeviceNameCheck::Kind::Command, ControlCommands::CommandField);
+    const QList<CItemTabWidgetoperate *> records = recordsNumbered(id);
+    if (!why.isEmpty()) {
+        for (CItemTabWidgetoperate *record : records)
             item->setText(isName ? record->m_strName : record->m_strCmd);
-            continue;
+        if (records.isEmpty())
+            return;
+        if (!UserCommands::linkReady()) {
+            DeviceNameCheck::showNoLink(this);
+        } else {
+            CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), why, QString(), this);
+            box.exec();
         }
+        return;
+    }
+    for (CItemTabWidgetoperate *record : records) {
         QByteArray command;
         if (isName) {
             record->m_strName = text;
@@ -245,8 +272,10 @@ void CDlgCenterControlSetting::on_btn_Allselete_clicked()
 
 void CDlgCenterControlSetting::on_btn_dele_clicked()
 {
-    if (!UserCommands::linkReady())
+    if (!UserCommands::linkReady()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     QTableWidget *table = ui->Table_Surface;
     FlagRaised guard(m_bTableUpdating);
     m_bSelectAllNext = !m_bSelectAllNext;

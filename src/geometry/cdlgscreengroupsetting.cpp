@@ -69,6 +69,7 @@ void CDlgScreenGroupSetting::buildForm(Ui::CDlgScreenGroupSetting *form)
         m_unbuiltLoadedPorts[g].clear();
     }
     fillCombos();
+    attachNumberFields();
     if (m_marginHReported)
         ui->lineEdit_Horizontal_spacing_X_2->setText(QString::number(groups[0].marginH));
     if (m_marginVReported)

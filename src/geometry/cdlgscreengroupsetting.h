@@ -178,22 +178,16 @@ private slots:
     void on_comboBox_Resolution_activated(int index);
     void on_comboBox_Refresh_activated(int index);
     void on_comboBox_ProtSleep_activated(int index);
-    void on_lineEdit_Horizontal_spacing_X_2_textEdited(const QString &text);
-    void on_lineEdit_Vertical_spacing_Y_2_textEdited(const QString &text);
 
     void on_pushButton_Add_X_Physics_clicked();
     void on_pushButton_Add_Y_Physics_clicked();
     void on_pushButton_Sub_X_Physics_clicked();
     void on_pushButton_Sub_Y_Physics_clicked();
-    void on_lineEdit_X_Physics_textEdited(const QString &text);
-    void on_lineEdit_Y_Physics_textEdited(const QString &text);
 
     void on_pushButton_Add_X_Logic_clicked();
     void on_pushButton_Add_Y_Logic_clicked();
     void on_pushButton_Sub_X_Logic_clicked();
     void on_pushButton_Sub_Y_Logic_clicked();
-    void on_lineEdit_X_Logic_textEdited(const QString &text);
-    void on_lineEdit_Y_Logic_textEdited(const QString &text);
     void on_pushButton_SpliceSetting_clicked();
 
     void on_tblGroup1_clicked(const QModelIndex &index);
@@ -246,15 +240,19 @@ private:
     void physicalLayoutChanged();
     void addPhysical(bool columns);
     void subtractPhysical(bool columns);
-    void typePhysical(bool columns, const QString &text);
+    // A count typed into a layout field and taken when its editing ended.
+    void typePhysical(bool columns, int value);
     void stepVirtual(bool columns, int step);
-    void typeVirtual(bool columns, const QString &text);
+    void typeVirtual(bool columns, int value);
     // Frees every mapped cell of the current table from this index on.
     void unmapCellsFrom(int first);
     void resetCurrentGroupMap();
 
     void cellClicked(int group, const QModelIndex &index);
-    void sendSpacing(const char *command, const QString &text);
+    void sendSpacing(bool horizontal, int value);
+    // The typed layout and spacing fields take whole values only, when
+    // their editing ends.
+    void attachNumberFields();
 
     // Ctrl + wheel and the pinch: every row and column of the current table
     // a step taller and wider, or smaller, within their limits.

@@ -13,6 +13,7 @@
 #include "ctablewidgetscreengroup.h"
 #include "screengrouptext.h"
 #include "walldisplaystate.h"
+#include "wholenumberfield.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -28,6 +29,8 @@ constexpr int kAutoMaxHeight = 2160;
 constexpr int kAutoMinHeight = 600;
 constexpr int kPlainMaxWidth = 1920;
 constexpr int kPlainMaxHeight = 1080;
+// The bezel spacing the splice dialog offers, in pixels.
+constexpr int kMaxSpacing = 255;
 
 // The refresh rates a resolution offers, in the box's order.
 QList<int> refreshRatesOf(const QString &resolution)
@@ -144,26 +147,36 @@ void CDlgScreenGroupSetting::on_comboBox_ProtSleep_activated(int index)
     qDebug() << "CDlgScreenGroupSetting: port delay" << command;
 }
 
-void CDlgScreenGroupSetting::sendSpacing(const char *command, const QString &text)
+void CDlgScreenGroupSetting::sendSpacing(bool horizontal, int value)
 {
-    if (!mayChangeDevice())
+    const int g = currentGroupIndex();
+    if (!mayChangeDevice()) {
+        const GroupRecord &group = groups[g];
+        (horizontal ? ui->lineEdit_Horizontal_spacing_X_2 : ui->lineEdit_Vertical_spacing_Y_2)
+            ->setText(QString::number(horizontal ? group.marginH : group.marginV));
         return;
-    bool ok = false;
-    int value = text.toInt(&ok);
-    if (!ok || value < 0)
-        value = 0;
+    }
     // The record waits for the device's own spacing report.
-    sendToDevice(QStringLiteral("<#%1%2,%3>").arg(QLatin1String(command)).arg(currentGroupIndex() + 1).arg(value));
+    sendToDevice(QStringLiteral("<#%1%2,%3>")
+                     .arg(QLatin1String(horizontal ? "MARGINH" : "MARGINV"))
+                     .arg(g + 1)
+                     .arg(value));
 }
 
-void CDlgScreenGroupSetting::on_lineEdit_Horizontal_spacing_X_2_textEdited(const QString &text)
+void CDlgScreenGroupSetting::attachNumberFields()
 {
-    sendSpacing("MARGINH", text);
-}
-
-void CDlgScreenGroupSetting::on_lineEdit_Vertical_spacing_Y_2_textEdited(const QString &text)
-{
-    sendSpacing("MARGINV", text);
+    // A count or spacing acts once its whole value is typed: the partial "2"
+    // of a "20" would otherwise unmap and move outputs on the device.
+    auto attach = [this](QLineEdit *edit, int minimum, int maximum, std::function<void(int)> take) {
+        auto *field = new WholeNumberField(edit, minimum, maximum);
+        connect(field, &WholeNumberField::committed, this, std::move(take));
+    };
+    attach(ui->lineEdit_X_Physics, 1, kMaxPhysicalColumns, [this](int value) { typePhysical(true, value); });
+    attach(ui->lineEdit_Y_Physics, 1, kMaxPhysicalRows, [this](int value) { typePhysical(false, value); });
+    attach(ui->lineEdit_X_Logic, 1, kMaxVirtualColumns, [this](int value) { typeVirtual(true, value); });
+    attach(ui->lineEdit_Y_Logic, 1, kMaxVirtualRows, [this](int value) { typeVirtual(false, value); });
+    attach(ui->lineEdit_Horizontal_spacing_X_2, 0, kMaxSpacing, [this](int value) { sendSpacing(true, value); });
+    attach(ui->lineEdit_Vertical_spacing_Y_2, 0, kMaxSpacing, [this](int value) { sendSpacing(false, value); });
 }
 
 // ---- physical grid ----
@@ -213,32 +226,17 @@ void CDlgScreenGroupSetting::subtractPhysical(bool columns)
     physicalLayoutChanged();
 }
 
-void CDlgScreenGroupSetting::typePhysical(bool columns, const QString &text)
+void CDlgScreenGroupSetting::typePhysical(bool columns, int value)
 {
-    if (!mayChangeDevice())
-        return;
     GroupRecord &group = groups[currentGroupIndex()];
     QLineEdit *field = columns ? ui->lineEdit_X_Physics : ui->lineEdit_Y_Physics;
     int &count = columns ? group.physicalColumns : group.physicalRows;
-    const int limit = columns ? kMaxPhysicalColumns : kMaxPhysicalRows;
-    int value = text.toInt();
-    if (value > limit) {
-        if (count == limit) {
-            field->setText(QString::number(limit));
-            return;
-        }
-        value = limit;
-    } else if (value < 1) {
-        if (count == 1) {
-            field->setText(QStringLiteral("1"));
-            return;
-        }
-        value = 1;
-    }
-    if (value == count) {
+    if (!mayChangeDevice()) {
         field->setText(QString::number(count));
         return;
     }
+    if (value == count)
+        return;
     const int oldCells = group.physicalRows * group.physicalColumns;
     count = value;
     const int newCells = group.physicalRows * group.physicalColumns;
@@ -266,16 +264,6 @@ void CDlgScreenGroupSetting::on_pushButton_Sub_X_Physics_clicked()
 void CDlgScreenGroupSetting::on_pushButton_Sub_Y_Physics_clicked()
 {
     subtractPhysical(false);
-}
-
-void CDlgScreenGroupSetting::on_lineEdit_X_Physics_textEdited(const QString &text)
-{
-    typePhysical(true, text);
-}
-
-void CDlgScreenGroupSetting::on_lineEdit_Y_Physics_textEdited(const QString &text)
-{
-    typePhysical(false, text);
 }
 
 void CDlgScreenGroupSetting::unmapCellsFrom(int first)
@@ -308,15 +296,15 @@ void CDlgScreenGroupSetting::stepVirtual(bool columnsChanged, int step)
     sendLogicVir(g + 1, rows[g], columns[g]);
 }
 
-void CDlgScreenGroupSetting::typeVirtual(bool columnsChanged, const QString &text)
+void CDlgScreenGroupSetting::typeVirtual(bool columnsChanged, int value)
 {
-    if (!mayChangeDevice())
-        return;
     const int g = currentGroupIndex();
     int &count = columnsChanged ? columns[g] : rows[g];
     QLineEdit *field = columnsChanged ? ui->lineEdit_X_Logic : ui->lineEdit_Y_Logic;
-    const int value = qBound(1, text.toInt(), columnsChanged ? kMaxVirtualColumns : kMaxVirtualRows);
-    field->setText(QString::number(value));
+    if (!mayChangeDevice()) {
+        field->setText(QString::number(count));
+        return;
+    }
     if (value == count)
         return;
     count = value;
@@ -347,16 +335,6 @@ void CDlgScreenGroupSetting::on_pushButton_Sub_X_Logic_clicked()
 void CDlgScreenGroupSetting::on_pushButton_Sub_Y_Logic_clicked()
 {
     stepVirtual(false, -1);
-}
-
-void CDlgScreenGroupSetting::on_lineEdit_X_Logic_textEdited(const QString &text)
-{
-    typeVirtual(true, text);
-}
-
-void CDlgScreenGroupSetting::on_lineEdit_Y_Logic_textEdited(const QString &text)
-{
-    typeVirtual(false, text);
 }
 
 // ---- the selected cell ----

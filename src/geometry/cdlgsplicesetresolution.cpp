@@ -12,9 +12,12 @@
 #include "sigmanager.h"
 #include "switchcontrol.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QSettings>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <utility>
@@ -35,6 +38,45 @@ const char kTabSheet[] = "QTabBar::tab { width: 130px; height: 30px; background:
                          "QTabBar::tab:selected { background: #FFFFFF; }"
                          "QTabBar::tab:hover { background: #D2D2D2; }"
                          "QTabBar::tab:disabled { width: 0px; border: none; padding: 0px; margin: 0px; color: transparent; }";
+
+// A cell that shows a piece of the background picture writes its output's
+// name on a light plate: dark text straight on a dark piece would vanish.
+class PictureCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QBrush piece = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+        if (text.isEmpty() || piece.style() == Qt::NoBrush) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem withoutText = option;
+        initStyleOption(&withoutText, index);
+        withoutText.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &withoutText, painter, widget);
+
+        const Qt::Alignment align = withoutText.displayAlignment;
+        const QRect room = option.rect.adjusted(5, 0, -5, 0);
+        const QFontMetrics metrics(option.font);
+        QRect plate = metrics.boundingRect(room, int(align), text).adjusted(-4, -1, 4, 1);
+        plate &= option.rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(255, 255, 255, 220));
+        painter->drawRoundedRect(plate, 3, 3);
+        painter->setPen(QColor(32, 32, 32));
+        painter->setFont(option.font);
+        painter->drawText(room, int(align), text);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -71,8 +113,10 @@ void CDlgSpliceSetResolution::buildForm(Ui::CDlgSpliceSetResolution *form)
     m_wallTables[2] = ui->tblGroup3;
     m_wallTables[3] = ui->tblGroup4;
     m_wallTables[4] = ui->tblGroup5;
-    for (QTableWidget *table : m_wallTables)
+    for (QTableWidget *table : m_wallTables) {
         table->setStyleSheet(QLatin1String(kTableSheet));
+        table->setItemDelegate(new PictureCellDelegate(table));
+    }
     ui->tabWidget->tabBar()->setStyleSheet(QLatin1String(kTabSheet));
 
     // The viewer and the custom resolution dialog are windows of their own

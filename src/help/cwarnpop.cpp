@@ -47,6 +47,9 @@ CWarnPop::CWarnPop(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
     m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A warning longer than the list is wide goes on to a second line of its
+    // row instead of losing its temperature.
+    m_pList->setWordWrap(true);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(m_pList, &QListWidget::itemClicked, this, [](QListWidgetItem *item) { markRead(item); });
@@ -54,8 +57,9 @@ CWarnPop::CWarnPop(QWidget *parent)
 
 void CWarnPop::markRead(QListWidgetItem *item)
 {
-    // A transparent icon of the same place keeps the text where it was.
-    QPixmap blank(300, 300);
+    // A transparent icon of the unread dot's own size keeps the text where
+    // it was (an icon is drawn at its size, never larger).
+    QPixmap blank(QPixmap(kUnreadIcon).size());
     blank.fill(QColor(QStringLiteral("#00000000")));
     item->setIcon(QIcon(blank));
 }

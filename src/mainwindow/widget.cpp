@@ -54,9 +54,12 @@ Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     createLinkObjects();
     createRefreshTimer();
     prepareInputTreeArea();
+    // The walls load inside initDialogs, and the layer check of every
+    // restored window reaches the wall view through these hooks: without
+    // them no saved window would come back. They need only the form.
+    installWallHooks();
     initDialogs();
     prepareViews();
-    installWallHooks();
     installSignalHooks();
     installMatrixHooks();
     createPlanToggleButton();

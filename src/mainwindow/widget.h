@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -153,6 +154,9 @@ public:
     void setSystemButtonsEnabled(bool enabled);
     void connectDevice();
     void showPreviewPanel(bool show);
+    // The port scan after a connection reported a preview card: the panel
+    // comes up with its cells named, on its first page.
+    void putUpPreviewPanel();
     void showWallPlans(int wall);
     void showFullScreenTip();
 
@@ -173,8 +177,12 @@ public:
 
     // ---- device database copy (widget_device.cpp) ----
     // Copies the local copy of the device's database into the project and
-    // the views, then imports the device's users.
+    // the views, then imports the device's users. Refused, with nothing
+    // copied, while a tour runs: the tour recalls the plans it replaces.
     void syncDeviceDatabase();
+    // A refresh, or the information request after a connect, runs from its
+    // start until its copy of the device's database: no tour may start.
+    bool deviceCopyRunning() const { return m_nDeviceCopyRuns > 0; }
     // Replaces the project's users by the device's; false when the local
     // copy or its user table cannot be read or a user is refused.
     bool importDeviceUsers();
@@ -249,6 +257,9 @@ public:
     // save (`run`); at every save, flags or not.
     bool savePlanTables(CDataBaseProject &project,
                         const std::function<bool(const char *, const std::function<bool()> &)> &run);
+    // The preview pages (CVideoPreview and its property rows); at every
+    // save, flags or not.
+    bool savePreviewPages(CDataBaseProject &project);
     void saveCameraChannelFiles();
     void saveWallNames();
     // True when the program is quitting; force skips the question.
@@ -568,6 +579,9 @@ private:
     void applyWindowStyle();
     void enterFullScreen();
     void leaveFullScreen(bool showPlanToggle);
+    // The map-send notice's place in the title for the window's width and
+    // state.
+    void placeSendTimeLabel();
     void handleWindowStateChange();
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);
@@ -628,6 +642,9 @@ private:
     bool m_bRibbonRetranslated = false;
     CDlgFullScreenTip m_fullScreenTip;
     QTranslator m_translator;
+    // Qt's own texts (its file and colour dialogs) in Chinese; empty and
+    // not installed for English.
+    QTranslator m_qtTranslator;
 
     // Owned objects, in the order they are created.
     CVideoPreviewWidget *m_pVideoPreviewWidget = nullptr;
@@ -685,6 +702,19 @@ private:
     // below this window, where the link and the gateway set them.
     bool m_bRefreshing = false;
     bool m_bRefreshRunning = false; // a refresh run is under way (its waits included)
+    // Runs that end with a copy of the device's database, under way now.
+    class DeviceCopyRun
+    {
+    public:
+        explicit DeviceCopyRun(Widget *window);
+        ~DeviceCopyRun();
+        // The copy is over (also at the end of the scope).
+        void end();
+
+    private:
+        QPointer<Widget> m_window;
+    };
+    int m_nDeviceCopyRuns = 0;
     // The export itself runs in the link (LinkEvents); the window keeps the
     // chosen file and how to choose it.
     QString m_strExportFile;
@@ -699,6 +729,10 @@ private:
     // The repaint tick and the wall frame sink back off with a wait that
     // processes events; while one waits, neither may start another.
     bool m_bPreviewWaitRunning = false;
+    // The queries after a connection asked for a port scan whose end has not
+    // come yet: its end puts the preview panel up when it found the card,
+    // however long the scan took.
+    bool m_bPreviewPanelAwaited = false;
     bool m_bSaving = false;
     QString m_strRestartProgram;
     int m_nVolumeState = 1;

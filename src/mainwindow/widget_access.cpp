@@ -8,8 +8,10 @@
 #include "carrangeview.h"
 #include "cbasehost.h"
 #include "cdlgcommunicate.h"
+#include "cdlgpreviewcardsetup.h"
 #include "ctreewidgetjointplan.h"
 #include "cvideopreviewwidget.h"
+#include "linkstate.h"
 #include "mainwindowaccess.h"
 
 #include <QLineEdit>
@@ -107,6 +109,17 @@ void Widget::showPreviewPanel(bool show)
     ui->gb_show_ov->setVisible(show);
     if (show)
         m_pVideoPreviewWidget->adjustLayout();
+    if (m_pDlgPreviewCardSetUp)
+        m_pDlgPreviewCardSetUp->setPanelShown(show);
+}
+
+void Widget::putUpPreviewPanel()
+{
+    m_pVideoPreviewWidget->refreshItemNames();
+    showPreviewPanel(true);
+    if (ui->showHideVideoBtn->isVisible())
+        m_pVideoPreviewWidget->sl_lastPage();
+    linkPeerType = 2;
 }
 
 void Widget::showWallPlans(int wall)

@@ -11,6 +11,7 @@
 #include "cwarnpop.h"
 #include "linkevents.h"
 #include "mainwindowaccess.h"
+#include "platformwindow.h"
 #include "stylehelpers.h"
 
 #include <QComboBox>
@@ -204,10 +205,18 @@ QString titleButtonStyle(const QString &picture)
         .arg(picture);
 }
 
-// Where the map-send notice sits in the title while the window fills the
-// screen, and while it is a normal window.
-const QRect kSendTimeLabelMaximized(1360, 20, 281, 20);
-const QRect kSendTimeLabelNormal(780, 20, 281, 20);
+// The map-send notice and the warning button in the title: at x 1360 and
+// 1787 on a maximised window 1920 pixels wide, at 780 and 1040 on the
+// normal window (1111 wide). Counted from the right edge of the window's
+// current width, they stay in sight on any screen, and while the window
+// system is still bringing the window to its new size.
+constexpr int kSendTimeLabelFromRightMaximized = 1920 - 1360;
+constexpr int kSendTimeLabelFromRightNormal = 1111 - 780;
+constexpr int kWarnFromRightMaximized = 1920 - 1787;
+constexpr int kWarnFromRightNormal = 1111 - 1040;
+constexpr int kTitleNoticeTop = 20;
+constexpr int kSendTimeLabelWidth = 281;
+constexpr int kSendTimeLabelHeight = 20;
 
 constexpr int kTipTop = 100;
 constexpr int kTipSlideMs = 500;
@@ -225,20 +234,28 @@ void Widget::on_btnRestore_clicked()
     MainWindowAccess::setMoveByTitleArmed(false);
     ui->btnRestore->setFixedSize(15, 15);
     if (isMaximized()) {
-        showNormal();
+        Platform::showNormal(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kMaximizePicture));
-        ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelNormal);
-        ui->pushButton_warn->move(1040, 20);
+        placeSendTimeLabel();
+        ui->pushButton_warn->move(width() - kWarnFromRightNormal, kTitleNoticeTop);
         if (m_pWarnPop->isVisible())
             showWarnPop();
     } else {
-        showMaximized();
+        Platform::showMaximized(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
-        ui->pushButton_warn->move(1787, 20);
+        ui->pushButton_warn->move(width() - kWarnFromRightMaximized, kTitleNoticeTop);
         if (m_pWarnPop->isVisible())
             showWarnPop();
-        ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelMaximized);
+        placeSendTimeLabel();
     }
+}
+
+void Widget::placeSendTimeLabel()
+{
+    const int fromRight = isMaximized() || isFullScreen() ? kSendTimeLabelFromRightMaximized
+                                                          : kSendTimeLabelFromRightNormal;
+    ui->label_ShowMapSendTime->setGeometry(width() - fromRight, kTitleNoticeTop, kSendTimeLabelWidth,
+                                           kSendTimeLabelHeight);
 }
 
 void Widget::on_btnFullScreen_clicked()
@@ -246,7 +263,7 @@ void Widget::on_btnFullScreen_clicked()
     if (m_bFullScreen)
         return;
     enterFullScreen();
-    ui->pushButton_warn->move(1787, 20);
+    ui->pushButton_warn->move(width() - kWarnFromRightMaximized, kTitleNoticeTop);
     if (m_pWarnPop->isVisible())
         showWarnPop();
 }
@@ -269,10 +286,10 @@ void Widget::leaveFullScreen(bool showPlanToggle)
     ui->planWidget->show();
     if (showPlanToggle)
         m_pBtnHidePlan->show();
-    showMaximized();
+    Platform::showMaximized(this);
     ui->btnRestore->setFixedSize(15, 15);
     ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
-    ui->label_ShowMapSendTime->setGeometry(kSendTimeLabelMaximized);
+    placeSendTimeLabel();
     m_bFullScreen = false;
     // A slide-out still under way would close the tip later; it is closed now.
     if (m_pTipAnimation)
@@ -373,6 +390,7 @@ void Widget::resizeEvent(QResizeEvent *event)
     const int w = event->size().width();
     const int h = event->size().height();
     ui->pushButton_warn->move(w - 170, 20);
+    placeSendTimeLabel();
     if (ui->stackedWidget->isHidden()) {
         m_pBtnHidePlan->move(w - m_pBtnHidePlan->width(), (ui->windowTitleFrame->height() + h) / 2);
     } else {

@@ -19,7 +19,6 @@
 #include "cmodelvariant.h"
 #include "cportreplyeffects.h"
 #include "cusableportmgr.h"
-#include "cvideopreviewwidget.h"
 #include "devicesession.h"
 #include "linkevents.h"
 #include "linkstate.h"
@@ -153,6 +152,25 @@ void Widget::sl_btnRefreshTimerOut()
     ui->btnRefresh->setEnabled(true);
 }
 
+Widget::DeviceCopyRun::DeviceCopyRun(Widget *window)
+    : m_window(window)
+{
+    ++window->m_nDeviceCopyRuns;
+}
+
+Widget::DeviceCopyRun::~DeviceCopyRun()
+{
+    end();
+}
+
+void Widget::DeviceCopyRun::end()
+{
+    // The window may have gone during the run's waits.
+    if (m_window)
+        --m_window->m_nDeviceCopyRuns;
+    m_window = nullptr;
+}
+
 void Widget::on_btnRefresh_clicked()
 {
     if (!linkConnected) {
@@ -176,6 +194,9 @@ void Widget::on_btnRefresh_clicked()
         delayMsec(ms);
         return !self.isNull();
     };
+    // No tour may start from here until the copy of the device's database
+    // has run: the copy replaces the plans the tour would recall.
+    DeviceCopyRun copyRun(this);
     CBaseHost *host = CBaseHost::instance();
     DeviceSession *session = DeviceSession::instance();
 
@@ -226,6 +247,7 @@ void Widget::on_btnRefresh_clicked()
         return;
     if (session->databaseSaved())
         syncDeviceDatabase();
+    copyRun.end();
     if (!wait(1000))
         return;
     setBusy(false);
@@ -246,10 +268,14 @@ void Widget::on_btnRefresh_clicked()
 void Widget::sl_sendCommandGetInfo()
 {
     QPointer<Widget> self(this);
+    DeviceCopyRun copyRun(this);
     CBaseHost *host = CBaseHost::instance();
 
     host->SendGetQueryCardType();
     host->SendType();
+    // The scan's end puts the preview panel up: a device may take seconds
+    // to list its ports, longer than the queries below wait.
+    m_bPreviewPanelAwaited = true;
     host->SendScanPortType();
     portScanInProgress = false;
     host->SendStatusAll();
@@ -276,13 +302,6 @@ void Widget::sl_sendCommandGetInfo()
     if (!self)
         return;
 
-    if (previewCardScanned()) {
-        m_pVideoPreviewWidget->refreshItemNames();
-        showPreviewPanel(true);
-        if (ui->showHideVideoBtn->isVisible())
-            m_pVideoPreviewWidget->sl_lastPage();
-        linkPeerType = 2;
-    }
     host->SendHeartBeat();
     if (DeviceSession::instance()->databaseSaved())
         syncDeviceDatabase();

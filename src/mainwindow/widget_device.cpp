@@ -16,6 +16,7 @@
 #include "cdlgcentercontrolsetting.h"
 #include "cdlginputormessage.h"
 #include "cdlgipcardsettings.h"
+#include "cdlgpoll.h"
 #include "ctreewidgetjointplan.h"
 #include "ctreewidgetplan.h"
 #include "ctreewidgetsignal.h"
@@ -42,6 +43,15 @@ void showWarning(QWidget *parent, const QString &text)
 void Widget::syncDeviceDatabase()
 {
     DeviceSession::instance()->clearDatabaseSaved();
+    // Checked before anything changes: the tour recalls plans from the tree,
+    // which must go on agreeing with the project's plan tables.
+    if (m_pDlgPoll && m_pDlgPoll->isTourRunning()) {
+        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"),
+                               QObject::tr("Matrix or Splicing Plan is under a state of round tour, can't do this!"),
+                               QString(), this);
+        box.exec();
+        return;
+    }
     const Contents device = DeviceDatabaseCopy::read(storageDatabasePath);
     if (device.failed == Table::LocalCopy)
         return;

@@ -35,7 +35,9 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
+#include "carrangeview.h"
 #include "cdatainputitem.h"
+#include "csceneopenwindow.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "cuserstore.h"
@@ -125,6 +127,10 @@ void Widget::initDialogs()
     m_pDlgSpliceCaptionSetting = new CDlgSpliceCaptionSetting(this, FormTiming::OnFirstUse);
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
+    m_pDlgSpliceCaptionSetting->wallPixelWidth = [this](int wall) {
+        const CSceneOpenWindow *scene = ui->JointView->openWindowScene(wall);
+        return scene ? scene->columnCount() * scene->screenWidth() : 0;
+    };
     // One central-control dialog, built after the others; the project save
     // and every caller use it.
     m_pDlgCenterControlSetting = new CDlgCenterControlSetting(this, FormTiming::OnFirstUse);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -65,6 +66,16 @@ void Widget::applyLanguage(int index)
     // Taken out first so that it is installed once, in front of the
     // start-up translator, however often the language changes.
     QCoreApplication::removeTranslator(&m_translator);
+    // Qt's own dialogs (files, colours) speak Chinese through Qt's
+    // translation, installed behind the console's own; English needs none.
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (!english) {
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (m_qtTranslator.load(QStringLiteral("qtbase_zh_CN"), folder))
+            QCoreApplication::installTranslator(&m_qtTranslator);
+        else
+            qWarning() << "cannot load Qt's translation qtbase_zh_CN from" << folder;
+    }
     if (!m_translator.load(resource))
         qWarning() << "cannot load translation" << resource;
     QCoreApplication::installTranslator(&m_translator);

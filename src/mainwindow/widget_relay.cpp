@@ -321,9 +321,14 @@ void Widget::sl_setLblCurrentUser(const QString &strUserName)
     ui->lblCurrentUser->setText(tr("  Current User:") + strUserName);
 }
 
+// The end of a port scan.
 void Widget::sl_updataFullPreviewOrDeviceList(bool previewCardPresent)
 {
-    Q_UNUSED(previewCardPresent)
+    if (!m_bPreviewPanelAwaited)
+        return;
+    m_bPreviewPanelAwaited = false;
+    if (previewCardPresent)
+        putUpPreviewPanel();
 }
 
 void Widget::sl_updateWallShowState(bool on)

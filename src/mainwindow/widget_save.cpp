@@ -149,6 +149,9 @@ void Widget::save_project()
                         return ui->signalTreeWidget->clearInputItemTable(session.project())
                             && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
                     }) && saved;
+            // So are the preview pages: a drop on a cell or a page turn
+            // sets no flag.
+            saved = session.run("preview pages", [&] { return savePreviewPages(session.project()); }) && saved;
             // So are the plan-name tables: the trees write their rows at
             // once, and the save keeps the tree order and the wall names.
             saved = savePlanTables(session.project(), [&](const char *what, const std::function<bool()> &work) {
@@ -211,10 +214,7 @@ bool Widget::saveProjectData(CDataBaseProject &project)
     }
     stepDone();
 
-    const bool previewShown = !ui->gb_4_ov->isHidden();
-    run("preview pages", [&] {
-        return m_pVideoPreviewWidget->clearTables(project) && m_pVideoPreviewWidget->saveTables(project, previewShown);
-    });
+    run("preview pages", [&] { return savePreviewPages(project); });
 
     if (flags.groupsChanged) {
         run("output groups", [&] {
@@ -232,6 +232,12 @@ bool Widget::saveProjectData(CDataBaseProject &project)
     progress->close();
     delete progress;
     return saved;
+}
+
+bool Widget::savePreviewPages(CDataBaseProject &project)
+{
+    return m_pVideoPreviewWidget->clearTables(project)
+        && m_pVideoPreviewWidget->saveTables(project, !ui->gb_4_ov->isHidden());
 }
 
 bool Widget::savePlanTables(CDataBaseProject &project,

@@ -77,6 +77,7 @@ void Widget::installSignalHooks()
     };
     planHooks.recallMatrixPlan = [this](const QString &label) { recallMatrixPlan(label); };
     planHooks.recallJointPlan = [this](const QString &label, int wall) { recallJointPlan(label, wall); };
+    planHooks.deviceCopyRunning = [this] { return deviceCopyRunning(); };
     PlanServices::install(planHooks);
 
     // Reports of the reply thread, passed on to the dialogs and menus below.

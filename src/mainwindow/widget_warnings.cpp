@@ -10,12 +10,14 @@
 #include "apppaths.h"
 #include "caboutdialog.h"
 #include "cdatabaseproject.h"
+#include "cdlginputormessage.h"
 #include "cdlglablescollsetting.h"
 #include "clabelscoll.h"
 #include "cwarnpop.h"
 #include "platform.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFont>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
@@ -222,11 +224,18 @@ void Widget::sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int dire
 
 void Widget::on_helpButton_clicked()
 {
-    // A missing manual is not reported: the desktop's handler has its say.
-    const QString manual = ribbon->languageComboBox->currentIndex() == 0
-                               ? QStringLiteral("/helptext/PDF_CN/QUORLANE_Instruction_Manual(CN).pdf")
-                               : QStringLiteral("/helptext/PDF_EN/QUORLANE_Instruction_Manual(EN).pdf");
-    Platform::openUrlOrFile(appDir + manual);
+    const QString manual = appDir
+                           + (ribbon->languageComboBox->currentIndex() == 0
+                                  ? QStringLiteral("/helptext/PDF_CN/QUORLANE_Instruction_Manual(CN).pdf")
+                                  : QStringLiteral("/helptext/PDF_EN/QUORLANE_Instruction_Manual(EN).pdf"));
+    // A manual that is not there would open nothing at all, without a word.
+    if (!QFileInfo::exists(manual)) {
+        CDlgInputOrMessage notice(CDlgInputOrMessage::Notice, tr("Information"),
+                                  tr("The user manual is not installed."), QString(), this);
+        notice.exec();
+        return;
+    }
+    Platform::openUrlOrFile(manual);
 }
 
 void Widget::sl_openLogo()

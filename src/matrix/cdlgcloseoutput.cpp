@@ -44,9 +44,12 @@ CDlgCloseOutput::CDlgCloseOutput(const QList<int> &ports, const QList<int> &inpu
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("color: rgb(3, 67, 115);"));
 
+    // The picture is the panel's alone: given to every widget inside, it drew
+    // the table's heading black and a frame around empty labels.
     m_pBackground = new QWidget(this);
+    m_pBackground->setObjectName(QStringLiteral("closeOutputBackground"));
     m_pBackground->setStyleSheet(QStringLiteral(
-        "QWidget{border-image: url(:/images/communication_Background1.png);color: rgb(3, 67, 115);}"));
+        "QWidget#closeOutputBackground{border-image: url(:/images/communication_Background1.png);}"));
     m_pTitleBar = new QFrame(m_pBackground);
     m_pTitleBar->setStyleSheet(QStringLiteral("QFrame{border-image: url(:/images/communication_Title.png);}"));
     m_pTitleBar->setFixedHeight(31);
@@ -64,7 +67,8 @@ CDlgCloseOutput::CDlgCloseOutput(const QList<int> &ports, const QList<int> &inpu
     m_pBtnClose = new QPushButton(m_pTitleBar);
     m_pBtnClose->setFixedSize(34, 31);
     m_pBtnClose->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/communication_close.png);}"
+        QStringLiteral("QPushButton{background:transparent;border:none;"
+                       "border-image: url(:/images/communication_close.png);}"
                        "QPushButton:hover{border-image: url(:/images/communication_closeHover.png);}"));
     m_pTable = new QTableWidget(m_pBackground);
 
@@ -132,7 +136,7 @@ void CDlgCloseOutput::fillTable(const QList<int> &ports, const QList<int> &input
     rows->addLayout(tableRow);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 5, 20, 15);
-    buttons->addWidget(new QLabel(QStringLiteral("    "), m_pBackground));
+    buttons->addStretch();
     buttons->addWidget(m_pBtnYes);
     buttons->addWidget(m_pBtnCancel);
     rows->addLayout(buttons);
@@ -141,13 +145,17 @@ void CDlgCloseOutput::fillTable(const QList<int> &ports, const QList<int> &input
 
 void CDlgCloseOutput::layoutTitleBar()
 {
-    resize(m_pBackground->sizeHint());
+    // Wide enough for the heading left of the close button.
+    QSize size = m_pBackground->sizeHint();
+    size.setWidth(qMax(size.width(), 15 + m_pLblHeading->sizeHint().width() + 12 + 34 + 20));
+    resize(size);
     const int w = width();
     const int h = height();
     m_pBackground->setGeometry(0, 0, w, h);
     m_pTitleBar->setGeometry(0, h * 14 / 475, w, 31);
-    m_pBtnClose->setGeometry(w - 33 - (14 * w / 711), 0, 34, 31);
-    m_pLblHeading->setGeometry(15, 0, 120, 31);
+    const int closeX = w - 33 - (14 * w / 711);
+    m_pBtnClose->setGeometry(closeX, 0, 34, 31);
+    m_pLblHeading->setGeometry(15, 0, closeX - 15 - 6, 31);
 }
 
 void CDlgCloseOutput::sendClose()

@@ -49,7 +49,6 @@ void CDlgGlobalGroupSetting::initUi()
         QStringLiteral("QFrame#titleBar{border-image:url(:/images/communication_Title.png);} QLabel{color:#EEE;}"));
     titleBar->setFixedHeight(31);
     m_pLblTitle = new QLabel(titleBar);
-    m_pLblTitle->setGeometry(15, 0, 250, 31);
     m_pBtnTitleClose = new QPushButton(titleBar);
     m_pBtnTitleClose->setFixedSize(34, 31);
     m_pBtnTitleClose->setStyleSheet(
@@ -86,14 +85,26 @@ void CDlgGlobalGroupSetting::initUi()
     for (QWidget *child : findChildren<QWidget *>())
         child->setFont(small);
     retranslate();
+}
 
+void CDlgGlobalGroupSetting::placeFrame()
+{
+    auto *panel = findChild<QWidget *>(QStringLiteral("panel"));
+    auto *titleBar = findChild<QFrame *>(QStringLiteral("titleBar"));
+    if (!panel || !titleBar)
+        return;
+    // The title (longer for a plain user, and in either language) stays
+    // left of the close button.
+    setMinimumWidth(15 + m_pLblTitle->sizeHint().width() + 12 + 34 + 20);
     adjustSize();
     const int w = width();
     const int h = height();
     panel->setGeometry(0, 0, w, h);
     panel->lower();
     titleBar->setGeometry(0, 14 * h / 475, w, 31);
-    m_pBtnTitleClose->move(w - 33 - 14 * w / 711, 0);
+    const int closeX = w - 33 - 14 * w / 711;
+    m_pBtnTitleClose->move(closeX, 0);
+    m_pLblTitle->setGeometry(15, 0, closeX - 15 - 6, 31);
 }
 
 void CDlgGlobalGroupSetting::retranslate()
@@ -104,6 +115,7 @@ void CDlgGlobalGroupSetting::retranslate()
     m_pBtnClose->setText(tr("Close"));
     m_pChkGlobal->setText(tr("Open global group   "));
     m_pGroupBox->setTitle(tr("Global group setting mode"));
+    placeFrame();
 }
 
 void CDlgGlobalGroupSetting::setGlobalChecked(bool checked)

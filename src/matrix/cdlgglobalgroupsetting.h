@@ -45,6 +45,9 @@ protected:
 private:
     void initUi();
     void retranslate();
+    // Sizes the dialog to its content and its title, then places the panel,
+    // the title bar, the title and the close button for that size.
+    void placeFrame();
 
     bool m_bSuppress = true;
     bool m_bLocked = false; // a plain user was seen: the box stays disabled

@@ -45,14 +45,18 @@ CDlgMatrixPlanSet::CDlgMatrixPlanSet(QWidget *parent)
     titleBar->setStyleSheet(
         QStringLiteral("QFrame#titleBar{border-image:url(:/images/communication_Title.png);} QLabel{color:#EEE;}"));
     m_pLblTitle = new QLabel(titleBar);
-    m_pLblTitle->setGeometry(15, 0, 250, 31);
     m_pBtnTitleClose = new QPushButton(titleBar);
     m_pBtnTitleClose->setFixedSize(34, 31);
     m_pBtnTitleClose->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/images/communication_close.png);}"
+        QStringLiteral("QPushButton{background:transparent;border:none;"
+                       "border-image:url(:/images/communication_close.png);}"
                        "QPushButton:hover{border-image:url(:/images/communication_closeHover.png);}"));
+    // The title is part of the bar's layout: the dialog grows with it (a
+    // plain user's title is longer).
     auto *titleLayout = new QHBoxLayout(titleBar);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setContentsMargins(15, 0, 0, 0);
+    titleLayout->setSpacing(12);
+    titleLayout->addWidget(m_pLblTitle);
     titleLayout->addStretch();
     titleLayout->addWidget(m_pBtnTitleClose);
 

@@ -44,13 +44,14 @@ CDlgGroupNameBase::CDlgGroupNameBase(const Texts &texts, QWidget *parent)
     titleBar->setObjectName(QStringLiteral("titleBar"));
     titleBar->setStyleSheet(QStringLiteral("QFrame#titleBar{border-image:url(:/images/communication_Title.png);}"));
     titleBar->setFixedHeight(31);
+    // Light on the dark bar: the dialog's dark blue text would vanish there.
     m_pLblTitle = new QLabel(texts.title, titleBar);
-    if (!texts.plainTitle)
-        m_pLblTitle->setStyleSheet(QStringLiteral("color:#EEE;border:none;background:transparent;"));
+    m_pLblTitle->setStyleSheet(QStringLiteral("color:#EEE;border:none;background:transparent;"));
     m_pBtnClose = new QPushButton(titleBar);
     m_pBtnClose->setFixedSize(34, 31);
     m_pBtnClose->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/images/communication_close.png);}"
+        QStringLiteral("QPushButton{background:transparent;border:none;"
+                       "border-image:url(:/images/communication_close.png);}"
                        "QPushButton:hover{border-image:url(:/images/communication_closeHover.png);}"));
     m_pLblName = new QLabel(texts.nameLabel, this);
     m_pEdtName = new QLineEdit(texts.initialName, this);
@@ -84,14 +85,18 @@ CDlgGroupNameBase::CDlgGroupNameBase(const Texts &texts, QWidget *parent)
     for (QWidget *child : findChildren<QWidget *>())
         child->setFont(small);
 
+    // Wide enough for the title left of the close button, in either
+    // language.
+    setMinimumWidth(15 + m_pLblTitle->sizeHint().width() + 12 + 34 + 20);
     adjustSize();
     const int w = width();
     const int h = height();
     panel->setGeometry(0, 0, w, h);
     panel->lower();
     titleBar->setGeometry(0, 14 * h / 475, w, 31);
-    m_pBtnClose->move(w - 33 - 14 * w / 711, 0);
-    m_pLblTitle->setGeometry(15, 0, texts.titleWidth, 31);
+    const int closeX = w - 33 - 14 * w / 711;
+    m_pBtnClose->move(closeX, 0);
+    m_pLblTitle->setGeometry(15, 0, closeX - 15 - 6, 31);
     m_pEdtName->setFocus();
 
     connect(m_pBtnOk, &QPushButton::clicked, this, &CDlgGroupNameBase::sl_ok);
@@ -164,8 +169,7 @@ void CDlgGroupNameBase::mouseMoveEvent(QMouseEvent *event)
 
 CDlgSaveGroup::CDlgSaveGroup(QWidget *parent)
     : CDlgGroupNameBase({tr("New Group"), tr("Group Name:"), tr("group(1)"), tr("YES"), tr("Group(%1)"),
-                         tr("Group name cannot be empty！"), tr("The name is a duplication name, please rename!"), 75,
-                         false},
+                         tr("Group name cannot be empty！"), tr("The name is a duplication name, please rename!")},
                         parent)
 {
     initDefaultName();
@@ -173,8 +177,7 @@ CDlgSaveGroup::CDlgSaveGroup(QWidget *parent)
 
 CDlgSaveMergeGroup::CDlgSaveMergeGroup(QWidget *parent)
     : CDlgGroupNameBase({tr("Group Linkage"), tr("GroupName:"), QString(), tr("Yes"), tr("group(%1)"),
-                         tr("Group name cannot be empty!"), tr("The name is a duplication name ,please rename!"), 250,
-                         true},
+                         tr("Group name cannot be empty!"), tr("The name is a duplication name ,please rename!")},
                         parent)
 {
     initDefaultName();

@@ -28,8 +28,6 @@ public:
         QString pattern;      // the proposal, with %1 for the number
         QString emptyName;
         QString duplicateName;
-        int titleWidth;
-        bool plainTitle;      // the title label keeps the title bar's look
     };
 
     void initDefaultName();

@@ -113,7 +113,8 @@ void CDlgSetColor::initUi(int rows, int mode)
         widget->raise();
     };
     place(titleFrame, 0, 5, 342, 30);
-    m_pLblTitle->move(15, 5);
+    // The title has the bar up to the close button.
+    m_pLblTitle->setGeometry(15, 5, 285, 31);
     m_pLblTitle->raise();
     m_pBtnClose->move(304, 4);
     m_pBtnClose->raise();

@@ -254,14 +254,27 @@ void CSceneMatrix::layoutLoadedItems()
 {
     if (!g_pDataMatrixOutputMgr)
         return;
+    // Every loaded cell joins the scene, so the send-mode filter and the
+    // switch reports reach it; only those start-up shows take a grid place.
     const QList<CItemMatrix *> cells = g_pDataMatrixOutputMgr->itemList();
-    const int columns = matrixGridSize(cells.size()).width();
-    for (int i = 0; i < cells.size(); ++i) {
-        CItemMatrix *cell = cells.at(i);
-        placeNext(cell, i % columns, columns);
-        if (const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell))
+    QList<CItemMatrix *> shown;
+    for (CItemMatrix *cell : cells) {
+        const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell);
+        if (data)
             cell->m_nPort = data->m_nPortOut;
+        if (!data || shownAtStart(data->m_nCardType))
+            shown.append(cell);
+    }
+    const int columns = matrixGridSize(shown.size()).width();
+    int placed = 0;
+    for (CItemMatrix *cell : cells) {
         addItem(cell);
+        if (shown.contains(cell)) {
+            placeNext(cell, placed % columns, columns);
+            ++placed;
+        } else {
+            cell->hide();
+        }
     }
     reapplyOutputLimit();
 }

@@ -103,11 +103,15 @@ public:
     // The 2 x 2 (rowCount x columnCount) scene of a project without outputs.
     void buildDefaultItems();
 
-    // Start-up load from COutMatrix: true when a cell row was read. The
-    // header row's zoom goes to the view and the zoom slider either way.
+    // Start-up load from COutMatrix: every cell row becomes a cell with its
+    // record in the registry; true when one was read. The header row's zoom
+    // goes to the view and the zoom slider either way.
     bool loadOutMatrixFromDb(CDataBaseProject &project);
-    // Places the loaded cells by count and adds them to the scene.
+    // Adds the loaded cells to the scene. Those of card types below the CAT
+    // and splice kinds are shown, placed by their count; the others stay
+    // hidden until the send mode concerns them.
     void layoutLoadedItems();
+    static bool shownAtStart(int cardType);
 
     // The project save runs both inside one transaction on its handle.
     bool clearOutMatrixTable(CDataBaseProject &project);

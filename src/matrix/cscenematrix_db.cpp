@@ -16,8 +16,10 @@
 
 namespace {
 
-// Rows of splice cards and later kinds stay in the file but are not shown.
-constexpr int kFirstUnloadedCardType = 18;
+// Outputs of CAT, splice and later kinds of card are loaded like every
+// other (the save writes back whatever the registry holds) but stay off the
+// page that start-up lays out.
+constexpr int kFirstUnshownCardType = 18;
 constexpr int kHeaderPortIn = -1;
 
 QString text(int value)
@@ -78,14 +80,17 @@ bool CSceneMatrix::saveOutMatrixToDb(CDataBaseProject &project, CDlgSavePjtProgr
     return true;
 }
 
+bool CSceneMatrix::shownAtStart(int cardType)
+{
+    return cardType < kFirstUnshownCardType;
+}
+
 bool CSceneMatrix::loadOutMatrixFromDb(CDataBaseProject &project)
 {
     if (!project.execBound(
             QStringLiteral("SELECT com_PortIn,com_PlanPortIn,com_PortOut,com_Name,com_CurColor,com_PreColor,com_Font,"
                            "com_CardType,com_Resolution,com_Temperature,com_MCUVersion,com_FPGAVersion,com_Bright,"
-                           "com_Contrast,com_Saturation,com_Sharp,com_Red,com_Green,com_Blue FROM COutMatrix "
-                           "WHERE (com_CardType < ?) or (com_CardType is NULL)"),
-            {kFirstUnloadedCardType})
+                           "com_Contrast,com_Saturation,com_Sharp,com_Red,com_Green,com_Blue FROM COutMatrix"))
         || !g_pDataMatrixOutputMgr)
         return false;
     QSqlQuery &query = *project.query;

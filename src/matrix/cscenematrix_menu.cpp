@@ -365,15 +365,20 @@ void CSceneMatrix::sl_RenameAndFont()
         return;
     const CDataMatrixOutput *first = firstSelectedData();
     const QString oldName = first ? first->m_strName : QString();
-    const QString newName = MatrixHooks::askOutputName(oldName);
-    if (newName.isEmpty() || !DeviceNames::fits(newName))
-        return;
-    // The name travels inside a device command that "<" or ">" would end.
-    if (DeviceNameCheck::refuse(mainWindow(), newName))
-        return;
     CBaseHost *host = CBaseHost::instance();
-    if (!host->connected)
+    // Asked before the new name, so nothing typed is lost to a missing link.
+    if (!host->connected) {
+        DeviceNameCheck::showNoLink(mainWindow());
         return;
+    }
+    const QString newName = MatrixHooks::askOutputName(oldName);
+    // The dialog refuses, with its notice, what the device cannot take.
+    if (newName.isEmpty() || DeviceNameCheck::refuse(mainWindow(), newName))
+        return;
+    if (!host->connected) {
+        DeviceNameCheck::showNoLink(mainWindow());
+        return;
+    }
     for (CDataMatrixOutput *data : records)
         data->m_strName = newName;
     markFlags(false);

@@ -7,6 +7,7 @@
 #include "creplypoll.h"
 #include "cdlginputormessage.h"
 #include "overlaylink.h"
+#include "wholenumberfield.h"
 
 #include <QColorDialog>
 #include <QDebug>
@@ -65,6 +66,13 @@ CDlgInputSignalCharInfo::CDlgInputSignalCharInfo(QWidget *parent, int port)
     for (int size = 1; size <= 100; ++size)
         ui->comboBox_FontSize->addItem(QString::number(size));
     ui->comboBox_FontSize->setCurrentText(QStringLiteral("35"));
+
+    // The position counts once a whole value is typed and Return pressed or
+    // the field left.
+    m_positionX = new WholeNumberField(ui->lineEdit_Char_X, 0, kPositionLimit);
+    m_positionY = new WholeNumberField(ui->lineEdit_Char_Y, 0, kPositionLimit);
+    for (WholeNumberField *field : {m_positionX, m_positionY})
+        connect(field, &WholeNumberField::committed, this, [this] { sendPosition(); });
 
     connect(ui->pushButton_Fontbold, &QPushButton::clicked, this, &CDlgInputSignalCharInfo::on_Btton_Bold_clicked);
     connect(ui->pushButton_Fontltalic, &QPushButton::clicked, this,
@@ -272,37 +280,14 @@ void CDlgInputSignalCharInfo::on_toolButton_background_RGB_clicked()
     setColorButton(ui->toolButton_background_RGB, m_backgroundRgb[0], m_backgroundRgb[1], m_backgroundRgb[2]);
 }
 
-void CDlgInputSignalCharInfo::capPosition(QLineEdit *edit)
+bool CDlgInputSignalCharInfo::sendPosition()
 {
-    if (edit->text().toInt() > kPositionLimit)
-        edit->setText(QString::number(kPositionLimit));
-}
-
-void CDlgInputSignalCharInfo::on_lineEdit_Char_X_textEdited()
-{
-    capPosition(ui->lineEdit_Char_X);
-}
-
-void CDlgInputSignalCharInfo::on_lineEdit_Char_Y_textEdited()
-{
-    capPosition(ui->lineEdit_Char_Y);
-}
-
-void CDlgInputSignalCharInfo::sendPosition()
-{
-    sendToDevice(QStringLiteral("<#CharPos%1,%2>")
-                     .arg(ui->lineEdit_Char_X->text().toInt())
-                     .arg(ui->lineEdit_Char_Y->text().toInt()));
-}
-
-void CDlgInputSignalCharInfo::on_lineEdit_Char_X_returnPressed()
-{
-    sendPosition();
-}
-
-void CDlgInputSignalCharInfo::on_lineEdit_Char_Y_returnPressed()
-{
-    sendPosition();
+    int x = 0;
+    int y = 0;
+    if (!WholeNumberField::takePair(m_positionX, m_positionY, &x, &y))
+        return false;
+    sendToDevice(QStringLiteral("<#CharPos%1,%2>").arg(x).arg(y));
+    return true;
 }
 
 void CDlgInputSignalCharInfo::on_pushButton_clicked()
@@ -314,8 +299,9 @@ void CDlgInputSignalCharInfo::on_m_pBtnOK_clicked()
 {
     sendSpeed();
     // Fields the device never filled would move the caption to 0,0.
-    if (!ui->lineEdit_Char_X->text().isEmpty() && !ui->lineEdit_Char_Y->text().isEmpty())
-        sendPosition();
+    // A field that holds no whole value keeps the dialog open with its notice.
+    if (!ui->lineEdit_Char_X->text().isEmpty() && !ui->lineEdit_Char_Y->text().isEmpty() && !sendPosition())
+        return;
     close();
 }
 

@@ -66,10 +66,6 @@ private slots:
     void on_horizontalSlider_ScrollSpeed_sliderReleased();
     void on_toolButton_CharRGB_clicked();
     void on_toolButton_background_RGB_clicked();
-    void on_lineEdit_Char_X_textEdited();
-    void on_lineEdit_Char_Y_textEdited();
-    void on_lineEdit_Char_X_returnPressed();
-    void on_lineEdit_Char_Y_returnPressed();
     void on_pushButton_clicked();
     void on_m_pBtnOK_clicked();
     void on_m_pBtnCancel_clicked();
@@ -89,11 +85,11 @@ private:
     void sendToDevice(const QString &text);
     void queryCaption();
     void sendSpeed();
-    void sendPosition();
+    // Both position fields as one command, when both hold a whole value;
+    // false after the refusal notice.
+    bool sendPosition();
     void markDirection(bool left);
     void setColorButton(QWidget *button, int red, int green, int blue);
-    // Caps a typed position at 1000.
-    static void capPosition(class QLineEdit *edit);
 
     Ui::CDlgInputSignalCharInfo *ui;
     int m_nPort = 0;
@@ -104,6 +100,8 @@ private:
     int m_charRgb[3] = {0, 0, 0};
     int m_backgroundRgb[3] = {0, 0, 0};
     CReplyPoll *m_pPoll = nullptr;
+    class WholeNumberField *m_positionX = nullptr;
+    WholeNumberField *m_positionY = nullptr;
     // Swallows the next slider step that is not a drag, so a speed that a
     // device answer set is not sent back.
     bool m_bSpeedEchoGuard = true;

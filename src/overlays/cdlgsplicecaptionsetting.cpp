@@ -2,18 +2,23 @@
 #include "ui_cdlgsplicecaptionsetting.h"
 
 #include "apppaths.h"
+#include "cdlginputormessage.h"
 #include "cbasehost.h"
+#include "cdlginputormessage.h"
 #include "conebitpicture.h"
 #include "creplypoll.h"
 #include "overlaylink.h"
 #include "portscanentry.h"
 #include "runtimestate.h"
+#include "wholenumberfield.h"
 
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTcpSocket>
@@ -23,6 +28,9 @@ namespace {
 const char *const kMarked = "Color:#EEE;background:#444;";
 const char *const kUnmarked = "QPushButton:pressed,QPushButton:hover{Color:#EEE;background:#444;}";
 const int kPositionVLimit = 2000;
+// The device takes the horizontal and the clock positions in pixels; no
+// limit of its own is known beyond its 16-bit values.
+const int kPositionLimit = 65535;
 const int kFirstWallRight = 13;
 
 // The values of a reply line: they follow its first "," (the line's start
@@ -115,8 +123,29 @@ void CDlgSpliceCaptionSetting::buildForm(Ui::CDlgSpliceCaptionSetting *form)
     ui->label_2->hide();
     ui->pgb_upl->setRange(0, 10000);
     ui->pgb_upl->setValue(0);
-    if (m_bLanguageChanged)
-        applyLanguageTitles();
+    attachNumberFields();
+    // The titles a language change gives, from the first showing on.
+    applyLanguageTitles();
+}
+
+void CDlgSpliceCaptionSetting::attachNumberFields()
+{
+    m_positionX = new WholeNumberField(ui->lineEdit_Char_X, 0, kPositionLimit);
+    connect(m_positionX, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendPositionX);
+    m_positionY = new WholeNumberField(ui->lineEdit_Char_Y, 0, kPositionVLimit);
+    connect(m_positionY, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendPositionY);
+    m_clockX = new WholeNumberField(ui->lineEdit_LocationX, 0, kPositionLimit);
+    m_clockY = new WholeNumberField(ui->lineEdit_LocationY, 0, kPositionLimit);
+    for (WholeNumberField *field : {m_clockX, m_clockY})
+        connect(field, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendClockPosition);
+    // The clock's fields are sent together by "Sync to device"; each one
+    // takes only a value its place in a date or time can have.
+    m_clockTime[0] = new WholeNumberField(ui->lineEdit_timeyear, 1, 9999);
+    m_clockTime[1] = new WholeNumberField(ui->lineEdit_timemoon, 1, 12);
+    m_clockTime[2] = new WholeNumberField(ui->lineEdit_timeday, 1, 31);
+    m_clockTime[3] = new WholeNumberField(ui->lineEdit_timetime, 0, 23);
+    m_clockTime[4] = new WholeNumberField(ui->lineEdit_timeMinute, 0, 59);
+    m_clockTime[5] = new WholeNumberField(ui->lineEdit_timeSecond, 0, 59);
 }
 
 CDlgSpliceCaptionSetting::~CDlgSpliceCaptionSetting() = default;
@@ -444,36 +473,14 @@ void CDlgSpliceCaptionSetting::on_pushButton_Right_clicked()
     markDirection(false);
 }
 
-void CDlgSpliceCaptionSetting::on_lineEdit_Char_X_textEdited(const QString &)
+void CDlgSpliceCaptionSetting::sendPositionX(int x)
 {
+    sendWallCommand(QStringLiteral("<#TitlePosH%1,") + QString::number(x) + QLatin1Char('>'));
 }
 
-void CDlgSpliceCaptionSetting::sendPositionX()
+void CDlgSpliceCaptionSetting::sendPositionY(int y)
 {
-    sendWallCommand(QStringLiteral("<#TitlePosH%1,") + ui->lineEdit_Char_X->text() + QLatin1Char('>'));
-}
-
-void CDlgSpliceCaptionSetting::sendPositionY()
-{
-    // The device counts the vertical position in tens.
-    sendWallCommand(QStringLiteral("<#TitlePosV%1,") + QString::number(ui->lineEdit_Char_Y->text().toInt() / 10)
-                    + QLatin1Char('>'));
-}
-
-void CDlgSpliceCaptionSetting::on_lineEdit_Char_X_returnPressed()
-{
-    sendPositionX();
-}
-
-void CDlgSpliceCaptionSetting::on_lineEdit_Char_Y_textEdited(const QString &text)
-{
-    if (text.toInt() > kPositionVLimit)
-        ui->lineEdit_Char_Y->setText(QString::number(kPositionVLimit));
-}
-
-void CDlgSpliceCaptionSetting::on_lineEdit_Char_Y_returnPressed()
-{
-    sendPositionY();
+    sendWallCommand(QStringLiteral("<#TitlePosV%1,") + QString::number(y / 10) + QLatin1Char('>'));
 }
 
 void CDlgSpliceCaptionSetting::setColorButton(QWidget *button, int red, int green, int blue)
@@ -553,11 +560,43 @@ void CDlgSpliceCaptionSetting::on_pushButton_FontUnderline_clicked()
 
 // ---- subtitle picture ----
 
-QString CDlgSpliceCaptionSetting::renderSubtitleText()
+QString CDlgSpliceCaptionSetting::prepareSubtitleFont()
 {
     const QString padded = COneBitPicture::paddedText(ui->lineEdit_Fontchar->text(), m_font);
     m_font.setFamily(ui->comboBox_Fontfamily->currentText());
     m_font.setPointSize(ui->comboBox_FontSize->currentText().toInt());
+    return padded;
+}
+
+int CDlgSpliceCaptionSetting::wallWidthLimit() const
+{
+    const int wall = selectedWall();
+    return wall != 0 && wallPixelWidth ? wallPixelWidth(wall) : 0;
+}
+
+bool CDlgSpliceCaptionSetting::refuseWiderThanWall(int width)
+{
+    const int limit = wallWidthLimit();
+    if (limit <= 0 || width <= limit)
+        return false;
+    CDlgInputOrMessage notice(CDlgInputOrMessage::Notice, tr("Warning"),
+                              tr("The subtitle is %1 pixels wide, wider than the wall (%2 pixels). Nothing was sent.")
+                                  .arg(width)
+                                  .arg(limit),
+                              QString(), this);
+    notice.exec();
+    return true;
+}
+
+QString CDlgSpliceCaptionSetting::renderSubtitleText()
+{
+    const QString padded = prepareSubtitleFont();
+    // Measured before anything is drawn: a long text in a large font would
+    // otherwise take hundreds of megabytes for a picture no wall can show.
+    const int width = QFontMetrics(m_font).boundingRect(padded).width();
+    const int limit = wallWidthLimit();
+    if (limit > 0 && width > limit)
+        return QString();
     const QImage rendered = COneBitPicture::renderText(padded, m_font, QSize(0, 0));
     const QString path = textWorkFile();
     return COneBitPicture::writeRendered(rendered, path) ? path : QString();
@@ -604,6 +643,9 @@ void CDlgSpliceCaptionSetting::on_pushButton_SendFontdata_clicked()
     ui->pgb_upl->setValue(0);
     if (!OverlayLink::isLinked() || selectedWall() == 0)
         return;
+    const QString padded = prepareSubtitleFont();
+    if (refuseWiderThanWall(QFontMetrics(m_font).boundingRect(padded).width()))
+        return;
     uploadPicture(renderSubtitleText());
 }
 
@@ -622,8 +664,18 @@ void CDlgSpliceCaptionSetting::on_pushButton_SendImage_clicked()
     const QString source = ui->lineEdit_ImageUrl->text();
     if (source.isEmpty())
         return;
+    // The size from the file's header: a picture too wide is not loaded.
+    QImageReader header(source);
+    header.setDecideFormatFromContent(true);
+    const QSize size = header.size();
+    if (refuseWiderThanWall(size.width()))
+        return;
     const QString path = pictureWorkFile();
-    uploadPicture(COneBitPicture::writeFromFile(source, path) ? path : QString());
+    const bool made = COneBitPicture::writeFromFile(source, path);
+    // A format whose header tells no size is measured once it is read.
+    if (made && !size.isValid() && refuseWiderThanWall(QImageReader(path).size().width()))
+        return;
+    uploadPicture(made ? path : QString());
 }
 
 // ---- clock ----
@@ -721,18 +773,17 @@ void CDlgSpliceCaptionSetting::on_comboBox_SelectSize_activated(const QString &s
     sendCaptionCommand(QStringLiteral("<#CLOCK_SIZE%1,%2>").arg(port, size));
 }
 
-void CDlgSpliceCaptionSetting::on_lineEdit_LocationX_returnPressed()
+void CDlgSpliceCaptionSetting::sendClockPosition()
 {
     const QString port = clockPort();
     if (port.isEmpty())
         return;
-    sendCaptionCommand(QStringLiteral("<#CLOCK_POS%1,%2,%3>")
-                           .arg(port, ui->lineEdit_LocationX->text(), ui->lineEdit_LocationY->text()));
-}
-
-void CDlgSpliceCaptionSetting::on_lineEdit_LocationY_returnPressed()
-{
-    on_lineEdit_LocationX_returnPressed();
+    // The command carries both coordinates: the other field must hold one too.
+    int x = 0;
+    int y = 0;
+    if (!WholeNumberField::takePair(m_clockX, m_clockY, &x, &y))
+        return;
+    sendCaptionCommand(QStringLiteral("<#CLOCK_POS%1,%2,%3>").arg(port).arg(x).arg(y));
 }
 
 void CDlgSpliceCaptionSetting::on_pushButton_refreshTime_clicked()
@@ -758,12 +809,23 @@ int CDlgSpliceCaptionSetting::weekday(int year, int month, int day)
 
 void CDlgSpliceCaptionSetting::on_pushButton_Synctodevice_clicked()
 {
+    int values[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        if (!m_clockTime[i]->take(&values[i]))
+            return;
+    }
+    if (!QDate(values[0], values[1], values[2]).isValid() || !QTime(values[3], values[4], values[5]).isValid()) {
+        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), tr("Please type a real date and time."),
+                               QString(), this);
+        box.exec();
+        return;
+    }
+    // The fields go out as they stand ("01" stays "01"): only their values
+    // were checked.
     QString text = QStringLiteral("<#Rtc_Clock");
-    for (const QLineEdit *field : {ui->lineEdit_timeyear, ui->lineEdit_timemoon, ui->lineEdit_timeday,
-                                   ui->lineEdit_timetime, ui->lineEdit_timeMinute, ui->lineEdit_timeSecond})
-        text += field->text() + QLatin1Char('/');
-    text += QString::number(weekday(ui->lineEdit_timeyear->text().toInt(), ui->lineEdit_timemoon->text().toInt(),
-                                    ui->lineEdit_timeday->text().toInt()));
+    for (const WholeNumberField *field : m_clockTime)
+        text += field->edit()->text() + QLatin1Char('/');
+    text += QString::number(weekday(values[0], values[1], values[2]));
     text += QLatin1Char('>');
     sendCaptionCommand(text);
 }
@@ -781,11 +843,18 @@ void CDlgSpliceCaptionSetting::on_m_pBtnOK_clicked()
 {
     if (!OverlayLink::isLinked())
         return;
-    // An empty field would tell the device a position of nothing.
-    if (!ui->lineEdit_Char_X->text().isEmpty())
-        sendPositionX();
-    if (!ui->lineEdit_Char_Y->text().isEmpty())
-        sendPositionY();
+    // An empty field would tell the device a position of nothing; a field
+    // that holds no whole value keeps the dialog open with its notice.
+    int x = 0;
+    int y = 0;
+    const bool hasX = !ui->lineEdit_Char_X->text().isEmpty();
+    const bool hasY = !ui->lineEdit_Char_Y->text().isEmpty();
+    if ((hasX && !m_positionX->take(&x)) || (hasY && !m_positionY->take(&y)))
+        return;
+    if (hasX)
+        sendPositionX(x);
+    if (hasY)
+        sendPositionY(y);
     unbindWallChange();
     close();
 }
@@ -842,7 +911,6 @@ void CDlgSpliceCaptionSetting::keyReleaseEvent(QKeyEvent *event)
 void CDlgSpliceCaptionSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_bLanguageChanged = true;
         if (ui.isBuilt())
             applyLanguageTitles();
         return;

@@ -15,6 +15,7 @@ namespace Ui {
 class CDlgSpliceCaptionSetting;
 }
 class CReplyPoll;
+class WholeNumberField;
 
 // The subtitle of a screen wall (shown, speed, direction, position,
 // colours, background, content uploaded as a one-bit picture) and the
@@ -36,6 +37,9 @@ public:
     // walls 1 to 5) and the walls' names. Unset, no wall is listed.
     std::function<bool(int right)> hasRight;
     std::function<QString(int wall)> wallName;
+    // The wall's width in device pixels (columns times screen width): no
+    // subtitle picture is wider. Unset or 0: no width is known.
+    std::function<int(int wall)> wallPixelWidth;
     // Picks a colour; an invalid colour means cancelled. Tests answer it.
     std::function<QColor()> colorPicker;
     // Asks for a picture file; an empty path means cancelled. Tests answer it.
@@ -59,7 +63,8 @@ public:
     int selectedWall() const;
 
     // Renders the subtitle text into the text work file; the file's path,
-    // empty when the picture could not be made.
+    // empty when the picture could not be made or would be wider than the
+    // selected wall.
     QString renderSubtitleText();
     // Uploads the picture at `path` to the selected wall on the image socket.
     // False when the picture could not be read.
@@ -132,10 +137,6 @@ private slots:
     void on_horizontalSlider_ScrollSpeed_sliderReleased();
     void on_pushButton_Left_clicked();
     void on_pushButton_Right_clicked();
-    void on_lineEdit_Char_X_textEdited(const QString &text);
-    void on_lineEdit_Char_X_returnPressed();
-    void on_lineEdit_Char_Y_textEdited(const QString &text);
-    void on_lineEdit_Char_Y_returnPressed();
     void on_toolButton_CharRGB_clicked();
     void on_toolButton_background_RGB_clicked();
     void on_checkBox_background_switch_clicked(bool checked);
@@ -145,8 +146,6 @@ private slots:
     void on_comboBox_SelectProt_activated(const QString &text);
     void on_comboBox_SelectSize_currentTextChanged(const QString &text);
     void on_comboBox_SelectSize_activated(const QString &size);
-    void on_lineEdit_LocationX_returnPressed();
-    void on_lineEdit_LocationY_returnPressed();
     void on_pushButton_Synctodevice_clicked();
     void on_pushButton_refreshTime_clicked();
 
@@ -159,8 +158,13 @@ private:
     void sendWallCommand(const QString &text);
     void queryTitle();
     void sendSpeed(int value);
-    void sendPositionX();
-    void sendPositionY();
+    // The typed position, clock and date fields take whole values only,
+    // when their editing ends.
+    void attachNumberFields();
+    void sendPositionX(int x);
+    // `y` as shown: the device counts the vertical position in tens.
+    void sendPositionY(int y);
+    void sendClockPosition();
     void markDirection(bool left);
     void setColorButton(QWidget *button, int red, int green, int blue);
     // The clock port as typed in its list when it reads as a non-zero
@@ -173,11 +177,17 @@ private:
     // Uploads a picture already made in `path`: the update and open
     // commands, then the frame. Nothing when the picture cannot be read.
     void uploadPicture(const QString &path);
+    // The subtitle font set from the font lists; the text as it is drawn.
+    QString prepareSubtitleFont();
+    // The selected wall's width in pixels; 0 when it is not known.
+    int wallWidthLimit() const;
+    // True, after a notice, when a picture `width` pixels wide would not fit
+    // the selected wall.
+    bool refuseWiderThanWall(int width);
 
     LazyForm<Ui::CDlgSpliceCaptionSetting> ui;
     // A language change came: the title texts follow it, also when the form
     // is built after it.
-    bool m_bLanguageChanged = false;
     CReplyPoll *m_pPoll = nullptr;
     QFont m_font;
     int m_nBoldClicks = 0;
@@ -191,4 +201,10 @@ private:
     QPoint m_pressWindowPos;
     bool m_bTitlePressed = false;
     QMetaObject::Connection m_wallChange;
+    WholeNumberField *m_positionX = nullptr;
+    WholeNumberField *m_positionY = nullptr;
+    WholeNumberField *m_clockX = nullptr;
+    WholeNumberField *m_clockY = nullptr;
+    // Year, month, day, hour, minute, second.
+    WholeNumberField *m_clockTime[6] = {};
 };

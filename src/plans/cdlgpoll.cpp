@@ -7,6 +7,7 @@
 #include "linkstate.h"
 #include "mainwindowaccess.h"
 #include "multiplanloophelper.h"
+#include "planservices.h"
 #include "runtimestate.h"
 #include "singleplanloophelper.h"
 
@@ -89,8 +90,8 @@ void CDlgPoll::buildForm(Ui::CDlgPoll *form)
     ui->gb_multi->hide();
     resize(width(), height() - ui->gb_multi->height() - 10);
 
-    if (m_bUnbuiltLanguageChange)
-        retranslate();
+    // The texts a language change gives, from the first showing on.
+    retranslate();
     if (m_unbuiltTourState)
         onTourStateChanged(*m_unbuiltTourState);
 }
@@ -298,6 +299,14 @@ void CDlgPoll::on_m_pBtnBeginOrStop_clicked()
     }
     if (!checkDeviceConnected() || !checkAnyPlanChecked() || m_checkedOrder.isEmpty())
         return;
+    // A copy of the device's database about to run would replace the plans
+    // under the tour.
+    if (PlanServices::deviceCopyRunning()) {
+        showNotice(this, tr("Information"),
+                   QCoreApplication::translate("QObject",
+                                               "Matrix or Splicing Plan is under a state of round tour, can't do this!"));
+        return;
+    }
     m_labelRows.clear();
     m_strCurrentLabel.clear();
     QVector<TourStep> steps;
@@ -421,8 +430,6 @@ void CDlgPoll::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         if (ui.isBuilt())
             retranslate();
-        else
-            m_bUnbuiltLanguageChange = true;
     }
     CDialog::changeEvent(event);
 }

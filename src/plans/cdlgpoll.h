@@ -157,8 +157,7 @@ private:
     QString m_strCurrentLabel;
     // Set while the close button closes the dialog: only that close counts.
     bool m_bClosing = false;
-    // What reached the widgets' display before they existed: buildForm
-    // shows the last tour state and the language change.
+    // The tour state that reached the display before the widgets existed:
+    // buildForm shows it.
     std::optional<bool> m_unbuiltTourState;
-    bool m_bUnbuiltLanguageChange = false;
 };

@@ -1,6 +1,7 @@
 #include "cdlgsavejointplan.h"
 
 #include "ctreewidgetjointplan.h"
+#include "devicenamecheck.h"
 #include "planlabel.h"
 #include "planservices.h"
 
@@ -56,10 +57,14 @@ void CDlgSaveJointPlan::initDefaultPlanName()
 void CDlgSaveJointPlan::sl_ok()
 {
     m_strPlanName = window.nameEdit->text();
-    if (m_strPlanName.isEmpty()) {
+    // A blank name, unsafe characters or more than the device's 40 bytes
+    // are refused here, while the typed name is still in the edit.
+    if (DeviceNameCheck::isBlank(m_strPlanName)) {
         showPlanNotice(this, tr("Warning"), tr("Splice plan name cannot be empty！"));
         return;
     }
+    if (DeviceNameCheck::refuse(this, m_strPlanName))
+        return;
     if (currentWallNames().contains(m_strPlanName)) {
         showPlanNotice(this, tr("Information"), tr("The name is a duplication name, please rename!"));
         return;

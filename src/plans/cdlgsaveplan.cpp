@@ -1,6 +1,7 @@
 #include "cdlgsaveplan.h"
 
 #include "cplanmgr.h"
+#include "devicenamecheck.h"
 #include "planlabel.h"
 
 #include <QDebug>
@@ -57,10 +58,14 @@ void CDlgSavePlan::initDefaultPlanName()
 void CDlgSavePlan::sl_ok()
 {
     m_strPlanName = window.nameEdit->text();
-    if (m_strPlanName.isEmpty()) {
+    // A blank name, unsafe characters or more than the device's 40 bytes
+    // are refused here, while the typed name is still in the edit.
+    if (DeviceNameCheck::isBlank(m_strPlanName)) {
         showPlanNotice(this, tr("Warning"), tr("Matrix plan name cannot be empty!"));
         return;
     }
+    if (DeviceNameCheck::refuse(this, m_strPlanName))
+        return;
     const QList<QTreeWidgetItem *> items = g_pPlanMgr ? g_pPlanMgr->matrixPlanItems : QList<QTreeWidgetItem *>();
     for (const QTreeWidgetItem *item : items) {
         if (item && PlanLabel::name(item->text(0)) == m_strPlanName) {

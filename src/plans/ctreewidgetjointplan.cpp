@@ -182,8 +182,12 @@ void CTreeWidgetJointPlan::recallJointPlan(const QString &label, int wall)
 
 void CTreeWidgetJointPlan::sl_CallPlan()
 {
-    if (!recallGate() || !linkUp() || refuseDuringTour())
+    if (!recallGate() || refuseDuringTour())
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
@@ -205,8 +209,12 @@ void CTreeWidgetJointPlan::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CTreeWidgetJointPlan::sl_SaveProject()
 {
-    if (!editGate() || !linkUp() || !currentItem())
+    if (!editGate() || !currentItem())
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     const QString label = currentItem()->text(0);
     if (PlanLabel::name(label).isEmpty()) {
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
@@ -236,6 +244,11 @@ void CTreeWidgetJointPlan::sl_SaveProject()
 
 void CTreeWidgetJointPlan::saveJointPlanAs()
 {
+    // Asked before the name: without the device nothing could be stored.
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     QString name;
     {
         CDlgSaveJointPlan dialog(this);
@@ -247,10 +260,13 @@ void CTreeWidgetJointPlan::saveJointPlanAs()
         showPlanNotice(nullptr, tr("Warning"), tr("Name Cannot be null"));
         return;
     }
-    if (!PlanLabel::fitsDevice(name) || !linkUp())
-        return;
+    // The dialog refuses, with its notice, what the device cannot take.
     if (DeviceNameCheck::refuse(this, name))
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     const int wall = currentWall();
     int number = 0;
     {
@@ -288,11 +304,15 @@ void CTreeWidgetJointPlan::saveJointPlanAs()
 
 void CTreeWidgetJointPlan::sl_DelProject()
 {
-    if (!editGate() || !linkUp() || refuseDuringTour())
+    if (!editGate() || refuseDuringTour())
         return;
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     if (PlanLabel::name(item->text(0)).isEmpty()) {
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
         return;
@@ -335,8 +355,11 @@ void CTreeWidgetJointPlan::sl_ReName()
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
         return;
     }
-    if (!linkUp())
+    // Asked before the new name, so nothing typed is lost to a missing link.
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     QString newName;
     {
         CDlgJointPlanReName dialog(this);
@@ -344,10 +367,13 @@ void CTreeWidgetJointPlan::sl_ReName()
         dialog.exec();
         newName = dialog.m_strNewName;
     }
-    if (newName.isEmpty() || !PlanLabel::fitsDevice(newName))
+    // The dialog refuses, with its notice, what the device cannot take.
+    if (newName.isEmpty() || DeviceNameCheck::refuse(this, newName))
         return;
-    if (DeviceNameCheck::refuse(this, newName))
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     const int wall = currentWall();
     const int number = planNumberOfLabel(label, wall);
     if (number < 1)

@@ -175,8 +175,12 @@ void CTreeWidgetPlan::recallMatrixPlan(const QString &label)
 
 void CTreeWidgetPlan::sl_CallPlan()
 {
-    if (!callRight() || !linkUp() || refuseDuringTour())
+    if (!callRight() || refuseDuringTour())
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
@@ -192,8 +196,10 @@ void CTreeWidgetPlan::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!callRight() || !itemAt(event->pos()) || refuseDuringTour())
         return;
-    if (!linkUp())
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     if (QTreeWidgetItem *item = currentItem()) {
         const QString name = PlanLabel::name(item->text(0));
         if (name.isEmpty()) {
@@ -209,12 +215,22 @@ void CTreeWidgetPlan::mouseDoubleClickEvent(QMouseEvent *event)
 
 bool CTreeWidgetPlan::saveMatrixPlanAs()
 {
+    // Asked before the name: without the device nothing could be stored.
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return false;
+    }
     CDlgSavePlan dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // The dialog refuses, with its notice, what the device cannot take.
     const QString name = dialog.m_strPlanName;
-    if (!PlanLabel::fitsDevice(name) || DeviceNameCheck::refuse(this, name) || !linkUp())
+    if (DeviceNameCheck::refuse(this, name))
         return false;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return false;
+    }
     if (!createMatrixPlan(name)) {
         showPlanNotice(this, tr("Error"), tr("Matrix plan name: ") + name + tr(" save failed!0x") + QLatin1Char('0'));
         return false;
@@ -335,8 +351,12 @@ bool CTreeWidgetPlan::createMatrixPlan(const QString &name)
 
 void CTreeWidgetPlan::sl_SaveProject()
 {
-    if (!settingsRight() || !linkUp() || refuseDuringTour())
+    if (!settingsRight() || refuseDuringTour())
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     {
         CDlgInputOrMessage question(CDlgInputOrMessage::Question, tr("Information"),
                                     tr("The current plan already exists, whether to cover!"), QString(), this);
@@ -395,11 +415,15 @@ void CTreeWidgetPlan::sl_SaveProject()
 
 void CTreeWidgetPlan::sl_DelProject()
 {
-    if (!settingsRight() || !linkUp())
+    if (!settingsRight())
         return;
     QTreeWidgetItem *item = currentItem();
     if (!item || refuseDuringTour())
         return;
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     const QString label = item->text(0);
     if (label.isEmpty())
         return;
@@ -445,6 +469,11 @@ void CTreeWidgetPlan::sl_ReName()
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
         return;
     }
+    // Asked before the new name, so nothing typed is lost to a missing link.
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     QString newName;
     {
         CDlgMatrixPlanReName dialog(this);
@@ -452,10 +481,13 @@ void CTreeWidgetPlan::sl_ReName()
         dialog.exec();
         newName = dialog.m_strNewName;
     }
-    if (newName.isEmpty() || !PlanLabel::fitsDevice(newName) || !linkUp())
+    // The dialog refuses, with its notice, what the device cannot take.
+    if (newName.isEmpty() || DeviceNameCheck::refuse(this, newName))
         return;
-    if (DeviceNameCheck::refuse(this, newName))
+    if (!linkUp()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     const bool pasted = item->data(0, kPastedRole).toBool();
     const QString oldRowName = rowName(item);
     const QString newRowName = pasted ? prefix + newName : newName;
@@ -771,6 +803,7 @@ void CTreeWidgetPlan::moveItemPlan(QTreeWidgetItem *from, QTreeWidgetItem *to)
     const QString label = from->text(0);
     const QVariant number = from->data(0, kNumberRole);
     const QVariant pasted = from->data(0, kPastedRole);
+    const QVariant row = from->data(0, kRowRole);
     const int step = fromIndex < toIndex ? 1 : -1;
     for (int i = fromIndex; i != toIndex; i += step) {
         QTreeWidgetItem *item = items.at(i);
@@ -778,11 +811,13 @@ void CTreeWidgetPlan::moveItemPlan(QTreeWidgetItem *from, QTreeWidgetItem *to)
         item->setText(0, next->text(0));
         item->setData(0, kNumberRole, next->data(0, kNumberRole));
         item->setData(0, kPastedRole, next->data(0, kPastedRole));
+        item->setData(0, kRowRole, next->data(0, kRowRole));
         g_pPlanMgr->copyMatrixPlanKey(item, next);
     }
     to->setText(0, label);
     to->setData(0, kNumberRole, number);
     to->setData(0, kPastedRole, pasted);
+    to->setData(0, kRowRole, row);
     g_pPlanMgr->setMatrixPlan(to, moved);
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->matrixPlansChanged = true;

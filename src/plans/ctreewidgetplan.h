@@ -22,10 +22,13 @@ class CTreeWidgetPlan : public QTreeWidget
     Q_OBJECT
 
 public:
-    // Item data: the plan's number on the device (0: none) and whether the
-    // plan was pasted (its rows then carry its whole label as plan name).
+    // Item data: the plan's number on the device (0: none), whether the
+    // plan was pasted (its rows then carry its whole label as plan name) and,
+    // for a pasted plan, the number its name row is stored under in the
+    // project (0: none yet), which names no slot on the device.
     static constexpr int kNumberRole = Qt::UserRole + 1;
     static constexpr int kPastedRole = Qt::UserRole + 2;
+    static constexpr int kRowRole = Qt::UserRole + 3;
 
     explicit CTreeWidgetPlan(QWidget *parent = nullptr);
     ~CTreeWidgetPlan() override;

@@ -31,22 +31,35 @@
 #include <QTextCharFormat>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kIpCardType = 16;
 // The tree's order at the last save. Rows come back in number order
 // otherwise, which would undo every drag of the user's.
 const QString kOrderColumn = QStringLiteral("cpomn_Order");
+// 1 on the row of a pasted plan: its row number names no slot on the
+// device, and its name is the plan's whole label.
+const QString kPastedColumn = QStringLiteral("cpomn_Pasted");
 
-bool hasOrderColumn(QSqlQuery &query)
+bool hasColumn(QSqlQuery &query, const QString &column)
 {
     if (!query.exec(QStringLiteral("PRAGMA table_info([CPlanOutMatrixName])")))
         return false;
     while (query.next()) {
-        if (query.value(1).toString() == kOrderColumn)
+        if (query.value(1).toString() == column)
             return true;
     }
     return false;
+}
+
+// Project files of older versions lack the columns; they are added before
+// the first write that needs them.
+bool ensureColumn(CDataBaseProject &project, const QString &column)
+{
+    return hasColumn(*project.query, column)
+        || project.execBound(QStringLiteral("ALTER TABLE CPlanOutMatrixName ADD %1 INTERGER").arg(column));
 }
 
 QString colourText(const QColor &colour)
@@ -92,9 +105,13 @@ void CTreeWidgetPlan::reloadPlans()
 bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
 {
     QSqlQuery &query = *project.query;
-    const bool ordered = hasOrderColumn(query);
+    const bool ordered = hasColumn(query, kOrderColumn);
+    const bool marked = hasColumn(query, kPastedColumn);
     QString statement = QStringLiteral("SELECT  cpomn_PlanName,cpomn_PlanDescribe,cpomn_PlanSelect,cpomn_PlanDelayTime,"
-                                       "cpomn_ID FROM CPlanOutMatrixName");
+                                       "cpomn_ID");
+    if (marked)
+        statement += QStringLiteral(",") + kPastedColumn;
+    statement += QStringLiteral(" FROM CPlanOutMatrixName");
     if (ordered)
         statement += QStringLiteral(" ORDER BY cpomn_Order, cpomn_ID");
     if (!project.execBound(statement))
@@ -106,11 +123,12 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
         bool selected;
         int delay;
         int number;
+        bool pasted;
     };
     QList<Row> rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toBool(),
-                     query.value(3).toInt(), query.value(4).toInt()});
+                     query.value(3).toInt(), query.value(4).toInt(), marked && query.value(5).toInt() == 1});
 
     const bool preview = g_pRuntimeState && g_pRuntimeState->planPreviewMode;
     for (const Row &row : qAsConst(rows)) {
@@ -122,10 +140,16 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
                                {row.name}))
             continue;
         auto *plan = new CPlanMatrix();
-        auto *item = new QTreeWidgetItem(this, QStringList(planLabel(row.number, row.name)));
+        // A pasted plan's row carries its whole label and a number of the
+        // project's own: it comes back as it was pasted, without a slot.
+        auto *item = new QTreeWidgetItem(this, QStringList(row.pasted ? row.name : planLabel(row.number, row.name)));
         if (preview)
             item->setForeground(0, QBrush(Qt::blue));
-        item->setData(0, kNumberRole, row.number);
+        item->setData(0, kNumberRole, row.pasted ? 0 : row.number);
+        if (row.pasted) {
+            item->setData(0, kPastedRole, true);
+            item->setData(0, kRowRole, row.number);
+        }
         while (query.next()) {
             auto *record = new CDataMatrixOutput();
             record->m_nPortIn = query.value(0).toInt();
@@ -370,8 +394,12 @@ bool CTreeWidgetPlan::insertMatrixPlanRows(const QString &label)
                  QString::number(r->m_nContrast), QString::number(r->m_nSaturation), QString::number(r->m_nSharp),
                  QString::number(r->m_nRed), QString::number(r->m_nGreen), QString::number(r->m_nBlue)});
         }
-        if (!project.execBound(QStringLiteral("INSERT INTO CPlanOutMatrixName(cpomn_PlanName) VALUES(?)"), {label}))
+        if (!ensureColumn(project, kPastedColumn)
+            || !project.execBound(QStringLiteral("INSERT INTO CPlanOutMatrixName(cpomn_PlanName,%1) VALUES(?,?)")
+                                      .arg(kPastedColumn),
+                                  {label, 1}))
             return false;
+        found->setData(0, kRowRole, project.query->lastInsertId().toInt());
         writeGroupRows(project, plan, label);
         return true;
     });
@@ -476,8 +504,7 @@ bool CTreeWidgetPlan::clearPlanNameTable(CDataBaseProject &project)
         while (project.query->next())
             m_listPlanIdName.append({project.query->value(0).toString(), project.query->value(1).toString()});
     }
-    if (!hasOrderColumn(*project.query)
-        && !project.execBound(QStringLiteral("ALTER TABLE CPlanOutMatrixName ADD %1 INTERGER").arg(kOrderColumn)))
+    if (!ensureColumn(project, kOrderColumn) || !ensureColumn(project, kPastedColumn))
         return false;
     return project.execBound(QStringLiteral("DELETE FROM CPlanOutMatrixName"));
 }
@@ -490,24 +517,50 @@ bool CTreeWidgetPlan::savePlanNameTable(CDataBaseProject &project)
         return true;
     // Each item writes its own number, never one found by name or
     // position: two plans of one name, or a moved plan, would otherwise
-    // share a number and one row would be lost. A plan without a number (a
-    // pasted one) gets the table's next.
+    // share a number and one row would be lost. A pasted plan keeps the
+    // number its row was stored under, unless a plan of the device holds it
+    // now; without one it gets the table's next and keeps that.
+    const QList<QTreeWidgetItem *> items = g_pPlanMgr->matrixPlanItems;
+    QSet<int> deviceNumbers;
+    for (QTreeWidgetItem *item : items) {
+        if (g_pPlanMgr->matrixPlan(item) && !item->data(0, kPastedRole).toBool())
+            deviceNumbers.insert(item->data(0, kNumberRole).toInt());
+    }
+    struct Row
+    {
+        QTreeWidgetItem *item;
+        const CPlanMatrix *plan;
+        int order;
+        bool pasted;
+        int number; // 0: the table's next
+    };
+    QList<Row> rows;
     QSet<int> written;
     int order = 0;
-    for (QTreeWidgetItem *item : qAsConst(g_pPlanMgr->matrixPlanItems)) {
+    for (QTreeWidgetItem *item : items) {
         const CPlanMatrix *plan = g_pPlanMgr->matrixPlan(item);
         if (!plan)
             continue;
-        const int number = item->data(0, kNumberRole).toInt();
-        const QVariant id = number > 0 && !written.contains(number) ? QVariant(QString::number(number)) : QVariant();
+        const bool pasted = item->data(0, kPastedRole).toBool();
+        const int number = item->data(0, pasted ? kRowRole : kNumberRole).toInt();
+        const bool own = number > 0 && !written.contains(number) && !(pasted && deviceNumbers.contains(number));
         written.insert(number);
+        rows.append({item, plan, ++order, pasted, own ? number : 0});
+    }
+    // Rows with a number first: the table's next comes after all of them.
+    std::stable_partition(rows.begin(), rows.end(), [](const Row &row) { return row.number > 0; });
+    for (const Row &row : qAsConst(rows)) {
         if (!project.execBound(QStringLiteral("INSERT INTO CPlanOutMatrixName(cpomn_ID,cpomn_PlanName,cpomn_PlanDescribe,"
-                                              "cpomn_PlanSelect,%1) VALUES(?,?,?,?,?)")
-                                   .arg(kOrderColumn),
-                               {id, rowName(item), plan->describe, QString::number(plan->selected ? 1 : 0), ++order})) {
+                                              "cpomn_PlanSelect,%1,%2) VALUES(?,?,?,?,?,?)")
+                                   .arg(kOrderColumn, kPastedColumn),
+                               {row.number > 0 ? QVariant(QString::number(row.number)) : QVariant(), rowName(row.item),
+                                row.plan->describe, QString::number(row.plan->selected ? 1 : 0), row.order,
+                                row.pasted ? 1 : 0})) {
             qDebug() << "Fail to exit Matrix Plan saving" << project.query->lastError().text();
             return false;
         }
+        if (row.pasted && row.number == 0)
+            row.item->setData(0, kRowRole, project.query->lastInsertId().toInt());
     }
     return true;
 }

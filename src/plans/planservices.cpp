@@ -57,4 +57,9 @@ bool tourRunning()
     return poll && poll->isTourRunning();
 }
 
+bool deviceCopyRunning()
+{
+    return hooks().deviceCopyRunning && hooks().deviceCopyRunning();
+}
+
 } // namespace PlanServices

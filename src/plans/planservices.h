@@ -23,6 +23,9 @@ struct Hooks
     // The tour steps' recalls: Widget::recallMatrixPlan and recallJointPlan.
     std::function<void(const QString &label)> recallMatrixPlan;
     std::function<void(const QString &label, int wall)> recallJointPlan;
+    // A run that ends with the copy of the device's database is under way
+    // (Widget::deviceCopyRunning).
+    std::function<bool()> deviceCopyRunning;
 };
 
 void install(const Hooks &hooks);
@@ -35,5 +38,7 @@ void recallMatrixPlan(const QString &label);
 void recallJointPlan(const QString &label, int wall);
 // A polling tour or a schedule runs: plans must not change.
 bool tourRunning();
+// The device's database is about to be copied: no tour may start.
+bool deviceCopyRunning();
 
 } // namespace PlanServices

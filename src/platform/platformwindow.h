@@ -26,4 +26,15 @@ void synthesizeLeftButtonUp();
 bool translucentWindowsComposited();
 void overrideTranslucentWindowsComposited(int composited);
 
+// Whether the window system maximises a window that asks for it. On X11
+// that is the window manager's work: a plain X server (Xvfb, the way the
+// console runs without a display) leaves the window as it was.
+bool windowSystemMaximizes();
+// Shows the window maximised; where the window system does not maximise, it
+// is given its screen's available geometry.
+void showMaximized(QWidget *window);
+// Shows it normal again; where the window system does not maximise, at the
+// geometry it had before it was maximised.
+void showNormal(QWidget *window);
+
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "cbasehost.h"
 #include "cdlginputormessage.h"
 #include "ownerfile.h"
+#include "wholenumberfield.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -65,6 +66,10 @@ void CDlgIpCardSetting::buildForm(Ui::CDlgIpCardSetting *form)
     form->setupUi(this);
     setWindowOpacity(1);
     setAttribute(Qt::WA_TranslucentBackground);
+
+    // The multicast port is a whole number of 1 to 65535, taken as typed
+    // when its editing ends and again by the remote Set.
+    m_groupPort = new WholeNumberField(ui->groupPort, 1, 65535);
 
     connect(ui->btnApply1, &QPushButton::clicked, this, &CDlgIpCardSetting::sl_LocalSetting);
     connect(ui->btnApply2, &QPushButton::clicked, this, &CDlgIpCardSetting::sl_LongDistanceSetting);
@@ -211,6 +216,11 @@ void CDlgIpCardSetting::sl_LongDistanceSetting()
         warn(tr(kAutoSearchMessage));
         return;
     }
+    // A port that is no number must not reach the card as port 0, nor let
+    // the addresses before it go out alone.
+    int groupPort = 0;
+    if (!m_groupPort->take(&groupPort))
+        return;
     busy(ui->btnApply2);
     if (direction == 0) {
         uint ip[4];
@@ -228,8 +238,7 @@ void CDlgIpCardSetting::sl_LongDistanceSetting()
         return;
     }
     host()->SendGroupIP(group[0], group[1], group[2], group[3]);
-    // Any number the operator typed: the card checks its own port range.
-    host()->SendGroupPort(ui->groupPort->text().toInt());
+    host()->SendGroupPort(groupPort);
     ready(ui->btnApply2);
 }
 
@@ -302,8 +311,10 @@ void CDlgIpCardSetting::changeEvent(QEvent *event)
 void CDlgIpCardSetting::retranslate()
 {
     // Captions only: the typed field texts are not translatable and stay.
-    const bool localBusy = !ui->btnApply1->isEnabled();
-    const bool remoteBusy = !ui->btnApply2->isEnabled();
+    // A button is busy when it was disabled itself; a disabled group around
+    // it does not make it so.
+    const bool localBusy = ui->btnApply1->testAttribute(Qt::WA_ForceDisabled);
+    const bool remoteBusy = ui->btnApply2->testAttribute(Qt::WA_ForceDisabled);
     ui->retranslateUi(this);
     if (localBusy)
         busy(ui->btnApply1);

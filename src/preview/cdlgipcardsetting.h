@@ -87,6 +87,7 @@ private:
     void retranslate();
 
     LazyForm<Ui::CDlgIpCardSetting> ui;
+    class WholeNumberField *m_groupPort = nullptr;
     bool mousePressed = false;
     QPoint dragOffset;
 };

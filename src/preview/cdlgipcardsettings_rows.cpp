@@ -7,6 +7,8 @@
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "citemipcardsettings.h"
+#include "cdlginputormessage.h"
+#include "devicenamecheck.h"
 #include "ipcardcommands.h"
 #include "ipcardlink.h"
 #include "ipsourceeditor.h"
@@ -179,8 +181,10 @@ int CDlgIPCardSettings::saveSourceList(CDataBaseProject &project)
 
 void CDlgIPCardSettings::on_btn_addItem_clicked()
 {
-    if (!IPCardLink::up())
+    if (!IPCardLink::up()) {
+        DeviceNameCheck::showNoLink(this);
         return;
+    }
     QString name = tr("Name");
     QString url = tr("rtsp://192.168.1.191:6868/stream");
     if (!IPSourceEditor::ask(name, url))
@@ -294,11 +298,27 @@ void CDlgIPCardSettings::on_TabWidget_ItemList_cellChanged(int row, int column)
             }
         }
         const int width = isName ? IPCardCommands::NameField : IPCardCommands::UrlField;
-        if (widget && IPCardCommands::fits(text, width) && IPCardLink::up()) {
+        // A refused edit is taken back and told: no link, a blank name, or
+        // a text its field cannot carry.
+        QString why;
+        if (!IPCardLink::up())
+            why = DeviceNameCheck::noLinkText();
+        else if (isName && DeviceNameCheck::isBlank(text))
+            why = tr("The name cannot be empty!");
+        else
+            why = DeviceNameCheck::refusal(text, isName ? DeviceNameCheck::Kind::Name : DeviceNameCheck::Kind::Url,
+                                           width);
+        if (widget && why.isEmpty()) {
             (isName ? widget->m_strName : widget->m_strURL) = text;
             IPCardLink::write(isName ? IPCardCommands::addRtspName(id, text) : IPCardCommands::addRtspUrl(id, text));
         } else {
             table->item(row, column)->setText(widget ? (isName ? widget->m_strName : widget->m_strURL) : QString());
+            if (widget && !IPCardLink::up()) {
+                DeviceNameCheck::showNoLink(this);
+            } else if (widget) {
+                CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), why, QString(), this);
+                box.exec();
+            }
         }
     }
     m_bEditGuard = false;

@@ -43,6 +43,10 @@ public:
     // ---- what the main window installs (it sits above this library) ----
     // The preview panel whose cells show the frames; null: no frame shown.
     void setPreviewPanel(CVideoPreviewWidget *panel) { m_panel = panel; }
+    // The main window puts the panel up once the device's port scan reported
+    // a preview card, and takes it down; the decoders pull only while it is
+    // up.
+    void setPanelShown(bool shown) { m_shared.panelShown = shown; }
     // The wall windows and matrix cells of an input take its frames.
     using FrameSink = std::function<void(const QImage &picture, int inputPort)>;
     void setFrameSinks(const FrameSink &wallSink, const FrameSink &matrixSink);

@@ -56,6 +56,7 @@ std::unique_ptr<Functions> load()
     ok = resolve(*util, "av_hwdevice_get_type_name", f->av_hwdevice_get_type_name) && ok;
     ok = resolve(*util, "av_hwdevice_ctx_create", f->av_hwdevice_ctx_create) && ok;
     ok = resolve(*util, "av_get_pix_fmt_name", f->av_get_pix_fmt_name) && ok;
+    ok = resolve(*util, "av_strerror", f->av_strerror) && ok;
     ok = resolve(*util, "av_buffer_unref", f->av_buffer_unref) && ok;
     ok = resolve(*format, "avformat_alloc_context", f->avformat_alloc_context) && ok;
     ok = resolve(*format, "avformat_open_input", f->avformat_open_input) && ok;

@@ -30,6 +30,7 @@ struct Functions
     int (*av_hwdevice_ctx_create)(AVBufferRef **context, AVHWDeviceType type, const char *device,
                                   AVDictionary *options, int flags);
     const char *(*av_get_pix_fmt_name)(AVPixelFormat format);
+    int (*av_strerror)(int error, char *text, size_t size);
     void (*av_buffer_unref)(AVBufferRef **buffer);
 
     // The preview decoders: RTSP input, software decoding, RGB conversion.

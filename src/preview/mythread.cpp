@@ -92,26 +92,38 @@ void MyThread::run()
             continue;
         }
         m_shared.linkLost = false;
-        if (!host->previewCardPresent.load() || !host->connected.load()) {
+        if (!host->previewCardPresent.load() || !host->connected.load() || !m_shared.panelShown.load()) {
             nap();
             continue;
         }
         if (m_stopRequested.load())
             return;
-        qDebug() << "finished connection" << now() << " " << streamName;
+        // A failing stream is tried again without a word until it is back.
+        const bool quiet = streamFailing();
+        if (quiet)
+            ++m_shared.health[slot].retries;
+        else
+            qDebug() << "finished connection" << now() << " " << streamName;
         url = m_cardIP.isEmpty() ? QLatin1String(PreviewStreams::kDefaultCardAddress) : m_cardIP;
         if (m_shared.stopping.load())
             return;
-        qDebug() << "start pull stream time" << now() << streamName;
+        if (!quiet)
+            qDebug() << "start pull stream time" << now() << streamName;
         ++m_attempts;
         releaseDecoder();
-        if (!pullStream() || !openDecoder()) {
+        QString failure;
+        if (!pullStream(failure) || !openDecoder(failure)) {
+            // An attempt cut short by a stop is no failure of the stream.
+            if (!stopAsked())
+                streamFailed(failure);
             nap();
             continue;
         }
-        qDebug() << "start decode" << now() << streamName;
+        if (!quiet)
+            qDebug() << "start decode" << now() << streamName;
         ++m_decodeLoops;
-        for (;;) {
+        m_failures = 0;
+        while (m_shared.panelShown.load()) {
             m_idle = true;
             {
                 QMutexLocker locker(&m_lock);
@@ -124,6 +136,8 @@ void MyThread::run()
                 continue;
             m_shared.frameSlots.at(slot).frameReady = false;
             if (++m_failures > 1) {
+                if (!stopAsked())
+                    streamFailed(m_readFailure);
                 m_shared.linkLost = true;
                 MainWindowAccess::setPreviewLive(false);
                 // The stream's connection goes now, not at the next restart.
@@ -131,19 +145,59 @@ void MyThread::run()
                 return;
             }
         }
+        // The panel went: the stream is let go and waited for again, as at
+        // the start; nothing failed.
+        m_shared.frameSlots.at(slot).frameReady = false;
+        freeResources();
     }
 }
 
-bool MyThread::pullStream()
+bool MyThread::streamFailing() const
+{
+    const int slot = PreviewStreams::indexOfName(streamName);
+    return slot >= 0 && m_shared.health[slot].failing.load();
+}
+
+void MyThread::streamFailed(const QString &reason)
+{
+    const int slot = PreviewStreams::indexOfName(streamName);
+    if (slot < 0 || m_shared.health[slot].failing.exchange(true))
+        return;
+    m_shared.health[slot].retries = 0;
+    qWarning().noquote() << "Preview stream" << url << "fails:" << reason;
+}
+
+void MyThread::streamDelivers()
+{
+    const int slot = PreviewStreams::indexOfName(streamName);
+    if (slot < 0 || !m_shared.health[slot].failing.exchange(false))
+        return;
+    qInfo().noquote() << "Preview stream" << url << "is back after" << m_shared.health[slot].retries.load()
+                      << "retries";
+}
+
+QString MyThread::errorText(int error) const
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (!m_av || m_av->av_strerror(error, text, sizeof text) < 0)
+        return QStringLiteral("error %1").arg(error);
+    return QString::fromUtf8(text);
+}
+
+bool MyThread::pullStream(QString &failure)
 {
     url = QStringLiteral("rtsp://%1:%2/%3").arg(url).arg(PreviewStreams::kRtspPort).arg(streamName);
     // FFmpeg is loaded here, when a stream is first pulled, not at start-up.
     m_av = FfmpegRuntime::functions();
-    if (!m_av)
+    if (!m_av) {
+        failure = QStringLiteral("FFmpeg cannot be loaded");
         return false;
+    }
     m_input = m_av->avformat_alloc_context();
-    if (!m_input)
+    if (!m_input) {
+        failure = QStringLiteral("out of memory");
         return false;
+    }
     // FFmpeg 5 dropped "stimeout": "timeout" is the socket time-out, and the
     // interrupt callback ends a call at once when a stop is asked or its own
     // deadline passes, so a stalled stream never holds the worker's lock.
@@ -158,10 +212,13 @@ bool MyThread::pullStream()
 
     m_callDeadlineMs = m_callClock.elapsed() + kOpenDeadlineMs;
     const QByteArray target = url.toUtf8();
-    if (m_av->avformat_open_input(&m_input, target.constData(), nullptr, &m_options) < 0) {
+    const int opened = m_av->avformat_open_input(&m_input, target.constData(), nullptr, &m_options);
+    if (opened < 0) {
         // A failed open frees the context.
         m_input = nullptr;
+        const bool late = m_callClock.elapsed() > m_callDeadlineMs.load();
         m_callDeadlineMs = -1;
+        failure = late ? QStringLiteral("no answer within %1 s").arg(kOpenDeadlineMs / 1000) : errorText(opened);
         return false;
     }
     QElapsedTimer spent;
@@ -170,10 +227,11 @@ bool MyThread::pullStream()
     const int found = m_av->avformat_find_stream_info(m_input, nullptr);
     m_callDeadlineMs = -1;
     if (found < 0) {
-        qDebug() << "avformat_find_stream_info Failed";
+        failure = QStringLiteral("avformat_find_stream_info Failed: ") + errorText(found);
         return false;
     }
-    qDebug() << "spend find stream info time:" << spent.elapsed() << streamName;
+    if (!streamFailing())
+        qDebug() << "spend find stream info time:" << spent.elapsed() << streamName;
     m_videoStreamIndex = -1;
     for (unsigned i = 0; i < m_input->nb_streams; ++i) {
         if (m_input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
@@ -182,34 +240,46 @@ bool MyThread::pullStream()
         }
     }
     if (m_videoStreamIndex < 0) {
-        qDebug() << "Video Stream Not Found";
+        failure = QStringLiteral("Video Stream Not Found");
         return false;
     }
     return true;
 }
 
-bool MyThread::openDecoder()
+bool MyThread::openDecoder(QString &failure)
 {
     m_codecParameters = m_input->streams[m_videoStreamIndex]->codecpar;
     m_decoder = m_av->avcodec_alloc_context3(nullptr);
-    if (!m_decoder || m_av->avcodec_parameters_to_context(m_decoder, m_codecParameters) < 0)
+    if (!m_decoder || m_av->avcodec_parameters_to_context(m_decoder, m_codecParameters) < 0) {
+        failure = QStringLiteral("the decoder cannot be set up");
         return false;
+    }
     const AVCodec *codec = m_av->avcodec_find_decoder(m_codecParameters->codec_id);
     if (!codec) {
-        qDebug() << "avcodec_find_decoder Failed";
+        failure = QStringLiteral("avcodec_find_decoder Failed");
         return false;
     }
     if (m_av->avcodec_open2(m_decoder, codec, nullptr) < 0) {
-        qDebug() << "avcodec_open2 Failed";
+        failure = QStringLiteral("avcodec_open2 Failed");
         return false;
     }
     m_packet = m_av->av_packet_alloc();
     m_frame = m_av->av_frame_alloc();
-    if (!m_packet || !m_frame)
+    if (!m_packet || !m_frame) {
+        failure = QStringLiteral("out of memory");
         return false;
-    if (m_codecParameters->width <= kSmallestSide || m_codecParameters->height <= kSmallestSide)
+    }
+    if (m_codecParameters->width <= kSmallestSide || m_codecParameters->height <= kSmallestSide) {
+        failure = QStringLiteral("%1 x %2 pixels is too small to preview")
+                      .arg(m_codecParameters->width)
+                      .arg(m_codecParameters->height);
         return false;
-    return m_converter.prepare(m_codecParameters->width, m_codecParameters->height, m_codecParameters->format);
+    }
+    if (!m_converter.prepare(m_codecParameters->width, m_codecParameters->height, m_codecParameters->format)) {
+        failure = QStringLiteral("the picture conversion cannot be set up");
+        return false;
+    }
+    return true;
 }
 
 void MyThread::releaseDecoder()
@@ -217,7 +287,8 @@ void MyThread::releaseDecoder()
     QElapsedTimer spent;
     spent.start();
     freeResources();
-    qDebug() << "init resource" << "speed time:" << spent.elapsed();
+    if (!streamFailing())
+        qDebug() << "init resource" << "speed time:" << spent.elapsed();
 }
 
 void MyThread::freeResources()
@@ -245,18 +316,23 @@ bool MyThread::decodeOneFrame()
     m_callDeadlineMs = started + kReadDeadlineMs;
     const int read = m_av->av_read_frame(m_input, m_packet);
     m_callDeadlineMs = -1;
-    if (read < 0)
+    const bool late = m_callClock.elapsed() - started >= kReadDeadlineMs;
+    if (read < 0) {
+        m_readFailure = late ? QStringLiteral("no packet within %1 s").arg(kReadDeadlineMs / 1000) : errorText(read);
         return true;
+    }
     // A read that ran into its time-out is an empty pass even when it hands
     // back a packet: after a failed read FFmpeg flushes its parser and
     // returns the last buffered frame instead of the error, which would
     // otherwise add a third time-out before a stalled stream is given up.
-    if (m_callClock.elapsed() - started >= kReadDeadlineMs) {
+    if (late) {
+        m_readFailure = QStringLiteral("no packet within %1 s").arg(kReadDeadlineMs / 1000);
         m_av->av_packet_unref(m_packet);
         return true;
     }
     m_idle = false;
     m_failures = 0;
+    streamDelivers();
     struct PacketRelease
     {
         const FfmpegRuntime::Functions *av;

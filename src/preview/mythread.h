@@ -23,23 +23,40 @@ namespace FfmpegRuntime {
 struct Functions;
 }
 
-// What the owner of the decoders shares with them: its two flags and the
-// four frame slots. Everything in it is safe to touch from any thread.
+// Whether one stream fails, kept across the restarts of its decoder: a
+// failing stream is logged when it starts to fail and when it is back, not
+// at every attempt in between.
+struct PreviewStreamHealth
+{
+    std::atomic<bool> failing{false};
+    // Attempts made since it began to fail.
+    std::atomic<int> retries{0};
+};
+
+// What the owner of the decoders shares with them: its flags, the four
+// frame slots and the streams' health. Everything in it is safe to touch
+// from any thread.
 struct PreviewDecodeShared
 {
     // The owner is stopping its decoders for a restart.
     std::atomic<bool> stopping{false};
     // A decoder's decode loop ended; the owner restarts all four.
     std::atomic<bool> linkLost{false};
+    // The preview panel the decoders feed is up. Without it nothing is
+    // pulled: four streams decoded for no one cost about a core.
+    std::atomic<bool> panelShown{false};
     PreviewFrameSlots frameSlots;
+    PreviewStreamHealth health[4];
 };
 
 // One preview stream's decoder: pulls "rtsp://<card>:6868/<stream>" over
 // TCP, decodes it in software, converts each frame to RGB888 and stores a
 // copy in the stream's frame slot. It waits until the device answers, the
-// link is up and a preview card is present, and ends on its second pass in a
-// row without a packet (raising linkLost). It never touches a widget and
-// never waits for the GUI thread.
+// link is up, a preview card is present and the panel is up, and ends on its
+// second pass in a row without a packet (raising linkLost). A stream that
+// fails is retried every 100 ms; the log tells once that it fails (and why)
+// and once that it is back. It never touches a widget and never waits for
+// the GUI thread.
 class MyThread : public QThread
 {
 public:
@@ -70,9 +87,15 @@ protected:
     void run() override;
 
 private:
-    bool pullStream();
-    bool openDecoder();
+    // False with the reason in `failure`.
+    bool pullStream(QString &failure);
+    bool openDecoder(QString &failure);
     void releaseDecoder();
+    // The stream's health: logs the first failure and the return.
+    bool streamFailing() const;
+    void streamFailed(const QString &reason);
+    void streamDelivers();
+    QString errorText(int error) const;
     bool decodeOneFrame();
     void freeResources();
     void nap();
@@ -103,6 +126,8 @@ private:
     int m_videoStreamIndex = -1;
     bool m_idle = true;
     int m_failures = 0;
+    // Why the last read gave no packet (worker thread only).
+    QString m_readFailure;
 
     // Set as run() returns; the destructor reads it before freeing what the
     // thread used.

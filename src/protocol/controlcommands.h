@@ -7,8 +7,8 @@
 // commands and puts one out, on request, on its chosen control output at the
 // chosen rate. Numbers are decimal without padding; names and command texts
 // travel as UTF-8 filled with zero bytes to a fixed width, before the
-// closing ">", and go out verbatim (a ">" or "/" inside stays: the device
-// reads the fields by width, and real serial commands may hold them).
+// closing ">". The dialogs that take them refuse "<", ">" and control
+// characters, which would end the frame early on the device.
 namespace ControlCommands {
 
 constexpr int NameField = 40;

@@ -1,6 +1,7 @@
 #include "cbasedlgrename.h"
 
 #include "cdlginputormessage.h"
+#include "devicenamecheck.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -137,6 +138,15 @@ void CBaseDlgReName::refuse(const QString &text)
     box.exec();
 }
 
+bool CBaseDlgReName::refuseUnfitName(const QString &text, const QString &blankText)
+{
+    const QString why = DeviceNameCheck::isBlank(text) ? blankText : DeviceNameCheck::refusal(text);
+    if (why.isEmpty())
+        return false;
+    refuse(why);
+    return true;
+}
+
 void CBaseDlgReName::acceptName(const QString &text)
 {
     m_strNewName = text;
@@ -152,10 +162,8 @@ void CDlgInputReName::sl_Ok()
 {
     // Taken as typed: leading and trailing blanks are part of the name.
     const QString text = m_pEdtName->text();
-    if (text.isEmpty()) {
-        refuse(tr(" Input name cannot be empty!"));
+    if (refuseUnfitName(text, tr(" Input name cannot be empty!")))
         return;
-    }
     acceptName(text);
 }
 
@@ -172,10 +180,8 @@ void CDlgMatrixPlanReName::setLabelSource(LabelSource source)
 void CDlgMatrixPlanReName::sl_Ok()
 {
     const QString text = m_pEdtName->text();
-    if (text.isEmpty()) {
-        refuse(tr("The name cannot be empty!"));
+    if (refuseUnfitName(text, tr("The name cannot be empty!")))
         return;
-    }
     if (matrixLabels() && holdsName(matrixLabels()(), text)) {
         refuse(tr("The name is a duplication name, please rename again!"));
         return;
@@ -196,10 +202,8 @@ void CDlgJointPlanReName::setLabelSource(LabelSource source)
 void CDlgJointPlanReName::sl_Ok()
 {
     const QString text = m_pEdtName->text();
-    if (text.isEmpty()) {
-        refuse(tr("The name cannot be empty!"));
+    if (refuseUnfitName(text, tr("The name cannot be empty!")))
         return;
-    }
     if (jointLabels() && holdsName(jointLabels()(), text)) {
         refuse(tr("The name is a duplication name, please rename again!"));
         return;
@@ -215,7 +219,7 @@ CDlgOutputReName::CDlgOutputReName(QWidget *parent)
 void CDlgOutputReName::sl_Ok()
 {
     const QString text = m_pEdtName->text();
-    if (text.isEmpty())
+    if (refuseUnfitName(text, tr("The name cannot be empty!")))
         return;
     acceptName(text);
 }

@@ -53,6 +53,10 @@ protected:
     // The refusal notice: the shared message box with Yes only, titled
     // "Information", over this dialog, which stays open.
     void refuse(const QString &text);
+    // Refuses, with its notice, a name the device's 40-byte name field
+    // cannot take: blank (the notice `blankText`), holding "<", ">" or a
+    // control character, or too long. The dialog stays open with the text.
+    bool refuseUnfitName(const QString &text, const QString &blankText);
     // Stores the text as the accepted name and closes.
     void acceptName(const QString &text);
 
@@ -61,8 +65,8 @@ private:
     DialogDrag m_drag;
 };
 
-// An input's new name, or the name of a new camera group. Refuses an empty
-// text.
+// An input's new name, or the name of a new camera group. Refuses a name
+// the device cannot take (blank, unsafe characters, over 40 bytes).
 class CDlgInputReName : public CBaseDlgReName
 {
     Q_OBJECT
@@ -74,8 +78,9 @@ public slots:
     void sl_Ok() override;
 };
 
-// A matrix plan's new name. Refuses an empty text and a name part (after the
-// first "：") of any matrix plan label, the renamed plan's own included.
+// A matrix plan's new name. Refuses a name the device cannot take and a name
+// part (after the first "：") of any matrix plan label, the renamed plan's
+// own included.
 class CDlgMatrixPlanReName : public CBaseDlgReName
 {
     Q_OBJECT
@@ -108,7 +113,7 @@ public slots:
     void sl_Ok() override;
 };
 
-// A matrix output's new name. OK on an empty text does nothing.
+// A matrix output's new name; refuses a name the device cannot take.
 class CDlgOutputReName : public CBaseDlgReName
 {
 public:

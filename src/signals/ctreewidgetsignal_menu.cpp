@@ -13,6 +13,7 @@
 #include "cdlgsignaladjust.h"
 #include "ctreewidgetsignalmgr.h"
 #include "cvolumnsettingdialog.h"
+#include "devicenamecheck.h"
 #include "devicenames.h"
 #include "mainwindowaccess.h"
 #include "portscanentry.h"
@@ -240,21 +241,22 @@ void CTreeWidgetSignal::sl_ReName()
     const QString label = current->text(0);
     const QString oldName = label.mid(label.indexOf(QLatin1Char(']')) + 1);
 
+    // Asked before the new name, so nothing typed is lost to a missing link.
+    if (!CBaseHost::instance()->connected) {
+        DeviceNameCheck::showNoLink(this);
+        return;
+    }
     CDlgInputReName dialog(this);
     dialog.setOldName(oldName);
     dialog.exec();
     const QString newName = dialog.m_strNewName;
-    if (newName.isEmpty() || !DeviceNames::fits(newName))
+    // The dialog refuses, with its notice, what the device cannot take.
+    if (newName.isEmpty() || DeviceNameCheck::refuse(this, newName))
         return;
-    // The name travels inside a device command that "<" or ">" would end.
-    if (!DeviceNames::isSafe(newName)) {
-        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, DeviceNames::refusalTitle(), DeviceNames::refusalText(),
-                               QString(), this);
-        box.exec();
+    if (!CBaseHost::instance()->connected) {
+        DeviceNameCheck::showNoLink(this);
         return;
     }
-    if (!CBaseHost::instance()->connected)
-        return;
 
     int lastPort = 0;
     for (QTreeWidgetItem *item : selectedItems()) {

@@ -6,6 +6,8 @@
 #include "ctreewidgetsignalmgr.h"
 #include "signalservices.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int kMaxVolume = 100;
@@ -21,6 +23,7 @@ CVolumnSettingDialog::CVolumnSettingDialog(int port, QWidget *parent)
     // form, so each port the box shows while it is filled is asked for.
     ui->setupUi(this);
     setTitleWidget(ui->frame, ui->win);
+    retranslate();
     CBaseHost *host = CBaseHost::instance();
     host->SendGetQueryVolumeIn(port);
 
@@ -67,6 +70,20 @@ CVolumnSettingDialog::~CVolumnSettingDialog()
 int CVolumnSettingDialog::shownPort() const
 {
     return ui->comboxPort->currentText().toInt(nullptr, 10);
+}
+
+void CVolumnSettingDialog::retranslate()
+{
+    ui->label->setText(tr("Volume setting"));
+}
+
+void CVolumnSettingDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    CDialog::changeEvent(event);
 }
 
 void CVolumnSettingDialog::on_btnCloseDialog_clicked()

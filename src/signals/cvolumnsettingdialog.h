@@ -19,12 +19,16 @@ public:
     CVolumnSettingDialog(int port, QWidget *parent = nullptr);
     ~CVolumnSettingDialog() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_btnCloseDialog_clicked();
     void on_comboxPort_currentTextChanged(const QString &text);
 
 private:
     int shownPort() const;
+    void retranslate();
 
     Ui::CVolumnSettingDialog *ui;
 };

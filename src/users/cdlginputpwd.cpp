@@ -19,7 +19,8 @@ CDlgInputPWD::CDlgInputPWD(QWidget *parent)
     ui->setupUi(this);
     setWindowOpacity(1);
     setAttribute(Qt::WA_TranslucentBackground);
-    ui->m_pBtnOK->setAutoDefault(true);
+    // Return in the password field confirms.
+    ui->m_pBtnOK->setDefault(true);
 }
 
 CDlgInputPWD::~CDlgInputPWD()

@@ -67,8 +67,8 @@ void CDlgIPSetting::buildForm(Ui::CDlgIPSetting *form)
     ui->gb_port_2->hide();
     resize(400, height());
 
-    if (m_bLanguageChanged)
-        retranslate();
+    // The texts a language change gives, from the first showing on.
+    retranslate();
     m_heldFields.applyTo(form, [](QLineEdit *edit, const QString &text) { edit->setText(text); });
 }
 
@@ -448,7 +448,6 @@ void CDlgIPSetting::waitWithEvents(int ms)
 void CDlgIPSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_bLanguageChanged = true;
         if (ui.isBuilt())
             retranslate();
         return;

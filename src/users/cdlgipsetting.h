@@ -109,7 +109,6 @@ private:
     HeldFieldValues<Ui::CDlgIPSetting, QLineEdit, QString> m_heldFields;
     // A language change came: the title follows it, also when the form is
     // built after it.
-    bool m_bLanguageChanged = false;
     UserUpdateInfLogManager *m_pLogManager = nullptr;
     CDlgCommunicate *m_pCommunicate = nullptr;
     int m_nPreviewPort = 0;

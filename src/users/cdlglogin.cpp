@@ -12,6 +12,7 @@
 #include "mainwindowaccess.h"
 #include "ownerfile.h"
 #include "platform.h"
+#include "platformwindow.h"
 #include "settings.h"
 #include "sigmanager.h"
 #include "usercommands.h"
@@ -353,7 +354,7 @@ void CDlgLogin::dropTemporaryLink()
 void CDlgLogin::showMainWindow()
 {
     if (QWidget *window = MainWindowAccess::window())
-        window->showMaximized();
+        Platform::showMaximized(window);
 }
 
 CDlgCommunicate *CDlgLogin::communicationDialog()

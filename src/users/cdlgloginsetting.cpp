@@ -66,26 +66,21 @@ void CDlgLoginSetting::on_btnNetMonitorOK_clicked()
 {
     const QString ip = ui->DeviceIP->text();
     const QString port = ui->DevicePort->text();
-    // An address needs both parts: with either missing, both go back to the
-    // device's factory address. A typed address must be one the login can
-    // reach: nothing is stored otherwise.
-    if (!ip.isEmpty() && !port.isEmpty()) {
-        uint octets[4];
-        uint number = 0;
-        if (!parseDottedAddress(ip, octets)) {
-            refuse(tr("Control Card IP address must be four digit split by point, for example: 192.168.1.190"));
-            return;
-        }
-        if (!parsePortNumber(port, 1, 65535, &number)) {
-            refuse(tr("Control Card port must between 1 and 65535，please retype"));
-            return;
-        }
-        m_strDeviceIP = ip;
-        m_strDevicePort = port;
-    } else {
-        m_strDeviceIP = kDefaultIp;
-        m_strDevicePort = kDefaultPort;
+    // Only an address the login can reach is stored; an emptied field is no
+    // address either, and must not turn into the factory one over the
+    // user's.
+    uint octets[4];
+    uint number = 0;
+    if (!parseDottedAddress(ip, octets)) {
+        refuse(tr("Control Card IP address must be four digit split by point, for example: 192.168.1.190"));
+        return;
     }
+    if (!parsePortNumber(port, 1, 65535, &number)) {
+        refuse(tr("Control Card port must between 1 and 65535，please retype"));
+        return;
+    }
+    m_strDeviceIP = ip;
+    m_strDevicePort = port;
     {
         auto settings = openSettings();
         settings->setValue(QStringLiteral("Net/IP"), m_strDeviceIP);

@@ -37,11 +37,12 @@ CDlgUserManagement::CDlgUserManagement(QWidget *parent)
     ui->setupUi(this);
     setTitleWidget(ui->frame, ui->win);
     ui->tblUserList->horizontalHeader()->setStretchLastSection(true);
-    ui->btnOK->setAutoDefault(true);
+    ui->btnOK->setDefault(true);
     setButtonEnabled(ui->btnUserLimit, false);
     connect(ui->btnUserLimit, &QPushButton::clicked, this, &CDlgUserManagement::sl_SetUserLimit);
     ui->btnOK->hide();
-    ui->btnCancel->setText(tr("Quit"));
+    // The texts a language change gives, from the first showing on.
+    retranslate();
 
     // The status text clears itself; the form is usable meanwhile.
     m_pMarkTimer->setSingleShot(true);

@@ -235,7 +235,10 @@ bool CArrangeView::loadWallWindows()
                                               "CCurOpenWindowItemProperty WHERE cowp_SceneID = ? "),
                                {QString::number(wall)}))
             continue;
-        // The wall as its cells were last built.
+        // The wall as its cells were last built. No layer check here: before
+        // the device reports its screens the limit counts 4096-pixel screens
+        // of two layers, so a saved quad view would lose windows, and the next
+        // save would erase them. The limit applies when windows are placed.
         const qreal wallWidth = open->columnCount() * open->screenWidth() / 4.0;
         const qreal wallHeight = open->rowCount() * open->screenHeight() / 4.0;
         while (project.query->next()) {
@@ -258,8 +261,6 @@ bool CArrangeView::loadWallWindows()
                 width = wallWidth - x;
             if (y + height > wallHeight)
                 height = wallHeight - y;
-            if (!checkRectLayerLimit(wall, x, y, width, height, false))
-                continue;
             const QString fields = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
                                        .arg(id)
                                        .arg(input)

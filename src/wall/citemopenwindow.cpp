@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTime>
 #include <QTimer>
 
@@ -53,9 +52,23 @@ quint32 drawRandom(quint32 seed)
     if (randomSource())
         return randomSource()(seed);
     // A running count joins the clock's seed: windows restored within the
-    // same millisecond still get colours of their own.
+    // same millisecond still get colours of their own. The number is the
+    // SplitMix64 finaliser of that seed, which spreads neighbouring seeds over
+    // the whole range; a Mersenne Twister seeded anew for every draw cost
+    // more than the rest of a restored window.
     static quint32 draws = 0;
-    return QRandomGenerator(seed + 0x9E3779B9u * ++draws).generate();
+    quint64 z = quint64(seed + 0x9E3779B9u * ++draws) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return quint32((z ^ (z >> 31)) >> 32);
+}
+
+// The picture a window shows until its first frame: decoded once, shared by
+// every window (nothing draws into it; a frame replaces it).
+const QImage &waitingPicture()
+{
+    static const QImage picture(QStringLiteral(":/images/waitingToLoad.png"));
+    return picture;
 }
 
 // One channel: the generator is seeded from the clock's milliseconds times a
@@ -82,7 +95,7 @@ CItemOpenWindow::CItemOpenWindow(QGraphicsItem *parent)
     const int blue = channel(msec, 158);
     m_bodyColor = QColor(red, green, blue, kBodyAlpha);
 
-    m_frameA.load(QStringLiteral(":/images/waitingToLoad.png"));
+    m_frameA = waitingPicture();
     m_frameB = m_frameA;
 
     setSelected(false);
@@ -202,6 +215,53 @@ QString CItemOpenWindow::titleButtonToolTip(int button)
     return tr("");
 }
 
+namespace {
+
+// `font` made smaller, down to `smallest` points, until `text` fits `width`;
+// what still does not fit then is elided.
+void fitText(QString &text, QFont &font, qreal width, qreal smallest)
+{
+    while (QFontMetricsF(font).horizontalAdvance(text) > width && font.pointSizeF() > smallest)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) > width)
+        text = metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+} // namespace
+
+CItemOpenWindow::Decoration CItemOpenWindow::decoration() const
+{
+    Decoration d;
+    const qreal s = decorationScale();
+    if (s <= 0)
+        return d;
+    const qreal w = m_dDrawnWidth;
+    const qreal h = m_dDrawnHeight;
+    const int title = int(35 * s);
+    // The title buttons take the strip's right end, one 25-unit slot each;
+    // the ID is written left of them, never under them.
+    qreal buttonsLeft = w;
+    for (const TitleButton &button : kTitleButtons) {
+        if (w > button.minWidth * s)
+            buttonsLeft = std::min(buttonsLeft, w - button.slot * 25 * s);
+    }
+    d.title = tr("Window ID: %1").arg(m_nWindowId);
+    d.titleFont = drawingFont(QStringLiteral("SimSun"), 10);
+    d.titleRoom = QRectF(0, 0, std::max<qreal>(buttonsLeft - 2, 0), title);
+    fitText(d.title, d.titleFont, d.titleRoom.width(), 5);
+    // The input's name, on windows tall enough for it, as large as the
+    // window's width allows.
+    if (h > 60 * s) {
+        const int top = std::max(6, int(45 * s + 1));
+        d.name = WallHooks::inputName(m_nInputPort);
+        d.nameFont = drawingFont(QStringLiteral("SimSun"), 20);
+        d.nameRoom = QRectF(1, top, std::max<qreal>(w - 3, 0), h - top);
+        fitText(d.name, d.nameFont, d.nameRoom.width(), 7);
+    }
+    return d;
+}
+
 void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(option)
@@ -224,9 +284,9 @@ void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setBrush(frame);
     painter->setPen(Qt::white);
     painter->drawRect(QRect(QPoint(0, 0), QPoint(int(w) - 1, int(h) - 1)));
-    painter->setFont(drawingFont(QStringLiteral("SimSun"), 10));
-    painter->drawText(QRect(QPoint(0, 0), QPoint(int(w) - 1, title - 1)), Qt::AlignLeft | Qt::AlignVCenter,
-                      tr("Window ID: %1").arg(m_nWindowId));
+    const Decoration texts = decoration();
+    painter->setFont(texts.titleFont);
+    painter->drawText(texts.titleRoom, Qt::AlignLeft | Qt::AlignVCenter, texts.title);
 
     // Title buttons, from the right edge leftwards.
     const qreal penWidth = wall->rowCount() < 3 || wall->columnCount() < 3 ? 0.5 : 2;
@@ -282,13 +342,10 @@ void CItemOpenWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         imageFree = true;
     }
 
-    // The input's name, on windows tall enough for it.
-    if (h > 60 * s) {
-        const int top = std::max(6, int(45 * s + 1));
-        painter->setFont(drawingFont(QStringLiteral("SimSun"), 20));
+    if (!texts.name.isEmpty()) {
+        painter->setFont(texts.nameFont);
         painter->setPen(QPen(Qt::black, 1));
-        painter->drawText(QRect(QPoint(1, top), QPoint(int(w), top + int(h - top) - 1)), Qt::AlignCenter,
-                          WallHooks::inputName(m_nInputPort));
+        painter->drawText(texts.nameRoom, Qt::AlignCenter, texts.name);
     }
 }
 

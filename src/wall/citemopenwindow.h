@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsObject>
 #include <QImage>
 #include <QList>
@@ -122,6 +123,19 @@ public:
     // 1 maximise, 3 fit, 4 none. A button too narrow to be drawn is none.
     int titleButtonAt(const QPointF &point) const;
     static QString titleButtonToolTip(int button);
+    // What the window writes on itself and the room each text has: its ID in
+    // the title strip left of the title buttons, the input's name in the body
+    // (empty while the window is too low to show it). Item coordinates.
+    struct Decoration
+    {
+        QString title;
+        QFont titleFont;
+        QRectF titleRoom;
+        QString name;
+        QFont nameFont;
+        QRectF nameRoom;
+    };
+    Decoration decoration() const;
     // The hover zone of a point in item coordinates: 0 to 7 the edges and
     // corners, 8 the title strip left of the buttons, 11 anywhere else.
     int hoverZoneAt(const QPointF &point) const;

@@ -46,6 +46,17 @@ QPointF itemPoint(const QGraphicsItem *item, const Event *event)
     return event->scenePos() - item->pos();
 }
 
+// A nudge there and back, which makes the scene index the window anew. The
+// way back puts the position itself back: x + 0.0001 - 0.0001 need not be x
+// (256 comes back as 255.99999999999997, one device pixel less once
+// truncated), and a click must never move a window.
+void nudgeThereAndBack(QGraphicsItem *item)
+{
+    const QPointF exact = item->pos();
+    item->moveBy(0.0001, 0.0001);
+    item->setPos(exact);
+}
+
 void markWindowsChanged()
 {
     if (g_pProjectChangeFlags)
@@ -374,9 +385,7 @@ void CItemOpenWindow::commitMouseGeometry()
         host->SendRESIZE(uint(wallNumber), uint(m_nWindowId), now.x(), now.y(), uint(now.width()),
                          uint(now.height()));
     }
-    // A nudge there and back makes the scene index the window anew.
-    moveBy(0.0001, 0.0001);
-    moveBy(-0.0001, -0.0001);
+    nudgeThereAndBack(this);
     markWindowsChanged();
     announceGeometry();
 }
@@ -566,8 +575,7 @@ void CItemOpenWindow::commitTouchGeometry()
         CBaseHost::instance()->SendRESIZE(uint(wall->sceneNumber()), uint(m_nWindowId), now.x(), now.y(),
                                           uint(now.width()), uint(now.height()));
     }
-    moveBy(0.0001, 0.0001);
-    moveBy(-0.0001, -0.0001);
+    nudgeThereAndBack(this);
     markWindowsChanged();
     announceGeometry();
 }

@@ -116,6 +116,9 @@ bool CSceneDirectConnect::loadItems()
         CDataBaseProject project(currentProjectPath);
         if (!project.query)
             return false;
+        // One transaction for the wall's new rows: one sync of the file, not
+        // one per screen.
+        project.database.transaction();
         for (const auto &cell : qAsConst(missing)) {
             // The new rows take the column default: off.
             if (!project.execBound(QStringLiteral("insert into CScreenDirectConnection "

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,9 +142,12 @@ bool CSceneOpenWindow::refuseOnFullWall() const
         = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(sceneNumber()) : nullptr;
     if (!manager || !manager->isFull())
         return false;
-    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"),
-                           tr("No more windows can be opened on this wall (288 at most)."), QString(),
-                           QApplication::activeWindow());
+    const QString text = tr("No more windows can be opened on this wall (288 at most).");
+    if (m_bDropping) {
+        CDlgInputOrMessage::showNoticeLater(tr("Warning"), text, QApplication::activeWindow());
+        return true;
+    }
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), text, QString(), QApplication::activeWindow());
     box.exec();
     return true;
 }
@@ -360,8 +364,10 @@ CItemOpenWindow *CSceneOpenWindow::openInCellAt(const QPointF &point, int input)
     if (number == 0)
         return nullptr;
     const QRectF cell = cells->cellRect(sceneNumber(), number);
-    if (!checkWindowLayerLimit(cell, sceneNumber(), number, true))
+    if (!checkWindowLayerLimit(cell, sceneNumber(), number, false)) {
+        showLayerLimitWarningAfterDrop();
         return nullptr;
+    }
     return openWindow(cell, input);
 }
 
@@ -375,10 +381,14 @@ void CSceneOpenWindow::dropTwoInputs(const QPointF &point, int first, int second
     const QRectF cell = cells->cellRect(sceneNumber(), number);
     const qreal half = cell.width() / 2;
     // Both are tried; the second check counts the first window.
-    if (checkWindowLayerLimit(cell, sceneNumber(), number, true))
+    if (checkWindowLayerLimit(cell, sceneNumber(), number, false))
         openWindow(QRectF(cell.x(), cell.y(), half, cell.height()), first);
-    if (checkWindowLayerLimit(cell, sceneNumber(), number, true))
+    else
+        showLayerLimitWarningAfterDrop();
+    if (checkWindowLayerLimit(cell, sceneNumber(), number, false))
         openWindow(QRectF(cell.x() + half, cell.y(), half, cell.height()), second);
+    else
+        showLayerLimitWarningAfterDrop();
 }
 
 void CSceneOpenWindow::dropPreviewTile(const QPointF &point, const QMimeData *data)
@@ -433,6 +443,8 @@ void CSceneOpenWindow::dropEvent(QGraphicsSceneDragDropEvent *event)
         return;
     m_pDropTimer->start(kDropLockMs);
     m_bDropReady = false;
+    m_bDropping = true;
+    const auto dropped = qScopeGuard([this] { m_bDropping = false; });
 
     const QMimeData *data = event->mimeData();
     const QPointF point = event->scenePos();

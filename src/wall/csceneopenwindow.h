@@ -115,6 +115,7 @@ protected:
 private:
     CItemOpenWindow *windowAt(const QPointF &point) const;
     // Shows the notice and answers true when the wall holds 288 windows.
+    // Within a drop the notice waits until the drop has finished.
     bool refuseOnFullWall() const;
     // The dropped input replaces the window's own; ID and layer stay.
     void replaceWindowInput(CItemOpenWindow *window, int input);
@@ -129,6 +130,8 @@ private:
     QPoint m_pressPoint;
     bool m_bMayDraw = true;
     bool m_bDropReady = true;
+    // Set while a drop is handled: its notices are shown after it.
+    bool m_bDropping = false;
     QTimer *m_pDropTimer = nullptr;
     qreal m_dScreenWidth = 1280;
     qreal m_dScreenHeight = 720;

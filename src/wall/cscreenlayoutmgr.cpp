@@ -143,7 +143,9 @@ QString layerLimitWord()
     return QCoreApplication::translate("CScreenLayoutMgr", words[index]);
 }
 
-void showLayerLimitWarning(bool restoreForm)
+namespace {
+
+QString layerLimitWarningText(bool restoreForm)
 {
     const QString text
         = restoreForm ? QCoreApplication::translate("CScreenLayoutMgr",
@@ -151,9 +153,22 @@ void showLayerLimitWarning(bool restoreForm)
                                                     "Click 'OK' button to restore the original video window size!")
                       : QCoreApplication::translate("CScreenLayoutMgr",
                                                     "Each entity screen cannot exceed %1 layer Video Window. ");
+    return text.arg(layerLimitWord());
+}
+
+} // namespace
+
+void showLayerLimitWarning(bool restoreForm)
+{
     CDlgInputOrMessage box(CDlgInputOrMessage::Notice, QCoreApplication::translate("CScreenLayoutMgr", "Warning"),
-                           text.arg(layerLimitWord()), QString(), QApplication::activeWindow());
+                           layerLimitWarningText(restoreForm), QString(), QApplication::activeWindow());
     box.exec();
+}
+
+void showLayerLimitWarningAfterDrop()
+{
+    CDlgInputOrMessage::showNoticeLater(QCoreApplication::translate("CScreenLayoutMgr", "Warning"),
+                                        layerLimitWarningText(false), QApplication::activeWindow());
 }
 
 bool checkWindowLayerLimit(const QRectF &rect, int wall, int cell, bool warn)

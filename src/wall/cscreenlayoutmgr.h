@@ -69,5 +69,8 @@ bool checkRectLayerLimit(int wall, qreal x, qreal y, qreal width, qreal height, 
 bool checkWallLayerLimit(int wall, bool warn);
 // The warning box, in its restore form or its "cannot exceed" form.
 void showLayerLimitWarning(bool restoreForm);
+// The "cannot exceed" warning for a refused drop, shown once the drop has
+// finished (a box run inside the drop could not take a click).
+void showLayerLimitWarningAfterDrop();
 // The translated word of the current limit ("Two" … "Sixteen").
 QString layerLimitWord();

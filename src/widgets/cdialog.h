@@ -6,6 +6,14 @@
 
 // Frameless, translucent dialog that the user moves by dragging the title
 // widget its subclass names. Its edges do not resize it.
+//
+// Return in the console's dialogs, all of them (this base's and those built
+// on QDialog directly): a push button is pressed by Return only when it has
+// the focus or when its dialog's own code made it the default button (the
+// confirming button of a dialog that Return is meant to confirm). Qt would
+// make every push button of a dialog an automatic default, so that Return in
+// a field pressed whichever button came first in the tab order or last had
+// the focus. The rule is installed on the application when it starts.
 class CDialog : public QDialog
 {
     Q_OBJECT

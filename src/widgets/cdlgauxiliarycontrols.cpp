@@ -4,11 +4,45 @@
 #include "platform/platform.h"
 #include "platform/platformwindow.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QTimer>
 
 CDlgAuxiliaryControls *dragAssistControls = nullptr;
+
+// Watches the application's events while an assist runs: the first button
+// press or release, wherever it goes, ends the assist; so does the grabbing
+// widget being hidden, which would otherwise keep the grab and take every
+// later click.
+class CDlgAuxiliaryControls::EndWatcher : public QObject
+{
+public:
+    explicit EndWatcher(CDlgAuxiliaryControls *assist)
+        : QObject(assist), m_assist(assist)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            m_assist->endDragAssist();
+            break;
+        case QEvent::Hide:
+            if (watched == m_assist->grabWidget)
+                m_assist->endDragAssist();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    CDlgAuxiliaryControls *m_assist;
+};
 
 CDlgAuxiliaryControls::CDlgAuxiliaryControls(QWidget *parent)
     : QWidget(parent)
@@ -27,14 +61,36 @@ CDlgAuxiliaryControls::CDlgAuxiliaryControls(QWidget *parent)
 
 void CDlgAuxiliaryControls::beginDragAssist()
 {
-    grabMouse();
+    releaseGrab();
+    // A modal dialog blocks every other window, the main window (and so this
+    // widget) among them: events for a blocked window are dropped, so the
+    // grab goes to the dialog, which is where a drag inside it begins.
+    QWidget *grabber = QApplication::activeModalWidget();
+    if (!grabber || !grabber->isVisible())
+        grabber = this;
+    grabber->grabMouse();
+    grabWidget = grabber;
+    if (!endWatcher)
+        endWatcher = new EndWatcher(this);
+    qApp->installEventFilter(endWatcher);
     MainWindowAccess::setPointerOperationActive(true);
     dragActive = true;
 }
 
+void CDlgAuxiliaryControls::releaseGrab()
+{
+    if (endWatcher)
+        qApp->removeEventFilter(endWatcher);
+    if (grabWidget && QWidget::mouseGrabber() == grabWidget)
+        grabWidget->releaseMouse();
+    grabWidget = nullptr;
+}
+
 void CDlgAuxiliaryControls::endDragAssist()
 {
-    releaseMouse();
+    if (!dragActive && !grabWidget)
+        return;
+    releaseGrab();
     MainWindowAccess::setPointerOperationActive(false);
     dragActive = false;
 }

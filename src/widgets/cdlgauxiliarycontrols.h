@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QTimer;
@@ -9,6 +10,13 @@ class QTimer;
 // way this invisible widget nudges the cursor ten pixels away and back after
 // every 200 ms of stillness. The main window creates one and keeps it in
 // `dragAssistControls`; drag sources call beginDragAssist() as they start.
+//
+// The assist ends at the first button press or release after the drag. To
+// see it the pointer is grabbed, on a widget that takes input even while a
+// modal dialog is open (a grab on a window the dialog blocks would swallow
+// every later click of the application), and the application's events are
+// watched until then, so that the assist and its grab end whichever window
+// the press or release reaches.
 class CDlgAuxiliaryControls : public QWidget
 {
     Q_OBJECT
@@ -18,6 +26,8 @@ public:
 
     void beginDragAssist();
     bool isDragActive() const { return dragActive; }
+    // The widget holding the assist's grab; null when the assist holds none.
+    QWidget *grabbingWidget() const { return grabWidget; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -29,7 +39,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    class EndWatcher;
+
     void endDragAssist();
+    void releaseGrab();
 
     static const int kTickMs = 20;
     static const int kStillTicksBeforeNudge = 9;
@@ -40,6 +53,8 @@ private:
     int lastCursorX = 0;
     int lastCursorY = 0;
     int stillTicks = 0;
+    QPointer<QWidget> grabWidget;
+    EndWatcher *endWatcher = nullptr;
 };
 
 // The one drag-assist widget of the process; null until the main window

@@ -1,12 +1,15 @@
 #include "cdlginputormessage.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -36,7 +39,40 @@ int wholePixel(qreal v)
     return int(std::lround(v));
 }
 
+struct LaterNotice
+{
+    QString title;
+    QString text;
+    QPointer<QWidget> parent;
+};
+
+QList<LaterNotice> g_laterNotices;
+bool g_laterNoticeShown = false;
+
+void showNextLaterNotice()
+{
+    if (g_laterNoticeShown || g_laterNotices.isEmpty())
+        return;
+    const LaterNotice notice = g_laterNotices.takeFirst();
+    auto *box = new CDlgInputOrMessage(CDlgInputOrMessage::Notice, notice.title, notice.text, QString(),
+                                       notice.parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    g_laterNoticeShown = true;
+    QObject::connect(box, &QObject::destroyed, [] {
+        g_laterNoticeShown = false;
+        QTimer::singleShot(0, qApp, showNextLaterNotice);
+    });
+    box->show();
+}
+
 } // namespace
+
+void CDlgInputOrMessage::showNoticeLater(const QString &title, const QString &text, QWidget *parent)
+{
+    g_laterNotices.append({title, text, parent});
+    QTimer::singleShot(0, qApp, showNextLaterNotice);
+}
 
 CDlgInputOrMessage::CDlgInputOrMessage(int type, QString title, QString text,
                                        QString defaultInput, QWidget *parent)

@@ -28,6 +28,13 @@ public:
     // drawn title bar and close button to match.
     void fitToSize(const QSize &natural);
 
+    // A notice raised while a drag is being dropped. Run at once, its box
+    // would wait inside the drop while the drag still holds the pointer, and
+    // no click could reach its buttons. It is shown once the event loop has
+    // taken over again, modal but without waiting for an answer; several
+    // such notices come one after another.
+    static void showNoticeLater(const QString &title, const QString &text, QWidget *parent = nullptr);
+
     QLabel *textLabel = nullptr;
     QLabel *errorLabel = nullptr;
     QLineEdit *lineEdit = nullptr;

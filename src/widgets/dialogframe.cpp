@@ -12,7 +12,10 @@ namespace {
 const char kBackgroundStyle[] = "QWidget#portDialogBackground{border-image:url(:/images/communication_Background1.png);}";
 const char kTitleBarStyle[] = "QFrame{border-image:url(:/images/communication_Title.png);color:#EEE;}"
                               "QLabel{border-image:none;background:transparent;color:#EEE;}";
-const char kCloseStyle[] = "QPushButton{border-image:url(:/images/communication_close.png);}"
+// Background and border set here: a dialog's own QPushButton rule (its light
+// "Yes" and "Cancel") would otherwise paint the close button a pale square.
+const char kCloseStyle[] = "QPushButton{background:transparent;border:none;"
+                           "border-image:url(:/images/communication_close.png);}"
                            "QPushButton:hover{border-image:url(:/images/communication_closeHover.png);}";
 const char kOkStyle[] = "QPushButton{color:white;background:#6D6E71;border:none;border-radius:2px;}"
                         "QPushButton:pressed,QPushButton:hover{background:#444;}";

@@ -4,12 +4,52 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
 
 const char kBorderName[] = "lumarionFramelessBorder";
+
+// The picture most frameless windows stretch over their whole panel: a light
+// panel with a one-pixel rim and stair-stepped corners on a transparent
+// ground, meant to be composited. Stretched over an opaque window its rim
+// grows into bands and its corners into grey hooks on the window's lighter
+// ground; the panel's own colour stands in for it there.
+const QRegularExpression &panelPicture()
+{
+    static const QRegularExpression picture(
+        QStringLiteral(R"(border-image\s*:\s*url\(\s*"?:/images/communication_Background1\.png"?\s*\))"
+                       R"((\s+\d+(px)?)*(\s+(stretch|repeat|round))*\s*;?)"));
+    return picture;
+}
+
+QColor panelColour()
+{
+    static const QColor colour = [] {
+        const QImage picture(QStringLiteral(":/images/communication_Background1.png"));
+        return picture.isNull() ? QColor(0xF5, 0xF5, 0xF3) : picture.pixelColor(picture.rect().center());
+    }();
+    return colour;
+}
+
+void replacePanelPicture(QWidget *window)
+{
+    const QString plain = QStringLiteral("border-image:none;background:%1;").arg(panelColour().name());
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : qAsConst(widgets)) {
+        QString sheet = widget->styleSheet();
+        if (sheet.contains(panelPicture()))
+            widget->setStyleSheet(sheet.replace(panelPicture(), plain));
+    }
+    // What the panel leaves uncovered has the panel's colour too.
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, panelColour());
+    window->setPalette(palette);
+}
 
 // A one-pixel frame over the whole window, above its children and
 // transparent for the mouse.
@@ -54,6 +94,7 @@ bool FramelessFallback::apply(QWidget *window)
         return false;
     window->setAttribute(Qt::WA_TranslucentBackground, false);
     window->setAttribute(Qt::WA_NoSystemBackground, false);
+    replacePanelPicture(window);
     if (!window->findChild<QWidget *>(QLatin1String(kBorderName), Qt::FindDirectChildrenOnly))
         (new BorderOverlay(window))->show();
     return true;

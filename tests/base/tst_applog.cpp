@@ -1,5 +1,6 @@
 #include "applog.h"
 #include "apppaths.h"
+#include "ownerfile.h"
 
 #include <QtTest>
 
@@ -89,6 +90,102 @@ private slots:
         QVERIFY(log1.open(QIODevice::ReadOnly));
         QVERIFY(log1.readAll().endsWith(" :next"));
         QCOMPARE(log1.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    // Each log stops at its limit for the rest of its day with one line
+    // that says so: the application log alone, the receive logs of the day
+    // together across their rotated files. A restart the same day (the
+    // limits set again) writes nothing more and no second notice; the next
+    // day writes again.
+    void dailyLimits_data()
+    {
+        QTest::addColumn<bool>("receive");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("entryBytes");
+        QTest::newRow("application log") << false << qint64(4096) << 100;
+        QTest::newRow("receive logs over rotated files") << true << qint64(1000000) << 40000;
+    }
+    void dailyLimits()
+    {
+        QFETCH(bool, receive);
+        QFETCH(qint64, limit);
+        QFETCH(int, entryBytes);
+        QDateTime now(QDate(2031, 3, 4), QTime(10, 0));
+        LogLimits limits;
+        limits.dailyLogBytes = limit;
+        limits.dailyReceiveLogBytes = limit;
+        limits.clock = [&now] { return now; };
+        setLogLimits(limits);
+        const auto write = [&](char fill) {
+            const QByteArray text(entryBytes, fill);
+            if (receive)
+                writeErrorLog(text);
+            else
+                messageHandler(QtDebugMsg, QMessageLogContext(), QString::fromLatin1(text));
+        };
+        // The day's files and what they hold, in name order.
+        const auto day = [&](const QDate &date) {
+            const QString pattern = date.toString("yyyy-MM-dd") + (receive ? "_*.log" : ".log");
+            QStringList names = QDir(m_dir.path()).entryList({pattern}, QDir::Files);
+            // In the order they were written: by their number.
+            std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+                return a.section('_', 1).section('.', 0, 0).toInt() < b.section('_', 1).section('.', 0, 0).toInt();
+            });
+            QByteArray all;
+            for (const QString &name : qAsConst(names)) {
+                QFile file(m_dir.filePath(name));
+                file.open(QIODevice::ReadOnly);
+                all += file.readAll();
+            }
+            return all;
+        };
+        const QByteArray notice =
+            receive ? receiveLogsFullText(limit) : dailyLogFullText(limit).toLatin1();
+
+        for (int i = 0; i < 3 * limit / entryBytes; ++i)
+            write('a');
+        QByteArray written = day(now.date());
+        QVERIFY2(written.size() <= limit, qPrintable(QString::number(written.size())));
+        QVERIFY(written.size() > limit - 2 * entryBytes - 256);
+        QCOMPARE(written.count(notice), 1);
+        QVERIFY(written.trimmed().endsWith(notice));
+        if (receive)
+            QVERIFY(QDir(m_dir.path()).entryList({now.date().toString("yyyy-MM-dd") + "_*.log"}).size() >= 3);
+
+        setLogLimits(limits);
+        write('b');
+        QCOMPARE(day(now.date()), written);
+
+        now = now.addDays(1);
+        write('c');
+        const QByteArray next = day(now.date());
+        QVERIFY(next.contains(QByteArray(entryBytes, 'c')));
+        QVERIFY(!next.contains(notice));
+        setLogLimits(LogLimits());
+    }
+
+    // The first receive entry of a day removes the receive logs of more
+    // than 30 days back; other logs and files stay.
+    void oldReceiveLogsAreRemoved()
+    {
+        const QDate today(2031, 6, 30);
+        LogLimits limits;
+        limits.clock = [today] { return QDateTime(today, QTime(8, 0)); };
+        setLogLimits(limits);
+        const auto name = [today](int daysBack, const char *rest) {
+            return today.addDays(-daysBack).toString("yyyy-MM-dd") + QLatin1String(rest);
+        };
+        const QStringList removed{name(31, "_0.log"), name(400, "_12.log")};
+        const QStringList kept{name(30, "_0.log"), name(1, "_3.log"), name(40, "_0_Joint.log"), name(40, ".log"),
+                               "Loginlog.txt", "2031-13-40_0.log"};
+        for (const QString &file : removed + kept)
+            QVERIFY(appendToOwnerOnlyFile(m_dir.filePath(file), "old"));
+        writeErrorLog("today");
+        for (const QString &file : removed)
+            QVERIFY2(!QFileInfo::exists(m_dir.filePath(file)), qPrintable(file));
+        for (const QString &file : kept)
+            QVERIFY2(QFileInfo::exists(m_dir.filePath(file)), qPrintable(file));
+        setLogLimits(LogLimits());
     }
 
 private:

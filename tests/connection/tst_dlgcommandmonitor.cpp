@@ -19,6 +19,7 @@
 #include "ctcpclient.h"
 #include "ctextedit.h"
 #include "fakedevice.h"
+#include "linkevents.h"
 
 class tst_CDlgCommandMonitor : public QObject
 {
@@ -28,6 +29,8 @@ private slots:
     void receivedChunksAreShownWithoutHeartbeats_data();
     void receivedChunksAreShownWithoutHeartbeats();
     void viewIsEmptiedPastNinetyNineLines();
+    void viewStaysBoundedHoweverTheBytesAreSplit_data();
+    void viewStaysBoundedHoweverTheBytesAreSplit();
     void typedCommandGoesOutUnchanged();
     void lastCommandIsShownMaskedAndCopied();
     void contextMenuOffersClearCopyAndSelectAll();
@@ -76,6 +79,76 @@ void tst_CDlgCommandMonitor::viewIsEmptiedPastNinetyNineLines()
     QCOMPARE(edit->document()->blockCount(), 100);
     monitor.appendReceived("<Temp/101/In/40>\r\n");
     QCOMPARE(monitor.receivedText(), QStringLiteral("<Temp/101/In/40>"));
+}
+
+namespace {
+
+// The process's resident memory, in KiB.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// 20 MB from the device, as a garbled link delivers it: without a line
+// break, or in lines far longer than any reply. The view keeps the newest
+// text up to its bound, and the console's memory does not grow with it.
+void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit_data()
+{
+    QTest::addColumn<int>("lineBytes");
+    QTest::newRow("no line break") << 0;
+    QTest::newRow("lines of 100 KB") << 100 * 1024;
+}
+
+void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit()
+{
+    QFETCH(int, lineBytes);
+    FakeDevice device;
+    QVERIFY(device.start(false));
+    CTcpClient client;
+    client.ip = QStringLiteral("127.0.0.1");
+    client.port = device.port();
+    client.openLink();
+    CBaseHost::instance()->setLink(&client);
+    QVERIFY(CBaseHost::waitMs(3000, [&] { return client.loginConnected; }));
+    CDlgCommandMonitor monitor;
+    connect(LinkEvents::instance(), &LinkEvents::si_monitorReceived, &monitor, &CDlgCommandMonitor::appendReceived);
+    auto *view = monitor.findChild<CTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(view);
+
+    const int burstBytes = 1024 * 1024;
+    const QByteArray fragment("<Port /");
+    qint64 baseline = 0;
+    for (int burst = 1; burst <= 20; ++burst) {
+        QByteArray bytes = fragment.repeated(burstBytes / fragment.size());
+        if (lineBytes > 0) {
+            for (int at = lineBytes; at < bytes.size(); at += lineBytes)
+                bytes[at - 1] = '\n';
+        }
+        // The burst's end names it, so the test knows when it has landed.
+        const QByteArray end = "<End" + QByteArray::number(burst) + ">";
+        bytes.replace(bytes.size() - end.size(), end.size(), end);
+        device.send(bytes);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.receivedText().endsWith(QLatin1String(end)), 20000);
+        QVERIFY2(monitor.receivedText().size() <= CDlgCommandMonitor::MaxChars,
+                 qPrintable(QString::number(monitor.receivedText().size())));
+        // Nothing dropped is kept aside either.
+        QCOMPARE(view->document()->availableUndoSteps(), 0);
+        // The first burst sets the buffers up; the growth counts from there.
+        if (burst == 1)
+            baseline = residentKiB();
+    }
+    const qint64 grownKiB = residentKiB() - baseline;
+    QVERIFY2(grownKiB < 20 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
+    CBaseHost::instance()->setLink(nullptr);
 }
 
 void tst_CDlgCommandMonitor::typedCommandGoesOutUnchanged()

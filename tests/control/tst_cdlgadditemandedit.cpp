@@ -52,6 +52,8 @@ private slots:
     void hexCheckOfOk_data();
     void hexCheckOfOk();
     void urlModeChecksNothing();
+    void fieldLimitsAreRefusedWhileOpen_data();
+    void fieldLimitsAreRefusedWhileOpen();
     void waysOutLeaveItUnconfirmed_data();
     void waysOutLeaveItUnconfirmed();
     void dragMovesTheWindow();
@@ -122,6 +124,55 @@ void tst_CDlgAddItemAndEdit::urlModeChecksNothing()
     command.setEditMode(0);
     QCOMPARE(child<QLabel>(&command, "label_2")->text(), QStringLiteral("Cmd"));
     QVERIFY(!child<QCheckBox>(&command, "CheckHex")->isHidden());
+}
+
+// Both texts go into fixed-width fields of device commands: what a field
+// cannot carry is refused with its reason, and the dialog stays open with
+// the typed texts.
+void tst_CDlgAddItemAndEdit::fieldLimitsAreRefusedWhileOpen_data()
+{
+    QTest::addColumn<bool>("url");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice"); // empty: accepted
+
+    const QString url100 = QStringLiteral("rtsp://127.0.0.1/") + QString(83, QLatin1Char('a'));
+    QTest::newRow("command of 50 bytes") << false << "Lamp" << QString(50, QLatin1Char('c')) << "";
+    QTest::newRow("command of 51 bytes") << false << "Lamp" << QString(51, QLatin1Char('c'))
+                                         << "The command is too long (at most 50 bytes).";
+    QTest::newRow("command with '>'") << false << "Lamp" << "PWR>ON"
+                                      << "Commands cannot contain <, > or control characters.";
+    QTest::newRow("command with a line feed") << false << "Lamp" << "PWR\nON"
+                                              << "Commands cannot contain <, > or control characters.";
+    QTest::newRow("URL of 100 bytes") << true << "Gate" << url100 << "";
+    QTest::newRow("URL of 101 bytes") << true << "Gate" << url100 + QLatin1Char('a')
+                                      << "The URL is too long (at most 100 bytes).";
+    QTest::newRow("URL with '<'") << true << "Gate" << "rtsp://127.0.0.1/<a" << "URLs cannot contain <, > or control characters.";
+    QTest::newRow("URL mode, name of 41 bytes") << true << QString(41, QLatin1Char('n')) << "rtsp://127.0.0.1/a"
+                                                << "The name is too long (at most 40 bytes).";
+    QTest::newRow("blank name") << false << "  " << "x" << "The name cannot be empty!";
+}
+
+void tst_CDlgAddItemAndEdit::fieldLimitsAreRefusedWhileOpen()
+{
+    QFETCH(bool, url);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, notice);
+
+    CDlgAddItemAndEdit dialog;
+    if (url)
+        dialog.setEditMode(CDlgAddItemAndEdit::UrlMode);
+    dialog.setName(name);
+    bool stayedOpen = false;
+    QStringList warnings;
+    runWithOk(dialog, text, false, &warnings, &stayedOpen);
+
+    QCOMPARE(dialog.m_bConfirmed, notice.isEmpty());
+    QCOMPARE(stayedOpen, !notice.isEmpty());
+    QCOMPARE(warnings, notice.isEmpty() ? QStringList() : QStringList{"Information|" + notice});
+    QCOMPARE(child<QLineEdit>(&dialog, "TextName")->text(), name);
+    QCOMPARE(child<QLineEdit>(&dialog, "TextCmd")->text(), text);
 }
 
 void tst_CDlgAddItemAndEdit::waysOutLeaveItUnconfirmed_data()

@@ -1,4 +1,5 @@
 #include "controlfixture.h"
+#include "../mainwindow/modalcloser.h"
 
 #include "cdlginputormessage.h"
 
@@ -57,7 +58,7 @@ private slots:
 
     void addWritesNameThenCommand_data();
     void addWritesNameThenCommand();
-    void addWithoutDeviceShowsNothing();
+    void addWithoutDeviceSaysSo();
 
     void cellEdits_data();
     void cellEdits();
@@ -95,32 +96,42 @@ void tst_CDlgCenterControlSetting::addWritesNameThenCommand_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<int>("number"); // 0: nothing added
     QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::addColumn<QString>("notice"); // shown over the open add dialog
 
     QTest::newRow("Lamp 0A hex on an empty list")
         << QList<ControlRow>() << "Lamp" << "0A" << true << 1
-        << QList<QByteArray>{"<#AddControl_Name/1/1/Lamp" + zeros(36) + ">", "<#AddControl_Cmd/1/0A" + zeros(48) + ">"};
+        << QList<QByteArray>{"<#AddControl_Name/1/1/Lamp" + zeros(36) + ">", "<#AddControl_Cmd/1/0A" + zeros(48) + ">"} << QString();
     QTest::newRow("{2,3} gives 1") << numbered({2, 3}) << "a" << "b" << false << 1
-                                   << QList<QByteArray>{nameCommand(1, 0, "a"), cmdCommand(1, "b")};
+                                   << QList<QByteArray>{nameCommand(1, 0, "a"), cmdCommand(1, "b")} << QString();
     QTest::newRow("{1,2,4} gives 3") << numbered({1, 2, 4}) << "a" << "b" << false << 3
-                                     << QList<QByteArray>{nameCommand(3, 0, "a"), cmdCommand(3, "b")};
+                                     << QList<QByteArray>{nameCommand(3, 0, "a"), cmdCommand(3, "b")} << QString();
     QTest::newRow("{1,2,3} gives 4") << numbered({1, 2, 3}) << "a" << "b" << false << 4
-                                     << QList<QByteArray>{nameCommand(4, 0, "a"), cmdCommand(4, "b")};
-    QTest::newRow("empty name: forty zero bytes")
-        << QList<ControlRow>() << "" << "x" << false << 1
-        << QList<QByteArray>{nameCommand(1, 0, ""), cmdCommand(1, "x")};
-    QTest::newRow("'>' and '/' verbatim")
-        << QList<ControlRow>() << "in/out>1" << "PWR>ON/1" << false << 1
-        << QList<QByteArray>{nameCommand(1, 0, "in/out>1"), cmdCommand(1, "PWR>ON/1")};
+                                     << QList<QByteArray>{nameCommand(4, 0, "a"), cmdCommand(4, "b")} << QString();
+    // What the fields cannot carry is refused while the dialog is open.
+    QTest::newRow("empty name refused") << QList<ControlRow>() << "" << "x" << false << 0 << QList<QByteArray>()
+                                        << "The name cannot be empty!";
+    QTest::newRow("blank name refused") << QList<ControlRow>() << "  " << "x" << false << 0 << QList<QByteArray>()
+                                        << "The name cannot be empty!";
+    QTest::newRow("'/' verbatim") << QList<ControlRow>() << "in/out1" << "PWR ON/1" << false << 1
+                                  << QList<QByteArray>{nameCommand(1, 0, "in/out1"), cmdCommand(1, "PWR ON/1")}
+                                  << QString();
+    QTest::newRow("'>' in the name refused") << QList<ControlRow>() << "in>1" << "x" << false << 0
+                                             << QList<QByteArray>()
+                                             << "Names cannot contain <, > or control characters.";
+    QTest::newRow("'<' in the command refused") << QList<ControlRow>() << "n" << "PWR<ON" << false << 0
+                                                << QList<QByteArray>()
+                                                << "Commands cannot contain <, > or control characters.";
     QTest::newRow("13 CJK characters, one zero byte")
         << QList<ControlRow>() << kHan.repeated(13) << "1" << false << 1
-        << QList<QByteArray>{"<#AddControl_Name/1/0/" + kHan.repeated(13).toUtf8() + zeros(1) + ">", cmdCommand(1, "1")};
+        << QList<QByteArray>{"<#AddControl_Name/1/0/" + kHan.repeated(13).toUtf8() + zeros(1) + ">", cmdCommand(1, "1")} << QString();
     QTest::newRow("50-byte command, no padding")
         << QList<ControlRow>() << "n" << QString(50, QLatin1Char('c')) << false << 1
-        << QList<QByteArray>{nameCommand(1, 0, "n"), "<#AddControl_Cmd/1/" + QByteArray(50, 'c') + ">"};
+        << QList<QByteArray>{nameCommand(1, 0, "n"), "<#AddControl_Cmd/1/" + QByteArray(50, 'c') + ">"} << QString();
     QTest::newRow("14 CJK characters refused") << QList<ControlRow>() << kHan.repeated(14) << "1" << false << 0
-                                               << QList<QByteArray>();
+                                               << QList<QByteArray>() << "The name is too long (at most 40 bytes).";
     QTest::newRow("51-byte command refused") << QList<ControlRow>() << "n" << QString(51, QLatin1Char('c')) << false
-                                             << 0 << QList<QByteArray>();
+                                             << 0 << QList<QByteArray>()
+                                             << "The command is too long (at most 50 bytes).";
 }
 
 void tst_CDlgCenterControlSetting::addWritesNameThenCommand()
@@ -131,15 +142,23 @@ void tst_CDlgCenterControlSetting::addWritesNameThenCommand()
     QFETCH(bool, hex);
     QFETCH(int, number);
     QFETCH(QList<QByteArray>, wire);
+    QFETCH(QString, notice);
 
     ControlFixture f;
     QVERIFY(f.start(stored));
     ModalScript script;
-    script.answer(true, fillAddDialog(name, command, hex));
+    ModalCloser nested;
+    bool stayedOpen = false;
+    script.answer(true, [&](QWidget *dialog) {
+        fillAddDialog(name, command, hex)(dialog);
+        stayedOpen = dialog->isVisible();
+    });
     f.button("btn_add")->click();
 
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen.at(0).className, QStringLiteral("CDlgAddItemAndEdit"));
+    QCOMPARE(nested.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
+    QCOMPARE(stayedOpen, !notice.isEmpty());
     QCOMPARE(f.sentCommands(), wire);
     QCOMPARE(f.changes->size(), wire.size());
     QCOMPARE(f.table()->rowCount(), stored.size() + (number ? 1 : 0));
@@ -154,14 +173,16 @@ void tst_CDlgCenterControlSetting::addWritesNameThenCommand()
     QVERIFY(f.table()->isSortingEnabled());
 }
 
-void tst_CDlgCenterControlSetting::addWithoutDeviceShowsNothing()
+void tst_CDlgCenterControlSetting::addWithoutDeviceSaysSo()
 {
     ControlFixture f;
     QVERIFY(f.start({}, false));
     ModalScript script;
+    script.answer(true);
     f.button("btn_add")->click();
-    QTest::qWait(50);
-    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.at(0).text, QStringLiteral("Please connect host devices!"));
+    script.seen.clear();
     QCOMPARE(f.sentCommands(), QList<QByteArray>());
     QCOMPARE(f.table()->rowCount(), 0);
 
@@ -183,28 +204,33 @@ void tst_CDlgCenterControlSetting::cellEdits_data()
     QTest::addColumn<QString>("text");       // typed text; empty: toggle the check box
     QTest::addColumn<QString>("expected");   // number|name|command|hex, in the row and its record
     QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::addColumn<QString>("notice"); // a refused edit is told
 
     const QList<QByteArray> none;
     QTest::newRow("name edit") << true << "Proj" << 1 << "Lights" << "7|Lights|C7|0"
-                               << QList<QByteArray>{nameCommand(7, 0, "Lights")};
+                               << QList<QByteArray>{nameCommand(7, 0, "Lights")} << QString();
     QTest::newRow("name of 13 CJK characters") << true << "Proj" << 1 << kHan.repeated(13)
                                                << "7|" + kHan.repeated(13) + "|C7|0"
                                                << QList<QByteArray>{"<#AddControl_Name/7/0/" + kHan.repeated(13).toUtf8()
-                                                                    + zeros(1) + ">"};
+                                                                    + zeros(1) + ">"} << QString();
+    QTest::newRow("name with a '>' reverts") << true << "Proj" << 1 << "a>b" << "7|Proj|C7|0" << none
+                                             << "Names cannot contain <, > or control characters.";
+    QTest::newRow("blank name reverts") << true << "Proj" << 1 << "   " << "7|Proj|C7|0" << none
+                                        << "The name cannot be empty!";
     QTest::newRow("name of 14 CJK characters reverts") << true << "Proj" << 1 << kHan.repeated(14) << "7|Proj|C7|0"
-                                                       << none;
+                                                       << none << "The name is too long (at most 40 bytes).";
     QTest::newRow("command edit") << true << "Proj" << 2 << "PWR ON" << "7|Proj|PWR ON|0"
-                                  << QList<QByteArray>{cmdCommand(7, "PWR ON")};
+                                  << QList<QByteArray>{cmdCommand(7, "PWR ON")} << QString();
     QTest::newRow("command of 51 bytes reverts") << true << "Proj" << 2 << QString(51, QLatin1Char('c'))
-                                                 << "7|Proj|C7|0" << none;
-    QTest::newRow("number edit reverts") << true << "Proj" << 0 << "9" << "7|Proj|C7|0" << none;
-    QTest::newRow("Hex text edit reverts") << true << "Proj" << 3 << "Bin" << "7|Proj|C7|0" << none;
+                                                 << "7|Proj|C7|0" << none << "The command is too long (at most 50 bytes).";
+    QTest::newRow("number edit reverts") << true << "Proj" << 0 << "9" << "7|Proj|C7|0" << none << QString();
+    QTest::newRow("Hex text edit reverts") << true << "Proj" << 3 << "Bin" << "7|Proj|C7|0" << none << QString();
     QTest::newRow("Hex ticked") << true << "Proj" << 3 << "" << "7|Proj|C7|1"
-                                << QList<QByteArray>{nameCommand(7, 1, "Proj")};
-    QTest::newRow("name edit without device reverts") << false << "Proj" << 1 << "Lights" << "7|Proj|C7|0" << none;
-    QTest::newRow("Hex ticked without device snaps back") << false << "Proj" << 3 << "" << "7|Proj|C7|0" << none;
+                                << QList<QByteArray>{nameCommand(7, 1, "Proj")} << QString();
+    QTest::newRow("name edit without device reverts") << false << "Proj" << 1 << "Lights" << "7|Proj|C7|0" << none << "Please connect host devices!";
+    QTest::newRow("Hex ticked without device snaps back") << false << "Proj" << 3 << "" << "7|Proj|C7|0" << none << QString();
     QTest::newRow("Hex ticked on an over-long stored name snaps back")
-        << true << QString(41, QLatin1Char('N')) << 3 << "" << "7|" + QString(41, QLatin1Char('N')) + "|C7|0" << none;
+        << true << QString(41, QLatin1Char('N')) << 3 << "" << "7|" + QString(41, QLatin1Char('N')) + "|C7|0" << none << QString();
 }
 
 void tst_CDlgCenterControlSetting::cellEdits()
@@ -215,15 +241,18 @@ void tst_CDlgCenterControlSetting::cellEdits()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QFETCH(QList<QByteArray>, wire);
+    QFETCH(QString, notice);
 
     ControlFixture f;
     QVERIFY(f.start({{3, 0, "Other", "C3"}, {7, 0, storedName, "C7"}}, connected));
     const int row = f.rowOf(7);
     QTableWidgetItem *item = f.table()->item(row, column);
+    ModalCloser notices;
     if (text.isEmpty())
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     else
         item->setText(text);
+    QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
 
     QCOMPARE(f.sentCommands(), wire);
     QCOMPARE(f.shown(f.rowOf(7)), expected);
@@ -290,7 +319,11 @@ void tst_CDlgCenterControlSetting::deleteWithoutDeviceKeepsEverything()
     ControlFixture f;
     QVERIFY(f.start(numbered({1, 2}), false));
     f.table()->item(0, 0)->setCheckState(Qt::Checked);
+    ModalScript script;
+    script.answer(true);
     f.button("btn_dele")->click();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.at(0).text, QStringLiteral("Please connect host devices!"));
     QCOMPARE(f.table()->rowCount(), 2);
     QCOMPARE(f.dialog->m_listRowWidgets.size(), 2);
     QCOMPARE(f.sentCommands(), QList<QByteArray>());

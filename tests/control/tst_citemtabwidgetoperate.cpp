@@ -1,4 +1,5 @@
 #include "controlfixture.h"
+#include "../mainwindow/modalcloser.h"
 
 #include "cdlginputormessage.h"
 
@@ -87,14 +88,14 @@ void tst_CItemTabWidgetoperate::editRewritesTheRowAndSendsNameThenCommand()
         QCOMPARE(dialog->m_strName, QStringLiteral("Proj"));
         QCOMPARE(dialog->m_strCmd, QStringLiteral("0A"));
         QVERIFY(dialog->m_bHex);
-        fillAddDialog(QStringLiteral("Screen/1"), QStringLiteral("PWR>ON"), false)(widget);
+        fillAddDialog(QStringLiteral("Screen/1"), QStringLiteral("PWR/ON"), false)(widget);
     });
     f.recordOf(7)->m_pBtnEdit->click();
 
-    QCOMPARE(f.sentCommands(), (QList<QByteArray>{nameCommand(7, 0, "Screen/1"), cmdCommand(7, "PWR>ON")}));
+    QCOMPARE(f.sentCommands(), (QList<QByteArray>{nameCommand(7, 0, "Screen/1"), cmdCommand(7, "PWR/ON")}));
     QCOMPARE(f.changes->size(), 2);
-    QCOMPARE(f.shown(f.rowOf(7)), QStringLiteral("7|Screen/1|PWR>ON|0"));
-    QCOMPARE(ControlFixture::recorded(f.recordOf(7)), QStringLiteral("7|Screen/1|PWR>ON|0"));
+    QCOMPARE(f.shown(f.rowOf(7)), QStringLiteral("7|Screen/1|PWR/ON|0"));
+    QCOMPARE(ControlFixture::recorded(f.recordOf(7)), QStringLiteral("7|Screen/1|PWR/ON|0"));
     QCOMPARE(f.shown(f.rowOf(2)), QStringLiteral("2|Other|O|0"));
     QVERIFY(!f.dialog->m_bTableUpdating);
 }
@@ -104,9 +105,14 @@ void tst_CItemTabWidgetoperate::editRefusedOrCancelledChangesNothing_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("command");
-    QTest::newRow("cancelled") << false << "New" << "N";
-    QTest::newRow("name of 41 bytes") << true << QString(41, QLatin1Char('n')) << "N";
-    QTest::newRow("command of 51 bytes") << true << "New" << QString(51, QLatin1Char('c'));
+    QTest::addColumn<QString>("notice"); // shown over the open dialog
+    QTest::newRow("cancelled") << false << "New" << "N" << "";
+    QTest::newRow("name of 41 bytes") << true << QString(41, QLatin1Char('n')) << "N"
+                                      << "The name is too long (at most 40 bytes).";
+    QTest::newRow("command of 51 bytes") << true << "New" << QString(51, QLatin1Char('c'))
+                                         << "The command is too long (at most 50 bytes).";
+    QTest::newRow("'>' in the command") << true << "New" << "PWR>ON"
+                                        << "Commands cannot contain <, > or control characters.";
 }
 
 void tst_CItemTabWidgetoperate::editRefusedOrCancelledChangesNothing()
@@ -114,13 +120,16 @@ void tst_CItemTabWidgetoperate::editRefusedOrCancelledChangesNothing()
     QFETCH(bool, confirm);
     QFETCH(QString, name);
     QFETCH(QString, command);
+    QFETCH(QString, notice);
 
     ControlFixture f;
     QVERIFY(f.start({{7, 0, "Proj", "P"}}));
     ModalScript script;
+    ModalCloser nested;
     script.answer(confirm, confirm ? fillAddDialog(name, command, false) : ModalScript::Action());
     f.recordOf(7)->m_pBtnEdit->click();
     QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(nested.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
     QCOMPARE(f.sentCommands(), QList<QByteArray>());
     QCOMPARE(f.shown(0), QStringLiteral("7|Proj|P|0"));
     QCOMPARE(ControlFixture::recorded(f.recordOf(7)), QStringLiteral("7|Proj|P|0"));

@@ -6,6 +6,7 @@
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "devicedbfixture.h"
+#include "modalcloser.h"
 #include "screengroupfixture.h"
 #include "walldisplaystate.h"
 
@@ -38,12 +39,25 @@ Handler click(const char *button)
     return [button](CDlgScreenGroupSetting *dialog) { part<QPushButton>(dialog, button)->click(); };
 }
 
-Handler type(const char *field, const QString &text)
+// The selected cell's fields act on every change of their text.
+Handler enter(const char *field, const QString &text)
 {
     return [field, text](CDlgScreenGroupSetting *dialog) {
         QLineEdit *edit = part<QLineEdit>(dialog, field);
         edit->setText(text);
         emit edit->textEdited(text);
+    };
+}
+
+// The layout and spacing fields: typed over their text, key by key, and
+// Return.
+Handler type(const char *field, const QString &text)
+{
+    return [field, text](CDlgScreenGroupSetting *dialog) {
+        QLineEdit *edit = part<QLineEdit>(dialog, field);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
     };
 }
 
@@ -127,61 +141,74 @@ private slots:
         QTest::addColumn<QList<int>>("remaining");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notice");
 
         const QByteArray echoQueries = "<^LoadFPGA21><^LoadFPGA22>";
-        QTest::newRow("columns typed past 16")
-            << 2 << 4 << QList<int>{7} << type("lineEdit_X_Physics", "20")
-            << echoQueries + "<#VIR1,2,16><^SIZE><^LOGICVIR>" << QList<int>{7} << "lineEdit_X_Physics" << "16";
-        QTest::newRow("columns typed past 16 again") << 2 << 16 << QList<int>{} << type("lineEdit_X_Physics", "20")
-                                                     << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "16";
+        // A count outside the grid's limits is refused, not clamped.
+        const QString columnsRange = QStringLiteral("Please type a whole number from 1 to 16.");
+        const QString rowsRange = QStringLiteral("Please type a whole number from 1 to 18.");
+        const QString spacingRange = QStringLiteral("Please type a whole number from 0 to 255.");
+        QTest::newRow("columns typed past 16") << 2 << 4 << QList<int>{7} << type("lineEdit_X_Physics", "20")
+                                               << QByteArray() << QList<int>{7} << "lineEdit_X_Physics" << "4"
+                                               << columnsRange;
+        QTest::newRow("columns typed past 16 at 16") << 2 << 16 << QList<int>{} << type("lineEdit_X_Physics", "20")
+                                                     << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "16"
+                                                     << columnsRange;
         QTest::newRow("columns typed, same count") << 2 << 4 << QList<int>{} << type("lineEdit_X_Physics", "4")
-                                                   << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "4";
+                                                   << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "4" << "";
         QTest::newRow("columns typed fewer")
             << 2 << 4 << QList<int>{2, 6, 7, 8} << type("lineEdit_X_Physics", "3")
             << "<#MAP1,7,0><#MAP1,8,0>" + echoQueries + "<#VIR1,2,3><^SIZE><^LOGICVIR>" << QList<int>{2, 6}
-            << "lineEdit_X_Physics" << "3";
+            << "lineEdit_X_Physics" << "3" << "";
         QTest::newRow("rows typed below 1") << 3 << 2 << QList<int>{5} << type("lineEdit_Y_Physics", "0")
-                                            << "<#MAP1,5,0>" + echoQueries + "<#VIR1,1,2><^SIZE><^LOGICVIR>"
-                                            << QList<int>{} << "lineEdit_Y_Physics" << "1";
+                                            << QByteArray() << QList<int>{5} << "lineEdit_Y_Physics" << "3"
+                                            << rowsRange;
         QTest::newRow("rows typed past 18") << 2 << 2 << QList<int>{} << type("lineEdit_Y_Physics", "25")
-                                            << echoQueries + "<#VIR1,18,2><^SIZE><^LOGICVIR>" << QList<int>{}
-                                            << "lineEdit_Y_Physics" << "18";
+                                            << QByteArray() << QList<int>{} << "lineEdit_Y_Physics" << "2"
+                                            << rowsRange;
+        QTest::newRow("rows typed") << 2 << 2 << QList<int>{} << type("lineEdit_Y_Physics", "18")
+                                    << echoQueries + "<#VIR1,18,2><^SIZE><^LOGICVIR>" << QList<int>{}
+                                    << "lineEdit_Y_Physics" << "18" << "";
         QTest::newRow("columns minus")
             << 2 << 4 << QList<int>{1, 7, 8} << click("pushButton_Sub_X_Physics")
             << "<#MAP1,7,0><#MAP1,8,0>" + echoQueries + "<#VIR1,2,3><^SIZE><^LOGICVIR>" << QList<int>{1}
-            << "lineEdit_X_Physics" << "3";
+            << "lineEdit_X_Physics" << "3" << "";
         QTest::newRow("columns minus at one") << 2 << 1 << QList<int>{1, 2} << click("pushButton_Sub_X_Physics")
-                                              << QByteArray() << QList<int>{1, 2} << "lineEdit_X_Physics" << "1";
+                                              << QByteArray() << QList<int>{1, 2} << "lineEdit_X_Physics" << "1" << "";
         QTest::newRow("rows minus") << 3 << 2 << QList<int>{5, 6} << click("pushButton_Sub_Y_Physics")
                                     << "<#MAP1,5,0><#MAP1,6,0>" + echoQueries + "<#VIR1,2,2><^SIZE><^LOGICVIR>"
-                                    << QList<int>{} << "lineEdit_Y_Physics" << "2";
+                                    << QList<int>{} << "lineEdit_Y_Physics" << "2" << "";
         QTest::newRow("columns plus") << 2 << 3 << QList<int>{6} << click("pushButton_Add_X_Physics")
                                       << echoQueries + "<#VIR1,2,4><^SIZE><^LOGICVIR>" << QList<int>{6}
-                                      << "lineEdit_X_Physics" << "4";
+                                      << "lineEdit_X_Physics" << "4" << "";
         QTest::newRow("columns plus at 16") << 1 << 16 << QList<int>{} << click("pushButton_Add_X_Physics")
-                                            << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "16";
+                                            << QByteArray() << QList<int>{} << "lineEdit_X_Physics" << "16" << "";
         QTest::newRow("rows plus at 18") << 18 << 1 << QList<int>{} << click("pushButton_Add_Y_Physics")
-                                         << QByteArray() << QList<int>{} << "lineEdit_Y_Physics" << "18";
+                                         << QByteArray() << QList<int>{} << "lineEdit_Y_Physics" << "18" << "";
         QTest::newRow("virtual columns plus") << 2 << 3 << QList<int>{} << click("pushButton_Add_X_Logic")
                                               << QByteArray("<#LOGICVIR1,2,4>") << QList<int>{} << "lineEdit_X_Logic"
-                                              << "4";
+                                              << "4" << "";
         QTest::newRow("virtual rows minus") << 2 << 3 << QList<int>{} << click("pushButton_Sub_Y_Logic")
                                             << QByteArray("<#LOGICVIR1,1,3>") << QList<int>{} << "lineEdit_Y_Logic"
-                                            << "1";
-        QTest::newRow("virtual columns typed past 16")
-            << 2 << 3 << QList<int>{} << type("lineEdit_X_Logic", "30") << QByteArray("<#LOGICVIR1,2,16>")
-            << QList<int>{} << "lineEdit_X_Logic" << "16";
+                                            << "1" << "";
+        QTest::newRow("virtual columns typed past 16") << 2 << 3 << QList<int>{} << type("lineEdit_X_Logic", "30")
+                                                       << QByteArray() << QList<int>{} << "lineEdit_X_Logic" << "3"
+                                                       << columnsRange;
+        QTest::newRow("virtual columns typed") << 2 << 3 << QList<int>{} << type("lineEdit_X_Logic", "16")
+                                               << QByteArray("<#LOGICVIR1,2,16>") << QList<int>{} << "lineEdit_X_Logic"
+                                               << "16" << "";
         QTest::newRow("virtual rows typed, same count") << 2 << 3 << QList<int>{} << type("lineEdit_Y_Logic", "2")
-                                                        << QByteArray() << QList<int>{} << "lineEdit_Y_Logic" << "2";
-        QTest::newRow("spacing not a number") << 2 << 3 << QList<int>{} << type("lineEdit_Horizontal_spacing_X_2", "abc")
-                                              << QByteArray("<#MARGINH1,0>") << QList<int>{}
-                                              << "lineEdit_Horizontal_spacing_X_2" << "abc";
+                                                        << QByteArray() << QList<int>{} << "lineEdit_Y_Logic" << "2"
+                                                        << "";
+        QTest::newRow("spacing not a number")
+            << 2 << 3 << QList<int>{} << type("lineEdit_Horizontal_spacing_X_2", "abc") << QByteArray() << QList<int>{}
+            << "lineEdit_Horizontal_spacing_X_2" << "0" << spacingRange;
         QTest::newRow("spacing negative") << 2 << 3 << QList<int>{} << type("lineEdit_Vertical_spacing_Y_2", "-5")
-                                          << QByteArray("<#MARGINV1,0>") << QList<int>{}
-                                          << "lineEdit_Vertical_spacing_Y_2" << "-5";
+                                          << QByteArray() << QList<int>{} << "lineEdit_Vertical_spacing_Y_2" << "0"
+                                          << spacingRange;
         QTest::newRow("spacing") << 2 << 3 << QList<int>{} << type("lineEdit_Vertical_spacing_Y_2", "12")
                                  << QByteArray("<#MARGINV1,12>") << QList<int>{} << "lineEdit_Vertical_spacing_Y_2"
-                                 << "12";
+                                 << "12" << "";
     }
     void layoutHandlers()
     {
@@ -193,11 +220,14 @@ private slots:
         QFETCH(QList<int>, remaining);
         QFETCH(QString, field);
         QFETCH(QString, shown);
+        QFETCH(QString, notice);
         dialog()->rows[0] = 2;
         dialog()->columns[0] = 3;
         prepareGroup1(rows, columns, mapped);
 
+        ModalCloser notices;
         QCOMPARE(fixture.sent([&] { handler(dialog()); }), bytes);
+        QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
         QCOMPARE(mappedCells(0), remaining);
         QCOMPARE(child<QLineEdit>(field.toLatin1().constData())->text(), shown);
         for (int cell : mapped)
@@ -434,26 +464,26 @@ private slots:
         QVERIFY(!child<QLineEdit>("lineEdit_Horizontal_starting_point")->isEnabled());
         const CScreenGroupGrid &grid = dialog()->groups[0].grid;
 
-        type("lineEdit_ScreenWidth", "700")(dialog());
+        enter("lineEdit_ScreenWidth", "700")(dialog());
         QCOMPARE(grid.size(0, 1).width(), 1920);
-        type("lineEdit_ScreenWidth", "5000")(dialog());
+        enter("lineEdit_ScreenWidth", "5000")(dialog());
         QCOMPARE(grid.size(0, 1).width(), 3840);
         QCOMPARE(grid.size(1, 1).width(), 3840);
-        type("lineEdit_ScreenHeight", "500")(dialog());
+        enter("lineEdit_ScreenHeight", "500")(dialog());
         QCOMPARE(grid.size(1, 0).height(), 1080);
-        type("lineEdit_ScreenHeight", "720")(dialog());
+        enter("lineEdit_ScreenHeight", "720")(dialog());
         QCOMPARE(grid.size(1, 0).height(), 720);
 
         child<QPushButton>("pushButton_Automatic_calculation_switch")->click();
         QVERIFY(!dialog()->automaticCalculation());
         emit table->clicked(table->model()->index(1, 1));
         QVERIFY(child<QLineEdit>("lineEdit_Horizontal_starting_point")->isEnabled());
-        type("lineEdit_ScreenHeight", "0")(dialog());
+        enter("lineEdit_ScreenHeight", "0")(dialog());
         QCOMPARE(grid.size(1, 1).height(), 1080);
         QCOMPARE(grid.size(1, 0).height(), 720);
-        type("lineEdit_ScreenWidth", "-4")(dialog());
+        enter("lineEdit_ScreenWidth", "-4")(dialog());
         QCOMPARE(grid.size(1, 1).width(), 3840);
-        type("lineEdit_Vertical_starting_point", "99")(dialog());
+        enter("lineEdit_Vertical_starting_point", "99")(dialog());
         QCOMPARE(grid.position(1, 1).y(), 99);
         // The first cell keeps its origin.
         emit table->clicked(table->model()->index(0, 0));

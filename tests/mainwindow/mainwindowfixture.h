@@ -227,6 +227,19 @@ public:
         device.reset();
     }
 
+    // What the fake device received since the last call, without the link's
+    // heartbeats: a marker written now closes the capture.
+    QByteArray takeSent()
+    {
+        static const QByteArray marker("<#END>");
+        CBaseHost::instance()->writeBytes(marker);
+        if (!device->waitForReceived(marker))
+            return QByteArray("marker never arrived");
+        const QByteArray sent = device->commandsBefore(marker);
+        device->clearReceived();
+        return sent;
+    }
+
     template <typename T = QWidget>
     T *child(const char *name) const
     {

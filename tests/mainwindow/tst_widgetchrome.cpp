@@ -75,7 +75,9 @@ private:
         QVERIFY(!tip->isTimerActive());
         QCOMPARE(child(window.get(), "btnRestore")->size(), QSize(15, 15));
         QVERIFY(child(window.get(), "btnRestore")->styleSheet().contains("restore.png"));
-        QCOMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(), QRect(1360, 20, 281, 20));
+        // At x 1360 on a 1920-pixel screen: placed from the window's width.
+        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                     QRect(window->width() - (1920 - 1360), 20, 281, 20));
     }
 
     void verifyFullScreen()
@@ -211,11 +213,15 @@ private slots:
         QVERIFY(!MainWindowAccess::moveByTitleArmed());
         QVERIFY(!window->isMaximized());
         QVERIFY(restore->styleSheet().contains("fullscreen.png"));
-        QCOMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(), QRect(780, 20, 281, 20));
+        // At x 780 on the 1111-pixel normal window, 1360 on a 1920-pixel
+        // screen: placed from the window's width once it has its new size.
+        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                     QRect(window->width() - (1111 - 780), 20, 281, 20));
         restore->click();
         QVERIFY(window->isMaximized());
         QVERIFY(restore->styleSheet().contains("restore.png"));
-        QCOMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(), QRect(1360, 20, 281, 20));
+        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                     QRect(window->width() - (1920 - 1360), 20, 281, 20));
 
         MainWindowAccess::setMoveByTitleArmed(true);
         child<QPushButton>(window.get(), "btnMinimize")->click();

@@ -1,11 +1,15 @@
 // The main window's copy of the device database into the project: which
 // project tables it fills from the fixture, where a broken table stops it,
-// and how the console's own edits raise the local copy's version.
+// that a running tour refuses it, and how the console's own edits raise the
+// local copy's version.
 
 #include "apppaths.h"
 #include "cbasehost.h"
+#include "cdlgpoll.h"
+#include "ctreewidgetsignal.h"
 #include "devicedbfixture.h"
 #include "devicesession.h"
+#include "mainwindowfixture.h"
 #include "runtimestate.h"
 #include "testappfolder.h"
 #include "widget.h"
@@ -145,6 +149,68 @@ private slots:
             QCOMPARE(project("SELECT cpjn_PlanJointName FROM CPlanJointName"), QStringList{"stale"});
             QCOMPARE(project("SELECT Name FROM CCentralControlData"), QStringList{"stale"});
         }
+    }
+
+    // A copy that finds a tour running is refused before it changes
+    // anything: the tour recalls the plans of the tree, which must go on
+    // matching the plan tables.
+    void copyDuringATourChangesNothing()
+    {
+        buildDevice();
+        seedProject();
+        QVERIFY(testdb::exec(currentProjectPath,
+                             {"DELETE FROM CPlanOutMatrixName",
+                              "INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (11, 'A'), (12, 'B'), "
+                              "(13, 'C'), (14, 'D'), (15, 'E')"}));
+        const QStringList tables{"CPlanOutMatrixName", "CPlanJointName", "CCentralControlData", "CIPControlData",
+                                 "CUser", "CInputItem"};
+        auto contents = [&] {
+            QStringList rows;
+            for (const QString &table : tables)
+                rows << table + ": " + project("SELECT * FROM " + table + " ORDER BY rowid").join(" / ");
+            return rows;
+        };
+        window.reset();
+        {
+            RunRegistries run; // the plan tree keeps its plans in the registry
+            window.reset(new Widget);
+            // The copy would name input 1 after the device's first input.
+            CBaseHost::instance()->portEntries = QStringList{"<Port /1/In/HDMI/V1/V2>"};
+            auto labels = [] {
+                QStringList texts;
+                for (const QTreeWidgetItem *item : g_pPlanMgr->matrixPlanItems)
+                    texts << item->text(0);
+                return texts;
+            };
+            QCOMPARE(labels().size(), 5);
+
+            linkConnected = true;
+            window->findChild<QPushButton *>("btnPollMatrixPlan")->click();
+            CDlgPoll *poll = window->getDlgPoll();
+            poll->findChild<QPushButton *>("btn_check_all_poll")->click();
+            poll->findChild<QPushButton *>("m_pBtnBeginOrStop")->click();
+            QVERIFY(poll->isTourRunning());
+
+            const QStringList before = contents();
+            const QStringList labelsBefore = labels();
+            const QString firstInput = window->getSignalTreeWidget()->topLevelItem(0)->text(0);
+            DeviceSession::instance()->markDatabaseSaved();
+            NoticeCatcher notices;
+            window->syncDeviceDatabase();
+
+            QCOMPARE(notices.notices,
+                     QStringList{"Information|Matrix or Splicing Plan is under a state of round tour, can't do this!"});
+            QCOMPARE(contents(), before);
+            QCOMPARE(labels(), labelsBefore);
+            QCOMPARE(window->getSignalTreeWidget()->topLevelItem(0)->text(0), firstInput);
+
+            poll->stopTours();
+            poll->hide();
+            linkConnected = false;
+            CBaseHost::instance()->portEntries.clear();
+            window.reset();
+        }
+        g_pRuntimeState = &state;
     }
 
     void missingLocalCopyShowsNothing()

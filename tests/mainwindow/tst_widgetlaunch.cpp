@@ -145,6 +145,8 @@ private slots:
 
     void splicingPlanOfAWallWithWindowsIsNotRefused()
     {
+        // With the device there: without it the save says so first.
+        QVERIFY(f.linkUp());
         f.run->state.setCurrentWall(2);
         CItemOpenWindowMgr *manager = f.run->windows.createWindowMgr(2);
         auto *window = makeOpenWindow(1, 3, 1);

@@ -16,6 +16,30 @@
 
 #include <QGroupBox>
 
+namespace {
+
+void pointCardAtTheServer()
+{
+    CDataBaseProject project(currentProjectPath);
+    QVERIFY(project.execBound(QStringLiteral("UPDATE CPreviewCardIP SET IP_Field = ?"),
+                              {QLatin1String(RtspTestServer::kAddress)}));
+    project.close();
+}
+
+void closeWindow(std::unique_ptr<Widget> &window)
+{
+    CBaseHost *host = CBaseHost::instance();
+    host->connected = false;
+    host->deviceAlive = false;
+    host->previewCardPresent = false;
+    linkConnected = false;
+    host->setLink(nullptr);
+    g_pMainWidget = nullptr;
+    window.reset();
+}
+
+} // namespace
+
 class TestWidgetLivePreview : public QObject
 {
     Q_OBJECT
@@ -35,12 +59,7 @@ private slots:
         TestAppFolder folder(device.port());
         QVERIFY(folder.isValid());
         folder.applyToProcess();
-        {
-            CDataBaseProject project(currentProjectPath);
-            QVERIFY(project.execBound(QStringLiteral("UPDATE CPreviewCardIP SET IP_Field = ?"),
-                                      {QLatin1String(RtspTestServer::kAddress)}));
-            project.close();
-        }
+        pointCardAtTheServer();
         std::unique_ptr<Widget> window(new Widget);
         g_pMainWidget = window.get();
 
@@ -79,14 +98,79 @@ private slots:
             }
         }
 
-        CBaseHost *host = CBaseHost::instance();
-        host->connected = false;
-        host->deviceAlive = false;
-        host->previewCardPresent = false;
-        linkConnected = false;
-        host->setLink(nullptr);
-        g_pMainWidget = nullptr;
-        window.reset();
+        closeWindow(window);
+    }
+
+    // A device that takes its time to list its ports: the scan's replies
+    // come over 3 s, long after the queries that follow a connection are
+    // done. The panel comes up when the scan's end arrives, and nothing is
+    // pulled before: the card is listed late in the scan, but no panel shows
+    // its streams yet.
+    void slowScanStillPutsThePanelUp()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        RunRegistries run;
+        DeviceSession::instance()->clearDatabaseFlags();
+        FakeDevice device;
+        QVERIFY(device.start(false));
+        device.addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
+        device.answerHeartbeats();
+        // The card is listed 2.25 s after the scan began, the end comes at 3 s.
+        const QByteArray lines[] = {"<Port/StartScanning>\r\n", "<Port /1/In/HDMI/V1/V2>\r\n",
+                                    "<Port /2/In/HDMI/V1/V2>\r\n", "<Port /33/Out/Browse/V1/V2>\r\n",
+                                    "<Port/StopScanning>\r\n"};
+        QByteArray scan;
+        QList<int> cuts;
+        for (const QByteArray &line : lines) {
+            scan += line;
+            cuts << scan.size();
+        }
+        device.addReply("/:ScanPortType;", scan);
+        // Each line 750 ms after the one before: the end 3 s after the first.
+        // (The other replies are shorter than the first cut and go whole.)
+        device.setSplitPoints(cuts, 750);
+        TestAppFolder folder(device.port());
+        QVERIFY(folder.isValid());
+        folder.applyToProcess();
+        pointCardAtTheServer();
+        std::unique_ptr<Widget> window(new Widget);
+        g_pMainWidget = window.get();
+        auto *panel = window->findChild<QGroupBox *>(QStringLiteral("gb_4_ov"));
+        auto *panelButton = window->findChild<QGroupBox *>(QStringLiteral("gb_show_ov"));
+        QVERIFY(panel && panelButton);
+
+        // Watched all along, on the fake's clock (the queries after the
+        // connection wait with nested event loops, so this test's own waits
+        // may return late): the panel before the scan's end has surely come
+        // (the fake's timers may fire up to 5 % early), and any stream
+        // pulled while no panel is up.
+        bool shownBeforeTheEnd = false;
+        bool pulledWithoutPanel = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            const QList<qint64> asked = device.arrivalTimes("/:ScanPortType;");
+            if (!asked.isEmpty() && device.elapsedMs() < asked.first() + 2700 && !panel->isHidden())
+                shownBeforeTheEnd = true;
+            if (panel->isHidden() && server.totalSessions() > 0)
+                pulledWithoutPanel = true;
+        });
+        probe.start(10);
+
+        window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
+        QVERIFY(device.waitForReceived("/:ScanPortType;", 1, 5000));
+        const qint64 scanAsked = device.arrivalTimes("/:ScanPortType;").first();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isHidden(), 8000);
+        QVERIFY(!panelButton->isHidden());
+        QVERIFY(device.elapsedMs() >= scanAsked + 2800);
+        QVERIFY(!shownBeforeTheEnd);
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
+        CVideoPreviewItem *cell = window->getVideoPreviewWidget()->items.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 15000);
+        probe.stop();
+        QVERIFY(!pulledWithoutPanel);
+
+        closeWindow(window);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "cscenedirectconnect.h"
 #include "csceneopenwindow.h"
 #include "cscreenlayoutmgr.h"
+#include "projectchangeflags.h"
 #include "devicedbfixture.h"
 #include "runtimestate.h"
 #include "sigmanager.h"
@@ -35,6 +36,9 @@ namespace {
 const QString kWallRows = QStringLiteral(
     "SELECT SP_ScreenWallNum, SP_Row, SP_Column, SP_ResolutionWidth, SP_ResolutionHeight, SP_MarginPix "
     "FROM CScreenParameters ORDER BY SP_ScreenWallNum");
+const QString kWindowRows = QStringLiteral(
+    "SELECT cowp_SceneID, cowp_wID, cowp_InputID, cowp_Level, cowp_fTop, cowp_fLeft, cowp_fWidth, cowp_fHeight, "
+    "cowp_IsVideo, cowp_IsLock FROM CCurOpenWindowItemProperty ORDER BY cowp_SceneID, cowp_wID");
 
 } // namespace
 
@@ -136,6 +140,54 @@ private slots:
         QCOMPARE(project("SELECT SP_Row, SP_Column, SP_OpenWindowZoom, SP_DirectConnectZoom FROM CScreenParameters "
                          "WHERE SP_ScreenWallNum = 5"),
                  QStringList{"2|4|145|145"});
+    }
+
+    // Windows saved on two walls, one of them locked, are back when the
+    // window is built over the project again as the entry function builds
+    // it at the next start, and the next save writes the same rows.
+    void savedWindowsComeBackAtTheNextStart()
+    {
+        // Each run has its own registries, as each start of the program has.
+        ProjectChangeFlags flags;
+        CItemOpenWindowTotalMgr firstRun;
+        CItemOpenWindowTotalMgr nextRun;
+        struct Restore
+        {
+            TestWidgetWalls *test;
+            ~Restore()
+            {
+                test->window.reset();
+                g_pItemOpenWindowTotalMgr = &test->windows;
+                g_pProjectChangeFlags = nullptr;
+            }
+        } restore{this};
+        g_pProjectChangeFlags = &flags;
+        g_pItemOpenWindowTotalMgr = &firstRun;
+        build();
+        view()->openWindowScene(1)->openWindow(QRectF(0, 0, 320, 180), 3);
+        view()->openWindowScene(1)->openWindow(QRectF(640.25, 360, 320, 180), 5);
+        view()->openWindowScene(2)->openWindow(QRectF(100, 40, 160, 90), 6)->setLocked(true);
+        window->save_project();
+        const QStringList saved = project(kWindowRows);
+        QCOMPARE(saved, (QStringList{"1|1|3|1|0|0|320|180|1|0", "1|2|5|2|640.25|360|320|180|1|0",
+                                     "2|1|6|1|100|40|160|90|1|1"}));
+
+        window.reset();
+        g_pItemOpenWindowTotalMgr = &nextRun;
+        window.reset(new Widget(nullptr, FormTiming::OnFirstUse));
+        QCOMPARE(nextRun.findWindowMgr(1)->windows().size(), 2);
+        QCOMPARE(nextRun.findWindowMgr(1)->windowWithId(2)->geometry(), QRectF(640.25, 360, 320, 180));
+        QCOMPARE(nextRun.findWindowMgr(1)->topWindow()->windowId(), 2);
+        CItemOpenWindow *locked = nextRun.findWindowMgr(2)->windowWithId(1);
+        QVERIFY(locked);
+        QVERIFY(locked->isLocked());
+        QCOMPARE(locked->geometry(), QRectF(100, 40, 160, 90));
+        QCOMPARE(locked->scene(), view()->openWindowScene(2));
+
+        // A zoom on a wall sets the change flag: the save rewrites the walls.
+        view()->zoomIn();
+        window->save_project();
+        QCOMPARE(project(kWindowRows), saved);
     }
 
     // A grid report rebuilds the wall's scenes, its dialogs' arrays and its

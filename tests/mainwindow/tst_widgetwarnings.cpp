@@ -2,6 +2,7 @@
 // warning button and pop-up, the volume button and slider, the title's
 // scrolling caption with its stored settings, and the help and logo links.
 
+#include "../users/modalscript.h"
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "cdlglablescollsetting.h"
@@ -13,6 +14,9 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 #include <QSqlQuery>
@@ -278,6 +282,10 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, byKey);
         QFETCH(QString, manual);
+        QVERIFY(QDir().mkpath(QFileInfo(appDir + manual).path()));
+        QFile installed(appDir + manual);
+        QVERIFY(installed.open(QIODevice::WriteOnly));
+        installed.close();
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         window->setLanguageIndex(language);
@@ -286,8 +294,34 @@ private slots:
         else
             child<QPushButton>(window.get(), "helpButton")->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(QFile::remove(appDir + manual));
         QCOMPARE(recorder.urls.size(), 1);
         QCOMPARE(recorder.urls.first().toLocalFile(), appDir + manual);
+    }
+
+    // Without the manual F1 says so, in the language of the console, and
+    // opens nothing.
+    void helpWithoutTheManualSaysSo_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("English") << 1 << QStringLiteral("The user manual is not installed.");
+        QTest::newRow("Chinese") << 0 << QStringLiteral("未安装用户手册。");
+    }
+    void helpWithoutTheManualSaysSo()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, notice);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        window->setLanguageIndex(language);
+        ModalScript modals;
+        modals.answer(true);
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.urls.size(), 0);
+        QCOMPARE(modals.seen.size(), 1);
+        QCOMPARE(modals.seen.first().text, notice);
     }
 
     void logoOpensTheCompanySite()

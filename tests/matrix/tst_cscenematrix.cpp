@@ -340,24 +340,60 @@ private slots:
         loadedScene->clearOutputItems();
     }
 
-    void tableOfHeaderAndUnshownCardsLoadsNothing()
+    // Outputs of CAT and splice cards stay off the start-up page, yet each
+    // is loaded with its record: the next save writes every one back.
+    void unshownCardsAreLoadedAndSavedAgain()
     {
         TestAppFolder folder;
         folder.applyToProcess();
+        const QString rows = QStringLiteral("SELECT com_PortIn, com_PortOut, com_Name, com_CardType FROM COutMatrix "
+                                            "ORDER BY com_ID");
+        auto readRows = [&rows] {
+            QStringList found;
+            CDataBaseProject project(currentProjectPath);
+            if (project.execBound(rows)) {
+                while (project.query->next())
+                    found << QStringList{project.query->value(0).toString(), project.query->value(1).toString(),
+                                         project.query->value(2).toString(), project.query->value(3).toString()}
+                                 .join(QLatin1Char('|'));
+            }
+            project.close();
+            return found;
+        };
         {
             CDataBaseProject project(currentProjectPath);
             QVERIFY(project.execBound(
                 QStringLiteral("INSERT INTO COutMatrix (com_PortIn, com_PortOut) VALUES ('-1', '200')")));
-            QVERIFY(project.execBound(QStringLiteral("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_CardType) "
-                                                     "VALUES ('0', '1', '18'), ('0', '2', '30')")));
+            QVERIFY(project.execBound(QStringLiteral("INSERT INTO COutMatrix (com_PortIn, com_PortOut, com_Name, "
+                                                     "com_CardType) VALUES ('0', '1', 'Cat', '18'), "
+                                                     "('4', '2', 'Abcd', '30'), ('0', '3', 'Video', '5')")));
             project.close();
         }
+        const QStringList stored = readRows();
         CMainView view;
-        CDataBaseProject project(currentProjectPath);
-        QVERIFY(!view.matrixScene()->loadOutMatrixFromDb(project));
-        project.close();
+        CSceneMatrix *scene = view.matrixScene();
+        {
+            CDataBaseProject project(currentProjectPath);
+            QVERIFY(scene->loadOutMatrixFromDb(project));
+            project.close();
+        }
+        scene->layoutLoadedItems();
         QCOMPARE(view.zoom(), 200);
-        QVERIFY(m_outputs.itemList().isEmpty());
+        QCOMPARE(portsOf(m_outputs.itemList()), QList<int>({1, 2, 3}));
+        for (int port : {1, 2, 3})
+            QCOMPARE(m_outputs.itemOfPort(port)->scene(), scene);
+        QCOMPARE(portsOf(scene->visibleOutputItems()), QList<int>({3}));
+        QCOMPARE(m_outputs.itemOfPort(3)->pos(), QPointF(0, 0));
+        QCOMPARE(m_outputs.dataOfPort(2)->m_strName, QStringLiteral("Abcd"));
+
+        {
+            CDataBaseProject project(currentProjectPath);
+            QVERIFY(project.runInTransaction(
+                [&] { return scene->clearOutMatrixTable(project) && scene->saveOutMatrixToDb(project, nullptr, 200); }));
+            project.close();
+        }
+        QCOMPARE(readRows(), stored);
+        scene->clearOutputItems();
     }
 
     void recallTakesTheNameAfterTheColon()

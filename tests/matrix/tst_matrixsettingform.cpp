@@ -69,7 +69,7 @@ private slots:
         };
         const Row rows[] = {
             {"frame", "QFrame", "CDlgMatrixSetting", {0, 16, 771, 30}},
-            {"label_9", "QLabel", "frame", {30, 10, 54, 12}},
+            {"label_9", "QLabel", "frame", {30, 5, 300, 20}},
             {"btnCloseDialog", "QPushButton", "frame", {726, 0, 31, 31}},
             {"grpDVIMS", "QGroupBox", "CDlgMatrixSetting", {40, 60, 340, 215}},
             {"grpVideoMS", "QGroupBox", "CDlgMatrixSetting", {40, 290, 340, 215}},

@@ -487,8 +487,9 @@ private slots:
         const QString forty(40, QLatin1Char('a'));
         QTest::newRow("40 bytes") << forty << true << QString()
                                   << QByteArray("<#OutputMsg/2/1/") + forty.toLatin1() + ">" << true;
-        QTest::newRow("41 bytes") << QString(41, QLatin1Char('a')) << true << QString() << QByteArray() << false;
-        QTest::newRow("20 Chinese characters, 60 bytes") << QString(20, QChar(0x4E2D)) << true << QString()
+        const QString tooLong = QStringLiteral("The name is too long (at most 40 bytes).");
+        QTest::newRow("41 bytes") << QString(41, QLatin1Char('a')) << true << tooLong << QByteArray() << false;
+        QTest::newRow("20 Chinese characters, 60 bytes") << QString(20, QChar(0x4E2D)) << true << tooLong
                                                          << QByteArray() << false;
         QTest::newRow("a '>'") << "A>B" << true << "Names cannot contain <, > or control characters."
                                << QByteArray() << false;
@@ -496,7 +497,8 @@ private slots:
                                              << "Names cannot contain <, > or control characters." << QByteArray()
                                              << false;
         QTest::newRow("empty") << QString() << true << QString() << QByteArray() << false;
-        QTest::newRow("no link") << "Abcd" << false << QString() << QByteArray() << false;
+        // Said before the name is asked for.
+        QTest::newRow("no link") << "Abcd" << false << "Please connect host devices!" << QByteArray() << false;
         QTest::newRow("unchanged name") << "Center Video2" << true << QString() << QByteArray() << true;
     }
     void renameRefusals()

@@ -310,10 +310,11 @@ void tst_CDlgInputSignalCharInfo::actions_data()
     QTest::newRow("background colour") << pick("toolButton_background_RGB", QColor(0, 0, 255))
                                        << QByteArray("<#CharBgColor0,0,255>");
     QTest::newRow("colour cancelled") << pick("toolButton_CharRGB", QColor()) << QByteArray();
-    QTest::newRow("X typed past 1000") << fill("", "200", typeAndReturn("lineEdit_Char_X", "1500"))
-                                       << QByteArray("<#CharPos1000,200>");
-    QTest::newRow("Y returned") << fill("30", "", typeAndReturn("lineEdit_Char_Y", "-5"))
-                                << QByteArray("<#CharPos30,-5>");
+    // Past 1000, or not a whole number: refused with a notice.
+    QTest::newRow("X typed past 1000") << fill("", "200", typeAndReturn("lineEdit_Char_X", "1500")) << QByteArray();
+    QTest::newRow("Y typed negative") << fill("30", "", typeAndReturn("lineEdit_Char_Y", "-5")) << QByteArray();
+    QTest::newRow("Y returned") << fill("30", "", typeAndReturn("lineEdit_Char_Y", "5"))
+                                << QByteArray("<#CharPos30,5>");
     QTest::newRow("erase") << click("pushButton") << QByteArray("<CharErase>");
     QTest::newRow("Ok, position fields empty") << click("m_pBtnOK") << QByteArray("<#CharSpeed0>");
     QTest::newRow("Ok, one position field empty") << fill("40", "", click("m_pBtnOK")) << QByteArray("<#CharSpeed0>");
@@ -332,11 +333,16 @@ void tst_CDlgInputSignalCharInfo::actions()
     dialog->replyPoll()->stop();
     fixture.startFresh();
     QSignalSpy echoes(fixture.host, &CBaseHost::si_setMonitorSendCommand);
+    ModalCloser notices;
     action(dialog.get());
     QCOMPARE(fixture.settle(wire.size(), 50), wire);
     QCOMPARE(echoes.count(), 0);
-    if (QByteArray(QTest::currentDataTag()) == "X typed past 1000")
-        QCOMPARE(child<QLineEdit>("lineEdit_Char_X")->text(), QStringLiteral("1000"));
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "X typed past 1000")
+        QCOMPARE(child<QLineEdit>("lineEdit_Char_X")->text(), QString());
+    if (tag == "Y typed negative")
+        QCOMPARE(child<QLineEdit>("lineEdit_Char_Y")->text(), QString());
+    QCOMPARE(notices.texts.size(), tag.contains("typed") ? 1 : 0);
     if (QByteArray(QTest::currentDataTag()) == "character colour")
         QCOMPARE(child<QToolButton>("toolButton_CharRGB")->styleSheet(),
                  QStringLiteral("background-color:rgb(255,0,0)"));

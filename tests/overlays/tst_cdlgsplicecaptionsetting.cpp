@@ -369,10 +369,9 @@ void tst_CDlgSpliceCaptionSetting::actions_data()
     QTest::newRow("right") << click("pushButton_Right") << QByteArray("<#TitleRight2>") << 0;
     QTest::newRow("horizontal as typed") << typeAndReturn("lineEdit_Char_X", "100") << QByteArray("<#TitlePosH2,100>")
                                          << 0;
-    QTest::newRow("horizontal unchecked") << typeAndReturn("lineEdit_Char_X", "12a")
-                                          << QByteArray("<#TitlePosH2,12a>") << 0;
-    QTest::newRow("vertical past 2000") << typeAndReturn("lineEdit_Char_Y", "2500") << QByteArray("<#TitlePosV2,200>")
-                                        << 0;
+    // Not a whole number, or past 2000: refused with a notice.
+    QTest::newRow("horizontal, 12a") << typeAndReturn("lineEdit_Char_X", "12a") << QByteArray() << 0;
+    QTest::newRow("vertical past 2000") << typeAndReturn("lineEdit_Char_Y", "2500") << QByteArray() << 0;
     QTest::newRow("vertical in tens") << typeAndReturn("lineEdit_Char_Y", "1234") << QByteArray("<#TitlePosV2,123>")
                                       << 0;
     QTest::newRow("text colour") << pick("toolButton_CharRGB", QColor(255, 0, 0))
@@ -404,12 +403,18 @@ void tst_CDlgSpliceCaptionSetting::actions()
     selectWall(2);
     quiet();
     QSignalSpy echoes(fixture.host, &CBaseHost::si_setMonitorSendCommand);
+    ModalCloser notices;
     action(dialog.get());
     QCOMPARE(fixture.settle(wire.size(), 50), wire);
     QCOMPARE(echoes.count(), monitorEchoes);
     const QByteArray tag = QTest::currentDataTag();
-    if (tag == "vertical past 2000")
-        QCOMPARE(child<QLineEdit>("lineEdit_Char_Y")->text(), QStringLiteral("2000"));
+    if (tag == "vertical past 2000" || tag == "horizontal, 12a") {
+        QCOMPARE(notices.texts.size(), 1);
+        QCOMPARE(child<QLineEdit>(tag == "vertical past 2000" ? "lineEdit_Char_Y" : "lineEdit_Char_X")->text(),
+                 QString());
+    } else {
+        QVERIFY(notices.texts.isEmpty());
+    }
     if (tag == "text colour")
         QCOMPARE(child<QToolButton>("toolButton_CharRGB")->styleSheet(), QStringLiteral("background-color:rgb(255,0,0)"));
     if (tag == "left")

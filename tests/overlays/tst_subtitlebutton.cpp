@@ -3,6 +3,9 @@
 // window's rights and wall names, reads the answer back and closes.
 
 #include "../mainwindow/mainwindowfixture.h"
+#include "../mainwindow/modalcloser.h"
+#include "carrangeview.h"
+#include "csceneopenwindow.h"
 #include "cdlgsplicecaptionsetting.h"
 #include "creplypoll.h"
 #include "userrights.h"
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 class tst_SubtitleButton : public QObject
@@ -92,6 +96,75 @@ private slots:
         fixture.device->clearReceived();
         walls->setCurrentIndex(1);
         QVERIFY(fixture.device->waitForReceived("<^Title4>"));
+        subtitle->findChild<QPushButton *>("m_pBtnCancel")->click();
+    }
+
+    // No subtitle picture wider than the wall (its columns times its screen
+    // width) goes out: the dialog says so and sends nothing, and a text too
+    // wide is not even drawn. Wall 1 has 4 columns.
+    void subtitleWiderThanTheWallIsRefused_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("pictureWidth"); // 0: the text is uploaded
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("short text") << 1280 << "Hall 2" << 100 << 0 << true;
+        QTest::newRow("200 characters at 500 pt") << 1280 << QString(200, QLatin1Char('W')) << 500 << 0 << false;
+        QTest::newRow("picture as wide as the wall") << 1280 << QString() << 0 << 5120 << true;
+        QTest::newRow("picture one pixel wider") << 1280 << QString() << 0 << 5121 << false;
+        QTest::newRow("the same on wider screens") << 1920 << QString() << 0 << 5121 << true;
+    }
+    void subtitleWiderThanTheWallIsRefused()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(QString, text);
+        QFETCH(int, fontSize);
+        QFETCH(int, pictureWidth);
+        QFETCH(bool, sent);
+        fixture.window->applyUserRights(1, "ADMIN", "Administrators", {""}, {}, {});
+        g_pRuntimeState->setCurrentWall(1);
+        emit fixture.window->si_updateChildScreenSize(1, uint(screenWidth), 1080);
+        QTRY_COMPARE(fixture.window->getJointView()->openWindowScene(1)->screenWidth(), screenWidth);
+        CDlgSpliceCaptionSetting *subtitle = dialog();
+        QCOMPARE(subtitle->wallPixelWidth(1), 4 * screenWidth);
+        subtitle->refreshFromDevice();
+        subtitle->replyPoll()->stop();
+        QVERIFY(fixture.device->waitForReceived("<^Title1>"));
+        fixture.device->clearReceived();
+
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("strip.png"));
+        QPushButton *upload = nullptr;
+        if (pictureWidth > 0) {
+            QImage strip(pictureWidth, 8, QImage::Format_RGB32);
+            strip.fill(Qt::white);
+            QVERIFY(strip.save(picture, "PNG"));
+            subtitle->findChild<QLineEdit *>("lineEdit_ImageUrl")->setText(picture);
+            upload = subtitle->findChild<QPushButton *>("pushButton_SendImage");
+        } else {
+            subtitle->findChild<QComboBox *>("comboBox_FontSize")->setCurrentText(QString::number(fontSize));
+            subtitle->findChild<QLineEdit *>("lineEdit_Fontchar")->setText(text);
+            upload = subtitle->findChild<QPushButton *>("pushButton_SendFontdata");
+        }
+        ModalCloser closer;
+        upload->click();
+        CBaseHost::waitMs(100);
+        if (sent) {
+            QVERIFY(closer.texts.isEmpty());
+            QCOMPARE(fixture.device->receivedCommands(), QByteArray("<#TitleUpdate1><#TitleOpen1>"));
+        } else {
+            const QFontMetrics metrics(subtitle->subtitleFont());
+            const int width = pictureWidth > 0 ? pictureWidth : metrics.boundingRect(" " + text + " ").width();
+            QCOMPARE(closer.texts,
+                     QStringList{QStringLiteral("The subtitle is %1 pixels wide, wider than the wall (%2 pixels). "
+                                                "Nothing was sent.")
+                                     .arg(width)
+                                     .arg(4 * screenWidth)});
+            QCOMPARE(fixture.device->receivedCommands(), QByteArray());
+            QVERIFY(!QFileInfo::exists(pictureWidth > 0 ? CDlgSpliceCaptionSetting::pictureWorkFile()
+                                                         : CDlgSpliceCaptionSetting::textWorkFile()));
+        }
         subtitle->findChild<QPushButton *>("m_pBtnCancel")->click();
     }
 };

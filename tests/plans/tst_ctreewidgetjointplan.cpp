@@ -4,6 +4,7 @@
 // the rows the save keeps; labels in Chinese and English.
 
 #include "apppaths.h"
+#include "../mainwindow/modalcloser.h"
 #include "cbasedlgrename.h"
 #include "cdatabaseproject.h"
 #include "cdlgpoll.h"
@@ -252,7 +253,7 @@ private slots:
                                                << "Open window number 0 can't save the patchwork plan, please try again!";
         QTest::newRow("rename during a tour, disconnected") << "rename tour" << tour;
         QTest::newRow("save as new, empty name") << "new empty" << "Name Cannot be null";
-        QTest::newRow("save as new, 41 bytes") << "new long" << "";
+        QTest::newRow("save as new, 41 bytes") << "new long" << "The name is too long (at most 40 bytes).";
         QTest::newRow("rename to a>b") << "rename bracket" << "Names cannot contain <, > or control characters.";
         QTest::newRow("save as new, failing insert") << "new failing" << "";
         QTest::newRow("right 4 only: Delete") << "right4 delete" << "";
@@ -265,6 +266,8 @@ private slots:
         freshTree({{"A", 1, 1}, {"B", 1, 2}}, operation == "overwrite empty wall" ? 2 : 1);
         const QList<QStringList> before = rows();
         ModalScript script;
+        // Notices a dialog shows over itself, inside the script's own step.
+        ModalCloser nested;
         if (operation.endsWith("missing")) {
             auto *stray = new QTreeWidgetItem(tree.get(), QStringList("预案7：Stray"));
             tree->setCurrentItem(stray);
@@ -323,6 +326,7 @@ private slots:
         for (const auto &seen : script.seen)
             if (seen.className == "CDlgInputOrMessage" && seen.text != "The current plan already exists, whether to cover!")
                 shown.append(seen.text);
+        shown += nested.texts;
         QCOMPARE(shown, notice.isEmpty() ? QStringList() : QStringList(notice));
     }
 

@@ -5,6 +5,7 @@
 // English.
 
 #include "apppaths.h"
+#include "../mainwindow/modalcloser.h"
 #include "cbasedlgrename.h"
 #include "cdatabaseproject.h"
 #include "cdatamatrixoutput.h"
@@ -318,10 +319,10 @@ private slots:
         QTest::newRow("rename during a tour") << "tour rename"
                                               << "Matrix or Splicing Plan is under a state of round tour, can't do this!";
         QTest::newRow("empty name") << "empty" << "Wrong plan, the plan name is empty and cannot be operated!";
-        QTest::newRow("41 bytes") << "long" << "";
+        QTest::newRow("41 bytes") << "long" << "The name is too long (at most 40 bytes).";
         QTest::newRow("angle bracket") << "bracket" << "Names cannot contain <, > or control characters.";
         QTest::newRow("control character") << "control" << "Names cannot contain <, > or control characters.";
-        QTest::newRow("link down") << "down" << "";
+        QTest::newRow("link down") << "down" << "Please connect host devices!";
         QTest::newRow("no right: Delete") << "no right delete" << "";
         QTest::newRow("no right: F2") << "no right f2" << "";
     }
@@ -334,6 +335,8 @@ private slots:
         QVERIFY(item);
         tree->setCurrentItem(item);
         ModalScript script;
+        // Notices a dialog shows over itself, inside the script's own step.
+        ModalCloser nested;
         auto renameTo = [&script](const QString &name) {
             script.answer(false, [name](QWidget *dialog) {
                 auto *rename = qobject_cast<CBaseDlgReName *>(dialog);
@@ -376,6 +379,7 @@ private slots:
         for (const auto &seen : script.seen)
             if (seen.className == "CDlgInputOrMessage")
                 shown.append(seen.text);
+        shown += nested.texts;
         QCOMPARE(shown, notice.isEmpty() ? QStringList() : QStringList(notice));
     }
 

@@ -139,7 +139,23 @@ private slots:
             QTest::newRow(tag + "trailing blank") << language << "Morning " << true << QString() << QString();
             QTest::newRow(tag + "other case") << language << "morning" << true << QString() << QString();
             QTest::newRow(tag + "the prefix is no name") << language << "预案1" << true << QString() << QString();
+            // What the device's 40-byte name field cannot take.
+            QTest::newRow(tag + "blanks only") << language << "   " << false << "Warning"
+                                               << (en ? "Matrix Plan Name Cannot Be Empty!" : "Matrix plan name cannot be empty!");
+            QTest::newRow(tag + "a '<'") << language << "a<b" << false << "Information"
+                                         << "Names cannot contain <, > or control characters.";
+            QTest::newRow(tag + "14 Chinese characters, 42 bytes")
+                << language << QString(14, QChar(0x4E2D)) << false << "Information"
+                << "The name is too long (at most 40 bytes).";
+            QTest::newRow(tag + "13 Chinese characters and a letter, 40 bytes")
+                << language << QString(13, QChar(0x4E2D)) + QLatin1Char('a') << true << QString() << QString();
         }
+        QTest::newRow("chinese 14 Chinese characters, 42 bytes")
+            << QStringLiteral(":/chinese") << QString(14, QChar(0x4E2D)) << false << QStringLiteral("提示")
+            << QStringLiteral("名称过长（最多 40 字节）。");
+        QTest::newRow("chinese a control character")
+            << QStringLiteral(":/chinese") << QStringLiteral("a\tb") << false << QStringLiteral("提示")
+            << QStringLiteral("名称不能包含 <、> 或控制字符。");
     }
     void matrixRefusals()
     {

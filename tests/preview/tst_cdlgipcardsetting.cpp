@@ -178,13 +178,14 @@ void tst_CDlgIpCardSetting::actionsSendTheirCommands_data()
                button(d, "btnApply2")->click();
            })
         << QByteArray("SetIPOut7.<^LocalNet><^RemoteNet><#GroupIP224.1.1.1><#GroupPort6680>") << 5;
-    QTest::newRow("group port that is not a number")
+    QTest::newRow("group port typed")
         << Action([](CDlgIpCardSetting *d) {
                field(d, "groupIP")->setText(QStringLiteral("239.0.0.1"));
-               field(d, "groupPort")->setText(QStringLiteral("port"));
+               field(d, "groupPort")->selectAll();
+               QTest::keyClicks(field(d, "groupPort"), QStringLiteral("5000"));
                button(d, "btnApply2")->click();
            })
-        << QByteArray("<#GroupIP239.0.0.1><#GroupPort0>") << 2;
+        << QByteArray("<#GroupIP239.0.0.1><#GroupPort5000>") << 2;
     QTest::newRow("remote set of an input")
         << Action([](CDlgIpCardSetting *d) {
                openInput(d, 3);
@@ -302,6 +303,12 @@ void tst_CDlgIpCardSetting::refusedFieldsSendNothing_data()
     QTest::newRow("empty MAC") << "mac1" << "" << "btnApply1" << kMacWarning;
     QTest::newRow("MAC of five parts") << "mac1" << "ca:34:3d:85:8e" << "btnApply1" << kMacWarning;
     QTest::newRow("multicast address") << "groupIP" << "224.1.1" << "btnApply2" << kMultiWarning;
+    // A multicast port that is no whole number of 1 to 65535 sends nothing,
+    // not port 0 and not the addresses before it.
+    const QString portRange = QStringLiteral("Please type a whole number from 1 to 65535.");
+    QTest::newRow("multicast port, not a number") << "groupPort" << "port" << "btnApply2" << portRange;
+    QTest::newRow("multicast port 0") << "groupPort" << "0" << "btnApply2" << portRange;
+    QTest::newRow("multicast port past 65535") << "groupPort" << "65536" << "btnApply2" << portRange;
 }
 
 void tst_CDlgIpCardSetting::refusedFieldsSendNothing()

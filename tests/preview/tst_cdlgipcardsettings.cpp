@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "../link/wirefixture.h"
+#include "../mainwindow/modalcloser.h"
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "cdlgipcardsettings.h"
@@ -344,8 +345,10 @@ void tst_CDlgIPCardSettings::linkDownSendsNothing()
     QCOMPARE(cellTexts().size(), 16); // the grid follows the box all the same
     auto *port = child<QComboBox>("comboBox_SetPortMode");
     emit port->activated(QStringLiteral("SinglePort"));
+    ModalCloser notices;
     child<QPushButton>("btn_addItem")->click();
     QCOMPARE(m_answer.asked, 0);
+    QCOMPARE(notices.texts, QStringList(QStringLiteral("Please connect host devices!")));
     m_dialog->sourceTable()->item(0, 0)->setCheckState(Qt::Checked);
     child<QPushButton>("btn_deleItem")->click();
     QCOMPARE(m_dialog->sourceTable()->rowCount(), 1);
@@ -527,14 +530,24 @@ void tst_CDlgIPCardSettings::cellEdits_data()
     QTest::addColumn<bool>("linkUp");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("notice"); // a refused edit is taken back and told
 
-    QTest::newRow("name") << 2 << "Gate" << true << "Gate" << QByteArray("<#AddRtspName/2/Gate" + zeros(36) + ">");
+    QTest::newRow("name") << 2 << "Gate" << true << "Gate" << QByteArray("<#AddRtspName/2/Gate" + zeros(36) + ">")
+                          << "";
     QTest::newRow("URL") << 3 << "rtsp://h/x" << true << "rtsp://h/x"
-                         << QByteArray("<#AddRtspUrl/2/rtsp://h/x" + zeros(90) + ">");
-    QTest::newRow("name, link down") << 2 << "Gate" << false << "B" << QByteArray();
-    QTest::newRow("name too long") << 2 << QString(41, QLatin1Char('n')) << true << "B" << QByteArray();
-    QTest::newRow("URL too long") << 3 << QString(101, QLatin1Char('u')) << true << kUrl << QByteArray();
-    QTest::newRow("typed over the check box") << 0 << "typed" << true << "" << QByteArray();
+                         << QByteArray("<#AddRtspUrl/2/rtsp://h/x" + zeros(90) + ">") << "";
+    QTest::newRow("name, link down") << 2 << "Gate" << false << "B" << QByteArray()
+                                     << "Please connect host devices!";
+    QTest::newRow("name too long") << 2 << QString(41, QLatin1Char('n')) << true << "B" << QByteArray()
+                                   << "The name is too long (at most 40 bytes).";
+    QTest::newRow("blank name") << 2 << " " << true << "B" << QByteArray() << "The name cannot be empty!";
+    QTest::newRow("name with '>'") << 2 << "a>b" << true << "B" << QByteArray()
+                                   << "Names cannot contain <, > or control characters.";
+    QTest::newRow("URL too long") << 3 << QString(101, QLatin1Char('u')) << true << kUrl << QByteArray()
+                                  << "The URL is too long (at most 100 bytes).";
+    QTest::newRow("URL with '<'") << 3 << "rtsp://h/<x" << true << kUrl << QByteArray()
+                                  << "URLs cannot contain <, > or control characters.";
+    QTest::newRow("typed over the check box") << 0 << "typed" << true << "" << QByteArray() << "";
 }
 
 void tst_CDlgIPCardSettings::cellEdits()
@@ -544,11 +557,14 @@ void tst_CDlgIPCardSettings::cellEdits()
     QFETCH(bool, linkUp);
     QFETCH(QString, shown);
     QFETCH(QByteArray, wire);
+    QFETCH(QString, notice);
     loadSources({{"1", "A"}, {"2", "B"}});
     f.startFresh();
     f.host->connected = linkUp;
 
+    ModalCloser notices;
     m_dialog->sourceTable()->item(1, column)->setText(text);
+    QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
 
     QCOMPARE(m_dialog->sourceTable()->item(1, column)->text(), shown);
     QCOMPARE(sent(wire.size(), wire.isEmpty() ? 50 : 20), wire);

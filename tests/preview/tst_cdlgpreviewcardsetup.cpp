@@ -4,7 +4,11 @@
 
 #include "previewfixture.h"
 
+#include "applog.h"
+
 #include <QMutex>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QMutexLocker>
 
 #include "../mainwindow/modalcloser.h"
@@ -138,6 +142,8 @@ private:
         panel->createItems();
         dialog.reset(new CDlgPreviewCardSetUp);
         dialog->setPreviewPanel(panel.get());
+        // As the main window does once the port scan found the card.
+        dialog->setPanelShown(true);
         dialog->setWaitPercent(5);
     }
 
@@ -440,6 +446,79 @@ private slots:
         QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
         for (int stream = 1; stream <= 4; ++stream)
             QVERIFY(server.sessionCount(stream) >= 2);
+    }
+
+    // The card's streams go away (the server stopped) and come back: each
+    // stream's failure is logged once, with its reason, however often it is
+    // tried meanwhile, and once more when it is back, with the retries in
+    // between. The real log, kept small, holds no more than that.
+    void failingStreamIsLoggedOnceAndOnceWhenBack()
+    {
+        QTemporaryDir logs;
+        QVERIFY(logs.isValid());
+        const QString previousLogDirectory = logDirectory;
+        logDirectory = logs.path();
+        LogLimits limits;
+        limits.dailyLogBytes = 16 * 1024;
+        setLogLimits(limits);
+        const QtMessageHandler chained = g_previousHandler;
+        g_previousHandler = messageHandler;
+        const auto restoreLog = qScopeGuard([&] {
+            g_previousHandler = chained;
+            setLogLimits(LogLimits());
+            logDirectory = previousLogDirectory;
+        });
+        const auto lines = [](const QString &text) {
+            QMutexLocker lock(&g_logLock);
+            QStringList found;
+            for (const QString &line : qAsConst(g_log)) {
+                if (line.contains(text))
+                    found << line;
+            }
+            return found;
+        };
+        const QString address = QLatin1String(RtspTestServer::kAddress);
+
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {address}));
+        openGates(true);
+        build();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+
+        server.stop();
+        // At 100 ms a try, twenty tries of every stream.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (MyThread *decoder : dialog->decoders()) {
+                    if (decoder->attempts() < 20)
+                        return false;
+                }
+                return true;
+            }(),
+            20000);
+        for (int stream = 1; stream <= 4; ++stream) {
+            const QString url = QStringLiteral("rtsp://%1:6868/stream%2").arg(address).arg(stream);
+            const QStringList failed = lines(QStringLiteral("Preview stream %1 fails: ").arg(url));
+            QCOMPARE(failed.size(), 1);
+            QVERIFY2(!failed.first().section(QLatin1String("fails: "), 1).trimmed().isEmpty(), qPrintable(failed.first()));
+        }
+
+        QVERIFY(server.start(322, 240));
+        for (int stream = 1; stream <= 4; ++stream) {
+            const QString back = QStringLiteral("Preview stream rtsp://%1:6868/stream%2 is back after ").arg(address).arg(stream);
+            QTRY_COMPARE_WITH_TIMEOUT(lines(back).size(), 1, 20000);
+            const int retries = lines(back).first().section(back, 1).section(QLatin1Char(' '), 0, 0).toInt();
+            QVERIFY2(retries >= 19, qPrintable(lines(back).first()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+
+        QFile log(QDir(logs.path()).filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray written = log.readAll();
+        QVERIFY2(!written.contains("reached its limit"), qPrintable(QString::number(written.size())));
+        QCOMPARE(written.count(" fails: "), 4);
+        QCOMPARE(written.count(" is back after "), 4);
     }
 
     // Card gone: the watchdog blanks the windows of every wall that has a

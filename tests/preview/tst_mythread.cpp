@@ -17,15 +17,6 @@
 
 namespace {
 
-void openGates(bool open)
-{
-    CBaseHost *host = CBaseHost::instance();
-    host->deviceAlive = open;
-    host->previewCardPresent = open;
-    host->connected = open;
-    linkConnected = open;
-}
-
 // The seven 100 % bars the server draws, left to right.
 const QColor kBars[] = {QColor(255, 255, 255), QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0),
                         QColor(255, 0, 255),   QColor(255, 0, 0),   QColor(0, 0, 255)};
@@ -39,6 +30,18 @@ class tst_MyThread : public QObject
 private:
     PreviewDecodeShared shared;
     QList<MyThread *> decoders;
+
+    // The device answers, the link is up, a preview card is present and the
+    // panel the decoders feed is up.
+    void openGates(bool open)
+    {
+        CBaseHost *host = CBaseHost::instance();
+        host->deviceAlive = open;
+        host->previewCardPresent = open;
+        host->connected = open;
+        linkConnected = open;
+        shared.panelShown = open;
+    }
 
     void startDecoders(const QString &cardIP = QLatin1String(RtspTestServer::kAddress))
     {
@@ -74,10 +77,10 @@ private slots:
             shared.frameSlots.at(i).frameReady = false;
     }
 
-    // Nothing is pulled until the device answers, the link is up and a
-    // preview card is present; then one TCP-interleaved session per stream,
-    // and the bars arrive whole in slot 0 (322 pixels: rows padded, so a
-    // wrong stride would shear them).
+    // Nothing is pulled until the device answers, the link is up, a
+    // preview card is present and the panel is up; then one TCP-interleaved
+    // session per stream, and the bars arrive whole in slot 0 (322 pixels:
+    // rows padded, so a wrong stride would shear them).
     void gatedSessionsDeliverTheColourBars()
     {
         RtspTestServer server;
@@ -85,8 +88,12 @@ private slots:
         startDecoders();
         QTest::qWait(600);
         QCOMPARE(server.totalSessions(), 0);
-
         openGates(true);
+        shared.panelShown = false;
+        QTest::qWait(600);
+        QCOMPARE(server.totalSessions(), 0);
+
+        shared.panelShown = true;
         QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
         for (int stream = 1; stream <= 4; ++stream)
             QCOMPARE(server.sessionCount(stream), 1);
@@ -125,6 +132,37 @@ private slots:
         QVERIFY(!MainWindowAccess::previewLive());
         for (int i = 0; i < 4; ++i)
             QVERIFY(!shared.frameSlots.at(i).frameReady);
+    }
+
+    // The panel taken down mid-stream: the decoders let their streams go
+    // without calling it a lost link, and pull again once it is back.
+    void panelTakenDownLetsTheStreamsGo()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        openGates(true);
+        startDecoders();
+        const auto allSlots = [this](bool ready) {
+            for (int i = 0; i < PreviewStreams::kCount; ++i) {
+                if (shared.frameSlots.at(i).frameReady != ready)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allSlots(true), 15000);
+        QCOMPARE(server.totalSessions(), 4);
+
+        shared.panelShown = false;
+        QTRY_VERIFY_WITH_TIMEOUT(allSlots(false), 5000);
+        QTest::qWait(500);
+        QVERIFY(!shared.linkLost);
+        QCOMPARE(server.totalSessions(), 4);
+
+        shared.panelShown = true;
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 8, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shared.frameSlots.at(0).frameReady, 15000);
+        for (MyThread *decoder : qAsConst(decoders))
+            QTRY_COMPARE_WITH_TIMEOUT(decoder->decodeLoopsEntered(), 2, 15000);
     }
 
     void stopWhileWaitingLeavesLinkLostClear()

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "../link/wirefixture.h"
+#include "../mainwindow/modalcloser.h"
 #include "../users/modalscript.h"
 #include "cbasedlgrename.h"
 #include "cdatainputitem.h"
@@ -322,12 +323,15 @@ void tst_InputTreeMenu::rename_data()
     QTest::newRow("the same name: nothing sent") << "Input port3" << true << "[3]Input port3" << QByteArray()
                                                  << QString();
     QTest::newRow("14 Chinese characters: 42 bytes")
-        << QString::fromUtf8("一二三四五六七八九十一二三四") << true << "[3]Input port3" << QByteArray() << QString();
+        << QString::fromUtf8("一二三四五六七八九十一二三四") << true << "[3]Input port3" << QByteArray()
+        << "The name is too long (at most 40 bytes).";
     QTest::newRow("a > in the name") << "a>b" << true << "[3]Input port3" << QByteArray()
                                      << "Names cannot contain <, > or control characters.";
     QTest::newRow("a control character") << QString("a") + QChar(0x1b) << true << "[3]Input port3" << QByteArray()
                                          << "Names cannot contain <, > or control characters.";
-    QTest::newRow("disconnected") << "Front" << false << "[3]Input port3" << QByteArray() << QString();
+    // Said before the name is asked for.
+    QTest::newRow("disconnected") << "Front" << false << "[3]Input port3" << QByteArray()
+                                  << "Please connect host devices!";
 }
 
 void tst_InputTreeMenu::rename()
@@ -345,9 +349,13 @@ void tst_InputTreeMenu::rename()
     QSignalSpy echoes(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand);
 
     ModalScript modal;
+    // Notices the rename dialog shows over itself, inside the script's step.
+    ModalCloser nested;
     QString offered;
-    modal.answer(false, [&](QWidget *dialog) {
+    modal.answer(!connected, [&](QWidget *dialog) {
         auto *rename = qobject_cast<CBaseDlgReName *>(dialog);
+        if (!rename)
+            return;
         offered = rename->m_pEdtName->text();
         rename->m_pEdtName->setText(name);
         rename->m_pBtnOk->click();
@@ -355,7 +363,7 @@ void tst_InputTreeMenu::rename()
     modal.answer(true);
     QTest::keyClick(m_tree.get(), Qt::Key_F2);
 
-    QCOMPARE(offered, QStringLiteral("Input port3"));
+    QCOMPARE(offered, connected ? QStringLiteral("Input port3") : QString());
     QCOMPARE(m_inputs->itemOfPort(3)->text(0), label);
     QCOMPARE(m_inputs->findByPort(3)->m_strName, label);
     QCOMPARE(sent(wire.size()), wire);
@@ -363,13 +371,19 @@ void tst_InputTreeMenu::rename()
     QCOMPARE(m_deviceChanges, wire.isEmpty() ? 0 : 1);
     const bool renamedLocally = label != "[3]Input port3" || name == "Input port3";
     QCOMPARE(renamed.count(), renamedLocally ? 1 : 0);
-    if (notice.isEmpty()) {
-        QCOMPARE(modal.seen.size(), 1);
-    } else {
-        QCOMPARE(modal.seen.size(), 2);
-        QCOMPARE(modal.seen.at(1).title, QStringLiteral("Information"));
-        QCOMPARE(modal.seen.at(1).text, notice);
+    // The dialog itself (connected), then the notice, wherever it was shown.
+    QStringList notices = nested.texts;
+    QStringList titles = nested.titles;
+    for (const ModalScript::Seen &seen : modal.seen) {
+        if (seen.className == QLatin1String("CDlgInputOrMessage")) {
+            notices << seen.text;
+            titles << seen.title;
+        }
     }
+    QCOMPARE(modal.seen.size() + nested.texts.size(), (connected ? 1 : 0) + (notice.isEmpty() ? 0 : 1));
+    QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList(notice));
+    if (!notice.isEmpty())
+        QCOMPARE(titles.first(), connected ? QStringLiteral("Information") : QStringLiteral("Warning"));
 }
 
 void tst_InputTreeMenu::signalKind_data()

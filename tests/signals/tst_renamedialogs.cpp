@@ -76,7 +76,7 @@ void tst_RenameDialogs::okChecks_data()
     QTest::newRow("input, empty") << int(Input) << empty << " Input name cannot be empty!" << false;
     QTest::newRow("matrix plan, empty") << int(MatrixPlan) << empty << planEmpty << false;
     QTest::newRow("splicing plan, empty") << int(JointPlan) << empty << planEmpty << false;
-    QTest::newRow("output, empty: silently kept open") << int(Output) << empty << empty << false;
+    QTest::newRow("output, empty") << int(Output) << empty << planEmpty << false;
 
     QTest::newRow("matrix plan, taken name") << int(MatrixPlan) << "Morning" << duplicate << false;
     QTest::newRow("splicing plan, taken name") << int(JointPlan) << "Morning" << duplicate << false;
@@ -85,8 +85,15 @@ void tst_RenameDialogs::okChecks_data()
     QTest::newRow("matrix plan, label prefix is no name") << int(MatrixPlan) << QString::fromUtf8("预案3") << empty << true;
     QTest::newRow("input, a plan's name") << int(Input) << "Morning" << empty << true;
 
+    // A blank name is refused like an empty one: the device would show it
+    // as nothing.
+    QTest::newRow("input, blanks only") << int(Input) << "   " << " Input name cannot be empty!" << false;
+    QTest::newRow("matrix plan, blanks only") << int(MatrixPlan) << "   " << planEmpty << false;
+    QTest::newRow("splicing plan, blanks only") << int(JointPlan) << "   " << planEmpty << false;
+    QTest::newRow("output, blanks only") << int(Output) << "   " << planEmpty << false;
     for (int kind : {int(Input), int(MatrixPlan), int(JointPlan), int(Output)})
-        QTest::newRow(qPrintable(QStringLiteral("blanks only, kind %1").arg(kind))) << kind << "   " << empty << true;
+        QTest::newRow(qPrintable(QStringLiteral("leading and trailing blanks kept, kind %1").arg(kind)))
+            << kind << " a " << empty << true;
 }
 
 void tst_RenameDialogs::okChecks()
@@ -170,7 +177,7 @@ void tst_RenameDialogs::textsInBothLanguages_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QStringList>("texts"); // title, label, OK, Cancel
-    const QStringList english{"Rename", "New name：", "Ok", "Cancel"};
+    const QStringList english{"Rename", "New name:", "Ok", "Cancel"};
     const QStringList chinese{"重命名", "新名称：", "确定", "取消"};
     QTest::newRow("input, English") << int(Input) << ":/english" << english;
     QTest::newRow("matrix plan, English") << int(MatrixPlan) << ":/english" << english;

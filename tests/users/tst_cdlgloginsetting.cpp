@@ -67,8 +67,6 @@ void tst_CDlgLoginSetting::okStoresAndReports_data()
     QTest::addColumn<QString>("storedIp");
     QTest::addColumn<QString>("storedPort");
     QTest::newRow("new address") << "127.0.0.5" << "5000" << "127.0.0.5" << "5000";
-    QTest::newRow("empty port: factory address") << "127.0.0.5" << "" << "192.168.1.190" << "6666";
-    QTest::newRow("empty IP: factory address") << "" << "5000" << "192.168.1.190" << "6666";
     QTest::newRow("highest port") << "255.255.255.255" << "65535" << "255.255.255.255" << "65535";
 }
 
@@ -103,6 +101,10 @@ void tst_CDlgLoginSetting::refusedAddressesStoreNothing_data()
     QTest::newRow("octets above 255") << "999.999.1.1" << "6666" << badIp;
     QTest::newRow("three octets") << "192.168.1" << "6666" << badIp;
     QTest::newRow("not a number") << "192.168.one.1" << "6666" << badIp;
+    QTest::newRow("emptied IP") << "" << "6666" << badIp;
+    QTest::newRow("signed octet") << "127.0.0.+1" << "6666" << badIp;
+    QTest::newRow("emptied port") << "127.0.0.1" << "" << badPort;
+    QTest::newRow("signed port") << "127.0.0.1" << "+31700" << badPort;
     QTest::newRow("port 0") << "127.0.0.1" << "0" << badPort;
     QTest::newRow("port above 65535") << "127.0.0.1" << "70000" << badPort;
     QTest::newRow("port that is no number") << "127.0.0.1" << "abc" << badPort;

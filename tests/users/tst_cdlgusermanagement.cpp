@@ -196,7 +196,7 @@ void tst_CDlgUserManagement::formStartsIdle()
         QVERIFY2(!child(name)->isEnabled(), name);
     QVERIFY(button("btnAddUser")->isEnabled());
     QVERIFY(button("btnOK")->isHidden());
-    QCOMPARE(button("btnCancel")->text(), QStringLiteral("Quit"));
+    QCOMPARE(button("btnCancel")->text(), QStringLiteral("Cancel"));
 }
 
 void tst_CDlgUserManagement::listedUsersFollowTheLoggedInType_data()

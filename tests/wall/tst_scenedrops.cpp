@@ -215,12 +215,31 @@ private slots:
         f.wire.startFresh();
         ModalCloser closer;
         drop(scene, QPointF(200, 150), treeInput(3));
-        QCOMPARE(closer.texts, QStringList{"Each entity screen cannot exceed Two layer Video Window. "});
+        // The notice comes once the drop has finished.
+        QVERIFY(closer.texts.isEmpty());
+        QTRY_COMPARE(closer.texts, QStringList{"Each entity screen cannot exceed Two layer Video Window. "});
         QCOMPARE(closer.titles, QStringList{"Warning"});
         QCOMPARE(f.sent(0, 50), QByteArray());
         drop(scene, QPointF(400, 100), treeInput(3));
         EXPECT_SENT("<#OPEN1,3,3,3,1280,0,1280,720>");
         QCOMPARE(closer.texts.size(), 1);
+    }
+
+    // A drop on a wall that holds 288 windows opens and sends nothing; its
+    // notice, like the layer notice, comes once the drop has finished.
+    void fullWallRefusesADrop()
+    {
+        CSceneOpenWindow *scene = f.wall(1, 2, 2);
+        CScreenLayoutMgr::instance()->setRealRowsColumns(1, 0, 0); // no layer limit to meet first
+        for (int i = 0; i < CItemOpenWindowMgr::kMaxWindows; ++i)
+            QVERIFY(scene->openWindow(QRectF(0, 0, 10, 10), 1));
+        f.wire.startFresh();
+        ModalCloser closer;
+        drop(scene, QPointF(400, 300), treeInput(3));
+        QVERIFY(closer.texts.isEmpty());
+        QTRY_COMPARE(closer.texts, QStringList{"No more windows can be opened on this wall (288 at most)."});
+        QCOMPARE(f.sent(0, 50), QByteArray());
+        QCOMPARE(f.manager(1)->windows().size(), CItemOpenWindowMgr::kMaxWindows);
     }
 
     void drawnWindowSnapsToTheScreens()

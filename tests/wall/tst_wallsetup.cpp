@@ -203,7 +203,10 @@ private slots:
         QCOMPARE(f.view->directConnectScene(9)->tiles().at(1)->statusText(), QStringLiteral("Screen Status:[ON]"));
     }
 
-    // Clamped into the wall; a row over the layer limit is left out.
+    // Clamped into the wall; a damaged row is left out. Three windows over
+    // one screen all come back although the limit before the device reports
+    // is two layers: the load places nothing on the device, and a window
+    // left out here would be erased from the project by the next save.
     void loadClampsAndChecks()
     {
         startUp();
@@ -215,9 +218,9 @@ private slots:
                      "('5','0','3','4','20','20','50','50','1','0')"));
         QVERIFY(f.view->loadWallWindows());
         CItemOpenWindowMgr *five = f.manager(5);
-        QCOMPARE(five->windows().size(), 2); // the limit of two layers, and no ID 0
+        QCOMPARE(five->windows().size(), 3); // no ID 0
         QCOMPARE(five->windowWithId(1)->geometry(), QRectF(0, 0, 320, 100));
-        QCOMPARE(five->topWindow()->windowId(), 2);
+        QCOMPARE(five->topWindow()->windowId(), 3);
     }
 
     // A project file from before the real-valued window columns.

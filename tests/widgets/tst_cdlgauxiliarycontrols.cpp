@@ -2,6 +2,7 @@
 #include "mainwindowaccess.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void idleAssistNeverMovesCursor();
     void buttonEndsAssist_data();
     void buttonEndsAssist();
+    void modalDialogTakesTheGrab_data();
+    void modalDialogTakesTheGrab();
     void clearedMainWindowFlagSuspendsNudging();
     void touchEndReleasesTheDrag();
     void realTimerNudgesAfterTwoHundredMs();
@@ -170,6 +173,42 @@ void tst_CDlgAuxiliaryControls::buttonEndsAssist()
     QVERIFY(QWidget::mouseGrabber() != &assist);
     tick(assist, 30);
     QVERIFY(probe->seen.isEmpty());
+}
+
+void tst_CDlgAuxiliaryControls::modalDialogTakesTheGrab_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a release in the dialog") << "release";
+    QTest::newRow("the dialog closes") << "hide";
+}
+
+// A modal dialog blocks the main window, and with it the assist widget: a
+// grab there would receive nothing and never end. The dialog holds it, and
+// the assist ends with the drag whatever the release reaches.
+void tst_CDlgAuxiliaryControls::modalDialogTakesTheGrab()
+{
+    QFETCH(QString, ending);
+    CDlgAuxiliaryControls assist(mainWindow);
+    stopOwnTimer(assist);
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    assist.beginDragAssist();
+    QCOMPARE(QWidget::mouseGrabber(), &dialog);
+    QCOMPARE(assist.grabbingWidget(), &dialog);
+
+    if (ending == "release") {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), QPoint(200, 200), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &release);
+    } else {
+        dialog.hide();
+    }
+    QVERIFY(!assist.isDragActive());
+    QVERIFY(!MainWindowAccess::pointerOperationActive());
+    QVERIFY(!QWidget::mouseGrabber());
+    QVERIFY(!assist.grabbingWidget());
 }
 
 void tst_CDlgAuxiliaryControls::clearedMainWindowFlagSuspendsNudging()

@@ -55,6 +55,8 @@ void tst_CDlgInputOrMessage::endings_data()
     QTest::newRow("question, empty default never refused") << 0 << "" << "yes" << 0 << true << "";
     QTest::newRow("notice, yes") << 2 << "" << "yes" << 0 << true << "";
     QTest::newRow("question, cancel") << 0 << "x" << "cancel" << 1 << false << "";
+    // Yes is the default; Return on a focused Cancel still cancels.
+    QTest::newRow("question, Return on Cancel") << 0 << "x" << "returnOnCancel" << 1 << false << "";
     QTest::newRow("input, cancel") << 1 << "abc" << "cancel" << 1 << false << "";
     QTest::newRow("input, close button") << 1 << "abc" << "close" << 1 << false << "";
     QTest::newRow("question, close button") << 0 << "" << "close" << 1 << false << "";
@@ -79,6 +81,8 @@ void tst_CDlgInputOrMessage::endings()
             QTest::keyClick(keyTarget, Qt::Key_Return);
         else if (ending == "cancel")
             QTest::mouseClick(box.cancelButton, Qt::LeftButton);
+        else if (ending == "returnOnCancel")
+            QTest::keyClick(box.cancelButton, Qt::Key_Return);
         else if (ending == "close")
             QTest::mouseClick(box.closeButton, Qt::LeftButton);
         else if (ending == "escape")

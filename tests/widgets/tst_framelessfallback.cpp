@@ -16,7 +16,11 @@ class tst_FramelessFallback : public QObject
     }
 
 private slots:
-    void initTestCase() { FramelessFallback::install(); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        FramelessFallback::install();
+    }
     void cleanup() { Platform::overrideTranslucentWindowsComposited(-1); }
 
     void withoutCompositorTheWindowTurnsOpaqueWithABorder()
@@ -48,6 +52,33 @@ private slots:
         added->show();
         QCoreApplication::processEvents();
         QCOMPARE(dialog.children().last(), static_cast<QObject *>(frame)); // still on top
+    }
+
+    // The panel picture most dialogs stretch over themselves has a rim and
+    // rounded corners for a compositor. On an opaque window its edge must
+    // read as one clean frame: the panel's colour right inside the border,
+    // along the edges and in the corners alike.
+    void thePanelPictureLeavesNoBandsOrHooks()
+    {
+        Platform::overrideTranslucentWindowsComposited(0);
+        const QImage picture(QStringLiteral(":/images/communication_Background1.png"));
+        QVERIFY(!picture.isNull());
+        const QColor panel = picture.pixelColor(picture.rect().center());
+        CDialog dialog;
+        dialog.resize(570, 420);
+        auto *background = new QWidget(&dialog);
+        background->setObjectName(QStringLiteral("win"));
+        background->setStyleSheet(
+            QStringLiteral("QWidget#win{border-image: url(:/images/communication_Background1.png);}"));
+        background->setGeometry(0, 0, 570, 420);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shown = dialog.grab().toImage();
+        for (const QPoint &point : {QPoint(1, 1), QPoint(3, 3), QPoint(568, 418), QPoint(565, 415), QPoint(2, 210),
+                                    QPoint(285, 417), QPoint(567, 210), QPoint(285, 2), QPoint(1, 417)})
+            QCOMPARE(shown.pixelColor(point).name() + QStringLiteral(" at %1,%2").arg(point.x()).arg(point.y()),
+                     panel.name() + QStringLiteral(" at %1,%2").arg(point.x()).arg(point.y()));
+        QCOMPARE(shown.pixelColor(285, 0), QColor(0x6D, 0x6E, 0x71));
     }
 
     void withCompositorNothingChanges()

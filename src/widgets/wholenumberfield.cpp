@@ -1,0 +1,131 @@
+#include "wholenumberfield.h"
+
+#include "cdlginputormessage.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
+    : QObject(edit)
+    , m_edit(edit)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
+    , m_inForce(edit->text())
+{
+    // A text set by the program is the value in force; a user's edit is not
+    // until it is taken. The edit reports a user's change as changed (maybe
+    // more than once), then as edited: the value in force is then the text
+    // from before the user's key, paste or drop (see eventFilter).
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_edited)
+            m_inForce = text;
+    });
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (m_edited)
+            return;
+        m_inForce = m_beforeChange;
+        m_edited = true;
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finish(false); });
+    // Return is this field's: handled here, it neither reaches the line
+    // edit (whose own finish would follow) nor goes on to press the
+    // dialog's default button.
+    edit->installEventFilter(this);
+}
+
+bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_edit)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            finish(true);
+            return true;
+        }
+        Q_FALLTHROUGH();
+    }
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonPress:
+        // Whatever the user does to the text starts from what is shown now.
+        if (!m_edited)
+            m_beforeChange = m_edit->text();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool WholeNumberField::holdsValue(int *value) const
+{
+    const QString text = m_edit ? m_edit->text() : QString();
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    if (!digitsOnly.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < m_minimum || number > m_maximum)
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+bool WholeNumberField::take(int *value)
+{
+    int number = 0;
+    if (!holdsValue(&number)) {
+        refuse();
+        return false;
+    }
+    m_inForce = m_edit->text();
+    m_edited = false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+bool WholeNumberField::takePair(WholeNumberField *first, WholeNumberField *second, int *firstValue,
+                                int *secondValue)
+{
+    for (const WholeNumberField *field : {first, second}) {
+        if (!field->m_edit || field->m_edit->text().isEmpty())
+            return false;
+    }
+    return first->take(firstValue) && second->take(secondValue);
+}
+
+QString WholeNumberField::rangeText() const
+{
+    return tr("Please type a whole number from %1 to %2.").arg(m_minimum).arg(m_maximum);
+}
+
+void WholeNumberField::finish(bool returnPressed)
+{
+    if (!m_edit)
+        return;
+    // Leaving a field nobody changed takes nothing; Return there takes its
+    // value again, and says nothing when the program left no value in it.
+    if (!m_edited && (!returnPressed || !holdsValue()))
+        return;
+    int value = 0;
+    if (take(&value))
+        emit committed(value);
+}
+
+void WholeNumberField::refuse()
+{
+    if (!m_edit)
+        return;
+    // Back to the value in force before the notice takes the focus, so the
+    // field's own focus-out finds nothing left to take.
+    m_edited = false;
+    m_edit->setText(m_inForce);
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), rangeText(), QString(), m_edit->window());
+    box.exec();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// A line edit that sets one device value. The value counts when editing
+// finishes (Return, or the focus leaving a changed field), never per
+// keystroke, and only as a whole number of digits within the range: any
+// other text ("abc", "12a", "-5", a stray "<") gets a notice, nothing is
+// taken, and the field goes back to the value in force: what the program
+// last showed there or the last value taken. What was typed stays visible
+// until then, so the notice refers to what the user sees.
+//
+// Return on a valid field takes its value again, so a value can be sent
+// once more; leaving an unchanged field takes nothing, and neither does
+// Return on a field the program left without a value ("", "--").
+class WholeNumberField : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Attaches to `edit` (and lives as its child).
+    WholeNumberField(QLineEdit *edit, int minimum, int maximum);
+
+    QLineEdit *edit() const { return m_edit; }
+
+    // The text as a whole number within the range; false for anything else.
+    bool holdsValue(int *value = nullptr) const;
+    // Takes the text now, as a finished edit would, but without emitting:
+    // true with the value when it is valid; otherwise the notice, the value
+    // in force back in the field, and false.
+    bool take(int *value);
+    // Both fields' values for a command that carries the two together, as
+    // take() gives them; false without a word while either field is still
+    // empty, so that finishing the first of the pair asks nothing of the
+    // second before the user gets there.
+    static bool takePair(WholeNumberField *first, WholeNumberField *second, int *firstValue, int *secondValue);
+    // The notice for a value outside the range, in the user's language.
+    QString rangeText() const;
+
+signals:
+    // A finished edit left a whole number within the range.
+    void committed(int value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void finish(bool returnPressed);
+    void refuse();
+
+    QPointer<QLineEdit> m_edit;
+    int m_minimum;
+    int m_maximum;
+    QString m_inForce;
+    QString m_beforeChange;
+    // The user has changed the text since the value in force was set.
+    bool m_edited = false;
+};

@@ -1,0 +1,245 @@
+// Fields that set a device value, typed key by key as a user does, in the
+// main window's own dialogs against the fake device: nothing goes out while
+// a value is being typed; when editing ends with a whole value within the
+// field's range exactly its command goes out; anything else gets a notice,
+// sends nothing and shows the value in force again.
+
+#include "mainwindowfixture.h"
+#include "modalcloser.h"
+
+#include "cdlginputsignalcharinfo.h"
+#include "cdlgipcardsetting.h"
+#include "cdlgscreengroupsetting.h"
+#include "cdlgsplicecaptionsetting.h"
+#include "creplypoll.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString range(int minimum, int maximum)
+{
+    return QStringLiteral("Please type a whole number from %1 to %2.").arg(minimum).arg(maximum);
+}
+
+} // namespace
+
+class tst_TypedFields : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowFixture fixture;
+    std::unique_ptr<CDlgInputSignalCharInfo> caption;
+
+    // The dialog that holds `field`, opened and filled as the device would
+    // leave it; returns the field.
+    QLineEdit *open(const QString &dialog, const QString &field)
+    {
+        QWidget *owner = nullptr;
+        if (dialog == "mapping") {
+            auto *mapping = fixture.window->findChild<CDlgScreenGroupSetting *>();
+            mapping->parseReply(QStringLiteral("<VIR1,2,4>"));
+            mapping->parseReply(QStringLiteral("<SIZE_X1,1920>"));
+            mapping->sl_setRowColumn(0, 2, 3);
+            mapping->sl_setScreenMarginPix(0, 0, 0);
+            g_pRuntimeState->setCurrentWall(1);
+            fixture.child<QPushButton>("screenGroupButton")->click();
+            owner = mapping;
+        } else if (dialog == "subtitle" || dialog == "clock") {
+            auto *subtitle = fixture.window->findChild<CDlgSpliceCaptionSetting *>();
+            CBaseHost::instance()->portEntries = QStringList{"<Port /7/Out/PJ-HDMI/V1/V2>"};
+            g_pRuntimeState->setCurrentWall(1);
+            subtitle->refreshFromDevice();
+            subtitle->show();
+            subtitle->replyPoll()->stop();
+            // What the device's read-back leaves in the fields.
+            subtitle->parseCaptionReply(QStringLiteral("<^TitlePosH1,100>"));
+            subtitle->parseCaptionReply(QStringLiteral("<^TitlePosV1,20>"));
+            QComboBox *ports = subtitle->findChild<QComboBox *>("comboBox_SelectProt");
+            ports->setCurrentIndex(ports->findText("7"));
+            subtitle->parseCaptionReply(QStringLiteral("<^CLOCK_POS7,10,20>"));
+            subtitle->replyPoll()->stop();
+            const QStringList date{"2024", "02", "01", "00", "00", "00"};
+            const char *const dateFields[] = {"lineEdit_timeyear", "lineEdit_timemoon", "lineEdit_timeday",
+                                              "lineEdit_timetime", "lineEdit_timeMinute", "lineEdit_timeSecond"};
+            for (int i = 0; i < 6; ++i)
+                subtitle->findChild<QLineEdit *>(dateFields[i])->setText(date.at(i));
+            owner = subtitle;
+        } else if (dialog == "caption") {
+            caption.reset(new CDlgInputSignalCharInfo(fixture.window.get(), 3));
+            caption->replyPoll()->stop();
+            caption->show();
+            caption->parseOsdReply(QStringLiteral("<CharPos100,200>"));
+            owner = caption.get();
+        } else if (dialog == "ipcard") {
+            CDlgIpCardSetting *card = fixture.window->getDlgIpCardSetting();
+            card->direction = 1;
+            card->setOutputPort(5);
+            card->show();
+            card->setRemoteGroupIP(QStringLiteral("239.1.1.1"));
+            card->setRemoteGroupPort(QStringLiteral("6680"));
+            owner = card;
+        }
+        QApplication::processEvents();
+        return owner ? owner->findChild<QLineEdit *>(field) : nullptr;
+    }
+
+private slots:
+    void initTestCase() { MainWindowFixture::initResources(); }
+    void init()
+    {
+        QVERIFY(fixture.build());
+        QVERIFY(fixture.linkUp());
+        fixture.window->applyUserRights(1, "ADMIN", "Administrators", {""}, {}, {});
+    }
+    void cleanup()
+    {
+        caption.reset();
+        fixture.tearDown();
+    }
+
+    // `finish`: "return" presses Return in the field; "sync" and "set" click
+    // the button that sends the field's value; "return, sync" does both.
+    void keysThenFinish_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("shown");
+
+        const QString ret = QStringLiteral("return");
+        const QByteArray none;
+        const QString injected = QStringLiteral("5><#EraseTitle1");
+
+        QTest::newRow("physical columns") << "mapping" << "lineEdit_X_Physics" << "12" << ret
+                                          << QByteArray("<#VIR1,2,12><^SIZE><^LOGICVIR>") << "" << "12";
+        QTest::newRow("physical columns past 16")
+            << "mapping" << "lineEdit_X_Physics" << "20" << ret << none << range(1, 16) << "4";
+        QTest::newRow("physical rows, abc") << "mapping" << "lineEdit_Y_Physics" << "abc" << ret << none
+                                            << range(1, 18) << "2";
+        QTest::newRow("virtual columns, 12a") << "mapping" << "lineEdit_X_Logic" << "12a" << ret << none
+                                              << range(1, 16) << "3";
+        QTest::newRow("virtual rows") << "mapping" << "lineEdit_Y_Logic" << "10" << ret
+                                      << QByteArray("<#LOGICVIR1,10,3>") << "" << "10";
+        QTest::newRow("spacing") << "mapping" << "lineEdit_Horizontal_spacing_X_2" << "15" << ret
+                                 << QByteArray("<#MARGINH1,15>") << "" << "15";
+        QTest::newRow("spacing, abc") << "mapping" << "lineEdit_Horizontal_spacing_X_2" << "abc" << ret << none
+                                      << range(0, 255) << "0";
+        QTest::newRow("spacing, a command") << "mapping" << "lineEdit_Vertical_spacing_Y_2" << injected << ret
+                                            << none << range(0, 255) << "0";
+
+        QTest::newRow("subtitle horizontal") << "subtitle" << "lineEdit_Char_X" << "120" << ret
+                                             << QByteArray("<#TitlePosH1,120>") << "" << "120";
+        QTest::newRow("subtitle horizontal, a command") << "subtitle" << "lineEdit_Char_X" << injected << ret << none
+                                                        << range(0, 65535) << "100";
+        QTest::newRow("subtitle horizontal, 12a") << "subtitle" << "lineEdit_Char_X" << "12a" << ret << none
+                                                  << range(0, 65535) << "100";
+        QTest::newRow("subtitle vertical, in tens") << "subtitle" << "lineEdit_Char_Y" << "1234" << ret
+                                                    << QByteArray("<#TitlePosV1,123>") << "" << "1234";
+        QTest::newRow("subtitle vertical past 2000") << "subtitle" << "lineEdit_Char_Y" << "2500" << ret << none
+                                                     << range(0, 2000) << "200";
+
+        QTest::newRow("clock X") << "clock" << "lineEdit_LocationX" << "300" << ret
+                                 << QByteArray("<#CLOCK_POS7,300,20>") << "" << "300";
+        QTest::newRow("clock Y, abc") << "clock" << "lineEdit_LocationY" << "abc" << ret << none << range(0, 65535)
+                                      << "20";
+        QTest::newRow("month") << "clock" << "lineEdit_timemoon" << "12" << "sync"
+                               << QByteArray("<#Rtc_Clock2024/12/01/00/00/00/7>") << "" << "12";
+        QTest::newRow("month 13, then sync") << "clock" << "lineEdit_timemoon" << "13" << "return, sync"
+                                             << QByteArray("<#Rtc_Clock2024/02/01/00/00/00/4>") << range(1, 12)
+                                             << "02";
+        QTest::newRow("month 13, sync at once") << "clock" << "lineEdit_timemoon" << "13" << "sync" << none
+                                                << range(1, 12) << "02";
+        QTest::newRow("30 February") << "clock" << "lineEdit_timeday" << "30" << "sync" << none
+                                     << "Please type a real date and time." << "30";
+        QTest::newRow("hour 24") << "clock" << "lineEdit_timetime" << "24" << ret << none << range(0, 23) << "00";
+
+        QTest::newRow("caption X") << "caption" << "lineEdit_Char_X" << "500" << ret
+                                   << QByteArray("<#CharPos500,200>") << "" << "500";
+        QTest::newRow("caption Y, abc") << "caption" << "lineEdit_Char_Y" << "abc" << ret << none << range(0, 1000)
+                                        << "200";
+        QTest::newRow("caption X past 1000") << "caption" << "lineEdit_Char_X" << "1500" << ret << none
+                                             << range(0, 1000) << "100";
+
+        QTest::newRow("multicast port") << "ipcard" << "groupPort" << "5000" << "set"
+                                        << QByteArray("<#GroupIP239.1.1.1><#GroupPort5000>") << "" << "5000";
+        QTest::newRow("multicast port, abc") << "ipcard" << "groupPort" << "abc" << "set" << none
+                                             << range(1, 65535) << "6680";
+        QTest::newRow("multicast port, Return on abc")
+            << "ipcard" << "groupPort" << "abc" << ret << none << range(1, 65535) << "6680";
+    }
+    void keysThenFinish()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, notice);
+        QFETCH(QString, shown);
+
+        QLineEdit *edit = open(dialog, field);
+        QVERIFY(edit);
+        const QString inForce = edit->text();
+        fixture.takeSent();
+
+        ModalCloser notices;
+        // Over what the field shows, as a user selects it and types.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar key : typed) {
+            QTest::keyClick(edit, key.toLatin1());
+            QCOMPARE(fixture.takeSent(), QByteArray());
+        }
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(notices.texts.isEmpty());
+        QVERIFY(inForce != typed);
+
+        if (finish.startsWith("return"))
+            QTest::keyClick(edit, Qt::Key_Return);
+        if (finish.endsWith("sync"))
+            edit->window()->findChild<QPushButton *>("pushButton_Synctodevice")->click();
+        if (finish == "set")
+            edit->window()->findChild<QPushButton *>("btnApply2")->click();
+        QCOMPARE(fixture.takeSent(), sent);
+        QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // Leaving a changed field takes its value as Return does; leaving it
+    // unchanged, or pressing Return on what the program left empty, takes
+    // nothing and says nothing.
+    void focusLeavingFinishesAnEdit()
+    {
+        QLineEdit *edit = open("mapping", "lineEdit_Y_Logic");
+        QLineEdit *other = edit->window()->findChild<QLineEdit *>("lineEdit_X_Logic");
+        edit->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(edit->window()));
+        fixture.takeSent();
+        ModalCloser notices;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, '7');
+        QCOMPARE(fixture.takeSent(), QByteArray());
+        other->setFocus();
+        QCOMPARE(fixture.takeSent(), QByteArray("<#LOGICVIR1,7,3>"));
+        edit->setFocus();
+        other->setFocus();
+        QCOMPARE(fixture.takeSent(), QByteArray());
+
+        QLineEdit *caption = open("caption", "lineEdit_Char_X");
+        caption->setText(QString());
+        fixture.takeSent();
+        QTest::keyClick(caption, Qt::Key_Return);
+        QCOMPARE(fixture.takeSent(), QByteArray());
+        QVERIFY(notices.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_TypedFields)
+#include "tst_typedfields.moc"
