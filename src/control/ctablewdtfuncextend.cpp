@@ -8,8 +8,8 @@
 
 namespace {
 
-enum Column { ColumnNumber, ColumnName, ColumnApply };
-constexpr int kColumnWidths[] = {80, 238, 80};
+enum Column { NumberColumn, NameColumn, ApplyColumn };
+constexpr int kFunctionColumnWidths[] = {80, 238, 80};
 constexpr int kVerticalHeaderWidth = 50;
 
 } // namespace
@@ -30,7 +30,7 @@ void CTableWdtFuncExtend::initTable()
     setColumnCount(3);
     setHorizontalHeaderLabels({tr("Number"), tr("Name"), tr("Apply")});
     for (int column = 0; column < 3; ++column)
-        setColumnWidth(column, kColumnWidths[column]);
+        setColumnWidth(column, kFunctionColumnWidths[column]);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setFixedWidth(kVerticalHeaderWidth);
@@ -61,17 +61,17 @@ void CTableWdtFuncExtend::addProgramRow(QString strName)
     if (strName.isEmpty())
         return;
     insertRow(m_nRowCount);
-    setItem(m_nRowCount, ColumnNumber, new QTableWidgetItem(QString::number(m_nRowCount + 1)));
-    setItem(m_nRowCount, ColumnName, new QTableWidgetItem(strName));
-    setItem(m_nRowCount, ColumnApply, new QTableWidgetItem(tr("Apply")));
+    setItem(m_nRowCount, NumberColumn, new QTableWidgetItem(QString::number(m_nRowCount + 1)));
+    setItem(m_nRowCount, NameColumn, new QTableWidgetItem(strName));
+    setItem(m_nRowCount, ApplyColumn, new QTableWidgetItem(tr("Apply")));
     ++m_nRowCount;
 }
 
 void CTableWdtFuncExtend::sl_CellClicked(int nRow, int nColumn)
 {
-    if (nRow < 0 || nColumn != ColumnApply)
+    if (nRow < 0 || nColumn != ApplyColumn)
         return;
-    const QTableWidgetItem *name = item(nRow, ColumnName);
+    const QTableWidgetItem *name = item(nRow, NameColumn);
     if (!name || name->text().isEmpty())
         return;
     // The path comes from the listing alone: the folder and a file name

@@ -4,15 +4,15 @@
 #include <QMutexLocker>
 
 namespace {
-QBasicMutex s_creationMutex;
-WallDisplayState *s_instance = nullptr;
+QBasicMutex s_wallStateMutex;
+WallDisplayState *s_wallState = nullptr;
 } // namespace
 
 WallDisplayState *WallDisplayState::instance()
 {
     // Both the GUI thread and the reply-analysis thread may make the first call.
-    QMutexLocker locker(&s_creationMutex);
-    if (!s_instance)
-        s_instance = new WallDisplayState();
-    return s_instance;
+    QMutexLocker locker(&s_wallStateMutex);
+    if (!s_wallState)
+        s_wallState = new WallDisplayState();
+    return s_wallState;
 }

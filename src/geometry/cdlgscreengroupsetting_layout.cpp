@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kEditLevel = 2;
+constexpr int kLayoutEditLevel = 2;
 constexpr int kAutoMaxWidth = 3840;
 constexpr int kAutoMinWidth = 800;
 constexpr int kAutoMaxHeight = 2160;
@@ -125,7 +125,7 @@ void CDlgScreenGroupSetting::on_comboBox_Resolution_activated(int index)
 
 void CDlgScreenGroupSetting::on_comboBox_Refresh_activated(int index)
 {
-    if (userLevel() < kEditLevel || index < 0)
+    if (userLevel() < kLayoutEditLevel || index < 0)
         return;
     CBaseHost::instance()->SendFREQ(uint(currentGroupIndex() + 1), ui->comboBox_Refresh->itemData(index).toUInt());
 }
@@ -395,14 +395,14 @@ void CDlgScreenGroupSetting::on_tblGroup5_clicked(const QModelIndex &index)
 
 void CDlgScreenGroupSetting::on_lineEdit_Horizontal_starting_point_textEdited(const QString &text)
 {
-    if (m_autoCalculation || userLevel() < kEditLevel)
+    if (m_autoCalculation || userLevel() < kLayoutEditLevel)
         return;
     groups[currentGroupIndex()].grid.setX(m_selectedRow, m_selectedColumn, text.toInt());
 }
 
 void CDlgScreenGroupSetting::on_lineEdit_Vertical_starting_point_textEdited(const QString &text)
 {
-    if (m_autoCalculation || userLevel() < kEditLevel)
+    if (m_autoCalculation || userLevel() < kLayoutEditLevel)
         return;
     groups[currentGroupIndex()].grid.setY(m_selectedRow, m_selectedColumn, text.toInt());
 }
@@ -410,7 +410,7 @@ void CDlgScreenGroupSetting::on_lineEdit_Vertical_starting_point_textEdited(cons
 void CDlgScreenGroupSetting::on_lineEdit_ScreenWidth_textEdited(const QString &text)
 {
     int width = text.toInt();
-    if (width < 0 || userLevel() < kEditLevel)
+    if (width < 0 || userLevel() < kLayoutEditLevel)
         return;
     const int g = currentGroupIndex();
     GroupRecord &group = groups[g];
@@ -428,7 +428,7 @@ void CDlgScreenGroupSetting::on_lineEdit_ScreenWidth_textEdited(const QString &t
 void CDlgScreenGroupSetting::on_lineEdit_ScreenHeight_textEdited(const QString &text)
 {
     int height = text.toInt();
-    if (height < 0 || userLevel() < kEditLevel)
+    if (height < 0 || userLevel() < kLayoutEditLevel)
         return;
     const int g = currentGroupIndex();
     GroupRecord &group = groups[g];

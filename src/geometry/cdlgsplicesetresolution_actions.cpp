@@ -33,7 +33,7 @@ namespace {
 constexpr int kUploadSeconds = 360;
 constexpr int kSnapOpenDelayMs = 100;
 constexpr int kSnapCommandDelayMs = 1500;
-constexpr double kPinchThreshold = 180;
+constexpr double kMappingPinchThreshold = 180;
 
 bool imageSocketReady()
 {
@@ -407,7 +407,7 @@ void CDlgSpliceSetResolution::handlePinch(QTouchEvent *event)
         return;
     }
     const double change = distance - m_dPinchDistance;
-    if (change * change > kPinchThreshold) {
+    if (change * change > kMappingPinchThreshold) {
         zoomTable(change > 0);
         m_dPinchDistance = distance;
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kEditLevel = 2;
+constexpr int kTableEditLevel = 2;
 
 } // namespace
 
@@ -44,7 +44,7 @@ int CTableWidgetScreenGroup::groupNumber() const
 
 bool CTableWidgetScreenGroup::userMayEdit() const
 {
-    return m_dialog && m_dialog->userLevel() >= kEditLevel;
+    return m_dialog && m_dialog->userLevel() >= kTableEditLevel;
 }
 
 int CTableWidgetScreenGroup::cellIndex(const QTableWidgetItem *item) const

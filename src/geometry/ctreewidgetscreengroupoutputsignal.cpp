@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kEditLevel = 2;
+constexpr int kTreeEditLevel = 2;
 
 } // namespace
 
@@ -75,7 +75,7 @@ void CTreeWidgetScreenGroupOutputSignal::sl_AddOutputNumberItem(int nOutputNumbe
 
 void CTreeWidgetScreenGroupOutputSignal::sl_ItemDoubleClicked(QTreeWidgetItem *Item, int nColumn)
 {
-    if (!Item || isRoot(Item) || !m_dialog || m_dialog->userLevel() < kEditLevel)
+    if (!Item || isRoot(Item) || !m_dialog || m_dialog->userLevel() < kTreeEditLevel)
         return;
     pendingRemoveItem = Item;
     CTableWidgetScreenGroup *cells = m_dialog->currentTable();

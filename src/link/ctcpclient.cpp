@@ -14,8 +14,8 @@
 
 namespace {
 
-const QByteArray kStorageStart = QByteArrayLiteral("<SQ_Start>");
-const QByteArray kStorageEnd = QByteArrayLiteral("<SQ_End>");
+const QByteArray kStorageStartTag = QByteArrayLiteral("<SQ_Start>");
+const QByteArray kStorageEndTag = QByteArrayLiteral("<SQ_End>");
 const QByteArray kExportEndMarkers[] = {QByteArrayLiteral("<KEL-VOR"), QByteArrayLiteral("<VOV-")};
 
 // A device-database file is a few megabytes at most; a transfer that runs
@@ -317,9 +317,9 @@ void CTcpClient::routeChunk(QByteArray bytes)
 
     while (!bytes.isEmpty()) {
         if (!host->storageReceiving) {
-            const int start = bytes.indexOf(kStorageStart);
+            const int start = bytes.indexOf(kStorageStartTag);
             if (start < 0) {
-                const int keep = tagPrefixAtEnd(bytes, kStorageStart);
+                const int keep = tagPrefixAtEnd(bytes, kStorageStartTag);
                 m_heldBack = bytes.right(keep);
                 bytes.chop(keep);
                 if (!bytes.isEmpty())
@@ -334,10 +334,10 @@ void CTcpClient::routeChunk(QByteArray bytes)
         }
 
         // The end tag may straddle two reads: search the joined stream.
-        const int searchFrom = qMax(kStorageStart.size(), host->storageBuffer.size() - (kStorageEnd.size() - 1));
+        const int searchFrom = qMax(kStorageStartTag.size(), host->storageBuffer.size() - (kStorageEndTag.size() - 1));
         host->storageBuffer += bytes;
         bytes.clear();
-        const int end = host->storageBuffer.indexOf(kStorageEnd, searchFrom);
+        const int end = host->storageBuffer.indexOf(kStorageEndTag, searchFrom);
         if (end < 0) {
             if (host->storageBuffer.size() > kStorageTransferLimit) {
                 qWarning() << "Device database transfer abandoned: no end tag within" << kStorageTransferLimit << "bytes";
@@ -348,7 +348,7 @@ void CTcpClient::routeChunk(QByteArray bytes)
             return;
         }
         // Bytes after the end tag are ordinary replies again.
-        const int after = end + kStorageEnd.size();
+        const int after = end + kStorageEndTag.size();
         bytes = host->storageBuffer.mid(after);
         host->storageBuffer.truncate(after);
         QPointer<CTcpClient> self(this);

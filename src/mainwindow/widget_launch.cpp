@@ -45,7 +45,7 @@ constexpr int kMatrixPlans = 1;
 // Lets the device's answer to one query arrive before the next step.
 constexpr int kQueryPauseMs = 20;
 
-void showNotice(QWidget *parent, const QString &title, const QString &text)
+void showLaunchNotice(QWidget *parent, const QString &title, const QString &text)
 {
     CDlgInputOrMessage box(CDlgInputOrMessage::Notice, title, text, QString(), parent);
     box.exec();
@@ -94,7 +94,7 @@ void Widget::on_firmwareUpgradeButton_clicked()
 void Widget::on_ipSettingButton_clicked()
 {
     if (!linkConnected.load()) {
-        showNotice(this, tr("Information"),
+        showLaunchNotice(this, tr("Information"),
                    tr("No connection to the host devices, to IP Settings!Please connect host devices."));
         return;
     }
@@ -153,11 +153,11 @@ void Widget::on_planSettingButton_clicked()
 void Widget::sl_SaveJointPlan()
 {
     if (m_pDlgPoll->isTourRunning()) {
-        showNotice(this, tr("Information"), tr("Splicing plan is under a state of round tour, can't do this!"));
+        showLaunchNotice(this, tr("Information"), tr("Splicing plan is under a state of round tour, can't do this!"));
         return;
     }
     if (isCurrentWallEmpty()) {
-        showNotice(this, tr("Warning"), tr("Open window number 0 can't save the patchwork plan, please try again!"));
+        showLaunchNotice(this, tr("Warning"), tr("Open window number 0 can't save the patchwork plan, please try again!"));
         return;
     }
     ui->jointTreeWidget->saveJointPlanAs();
@@ -166,7 +166,7 @@ void Widget::sl_SaveJointPlan()
 void Widget::sl_SaveMatrixPlan()
 {
     if (m_pDlgPoll->isTourRunning()) {
-        showNotice(this, tr("Information"), tr("Matrix plan is under a state of round tour, can't do this!"));
+        showLaunchNotice(this, tr("Information"), tr("Matrix plan is under a state of round tour, can't do this!"));
         return;
     }
     if (ui->planTreeWidget->saveMatrixPlanAs())

@@ -29,7 +29,7 @@ constexpr int kModeOpenWindow = 1;
 constexpr int kModeDirectConnect = 2;
 // Right 12 + n permits wall n.
 constexpr int kFirstWallRight = 13;
-constexpr int kAdministratorLevel = 3;
+constexpr int kWallAdministratorLevel = 3;
 
 // The mode buttons in the order their names are compared, with the label
 // that goes with each and the switch mode it selects.
@@ -263,7 +263,7 @@ void Widget::onMainTabBarClicked(int index)
     }
     if (index != 2)
         return;
-    if (m_nUserLevel != kAdministratorLevel) {
+    if (m_nUserLevel != kWallAdministratorLevel) {
         bool anyWall = false;
         for (int right = kFirstWallRight; right < kFirstWallRight + 5; ++right)
             anyWall = anyWall || hasRight(right);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kPlainUserLevel = 2;
+constexpr int kPlanPlainUserLevel = 2;
 
 const char kCloseButtonStyle[] =
     "QPushButton{color:#444;background-color:#FDFDFD;border:1px solid #BBB;border-radius:2px;}"
@@ -125,7 +125,7 @@ bool CDlgMatrixPlanSet::isPreviewChecked() const
 
 void CDlgMatrixPlanSet::applyUserLevel(int level)
 {
-    if (level < kPlainUserLevel) {
+    if (level < kPlanPlainUserLevel) {
         m_pChkPreSwitch->setEnabled(false);
         m_pLblTitle->setText(tr("Matrix plan preview mode(the normal user cannot set)"));
     }

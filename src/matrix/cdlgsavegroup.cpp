@@ -21,7 +21,7 @@ QList<QTreeWidgetItem *> groupItems()
     return g_pSaveOutputGroup ? g_pSaveOutputGroup->m_listItems : QList<QTreeWidgetItem *>();
 }
 
-const char kButtonStyle[] = "QPushButton{border-image:url(:/images/communication_button.png);}"
+const char kSaveButtonStyle[] = "QPushButton{border-image:url(:/images/communication_button.png);}"
                             "QPushButton:pressed,QPushButton:hover{border-image:url(:/images/communication_buttonPress.png);"
                             "color:#EEE;}";
 
@@ -61,8 +61,8 @@ CDlgGroupNameBase::CDlgGroupNameBase(const Texts &texts, QWidget *parent)
     m_pBtnOk->setFixedSize(75, 25);
     m_pBtnCancel = new QPushButton(tr("Cancel"), this);
     m_pBtnCancel->setFixedSize(75, 25);
-    m_pBtnOk->setStyleSheet(QLatin1String(kButtonStyle));
-    m_pBtnCancel->setStyleSheet(QLatin1String(kButtonStyle));
+    m_pBtnOk->setStyleSheet(QLatin1String(kSaveButtonStyle));
+    m_pBtnCancel->setStyleSheet(QLatin1String(kSaveButtonStyle));
 
     auto *rows = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

@@ -25,8 +25,8 @@
 
 namespace {
 
-const QColor kDefaultCurrent(199, 221, 235);
-const QColor kDefaultPreview(235, 245, 251);
+const QColor kGroupDefaultCurrent(199, 221, 235);
+const QColor kGroupDefaultPreview(235, 245, 251);
 constexpr int kPortsPerLine = 20;
 constexpr int kMenuLevel = 2;
 
@@ -217,8 +217,8 @@ void CTreeWidgetGroup::deleteGroup(QTreeWidgetItem *item)
             CDataMatrixOutput *output = g_pDataMatrixOutputMgr->dataOfPort(int(port));
             if (!cell || !output)
                 continue;
-            output->m_colorCur = kDefaultCurrent;
-            output->m_colorPre = kDefaultPreview;
+            output->m_colorCur = kGroupDefaultCurrent;
+            output->m_colorPre = kGroupDefaultPreview;
             cell->update();
         }
     }
@@ -298,8 +298,8 @@ void CTreeWidgetGroup::sl_DelAllGroup()
                 CDataMatrixOutput *output = cell ? g_pDataMatrixOutputMgr->dataOfPort(int(port)) : nullptr;
                 if (!output)
                     continue;
-                output->m_colorCur = kDefaultCurrent;
-                output->m_colorPre = kDefaultPreview;
+                output->m_colorCur = kGroupDefaultCurrent;
+                output->m_colorPre = kGroupDefaultPreview;
                 QTextCharFormat format;
                 format.setFont(defaultFont);
                 *output->m_pTextFormat = format;

@@ -10,7 +10,7 @@ MatrixHooks::Hooks &installed()
     return hooks;
 }
 
-constexpr int kAdministratorLevel = 3;
+constexpr int kHookAdministratorLevel = 3;
 constexpr int kMatrixSwitchRight = 6;
 
 } // namespace
@@ -34,7 +34,7 @@ bool hasRight(int right)
 
 bool maySwitch()
 {
-    return userLevel() == kAdministratorLevel || hasRight(kMatrixSwitchRight);
+    return userLevel() == kHookAdministratorLevel || hasRight(kMatrixSwitchRight);
 }
 
 bool mainWindowConnected()

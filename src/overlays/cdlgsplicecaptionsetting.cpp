@@ -25,12 +25,12 @@
 
 namespace {
 
-const char *const kMarked = "Color:#EEE;background:#444;";
-const char *const kUnmarked = "QPushButton:pressed,QPushButton:hover{Color:#EEE;background:#444;}";
+const char *const kCaptionMarked = "Color:#EEE;background:#444;";
+const char *const kCaptionUnmarked = "QPushButton:pressed,QPushButton:hover{Color:#EEE;background:#444;}";
 const int kPositionVLimit = 2000;
 // The device takes the horizontal and the clock positions in pixels; no
 // limit of its own is known beyond its 16-bit values.
-const int kPositionLimit = 65535;
+const int kCaptionPositionLimit = 65535;
 const int kFirstWallRight = 13;
 
 // The values of a reply line: they follow its first "," (the line's start
@@ -130,12 +130,12 @@ void CDlgSpliceCaptionSetting::buildForm(Ui::CDlgSpliceCaptionSetting *form)
 
 void CDlgSpliceCaptionSetting::attachNumberFields()
 {
-    m_positionX = new WholeNumberField(ui->lineEdit_Char_X, 0, kPositionLimit);
+    m_positionX = new WholeNumberField(ui->lineEdit_Char_X, 0, kCaptionPositionLimit);
     connect(m_positionX, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendPositionX);
     m_positionY = new WholeNumberField(ui->lineEdit_Char_Y, 0, kPositionVLimit);
     connect(m_positionY, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendPositionY);
-    m_clockX = new WholeNumberField(ui->lineEdit_LocationX, 0, kPositionLimit);
-    m_clockY = new WholeNumberField(ui->lineEdit_LocationY, 0, kPositionLimit);
+    m_clockX = new WholeNumberField(ui->lineEdit_LocationX, 0, kCaptionPositionLimit);
+    m_clockY = new WholeNumberField(ui->lineEdit_LocationY, 0, kCaptionPositionLimit);
     for (WholeNumberField *field : {m_clockX, m_clockY})
         connect(field, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendClockPosition);
     // The clock's fields are sent together by "Sync to device"; each one
@@ -453,8 +453,8 @@ void CDlgSpliceCaptionSetting::on_horizontalSlider_ScrollSpeed_sliderReleased()
 
 void CDlgSpliceCaptionSetting::markDirection(bool left)
 {
-    (left ? ui->pushButton_Left : ui->pushButton_Right)->setStyleSheet(QLatin1String(kMarked));
-    (left ? ui->pushButton_Right : ui->pushButton_Left)->setStyleSheet(QLatin1String(kUnmarked));
+    (left ? ui->pushButton_Left : ui->pushButton_Right)->setStyleSheet(QLatin1String(kCaptionMarked));
+    (left ? ui->pushButton_Right : ui->pushButton_Left)->setStyleSheet(QLatin1String(kCaptionUnmarked));
 }
 
 void CDlgSpliceCaptionSetting::on_pushButton_Left_clicked()
@@ -534,7 +534,7 @@ void CDlgSpliceCaptionSetting::on_pushButton_Fontbold_clicked()
         return;
     const bool on = m_nBoldClicks % 2 == 0;
     m_font.setWeight(on ? QFont::Bold : QFont::Normal);
-    ui->pushButton_Fontbold->setStyleSheet(QLatin1String(on ? kMarked : kUnmarked));
+    ui->pushButton_Fontbold->setStyleSheet(QLatin1String(on ? kCaptionMarked : kCaptionUnmarked));
     ++m_nBoldClicks;
 }
 
@@ -544,7 +544,7 @@ void CDlgSpliceCaptionSetting::on_pushButton_Fontltalic_clicked()
         return;
     const bool on = m_nItalicClicks % 2 == 0;
     m_font.setStyle(on ? QFont::StyleItalic : QFont::StyleNormal);
-    ui->pushButton_Fontltalic->setStyleSheet(QLatin1String(on ? kMarked : kUnmarked));
+    ui->pushButton_Fontltalic->setStyleSheet(QLatin1String(on ? kCaptionMarked : kCaptionUnmarked));
     ++m_nItalicClicks;
 }
 
@@ -554,7 +554,7 @@ void CDlgSpliceCaptionSetting::on_pushButton_FontUnderline_clicked()
         return;
     const bool on = m_nUnderlineClicks % 2 == 0;
     m_font.setUnderline(on);
-    ui->pushButton_FontUnderline->setStyleSheet(QLatin1String(on ? kMarked : kUnmarked));
+    ui->pushButton_FontUnderline->setStyleSheet(QLatin1String(on ? kCaptionMarked : kCaptionUnmarked));
     ++m_nUnderlineClicks;
 }
 

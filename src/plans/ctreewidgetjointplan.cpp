@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kMimeType = QStringLiteral("QString/CTreeWidgetJointPlan-name");
+const QString kJointMimeType = QStringLiteral("QString/CTreeWidgetJointPlan-name");
 const QString kTreeStyle = QStringLiteral("background:#F0F1EC");
 
 bool editGate()
@@ -43,17 +43,17 @@ bool recallGate()
     return SignalServices::userLevel() == 3 || SignalServices::hasRight(3) || SignalServices::hasRight(4);
 }
 
-bool linkUp()
+bool jointLinkUp()
 {
     return CBaseHost::instance()->connected;
 }
 
-int currentWall()
+int currentJointPlanWall()
 {
     return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
 }
 
-void writeCommand(const QString &text)
+void writeJointCommand(const QString &text)
 {
     CBaseHost::instance()->writeBytes(text.toUtf8());
 }
@@ -132,13 +132,13 @@ void CTreeWidgetJointPlan::showWallPlans(int wall)
 void CTreeWidgetJointPlan::reloadCurrentWall()
 {
     setupAndLoad();
-    showWallPlans(currentWall());
+    showWallPlans(currentJointPlanWall());
     setStyleSheet(kTreeStyle);
 }
 
 CPlanJointMgr *CTreeWidgetJointPlan::currentWallPlanMgr() const
 {
-    return g_pPlanMgr ? g_pPlanMgr->jointPlanMgr(WallHooks::wallName(currentWall())) : nullptr;
+    return g_pPlanMgr ? g_pPlanMgr->jointPlanMgr(WallHooks::wallName(currentJointPlanWall())) : nullptr;
 }
 
 void CTreeWidgetJointPlan::fillFromPlanMgr()
@@ -169,14 +169,14 @@ void CTreeWidgetJointPlan::recallJointPlan(const QString &label, int wall)
         markWindowsChanged();
         return;
     }
-    if (PlanLabel::name(label).isEmpty() || !linkUp())
+    if (PlanLabel::name(label).isEmpty() || !jointLinkUp())
         return;
     // Read after either word: a tour step keeps the label it had before a
     // change of language.
     const QString number = PlanLabel::numberText(label);
     if (wall <= 0 || number.isEmpty())
         return;
-    writeCommand(QStringLiteral("<#RecallPJ%1,%2.>").arg(wall).arg(number));
+    writeJointCommand(QStringLiteral("<#RecallPJ%1,%2.>").arg(wall).arg(number));
     markWindowsChanged();
 }
 
@@ -184,7 +184,7 @@ void CTreeWidgetJointPlan::sl_CallPlan()
 {
     if (!recallGate() || refuseDuringTour())
         return;
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
@@ -195,7 +195,7 @@ void CTreeWidgetJointPlan::sl_CallPlan()
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
         return;
     }
-    recallJointPlan(item->text(0), currentWall());
+    recallJointPlan(item->text(0), currentJointPlanWall());
     markWindowsChanged();
 }
 
@@ -211,7 +211,7 @@ void CTreeWidgetJointPlan::sl_SaveProject()
 {
     if (!editGate() || !currentItem())
         return;
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
@@ -232,12 +232,12 @@ void CTreeWidgetJointPlan::sl_SaveProject()
         if (question.exec() != CDlgInputOrMessage::Confirmed || !currentItem())
             return;
     }
-    const int wall = currentWall();
+    const int wall = currentJointPlanWall();
     // Device plans start at 1: a label the wall's entries lack has none.
     const int number = planNumberOfLabel(currentItem()->text(0), wall);
     if (number < 1)
         return;
-    writeCommand(QStringLiteral("<#SavePJ%1,%2.>").arg(wall).arg(number));
+    writeJointCommand(QStringLiteral("<#SavePJ%1,%2.>").arg(wall).arg(number));
 }
 
 // ---- save as new ----
@@ -245,7 +245,7 @@ void CTreeWidgetJointPlan::sl_SaveProject()
 void CTreeWidgetJointPlan::saveJointPlanAs()
 {
     // Asked before the name: without the device nothing could be stored.
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
@@ -263,11 +263,11 @@ void CTreeWidgetJointPlan::saveJointPlanAs()
     // The dialog refuses, with its notice, what the device cannot take.
     if (DeviceNameCheck::refuse(this, name))
         return;
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
-    const int wall = currentWall();
+    const int wall = currentJointPlanWall();
     int number = 0;
     {
         CDataBaseProject project(currentProjectPath);
@@ -296,7 +296,7 @@ void CTreeWidgetJointPlan::saveJointPlanAs()
     }
     reloadCurrentWall();
     writeNameCommand(wall, number, name);
-    writeCommand(QStringLiteral("<#SavePJ%1,%2.>").arg(wall).arg(number));
+    writeJointCommand(QStringLiteral("<#SavePJ%1,%2.>").arg(wall).arg(number));
     SignalServices::deviceDataChanged();
 }
 
@@ -309,7 +309,7 @@ void CTreeWidgetJointPlan::sl_DelProject()
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
@@ -317,7 +317,7 @@ void CTreeWidgetJointPlan::sl_DelProject()
         showPlanNotice(this, tr("Information"), tr("Wrong plan, the plan name is empty and cannot be operated!"));
         return;
     }
-    const int wall = currentWall();
+    const int wall = currentJointPlanWall();
     const int number = planNumberOfLabel(item->text(0), wall);
     if (number < 1)
         return;
@@ -334,8 +334,8 @@ void CTreeWidgetJointPlan::sl_DelProject()
         if (!deleted)
             return;
     }
-    writeCommand(QStringLiteral("<#ClearPJ%1,%2.>").arg(wall).arg(number));
-    writeCommand(QStringLiteral("<#DelPJPlan/%1/%2>").arg(wall).arg(number));
+    writeJointCommand(QStringLiteral("<#ClearPJ%1,%2.>").arg(wall).arg(number));
+    writeJointCommand(QStringLiteral("<#DelPJPlan/%1/%2>").arg(wall).arg(number));
     SignalServices::deviceDataChanged();
     reloadCurrentWall();
 }
@@ -356,7 +356,7 @@ void CTreeWidgetJointPlan::sl_ReName()
         return;
     }
     // Asked before the new name, so nothing typed is lost to a missing link.
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
@@ -370,11 +370,11 @@ void CTreeWidgetJointPlan::sl_ReName()
     // The dialog refuses, with its notice, what the device cannot take.
     if (newName.isEmpty() || DeviceNameCheck::refuse(this, newName))
         return;
-    if (!linkUp()) {
+    if (!jointLinkUp()) {
         DeviceNameCheck::showNoLink(this);
         return;
     }
-    const int wall = currentWall();
+    const int wall = currentJointPlanWall();
     const int number = planNumberOfLabel(label, wall);
     if (number < 1)
         return;
@@ -465,7 +465,7 @@ void CTreeWidgetJointPlan::contextMenuEvent(QContextMenuEvent *event)
 QMimeData *CTreeWidgetJointPlan::mimeData(const QList<QTreeWidgetItem *> items) const
 {
     Q_UNUSED(items)
-    return PlanLabel::dragData(currentItem() ? currentItem()->text(0) : QString(), kMimeType);
+    return PlanLabel::dragData(currentItem() ? currentItem()->text(0) : QString(), kJointMimeType);
 }
 
 void CTreeWidgetJointPlan::dragEnterEvent(QDragEnterEvent *event)
@@ -479,7 +479,7 @@ void CTreeWidgetJointPlan::dragEnterEvent(QDragEnterEvent *event)
 void CTreeWidgetJointPlan::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeWidgetItem *target = itemAt(event->pos());
-    if (target && target != currentItem() && event->mimeData()->hasFormat(kMimeType))
+    if (target && target != currentItem() && event->mimeData()->hasFormat(kJointMimeType))
         event->accept();
     else
         event->ignore();

@@ -26,7 +26,7 @@
 
 namespace {
 
-int currentWall()
+int currentJointWall()
 {
     return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
 }
@@ -40,7 +40,7 @@ QString real(double value)
 
 CPlanJoint *CTreeWidgetJointPlan::copyCurrentWall() const
 {
-    const int wall = currentWall();
+    const int wall = currentJointWall();
     CArrangeView *view = WallHooks::jointView();
     CSceneOpenWindow *scene = view ? view->openWindowScene(wall) : nullptr;
     CItemOpenWindowMgr *windows = g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(wall) : nullptr;
@@ -76,7 +76,7 @@ bool CTreeWidgetJointPlan::addPlanFromCurrentWall(const QString &label)
     if (label.isEmpty() || !g_pPlanMgr)
         return false;
     new QTreeWidgetItem(this, QStringList(label));
-    const QString wallName = WallHooks::wallName(currentWall());
+    const QString wallName = WallHooks::wallName(currentJointWall());
     CPlanJointMgr *mgr = currentWallPlanMgr();
     if (!mgr)
         mgr = new CPlanJointMgr();
@@ -134,7 +134,7 @@ bool CTreeWidgetJointPlan::savePlanWindows(QSqlQuery &query, QTreeWidgetItem *it
     CPlanJoint *plan = item && mgr ? mgr->findPlanAliased(item->text(0)) : nullptr;
     if (!plan)
         return false;
-    return writePlanRows(query, plan, item->text(0), currentWall());
+    return writePlanRows(query, plan, item->text(0), currentJointWall());
 }
 
 bool CTreeWidgetJointPlan::savePlanWithWindows(QSqlQuery &query, const QString &label)
@@ -145,7 +145,7 @@ bool CTreeWidgetJointPlan::savePlanWithWindows(QSqlQuery &query, const QString &
     CPlanJoint *plan = mgr ? mgr->findPlanAliased(prefix + name) : nullptr;
     if (!plan || !plan->windowMgr)
         return false;
-    const int wall = currentWall();
+    const int wall = currentJointWall();
     writePlanRows(query, plan, name, wall);
     const QString number = PlanLabel::numberText(label);
     if (!CDataBaseProject::execBound(query,

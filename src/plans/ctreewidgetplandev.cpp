@@ -58,7 +58,7 @@ void relabel(QTreeWidget *list, const QString &label)
         list->topLevelItem(row)->setText(0, label + QString::number(row));
 }
 
-int currentWall()
+int currentSpliceWall()
 {
     return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
 }
@@ -96,7 +96,7 @@ void CTreeWidgetJointPlanDev::sl_SaveJointPlan()
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
-    if (CBaseHost::instance()->SendSavePJ(currentWall(), indexOfTopLevelItem(item)) > 0)
+    if (CBaseHost::instance()->SendSavePJ(currentSpliceWall(), indexOfTopLevelItem(item)) > 0)
         setStored(item, true);
 }
 
@@ -105,7 +105,7 @@ void CTreeWidgetJointPlanDev::sl_ClearJointPlan()
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
-    if (CBaseHost::instance()->SendClearPJ(currentWall(), indexOfTopLevelItem(item)) > 0)
+    if (CBaseHost::instance()->SendClearPJ(currentSpliceWall(), indexOfTopLevelItem(item)) > 0)
         setStored(item, false);
 }
 
@@ -118,13 +118,13 @@ void CTreeWidgetJointPlanDev::sl_RecallJointPlan()
         return;
     m_bRecalling = true;
     const int row = indexOfTopLevelItem(item);
-    const int wall = currentWall();
+    const int wall = currentSpliceWall();
     CBaseHost *host = CBaseHost::instance();
-    resetWallWindows(currentWall());
+    resetWallWindows(currentSpliceWall());
     host->SendRecallPJ(wall, row);
     waitMs(kRecallWaitMs);
     host->SendGetQueryJOINT();
-    resetWallWindows(currentWall());
+    resetWallWindows(currentSpliceWall());
     host->SendRecallPJ(wall, row);
     waitMs(kRecallWaitMs);
     host->SendGetQueryJOINTIndex(wall);

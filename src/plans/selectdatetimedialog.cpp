@@ -14,12 +14,12 @@ namespace {
 
 constexpr int kOnceHeight = 440;
 constexpr int kWeeklyHeight = 656;
-constexpr int kMinimumDwell = 5;
-constexpr int kMaximumDwell = 36000;
-constexpr int kMinimumSpanSecs = 120;
+constexpr int kDialogMinimumDwell = 5;
+constexpr int kDialogMaximumDwell = 36000;
+constexpr int kDialogMinimumSpanSecs = 120;
 constexpr int kMaximumTextLength = 100;
-const QTime kDefaultStart(9, 0);
-const QTime kDefaultEnd(15, 0);
+const QTime kDialogDefaultStart(9, 0);
+const QTime kDialogDefaultEnd(15, 0);
 
 // The messages are shared with the tour dialog's, in the general context.
 QString message(const char *text)
@@ -83,11 +83,11 @@ void SelectDateTimeDialog::resetTimes()
     const QDateTime now = QDateTime::currentDateTime();
     ui->dte_start->setDateTime(now);
     ui->dte_end->setDateTime(now.addSecs(3600));
-    ui->te_start_d->setTime(kDefaultStart);
-    ui->te_end_d->setTime(kDefaultEnd);
+    ui->te_start_d->setTime(kDialogDefaultStart);
+    ui->te_end_d->setTime(kDialogDefaultEnd);
     for (const DayRow &row : dayRows) {
-        row.start->setTime(kDefaultStart);
-        row.end->setTime(kDefaultEnd);
+        row.start->setTime(kDialogDefaultStart);
+        row.end->setTime(kDialogDefaultEnd);
     }
 }
 
@@ -144,8 +144,8 @@ void SelectDateTimeDialog::loadPlans(const QTableWidget *source)
         box->setFixedWidth(40);
         table->setCellWidget(r, 0, box);
         auto *dwell = new QSpinBox;
-        dwell->setRange(kMinimumDwell, kMaximumDwell);
-        dwell->setValue(kMinimumDwell);
+        dwell->setRange(kDialogMinimumDwell, kDialogMaximumDwell);
+        dwell->setValue(kDialogMinimumDwell);
         table->setCellWidget(r, 2, dwell);
         QString name = QStringLiteral("Plan_%1").arg(r + 1);
         if (const QTableWidgetItem *named = source->item(r, 1))
@@ -208,7 +208,7 @@ void SelectDateTimeDialog::planTexts(QString &plans, QString &delays) const
     for (QCheckBox *box : checkedOrder) {
         const QPair<int, QSpinBox *> row = planRows.value(box);
         numbers << QString::number(row.first);
-        dwells << QString::number(std::max(row.second->value(), kMinimumDwell));
+        dwells << QString::number(std::max(row.second->value(), kDialogMinimumDwell));
     }
     plans = numbers.join(QLatin1Char('/'));
     delays = dwells.join(QLatin1Char('/'));
@@ -240,7 +240,7 @@ bool SelectDateTimeDialog::checkDateRange(const QDateTime &start, const QDateTim
         ui->lb_notice->setText(message("Original Date Time is not Valid."));
         return false;
     }
-    if (start.secsTo(end) > kMinimumSpanSecs - 1)
+    if (start.secsTo(end) > kDialogMinimumSpanSecs - 1)
         return true;
     ui->lb_notice->setText(message("End time must be ≥2min after start."));
     return false;
@@ -253,7 +253,7 @@ bool SelectDateTimeDialog::checkTimeRange(const QTime &start, const QTime &end)
         return false;
     }
     if (start < end) {
-        if (start.msecsTo(end) > (kMinimumSpanSecs - 1) * 1000)
+        if (start.msecsTo(end) > (kDialogMinimumSpanSecs - 1) * 1000)
             return true;
         ui->lb_notice->setText(message("End time must be ≥2min after start."));
         return false;
@@ -302,8 +302,8 @@ void SelectDateTimeDialog::timeRange(QTime &start, QTime &end) const
         start = ui->te_start_d->time();
         end = ui->te_end_d->time();
     } else {
-        start = kDefaultStart;
-        end = kDefaultEnd;
+        start = kDialogDefaultStart;
+        end = kDialogDefaultEnd;
     }
     normalizeTimeRange(start, end);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kMinimumDwell = 5;
+constexpr int kLoopMinimumDwell = 5;
 
 // A step is recalled only while the gateway holds a link that has its
 // socket; whether it is connected is the recall's business.
@@ -105,7 +105,7 @@ void SinglePlanLoopHelper::runCurrentStep()
             emit si_update_notice(step.label);
         }
     }
-    arm(qMax(step.dwell, kMinimumDwell) * m_secondMs);
+    arm(qMax(step.dwell, kLoopMinimumDwell) * m_secondMs);
 }
 
 void SinglePlanLoopHelper::slideStep(int message)

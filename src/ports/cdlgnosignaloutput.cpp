@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kHead = QStringLiteral("<#SignalMode");
+const QString kSignalModeHead = QStringLiteral("<#SignalMode");
 
 } // namespace
 
@@ -50,7 +50,7 @@ void CDlgNoSignalOutput::pickSolidColor()
 
 void CDlgNoSignalOutput::choosePattern(int mode)
 {
-    sendDirect(patternCommand(kHead, m_strDirection, m_nPort, mode));
+    sendDirect(patternCommand(kSignalModeHead, m_strDirection, m_nPort, mode));
     ui->toolButton_ColorPalette->hide();
 }
 
@@ -64,7 +64,7 @@ void CDlgNoSignalOutput::on_toolButton_ColorPalette_clicked()
     const QColor color = pickSwatchColor(ui->toolButton_ColorPalette);
     if (!color.isValid())
         return;
-    sendDirect(patternCommand(kHead, m_strDirection, m_nPort, kSolidColorMode, color.red(), color.green(),
+    sendDirect(patternCommand(kSignalModeHead, m_strDirection, m_nPort, kSolidColorMode, color.red(), color.green(),
                               color.blue()));
 }
 

@@ -18,7 +18,7 @@ const char kEditStyle[] =
     "selection-background-color:darkgray;}"
     "QLineEdit:hover{border:1px solid rgb(199,0,0);background:#F2F2F2;}";
 
-constexpr int kTitleWidth = 90;
+constexpr int kRenameTitleWidth = 90;
 const QChar kFullWidthColon(0xFF1A);
 
 bool holdsName(const QStringList &labels, const QString &name)
@@ -81,7 +81,7 @@ CBaseDlgReName::CBaseDlgReName(QWidget *parent)
     buttons->addWidget(m_pBtnCancel);
     rows->addLayout(buttons);
 
-    DialogFrame::place(this, m_frame, kTitleWidth);
+    DialogFrame::place(this, m_frame, kRenameTitleWidth);
     m_frame.titleBar->raise();
     DialogFrame::applySmallFont(this);
 

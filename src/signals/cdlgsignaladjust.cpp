@@ -10,7 +10,7 @@
 
 namespace {
 
-CDataInputItem *recordOf(int port)
+CDataInputItem *inputRecordOf(int port)
 {
     return g_pTreeWidgetSignalMgr ? g_pTreeWidgetSignalMgr->findByPort(port) : nullptr;
 }
@@ -34,7 +34,7 @@ CDlgSignalAdjust::CDlgSignalAdjust(int port, QWidget *parent)
     m_adjust.bind(PictureAdjust::Green, ui->m_pHSliderGreen, ui->m_pSpinBoxGreen);
     m_adjust.bind(PictureAdjust::Blue, ui->m_pHSliderBlue, ui->m_pSpinBoxBlue);
 
-    const auto *record = recordOf(port);
+    const auto *record = inputRecordOf(port);
     if (!record) {
         // No port to adjust: the dialog only closes.
         connect(ui->m_pBtnCloseDialog, &QPushButton::clicked, this, &QDialog::reject);
@@ -213,7 +213,7 @@ void CDlgSignalAdjust::on_m_pBtnOK_clicked()
 {
     // The record live for the port now: a rescan while the dialog was open
     // may have replaced the one shown at opening.
-    auto *record = m_bFound ? recordOf(m_nPort) : nullptr;
+    auto *record = m_bFound ? inputRecordOf(m_nPort) : nullptr;
     if (record) {
         const PictureAdjust::Values values = m_adjust.boxValues();
         record->m_nBright = values[PictureAdjust::Bright];

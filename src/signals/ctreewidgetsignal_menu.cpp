@@ -35,10 +35,10 @@
 
 namespace {
 
-constexpr int kAdministratorLevel = 3;
+constexpr int kMenuAdministratorLevel = 3;
 constexpr int kPortSettingsRight = 11;
-constexpr int kIpChannelCard = 16;
-constexpr int kPortColumn = 10;
+constexpr int kMenuIpChannelCard = 16;
+constexpr int kMenuPortColumn = 10;
 
 // Card types whose signal kind the console switches between VGA and YUV.
 bool isAnalogCard(int card)
@@ -58,7 +58,7 @@ bool isHdbasetCard(int card)
 
 bool mayChangePorts()
 {
-    return SignalServices::userLevel() == kAdministratorLevel || SignalServices::hasRight(kPortSettingsRight);
+    return SignalServices::userLevel() == kMenuAdministratorLevel || SignalServices::hasRight(kPortSettingsRight);
 }
 
 // A command the device reads as text but that the gateway's encoders do not
@@ -195,7 +195,7 @@ QMenu *CTreeWidgetSignal::prepareContextMenu(bool onItem)
         yuv->setCheckable(true);
         yuv->setChecked(true);
     }
-    ipCard->setEnabled(card == kIpChannelCard);
+    ipCard->setEnabled(card == kMenuIpChannelCard);
     hdmi->setEnabled(isHdmiCard(card));
     hdbaset->setEnabled(isHdbasetCard(card));
 
@@ -487,7 +487,7 @@ void CTreeWidgetSignal::sl_activeCamera()
     QTreeWidgetItem *camera = currentItem();
     if (!camera || !g_pTreeWidgetSignalMgr)
         return;
-    const int port = camera->data(kPortColumn, Qt::UserRole).toInt();
+    const int port = camera->data(kMenuPortColumn, Qt::UserRole).toInt();
     QTreeWidgetItem *input = g_pTreeWidgetSignalMgr->itemOfPort(port);
     if (!input)
         return;

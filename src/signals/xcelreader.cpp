@@ -8,7 +8,7 @@ namespace {
 
 const char *const kCameraAttributes[] = {"name", "ip", "username", "password", "mask", "gateway", "multiAddr",
                                          "multiPort"};
-constexpr int kPortColumn = 10;
+constexpr int kReadPortColumn = 10;
 
 } // namespace
 
@@ -51,7 +51,7 @@ QString XcelReader::errorString() const
 QTreeWidgetItem *XcelReader::createChild(QTreeWidgetItem *parent)
 {
     auto *item = new QTreeWidgetItem(parent);
-    item->setData(kPortColumn, Qt::UserRole, parent->data(kPortColumn, Qt::UserRole));
+    item->setData(kReadPortColumn, Qt::UserRole, parent->data(kReadPortColumn, Qt::UserRole));
     item->setData(0, Qt::UserRole, m_xml.name().toString());
     return item;
 }

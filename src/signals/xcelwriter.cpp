@@ -7,7 +7,7 @@ namespace {
 
 // Camera attributes in file order; item column c under Qt::UserRole holds
 // the value of attribute c - 1.
-const char *const kCameraAttributes[] = {"name", "ip", "username", "password", "mask", "gateway", "multiAddr",
+const char *const kWrittenCameraAttributes[] = {"name", "ip", "username", "password", "mask", "gateway", "multiAddr",
                                          "multiPort"};
 
 QString tagOf(const QTreeWidgetItem *item)
@@ -62,9 +62,9 @@ void XcelWriter::writeItem(const QTreeWidgetItem *item)
         // other values go out even for an emptied name, which would
         // otherwise lose the camera's addresses and credentials.
         m_xml.writeEmptyElement(QStringLiteral("camera"));
-        m_xml.writeAttribute(QLatin1String(kCameraAttributes[0]), item->text(0));
+        m_xml.writeAttribute(QLatin1String(kWrittenCameraAttributes[0]), item->text(0));
         for (int column = 2; column <= 8; ++column)
-            m_xml.writeAttribute(QLatin1String(kCameraAttributes[column - 1]),
+            m_xml.writeAttribute(QLatin1String(kWrittenCameraAttributes[column - 1]),
                                  item->data(column, Qt::UserRole).toString());
     } else if (tag == QLatin1String("separator")) {
         m_xml.writeEmptyElement(QStringLiteral("separator"));

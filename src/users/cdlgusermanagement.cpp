@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kAdministrators = QStringLiteral("Administrators");
+const QString kAdministratorsGroup = QStringLiteral("Administrators");
 const QString kUser = QStringLiteral("User");
 const QString kAdvancedUser = QStringLiteral("Advanced User");
 // The device's own administrator: never renamed to another type, never deleted.
@@ -64,7 +64,7 @@ void CDlgUserManagement::setCurrentUser(const QString &name, const QString &type
 {
     m_strCurrentUserName = name;
     m_strCurrentUserType = type;
-    const bool administrator = type == kAdministrators;
+    const bool administrator = type == kAdministratorsGroup;
     ui->btnAddUser->setVisible(administrator);
     ui->btnDeleteUser->setVisible(administrator);
     ui->btnUserLimit->setVisible(administrator);
@@ -80,8 +80,8 @@ void CDlgUserManagement::loadUsers()
         values << m_strCurrentUserType;
     } else if (m_strCurrentUserType == kAdvancedUser) {
         statement += QStringLiteral(" WHERE user_Type != ?");
-        values << kAdministrators;
-    } else if (m_strCurrentUserType != kAdministrators) {
+        values << kAdministratorsGroup;
+    } else if (m_strCurrentUserType != kAdministratorsGroup) {
         return;
     }
     ui->cmbUserType->addItem(kUser);
@@ -120,7 +120,7 @@ void CDlgUserManagement::on_tblUserList_clicked(const QModelIndex &index)
     ui->edtUserName->setText(name);
     ui->edtPassword1->clear();
     ui->edtPassword2->clear();
-    setSingleType(typeCell == kAdministrators ? kAdministrators : kUser);
+    setSingleType(typeCell == kAdministratorsGroup ? kAdministratorsGroup : kUser);
 
     bool editable = true;
     if (m_strCurrentUserType == kAdvancedUser)
@@ -163,9 +163,9 @@ void CDlgUserManagement::on_btnAddUser_clicked()
 
 void CDlgUserManagement::on_btnEditUser_clicked()
 {
-    ui->cmbUserType->setEnabled(m_strCurrentUserType == kAdministrators);
+    ui->cmbUserType->setEnabled(m_strCurrentUserType == kAdministratorsGroup);
     // An administrator's row keeps its name.
-    if (ui->cmbUserType->currentText() != kAdministrators)
+    if (ui->cmbUserType->currentText() != kAdministratorsGroup)
         ui->edtUserName->setEnabled(true);
     m_strOldName = ui->edtUserName->text();
     ui->edtPassword1->setEnabled(true);
@@ -187,7 +187,7 @@ void CDlgUserManagement::on_btnSave_clicked()
         showMark(tr("Please input user name"));
         return;
     }
-    if (name == kBuiltInAdmin && type != kAdministrators) {
+    if (name == kBuiltInAdmin && type != kAdministratorsGroup) {
         // The selector keeps its entry, so the form still holds a valid type.
         showMark(tr("User admin cannot change limit！"));
         return;

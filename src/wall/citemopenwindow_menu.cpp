@@ -26,23 +26,23 @@ namespace {
 
 constexpr int kCloseDelayMs = 10;
 
-int currentWallNumber()
+int currentMenuWall()
 {
     return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
 }
 
 CItemOpenWindowMgr *currentManager()
 {
-    return g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(currentWallNumber()) : nullptr;
+    return g_pItemOpenWindowTotalMgr ? g_pItemOpenWindowTotalMgr->findWindowMgr(currentMenuWall()) : nullptr;
 }
 
-CSceneOpenWindow *currentScene()
+CSceneOpenWindow *currentMenuScene()
 {
     CArrangeView *view = WallHooks::jointView();
-    return view ? view->openWindowScene(currentWallNumber()) : nullptr;
+    return view ? view->openWindowScene(currentMenuWall()) : nullptr;
 }
 
-void markWindowsChanged()
+void markMenuWindowsChanged()
 {
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->openWindowsChanged = true;
@@ -117,7 +117,7 @@ void CItemOpenWindow::sl_Top()
 {
     if (CItemOpenWindowMgr *manager = currentManager()) {
         manager->raiseToTop(this);
-        markWindowsChanged();
+        markMenuWindowsChanged();
     }
 }
 
@@ -125,7 +125,7 @@ void CItemOpenWindow::sl_Bottom()
 {
     if (CItemOpenWindowMgr *manager = currentManager()) {
         manager->lowerToBottom(this);
-        markWindowsChanged();
+        markMenuWindowsChanged();
     }
 }
 
@@ -133,7 +133,7 @@ void CItemOpenWindow::sl_MoveUp()
 {
     if (CItemOpenWindowMgr *manager = currentManager()) {
         manager->raiseOneLayer(this);
-        markWindowsChanged();
+        markMenuWindowsChanged();
     }
 }
 
@@ -141,14 +141,14 @@ void CItemOpenWindow::sl_MoveDown()
 {
     if (CItemOpenWindowMgr *manager = currentManager()) {
         manager->lowerOneLayer(this);
-        markWindowsChanged();
+        markMenuWindowsChanged();
     }
 }
 
 void CItemOpenWindow::sl_LatchedPos()
 {
     setLocked(!m_bLocked);
-    markWindowsChanged();
+    markMenuWindowsChanged();
 }
 
 // ---- zooms ----
@@ -162,7 +162,7 @@ void CItemOpenWindow::sl_ZoomIntoAScreen()
         showZoomRefused();
         return;
     }
-    markWindowsChanged();
+    markMenuWindowsChanged();
     requestRepaint();
 }
 
@@ -172,22 +172,22 @@ void CItemOpenWindow::sl_ZoomToScreen()
     if (!manager)
         return;
     manager->zoomToScreen(this);
-    markWindowsChanged();
+    markMenuWindowsChanged();
     requestRepaint();
 }
 
 void CItemOpenWindow::sl_MaxToAllScreen()
 {
     CItemOpenWindowMgr *manager = currentManager();
-    CSceneOpenWindow *scene = currentScene();
+    CSceneOpenWindow *scene = currentMenuScene();
     if (!manager || !scene)
         return;
     QPointer<CItemOpenWindow> self(this);
-    const bool within = checkWallLayerLimit(currentWallNumber(), true);
+    const bool within = checkWallLayerLimit(currentMenuWall(), true);
     if (!self || !within)
         return; // refused, or closed by the device while the warning was up
     manager->maxToAllScreen(this);
-    markWindowsChanged();
+    markMenuWindowsChanged();
     emit scene->si_UpdateScene();
 }
 
@@ -200,8 +200,8 @@ void CItemOpenWindow::sl_AllWindowToASceenAct()
         showZoomRefused();
         return;
     }
-    markWindowsChanged();
-    if (CSceneOpenWindow *scene = currentScene())
+    markMenuWindowsChanged();
+    if (CSceneOpenWindow *scene = currentMenuScene())
         scene->update();
 }
 
@@ -213,7 +213,7 @@ void CItemOpenWindow::sl_Close()
     // pointer tells.
     QPointer<CItemOpenWindow> self(this);
     WallHooks::delayMsec(kCloseDelayMs);
-    if (!self || !currentScene() || !currentManager())
+    if (!self || !currentMenuScene() || !currentManager())
         return;
     closeWindow();
 }
@@ -237,10 +237,10 @@ void CItemOpenWindow::sl_CloseAllItem()
     CBaseHost *host = CBaseHost::instance();
     if (g_pRuntimeState && g_pRuntimeState->spliceCardPresent.load() && host->link)
         host->closeAllPending = true;
-    markWindowsChanged();
+    markMenuWindowsChanged();
     connect(this, &CItemOpenWindow::si_DelAllItem, view, &CArrangeView::sl_DelAllItem, Qt::UniqueConnection);
     // The view deletes every window of the wall, this one included.
-    emit si_DelAllItem(currentWallNumber());
+    emit si_DelAllItem(currentMenuWall());
 }
 
 // ---- dialogs ----

@@ -327,7 +327,7 @@ CItemOpenWindowMgr *CItemOpenWindowTotalMgr::createWindowMgr(int wall)
 
 namespace {
 
-int currentWallNumber()
+int currentManagedWall()
 {
     return g_pRuntimeState ? g_pRuntimeState->currentWall() : 1;
 }
@@ -335,7 +335,7 @@ int currentWallNumber()
 CSceneOpenWindow *currentWallScene()
 {
     CArrangeView *view = WallHooks::jointView();
-    return view ? view->openWindowScene(currentWallNumber()) : nullptr;
+    return view ? view->openWindowScene(currentManagedWall()) : nullptr;
 }
 
 // Position and size as whole device pixels, as the device is told them.
@@ -348,7 +348,7 @@ QRect devicePixels(const CItemOpenWindow *window)
 void sendResize(const CItemOpenWindow *window)
 {
     const QRect r = devicePixels(window);
-    CBaseHost::instance()->SendRESIZE(uint(currentWallNumber()), uint(window->windowId()), r.x(), r.y(),
+    CBaseHost::instance()->SendRESIZE(uint(currentManagedWall()), uint(window->windowId()), r.x(), r.y(),
                                       uint(r.width()), uint(r.height()));
 }
 
@@ -368,7 +368,7 @@ bool CItemOpenWindowMgr::zoomIntoOwnScreen(CItemOpenWindow *window, bool repaint
     const int column = int(window->x() * k / screenWidth);
     const int row = int(window->y() * k / screenHeight);
     const QRectF target(column * screenWidth / k, row * screenHeight / k, screenWidth / k, screenHeight / k);
-    if (!checkWallLayerLimit(currentWallNumber(), false))
+    if (!checkWallLayerLimit(currentManagedWall(), false))
         return false;
     if (target == window->geometry())
         return true;

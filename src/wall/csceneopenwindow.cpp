@@ -26,12 +26,12 @@
 
 namespace {
 
-int toDevice(qreal sceneValue)
+int sceneToDevice(qreal sceneValue)
 {
     return int(sceneValue * CSceneOpenWindow::kPixelsPerUnit);
 }
 
-void markWindowsChanged()
+void markSceneWindowsChanged()
 {
     if (g_pProjectChangeFlags)
         g_pProjectChangeFlags->openWindowsChanged = true;
@@ -130,9 +130,9 @@ void CSceneOpenWindow::enlistWindow(CItemOpenWindow *window)
     window->setLayer(manager->allocLayer());
     const QRectF rect = window->geometry();
     CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(window->inputPort()),
-                                    uint(window->layer()), toDevice(rect.x()), toDevice(rect.y()),
-                                    uint(toDevice(rect.width())), uint(toDevice(rect.height())));
-    markWindowsChanged();
+                                    uint(window->layer()), sceneToDevice(rect.x()), sceneToDevice(rect.y()),
+                                    uint(sceneToDevice(rect.width())), uint(sceneToDevice(rect.height())));
+    markSceneWindowsChanged();
 }
 
 // A full wall would send window ID 0 and layer 0 to the device.
@@ -252,10 +252,10 @@ bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
     // The device's own window lies off the wall: it is put back on it.
     CBaseHost *host = CBaseHost::instance();
     if (moved)
-        host->SendMOVE(uint(wall), uint(windowId), toDevice(x), toDevice(y));
+        host->SendMOVE(uint(wall), uint(windowId), sceneToDevice(x), sceneToDevice(y));
     if (resized)
-        host->SendRESIZE(uint(wall), uint(windowId), toDevice(x), toDevice(y), uint(toDevice(width)),
-                         uint(toDevice(height)));
+        host->SendRESIZE(uint(wall), uint(windowId), sceneToDevice(x), sceneToDevice(y), uint(sceneToDevice(width)),
+                         uint(sceneToDevice(height)));
     if (!checkRectLayerLimit(sceneNumber(), x, y, width, height, false))
         return false;
 
@@ -286,9 +286,9 @@ void CSceneOpenWindow::pasteInputIntoWindow(CItemOpenWindow *window, int input)
     window->setInputPort(input);
     const QRectF rect = window->geometry();
     CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(input),
-                                    uint(window->layer()), toDevice(rect.x()), toDevice(rect.y()),
-                                    uint(toDevice(rect.width())), uint(toDevice(rect.height())));
-    markWindowsChanged();
+                                    uint(window->layer()), sceneToDevice(rect.x()), sceneToDevice(rect.y()),
+                                    uint(sceneToDevice(rect.width())), uint(sceneToDevice(rect.height())));
+    markSceneWindowsChanged();
     update();
 }
 
@@ -350,9 +350,9 @@ void CSceneOpenWindow::replaceWindowInput(CItemOpenWindow *window, int input)
     window->setInputPort(input);
     const QRectF rect = window->geometry();
     CBaseHost::instance()->SendOPEN(uint(sceneNumber()), uint(window->windowId()), uint(input),
-                                    uint(window->layer()), toDevice(rect.x()), toDevice(rect.y()),
-                                    uint(toDevice(rect.width())), uint(toDevice(rect.height())));
-    markWindowsChanged();
+                                    uint(window->layer()), sceneToDevice(rect.x()), sceneToDevice(rect.y()),
+                                    uint(sceneToDevice(rect.width())), uint(sceneToDevice(rect.height())));
+    markSceneWindowsChanged();
     update();
 }
 
@@ -413,10 +413,10 @@ void CSceneOpenWindow::dropPreviewTile(const QPointF &point, const QMimeData *da
                              .arg(window->windowId())
                              .arg(input)
                              .arg(window->layer())
-                             .arg(toDevice(rect.x()))
-                             .arg(toDevice(rect.y()))
-                             .arg(toDevice(rect.width()))
-                             .arg(toDevice(rect.height()))
+                             .arg(sceneToDevice(rect.x()))
+                             .arg(sceneToDevice(rect.y()))
+                             .arg(sceneToDevice(rect.width()))
+                             .arg(sceneToDevice(rect.height()))
                              .toUtf8());
         window->update();
         return;

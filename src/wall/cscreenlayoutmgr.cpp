@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kPixelsPerUnit = 4;
+constexpr int kLayoutPixelsPerUnit = 4;
 
 bool inSizeRange(int value)
 {
@@ -105,8 +105,8 @@ bool CScreenLayoutMgr::checkLayerLimit(const QRectF &rect, int wall, bool countN
     QList<QRect> screens;
     physicalScreenRects(wall, screens);
     for (const QRect &screen : qAsConst(screens)) {
-        const QRectF area(qreal(screen.x()) / kPixelsPerUnit, qreal(screen.y()) / kPixelsPerUnit,
-                          qreal(screen.width()) / kPixelsPerUnit, qreal(screen.height()) / kPixelsPerUnit);
+        const QRectF area(qreal(screen.x()) / kLayoutPixelsPerUnit, qreal(screen.y()) / kLayoutPixelsPerUnit,
+                          qreal(screen.width()) / kLayoutPixelsPerUnit, qreal(screen.height()) / kLayoutPixelsPerUnit);
         // The windows are the only items of an open-window scene.
         int count = scene->items(area, Qt::IntersectsItemShape).size();
         if (countNew && rect.intersects(area))

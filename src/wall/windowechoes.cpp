@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kWallCount = 5;
+constexpr int kEchoWallCount = 5;
 
 bool inWindowRange(int value)
 {
@@ -14,7 +14,7 @@ bool inWindowRange(int value)
 
 CItemOpenWindowMgr *managerOf(int wall)
 {
-    if (wall < 1 || wall > kWallCount || !g_pItemOpenWindowTotalMgr)
+    if (wall < 1 || wall > kEchoWallCount || !g_pItemOpenWindowTotalMgr)
         return nullptr;
     return g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
 }

@@ -9,7 +9,7 @@
 namespace DialogFrame {
 namespace {
 
-const char kBackgroundStyle[] = "QWidget#portDialogBackground{border-image:url(:/images/communication_Background1.png);}";
+const char kFrameBackgroundStyle[] = "QWidget#portDialogBackground{border-image:url(:/images/communication_Background1.png);}";
 const char kTitleBarStyle[] = "QFrame{border-image:url(:/images/communication_Title.png);color:#EEE;}"
                               "QLabel{border-image:none;background:transparent;color:#EEE;}";
 // Background and border set here: a dialog's own QPushButton rule (its light
@@ -22,7 +22,7 @@ const char kOkStyle[] = "QPushButton{color:white;background:#6D6E71;border:none;
 const char kCancelStyle[] = "QPushButton{color:#444;background:#fdFDFD;border:1px solid #BBB;border-radius:2px;}"
                             "QPushButton:pressed,QPushButton:hover{color:#EEE;background:#444;}";
 
-constexpr int kTitleHeight = 31;
+constexpr int kFrameTitleHeight = 31;
 constexpr int kCloseWidth = 34;
 
 } // namespace
@@ -37,7 +37,7 @@ Parts build(QDialog *dialog, const QString &title)
     parts.background = new QWidget(dialog);
     parts.background->setObjectName(QStringLiteral("portDialogBackground"));
     parts.background->setAttribute(Qt::WA_StyledBackground);
-    parts.background->setStyleSheet(QLatin1String(kBackgroundStyle));
+    parts.background->setStyleSheet(QLatin1String(kFrameBackgroundStyle));
     // The panel fills the dialog; the dialog's size follows the panel's
     // layout, which each dialog fills with its fields.
     auto *outer = new QVBoxLayout(dialog);
@@ -45,12 +45,12 @@ Parts build(QDialog *dialog, const QString &title)
     outer->addWidget(parts.background);
 
     parts.titleBar = new QFrame(parts.background);
-    parts.titleBar->setFixedHeight(kTitleHeight);
+    parts.titleBar->setFixedHeight(kFrameTitleHeight);
     parts.titleBar->setStyleSheet(QLatin1String(kTitleBarStyle));
 
     parts.title = new QLabel(title, parts.titleBar);
     parts.closeButton = new QPushButton(parts.titleBar);
-    parts.closeButton->setFixedSize(kCloseWidth, kTitleHeight);
+    parts.closeButton->setFixedSize(kCloseWidth, kFrameTitleHeight);
     parts.closeButton->setFocusPolicy(Qt::NoFocus);
     parts.closeButton->setStyleSheet(QLatin1String(kCloseStyle));
     return parts;
@@ -62,9 +62,9 @@ void place(QDialog *dialog, const Parts &parts, int titleWidth)
     const int w = dialog->width();
     const int h = dialog->height();
     parts.background->setGeometry(0, 0, w, h);
-    parts.titleBar->setGeometry(0, h * 14 / 475, w, kTitleHeight);
-    parts.closeButton->setGeometry(w - 33 - (w * 14 / 711), 0, kCloseWidth, kTitleHeight);
-    parts.title->setGeometry(15, 0, qMax(titleWidth, parts.title->minimumWidth()), kTitleHeight);
+    parts.titleBar->setGeometry(0, h * 14 / 475, w, kFrameTitleHeight);
+    parts.closeButton->setGeometry(w - 33 - (w * 14 / 711), 0, kCloseWidth, kFrameTitleHeight);
+    parts.title->setGeometry(15, 0, qMax(titleWidth, parts.title->minimumWidth()), kFrameTitleHeight);
 }
 
 void styleOkButton(QPushButton *button)
