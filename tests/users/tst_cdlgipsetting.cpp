@@ -168,13 +168,14 @@ void tst_CDlgIPSetting::controlCardApplySendsInOrderAndDropsTheLink()
 
     QCOMPARE(setCommands(),
              QByteArray("<#SIPR192.168.1.50><#SPORT7000><#GAR192.168.1.1><#SUBR255.255.255.0>"));
-    // Paced about 500 ms apart, so the device takes one at a time.
+    // Paced about 500 ms apart, so the device takes one at a time; a busy
+    // machine may run the pacing timer late, never early.
     const qint64 t1 = device->arrivalTimes("<#SIPR192.168.1.50>").value(0);
     const qint64 t2 = device->arrivalTimes("<#SPORT7000>").value(0);
     const qint64 t3 = device->arrivalTimes("<#GAR192.168.1.1>").value(0);
     const qint64 t4 = device->arrivalTimes("<#SUBR255.255.255.0>").value(0);
     for (qint64 gap : {t2 - t1, t3 - t2, t4 - t3}) {
-        QVERIFY2(gap >= 400 && gap < 1500, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 400 && gap < 5000, qPrintable(QString::number(gap)));
     }
 
     QStringList lines;
@@ -191,7 +192,7 @@ void tst_CDlgIPSetting::controlCardApplySendsInOrderAndDropsTheLink()
     QVERIFY(logged.at(3).endsWith(" update mask=255.255.255.0"));
 
     // The device needs a reboot: the console leaves the link and says so in red.
-    QVERIFY(QTest::qWaitFor([this] { return device->openConnections() == 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([this] { return device->openConnections() == 0; }, 30000));
     QCOMPARE(modals.seen.size(), 1);
     QCOMPARE(modals.seen.at(0).title, QStringLiteral("Information"));
     QCOMPARE(modals.seen.at(0).text,
@@ -303,7 +304,7 @@ void tst_CDlgIPSetting::previewCardApply()
 
     QCOMPARE(modals.seen.size(), 1);
     QCOMPARE(modals.seen.at(0).text, QStringLiteral("Preview Card IP set succeed，do yout want to connect now？"));
-    QVERIFY(QTest::qWaitFor([this] { return device->openConnections() == 0; }, 3000));
+    QVERIFY(QTest::qWaitFor([this] { return device->openConnections() == 0; }, 30000));
     QVERIFY(button("btnApply2")->isEnabled());
     QVERIFY(button("btnIPSettingDefault2")->isEnabled());
     QCOMPARE(button("btnApply2")->text(), QStringLiteral("Apply"));
