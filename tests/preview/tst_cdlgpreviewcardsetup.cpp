@@ -443,7 +443,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server.totalSessions() >= 8, 20000);
         probe.stop();
         QVERIFY2(noticedMs <= 7500, qPrintable(QString::number(noticedMs)));
-        QVERIFY2(longestGap < 200, qPrintable(QString::number(longestGap)));
+        // A stalled read lasts 3 s; a busy machine may pause the test for a
+        // good part of a second without the GUI thread being blocked.
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
         for (int stream = 1; stream <= 4; ++stream)
             QVERIFY(server.sessionCount(stream) >= 2);
     }

@@ -56,7 +56,7 @@ private slots:
 private:
     CDataInputItem *addInput(int port, int cardType, const QString &name, const QString &resolution);
     CDataMatrixOutput *addOutput(int port, int cardType, const QString &name, const QString &resolution);
-    QByteArray sent();
+    QByteArray sent(const QByteArray &expected);
 
     WireFixture m_wire;
     ProjectChangeFlags m_flags;
@@ -130,8 +130,11 @@ CDataMatrixOutput *tst_PropertyDialogs::addOutput(int port, int cardType, const 
     return data;
 }
 
-QByteArray tst_PropertyDialogs::sent()
+// What the device received, once at least as much as `expected` has come (a
+// busy machine may deliver it late) and a little longer for anything after.
+QByteArray tst_PropertyDialogs::sent(const QByteArray &expected)
 {
+    (void)QTest::qWaitFor([&] { return m_wire.device->received().size() >= expected.size(); }, 10000);
     CBaseHost::waitMs(30);
     return m_wire.device->received();
 }
@@ -169,7 +172,7 @@ void tst_PropertyDialogs::inputOk()
 
     dialog.m_pBtnOk->click();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(sent(), wire);
+    QCOMPARE(sent(wire), wire);
     QCOMPARE(m_flags.inputsChanged, settable);
     QCOMPARE(m_flags.openWindowsChanged, settable);
 }
@@ -196,7 +199,8 @@ void tst_PropertyDialogs::inputShowsReportedResolution()
     QCOMPARE(dialog.m_pCmbResolution->currentIndex(), 18);
     QCOMPARE(dialog.m_pCmbResolution->currentText(), QString::fromUtf8("无信号"));
     dialog.m_pBtnOk->click();
-    QCOMPARE(sent(), QByteArray("$In3->noinput!$3ReadInResolution!"));
+    const QByteArray wire("$In3->noinput!$3ReadInResolution!");
+    QCOMPARE(sent(wire), wire);
 }
 
 void tst_PropertyDialogs::inputBoxesFollowEachOther()
@@ -222,7 +226,8 @@ void tst_PropertyDialogs::inputBoxesFollowEachOther()
     dialog.m_pCmbPort->setCurrentIndex(0);
     QVERIFY(!dialog.m_pCmbResolution->isEnabled());
     dialog.m_pBtnOk->click();
-    QCOMPARE(sent(), QByteArray("$In3->1920x1080x60Hz!$3ReadInResolution!"));
+    const QByteArray wire("$In3->1920x1080x60Hz!$3ReadInResolution!");
+    QCOMPARE(sent(wire), wire);
 }
 
 void tst_PropertyDialogs::inputWithoutPortOrRecord()
@@ -239,7 +244,7 @@ void tst_PropertyDialogs::inputWithoutPortOrRecord()
     QCOMPARE(dialog.m_pLblTypeValue->text(), QStringLiteral("No"));
     QCOMPARE(dialog.m_pLblTemperatureValue->text(), QStringLiteral("0"));
     dialog.m_pBtnOk->click();
-    QCOMPARE(sent(), QByteArray());
+    QCOMPARE(sent({}), QByteArray());
     QVERIFY(!m_flags.any());
 }
 
@@ -308,7 +313,7 @@ void tst_PropertyDialogs::outputOk()
     dialog.show();
     dialog.m_pBtnOk->click();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(sent(), wire);
+    QCOMPARE(sent(wire), wire);
     QCOMPARE(output->m_nCardType, cardAfter);
     QVERIFY(!m_flags.any());
 }
@@ -327,7 +332,7 @@ void tst_PropertyDialogs::outputWithoutData()
         dialog.m_pBtnOk->click();
         QVERIFY(dialog.isVisible());
     }
-    QCOMPARE(sent(), QByteArray());
+    QCOMPARE(sent({}), QByteArray());
 
     CBaseHost::instance()->setLink(nullptr);
     CDlgOutputProperty dialog(4);
@@ -369,7 +374,7 @@ void tst_PropertyDialogs::multiOutputOk()
     dialog.m_pCmbResolution->setCurrentText("1920x1080x60Hz");
     dialog.m_pBtnOk->click();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(sent(), wire);
+    QCOMPARE(sent(wire), wire);
     QVERIFY(m_flags.outputsChanged);
 
     m_wire.startFresh();
@@ -378,7 +383,7 @@ void tst_PropertyDialogs::multiOutputOk()
     none.show();
     none.m_pBtnOk->click();
     QVERIFY(none.isVisible());
-    QCOMPARE(sent(), QByteArray());
+    QCOMPARE(sent({}), QByteArray());
     QVERIFY(!m_flags.outputsChanged);
 }
 
