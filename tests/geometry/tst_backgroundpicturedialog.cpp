@@ -138,12 +138,18 @@ bool tst_BackgroundPictureDialog::linkUp(bool withImagePort)
 
 QByteArray tst_BackgroundPictureDialog::sentBy(const std::function<void()> &action)
 {
+    // The link keeps order: once the first marker has arrived, so has
+    // whatever was written before the action, however late.
+    static const QByteArray before("<#BEGIN>");
     static const QByteArray marker("<#END>");
-    CBaseHost::waitMs(10);
+    const int earlier = device->count(before);
+    CBaseHost::instance()->writeBytes(before);
+    if (!device->waitForReceived(before, earlier + 1, 30000))
+        return "first marker never arrived";
     device->clearReceived();
     action();
     CBaseHost::instance()->writeBytes(marker);
-    if (!device->waitForReceived(marker))
+    if (!device->waitForReceived(marker, 1, 30000))
         return "marker never arrived";
     return device->commandsBefore(marker);
 }

@@ -77,46 +77,75 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (device->received().size() < expectedSize && clock.elapsed() < 3000)
+        while (received().size() < expectedSize && clock.elapsed() < kPatienceMs)
             CBaseHost::waitMs(5);
         CBaseHost::waitMs(graceMs);
-        return device->received();
+        return received();
     }
 
-    // Everything the device received once nothing more arrived for
-    // `quietMs`: for cases where the right answer may be no bytes at all.
+    // Everything the device received so far, for cases where the right
+    // answer may be no bytes at all. With the link up, a marker written now
+    // arrives after whatever the console wrote before it, however long a busy
+    // machine holds the writes back; the markers are left out of the answer.
+    // Without a link, once nothing more arrived for `quietMs`.
     QByteArray settleQuiet(int quietMs = 30)
     {
-        QElapsedTimer clock;
-        clock.start();
-        int last = -1;
-        while (device->received().size() != last && clock.elapsed() < 3000) {
-            last = device->received().size();
-            CBaseHost::waitMs(quietMs);
+        if (!passMarker()) {
+            QElapsedTimer clock;
+            clock.start();
+            int last = -1;
+            while (device->received().size() != last && clock.elapsed() < kPatienceMs) {
+                last = device->received().size();
+                CBaseHost::waitMs(quietMs);
+            }
         }
-        return device->received();
+        return received();
     }
 
-    // Forgets what the device received so far, after letting bytes of an
+    // Forgets what the device received so far, after letting the bytes of an
     // earlier case (one that failed early, or wrote just before it ended)
-    // arrive: the client's buffer empty, then nothing new for one look. A
-    // busy machine can hold a write back longer than a fixed pause.
+    // arrive.
     void startFresh()
     {
-        QElapsedTimer clock;
-        clock.start();
-        int seen = -1;
-        do {
-            seen = device->received().size();
-            CBaseHost::waitMs(5);
-        } while (((client && client->socket->bytesToWrite() > 0) || device->received().size() != seen)
-                 && clock.elapsed() < 500);
-        CBaseHost::waitMs(5);
+        if (!passMarker()) {
+            QElapsedTimer clock;
+            clock.start();
+            int seen = -1;
+            do {
+                seen = device->received().size();
+                CBaseHost::waitMs(5);
+            } while (((client && client->socket->bytesToWrite() > 0) || device->received().size() != seen)
+                     && clock.elapsed() < 500);
+        }
         device->clearReceived();
     }
 
     // True when the last write left the socket before the sender returned.
     bool nothingBuffered() const { return client->socket->bytesToWrite() == 0; }
+
+private:
+    static constexpr int kPatienceMs = 30000;
+    static inline const QByteArray kMarker = QByteArrayLiteral("<#WIRE-MARK>");
+
+    // What the device received, without the markers of settleQuiet().
+    QByteArray received() const
+    {
+        QByteArray bytes = device->received();
+        bytes.replace(kMarker, QByteArray());
+        return bytes;
+    }
+
+    // Writes a marker through the console's own path and waits until the
+    // device has it. False without a link to write on.
+    bool passMarker()
+    {
+        if (!client || !device || !client->socket->isOpen())
+            return false;
+        const int before = device->count(kMarker);
+        if (host->writeBytes(kMarker) <= 0)
+            return false;
+        return device->waitForReceived(kMarker, before + 1, kPatienceMs);
+    }
 };
 
 // Columns shared by every wire-contract table: what to do, the exact bytes

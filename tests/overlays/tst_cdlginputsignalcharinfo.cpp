@@ -179,6 +179,9 @@ void tst_CDlgInputSignalCharInfo::openingQueriesAndPolls()
 
     CReplyPoll *poll = dialog->replyPoll();
     QVERIFY(poll->isActive());
+    // Its own timer may have ticked while the query travelled (long, on a
+    // busy machine): count the ticks from here.
+    poll->resetTicks();
     QList<int> queries;
     for (int tick = 1; tick <= 30; ++tick) {
         fixture.host->osdReplies << "<CharSpeed3>"; // cleared by each query

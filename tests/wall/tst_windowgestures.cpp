@@ -318,10 +318,10 @@ private slots:
         QCOMPARE(window->width(), 200.0); // the drawn size alone follows
         QCOMPARE(f.sent(0, 50), QByteArray());
         QElapsedTimer lifted;
+        lifted.start();
         touch(scene, window, QEvent::TouchEnd,
               {finger(0, Qt::TouchPointReleased, QPointF(130, 150)),
                finger(1, Qt::TouchPointReleased, QPointF(210, 150))});
-        lifted.start();
         EXPECT_SENT(QStringLiteral("<#RESIZE1,%1,320,400,960,400>").arg(window->windowId()).toLatin1());
         QCOMPARE(window->width(), 240.0);
 
@@ -335,7 +335,8 @@ private slots:
             QCOMPARE(geometryOf(window), QStringLiteral("80,100 240x100"));
         }
         QTRY_VERIFY(!window->isTwoFingerGesture());
-        QVERIFY(lifted.elapsed() >= 100);
+        // Qt's coarse timers may fire up to 5 % early.
+        QVERIFY2(lifted.elapsed() >= 95, qPrintable(QString::number(lifted.elapsed())));
 
         // Pinched below the minimum, and against the wall's right edge.
         f.wire.startFresh();
