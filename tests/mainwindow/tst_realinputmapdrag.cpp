@@ -11,6 +11,7 @@
 #include "platformwindow.h"
 #include "realinputfixture.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 
@@ -69,6 +70,9 @@ private slots:
         RealInput input;
         input.setRescue(rescue);
         input.moveTo([from] { return from; })
+            .waitFor("the pointer is over output 2", [list, out2] {
+                return list->itemAt(list->viewport()->mapFromGlobal(QCursor::pos())) == out2;
+            })
             .press()
             .moveTo([from] { return from + QPoint(12, 0); })
             .moveTo([from] { return from + QPoint(30, 0); })

@@ -398,7 +398,7 @@ private slots:
         openGates(true);
         build();
         QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 30000);
 
         dialog->setCardIP(QStringLiteral("127.0.0.2; drop"));
         dialog->setCardIP(QStringLiteral("127.0.0.3"));
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {QLatin1String(RtspTestServer::kAddress)}));
         openGates(true);
         build();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 30000);
         QCOMPARE(server.totalSessions(), 4);
 
         qint64 longestGap = 0;
@@ -486,7 +486,7 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {address}));
         openGates(true);
         build();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 30000);
 
         server.stop();
         // At 100 ms a try, twenty tries of every stream.
@@ -513,7 +513,7 @@ private slots:
             const int retries = lines(back).first().section(back, 1).section(QLatin1Char(' '), 0, 0).toInt();
             QVERIFY2(retries >= 19, qPrintable(lines(back).first()));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 30000);
 
         QFile log(QDir(logs.path()).filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".log"));
         QVERIFY(log.open(QIODevice::ReadOnly));

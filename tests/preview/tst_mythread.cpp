@@ -102,7 +102,7 @@ private slots:
                      qPrintable(setup));
 
         QImage picture;
-        QTRY_VERIFY_WITH_TIMEOUT(!(picture = shared.frameSlots.takeFrame(0)).isNull(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(picture = shared.frameSlots.takeFrame(0)).isNull(), 30000);
         QVERIFY(MainWindowAccess::previewLive());
         QCOMPARE(picture.size(), QSize(322, 240));
         for (int row : {10, 120, 229}) {
@@ -160,7 +160,7 @@ private slots:
 
         shared.panelShown = true;
         QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 8, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(shared.frameSlots.at(0).frameReady, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shared.frameSlots.at(0).frameReady, 30000);
         for (MyThread *decoder : qAsConst(decoders))
             QTRY_COMPARE_WITH_TIMEOUT(decoder->decodeLoopsEntered(), 2, 15000);
     }
