@@ -188,22 +188,21 @@ void CDlgCenterControlSetting::applyNameOrCommandEdit(QTableWidgetItem *item)
     const QString text = item->text();
     // A refused edit is taken back and told: no link, a blank name, or a
     // text its field cannot carry.
+    const bool linked = UserCommands::linkReady();
     QString why;
-    if (!UserCommands::linkReady())
-        why = DeviceNameCheck::noLinkText();
-    else if (isName && DeviceNameCheck::isBlank(text))
+    if (isName && DeviceNameCheck::isBlank(text))
         why = tr("The name cannot be empty!");
     else if (isName)
         why = DeviceNameCheck::refusal(text, DeviceNameCheck::Kind::Name, ControlCommands::NameField);
     else
         why = DeviceNameCheck::refusal(text, DeviceNameCheck::Kind::Command, ControlCommands::CommandField);
     const QList<CItemTabWidgetoperate *> records = recordsNumbered(id);
-    if (!why.isEmpty()) {
+    if (!linked || !why.isEmpty()) {
         for (CItemTabWidgetoperate *record : records)
             item->setText(isName ? record->m_strName : record->m_strCmd);
         if (records.isEmpty())
             return;
-        if (!UserCommands::linkReady()) {
+        if (!linked) {
             DeviceNameCheck::showNoLink(this);
         } else {
             CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), why, QString(), this);

@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QSet>
+#include <QVector>
 
 #include <QTextCharFormat>
 #include <QtMath>
@@ -257,19 +258,21 @@ void CSceneMatrix::layoutLoadedItems()
     // Every loaded cell joins the scene, so the send-mode filter and the
     // switch reports reach it; only those start-up shows take a grid place.
     const QList<CItemMatrix *> cells = g_pDataMatrixOutputMgr->itemList();
-    QList<CItemMatrix *> shown;
-    for (CItemMatrix *cell : cells) {
-        const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cell);
+    QVector<bool> shown(cells.size());
+    int shownCount = 0;
+    for (int i = 0; i < cells.size(); ++i) {
+        const CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(cells.at(i));
         if (data)
-            cell->m_nPort = data->m_nPortOut;
-        if (!data || shownAtStart(data->m_nCardType))
-            shown.append(cell);
+            cells.at(i)->m_nPort = data->m_nPortOut;
+        shown[i] = !data || shownAtStart(data->m_nCardType);
+        shownCount += shown[i] ? 1 : 0;
     }
-    const int columns = matrixGridSize(shown.size()).width();
+    const int columns = matrixGridSize(shownCount).width();
     int placed = 0;
-    for (CItemMatrix *cell : cells) {
+    for (int i = 0; i < cells.size(); ++i) {
+        CItemMatrix *cell = cells.at(i);
         addItem(cell);
-        if (shown.contains(cell)) {
+        if (shown[i]) {
             placeNext(cell, placed % columns, columns);
             ++placed;
         } else {

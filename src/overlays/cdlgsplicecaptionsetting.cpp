@@ -2,7 +2,6 @@
 #include "ui_cdlgsplicecaptionsetting.h"
 
 #include "apppaths.h"
-#include "cdlginputormessage.h"
 #include "cbasehost.h"
 #include "cdlginputormessage.h"
 #include "conebitpicture.h"
@@ -568,15 +567,10 @@ QString CDlgSpliceCaptionSetting::prepareSubtitleFont()
     return padded;
 }
 
-int CDlgSpliceCaptionSetting::wallWidthLimit() const
-{
-    const int wall = selectedWall();
-    return wall != 0 && wallPixelWidth ? wallPixelWidth(wall) : 0;
-}
-
 bool CDlgSpliceCaptionSetting::refuseWiderThanWall(int width)
 {
-    const int limit = wallWidthLimit();
+    const int wall = selectedWall();
+    const int limit = wall != 0 && wallPixelWidth ? wallPixelWidth(wall) : 0;
     if (limit <= 0 || width <= limit)
         return false;
     CDlgInputOrMessage notice(CDlgInputOrMessage::Notice, tr("Warning"),
@@ -588,15 +582,8 @@ bool CDlgSpliceCaptionSetting::refuseWiderThanWall(int width)
     return true;
 }
 
-QString CDlgSpliceCaptionSetting::renderSubtitleText()
+QString CDlgSpliceCaptionSetting::renderSubtitleText(const QString &padded)
 {
-    const QString padded = prepareSubtitleFont();
-    // Measured before anything is drawn: a long text in a large font would
-    // otherwise take hundreds of megabytes for a picture no wall can show.
-    const int width = QFontMetrics(m_font).boundingRect(padded).width();
-    const int limit = wallWidthLimit();
-    if (limit > 0 && width > limit)
-        return QString();
     const QImage rendered = COneBitPicture::renderText(padded, m_font, QSize(0, 0));
     const QString path = textWorkFile();
     return COneBitPicture::writeRendered(rendered, path) ? path : QString();
@@ -643,10 +630,12 @@ void CDlgSpliceCaptionSetting::on_pushButton_SendFontdata_clicked()
     ui->pgb_upl->setValue(0);
     if (!OverlayLink::isLinked() || selectedWall() == 0)
         return;
+    // Measured before anything is drawn: a long text in a large font would
+    // otherwise take hundreds of megabytes for a picture no wall can show.
     const QString padded = prepareSubtitleFont();
     if (refuseWiderThanWall(QFontMetrics(m_font).boundingRect(padded).width()))
         return;
-    uploadPicture(renderSubtitleText());
+    uploadPicture(renderSubtitleText(padded));
 }
 
 void CDlgSpliceCaptionSetting::on_pushButton_SelectImageURL_clicked()

@@ -62,10 +62,10 @@ public:
     // The wall of the selected entry, 0 while none is selected.
     int selectedWall() const;
 
-    // Renders the subtitle text into the text work file; the file's path,
-    // empty when the picture could not be made or would be wider than the
-    // selected wall.
-    QString renderSubtitleText();
+    // Renders `padded` (the text as prepareSubtitleFont() gives it, already
+    // measured against the wall) into the text work file; the file's path,
+    // empty when the picture could not be made.
+    QString renderSubtitleText(const QString &padded);
     // Uploads the picture at `path` to the selected wall on the image socket.
     // False when the picture could not be read.
     bool sendTitleImage(const QString &path);
@@ -179,10 +179,8 @@ private:
     void uploadPicture(const QString &path);
     // The subtitle font set from the font lists; the text as it is drawn.
     QString prepareSubtitleFont();
-    // The selected wall's width in pixels; 0 when it is not known.
-    int wallWidthLimit() const;
     // True, after a notice, when a picture `width` pixels wide would not fit
-    // the selected wall.
+    // the selected wall (nothing is refused while its width is not known).
     bool refuseWiderThanWall(int width);
 
     LazyForm<Ui::CDlgSpliceCaptionSetting> ui;

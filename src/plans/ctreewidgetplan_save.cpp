@@ -544,7 +544,8 @@ bool CTreeWidgetPlan::savePlanNameTable(CDataBaseProject &project)
         const bool pasted = item->data(0, kPastedRole).toBool();
         const int number = item->data(0, pasted ? kRowRole : kNumberRole).toInt();
         const bool own = number > 0 && !written.contains(number) && !(pasted && deviceNumbers.contains(number));
-        written.insert(number);
+        if (own)
+            written.insert(number);
         rows.append({item, plan, ++order, pasted, own ? number : 0});
     }
     // Rows with a number first: the table's next comes after all of them.

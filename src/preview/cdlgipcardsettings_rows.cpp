@@ -300,20 +300,17 @@ void CDlgIPCardSettings::on_TabWidget_ItemList_cellChanged(int row, int column)
         const int width = isName ? IPCardCommands::NameField : IPCardCommands::UrlField;
         // A refused edit is taken back and told: no link, a blank name, or
         // a text its field cannot carry.
-        QString why;
-        if (!IPCardLink::up())
-            why = DeviceNameCheck::noLinkText();
-        else if (isName && DeviceNameCheck::isBlank(text))
-            why = tr("The name cannot be empty!");
-        else
-            why = DeviceNameCheck::refusal(text, isName ? DeviceNameCheck::Kind::Name : DeviceNameCheck::Kind::Url,
-                                           width);
-        if (widget && why.isEmpty()) {
+        const bool linked = IPCardLink::up();
+        const QString why = isName && DeviceNameCheck::isBlank(text)
+                                ? tr("The name cannot be empty!")
+                                : DeviceNameCheck::refusal(
+                                      text, isName ? DeviceNameCheck::Kind::Name : DeviceNameCheck::Kind::Url, width);
+        if (widget && linked && why.isEmpty()) {
             (isName ? widget->m_strName : widget->m_strURL) = text;
             IPCardLink::write(isName ? IPCardCommands::addRtspName(id, text) : IPCardCommands::addRtspUrl(id, text));
         } else {
             table->item(row, column)->setText(widget ? (isName ? widget->m_strName : widget->m_strURL) : QString());
-            if (widget && !IPCardLink::up()) {
+            if (widget && !linked) {
                 DeviceNameCheck::showNoLink(this);
             } else if (widget) {
                 CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"), why, QString(), this);

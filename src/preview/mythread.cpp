@@ -169,8 +169,10 @@ void MyThread::streamFailed(const QString &reason)
 
 void MyThread::streamDelivers()
 {
+    // Called for every packet: a plain read keeps the healthy case from
+    // writing to the line the four decoders share.
     const int slot = PreviewStreams::indexOfName(streamName);
-    if (slot < 0 || !m_shared.health[slot].failing.exchange(false))
+    if (slot < 0 || !m_shared.health[slot].failing.load() || !m_shared.health[slot].failing.exchange(false))
         return;
     qInfo().noquote() << "Preview stream" << url << "is back after" << m_shared.health[slot].retries.load()
                       << "retries";

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // Names the console writes into the device's fixed name fields ("<#InputMsg",
 // "<#OutputMsg", "<#JZPlan", "<#PJPlan"): the name's UTF-8 bytes padded with
 // zero bytes to 40. Which names may go there at all (characters, blank
@@ -9,8 +7,5 @@
 namespace DeviceNames {
 
 constexpr int FieldBytes = 40;
-
-// Whether the name's UTF-8 form fits the field.
-bool fits(const QString &name);
 
 } // namespace DeviceNames

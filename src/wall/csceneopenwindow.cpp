@@ -380,14 +380,18 @@ void CSceneOpenWindow::dropTwoInputs(const QPointF &point, int first, int second
     const int number = cells->cellNumberAt(sceneNumber(), at);
     const QRectF cell = cells->cellRect(sceneNumber(), number);
     const qreal half = cell.width() / 2;
-    // Both are tried; the second check counts the first window.
+    // Both are tried; the second check counts the first window. One notice
+    // tells of either refusal.
+    bool refused = false;
     if (checkWindowLayerLimit(cell, sceneNumber(), number, false))
         openWindow(QRectF(cell.x(), cell.y(), half, cell.height()), first);
     else
-        showLayerLimitWarningAfterDrop();
+        refused = true;
     if (checkWindowLayerLimit(cell, sceneNumber(), number, false))
         openWindow(QRectF(cell.x() + half, cell.y(), half, cell.height()), second);
     else
+        refused = true;
+    if (refused)
         showLayerLimitWarningAfterDrop();
 }
 

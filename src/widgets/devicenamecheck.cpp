@@ -70,14 +70,10 @@ bool refuse(QWidget *parent, const QString &text, Kind kind, int maxBytes)
     return true;
 }
 
-QString noLinkText()
-{
-    return Texts::tr("Please connect host devices!");
-}
-
 void showNoLink(QWidget *parent)
 {
-    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, Texts::tr("Warning"), noLinkText(), QString(), parent);
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, Texts::tr("Warning"), Texts::tr("Please connect host devices!"),
+                           QString(), parent);
     box.exec();
 }
 

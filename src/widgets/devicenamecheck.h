@@ -31,7 +31,6 @@ QString refusal(const QString &text, Kind kind = Kind::Name, int maxBytes = kNam
 bool refuse(QWidget *parent, const QString &text, Kind kind = Kind::Name, int maxBytes = kNameBytes);
 
 // The notice for an action that needs the device while there is no link.
-QString noLinkText();
 void showNoLink(QWidget *parent);
 
 } // namespace DeviceNameCheck

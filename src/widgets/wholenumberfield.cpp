@@ -1,10 +1,10 @@
 #include "wholenumberfield.h"
 
 #include "cdlginputormessage.h"
+#include "wholenumber.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
     : QObject(edit)
@@ -63,17 +63,7 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
 
 bool WholeNumberField::holdsValue(int *value) const
 {
-    const QString text = m_edit ? m_edit->text() : QString();
-    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
-    if (!digitsOnly.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < m_minimum || number > m_maximum)
-        return false;
-    if (value)
-        *value = number;
-    return true;
+    return m_edit && parseWholeNumber(m_edit->text(), m_minimum, m_maximum, value);
 }
 
 bool WholeNumberField::take(int *value)

@@ -26,8 +26,6 @@ public:
 
     QLineEdit *edit() const { return m_edit; }
 
-    // The text as a whole number within the range; false for anything else.
-    bool holdsValue(int *value = nullptr) const;
     // Takes the text now, as a finished edit would, but without emitting:
     // true with the value when it is valid; otherwise the notice, the value
     // in force back in the field, and false.
@@ -37,8 +35,6 @@ public:
     // empty, so that finishing the first of the pair asks nothing of the
     // second before the user gets there.
     static bool takePair(WholeNumberField *first, WholeNumberField *second, int *firstValue, int *secondValue);
-    // The notice for a value outside the range, in the user's language.
-    QString rangeText() const;
 
 signals:
     // A finished edit left a whole number within the range.
@@ -48,6 +44,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The text as a whole number within the range; false for anything else.
+    bool holdsValue(int *value = nullptr) const;
+    // The notice for a value outside the range, in the user's language.
+    QString rangeText() const;
     void finish(bool returnPressed);
     void refuse();
 

@@ -16,10 +16,10 @@
 
 #include "cbasehost.h"
 #include "cdlgcommandmonitor.h"
-#include "ctcpclient.h"
 #include "ctextedit.h"
 #include "fakedevice.h"
 #include "linkevents.h"
+#include "wirefixture.h"
 
 class tst_CDlgCommandMonitor : public QObject
 {
@@ -111,14 +111,9 @@ void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit_data()
 void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit()
 {
     QFETCH(int, lineBytes);
-    FakeDevice device;
-    QVERIFY(device.start(false));
-    CTcpClient client;
-    client.ip = QStringLiteral("127.0.0.1");
-    client.port = device.port();
-    client.openLink();
-    CBaseHost::instance()->setLink(&client);
-    QVERIFY(CBaseHost::waitMs(3000, [&] { return client.loginConnected; }));
+    WireFixture wire;
+    QVERIFY(wire.linkUp());
+    FakeDevice &device = *wire.device;
     CDlgCommandMonitor monitor;
     connect(LinkEvents::instance(), &LinkEvents::si_monitorReceived, &monitor, &CDlgCommandMonitor::appendReceived);
     auto *view = monitor.findChild<CTextEdit *>(QStringLiteral("textEdit"));
@@ -148,19 +143,13 @@ void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit()
     }
     const qint64 grownKiB = residentKiB() - baseline;
     QVERIFY2(grownKiB < 20 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
-    CBaseHost::instance()->setLink(nullptr);
 }
 
 void tst_CDlgCommandMonitor::typedCommandGoesOutUnchanged()
 {
-    FakeDevice device;
-    QVERIFY(device.start(false));
-    CTcpClient client;
-    client.ip = QStringLiteral("127.0.0.1");
-    client.port = device.port();
-    client.openLink();
-    CBaseHost::instance()->setLink(&client);
-    QVERIFY(CBaseHost::waitMs(3000, [&] { return client.loginConnected; }));
+    WireFixture wire;
+    QVERIFY(wire.linkUp());
+    FakeDevice &device = *wire.device;
 
     CDlgCommandMonitor monitor;
     auto *typed = monitor.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
@@ -176,7 +165,6 @@ void tst_CDlgCommandMonitor::typedCommandGoesOutUnchanged()
     QCOMPARE(monitor.lastSentCommand(), QStringLiteral("<^Custom 1,2>"));
     QCOMPARE(typed->text(), QStringLiteral("<^Custom 1,2>"));
 
-    CBaseHost::instance()->setLink(nullptr);
 }
 
 void tst_CDlgCommandMonitor::lastCommandIsShownMaskedAndCopied()

@@ -195,6 +195,12 @@ public:
         run.reset();
     }
 
+    // The rights the built-in administrator's login gives.
+    void signInAsAdministrator()
+    {
+        window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+    }
+
     // The gateway linked to the fake device, counted as connected the way
     // the live link's state reaches the gateway and the link flags.
     bool linkUp()

@@ -120,7 +120,7 @@ private slots:
     {
         QVERIFY(f.build());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         inputTree()->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(3));
         f.takeSent();
     }

@@ -36,7 +36,7 @@ private slots:
         QVERIFY(f.build());
         MainWindowAccess::setWindow(f.window.get());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         Platform::showMaximized(f.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->selectScreenWall(0);

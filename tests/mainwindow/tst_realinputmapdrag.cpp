@@ -31,7 +31,7 @@ private slots:
         QVERIFY(f.build());
         MainWindowAccess::setWindow(f.window.get());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         // A splice card with four outputs, wall 1 reported as 2 x 2 panels.
         f.run->state.spliceCardPresent = true;
         g_pUsablePortMgr->m_listSpliceOutputPorts = {1, 2, 3, 4};

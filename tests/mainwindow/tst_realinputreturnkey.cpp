@@ -84,7 +84,7 @@ private slots:
         QVERIFY(f.build());
         MainWindowAccess::setWindow(f.window.get());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         // Output 1 on the matrix page: the EDID dialog offers it as a source.
         auto *scanned = new CDataMatrixOutput;
         scanned->m_nPortOut = 1;

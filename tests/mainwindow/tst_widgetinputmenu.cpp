@@ -35,7 +35,7 @@ private slots:
         MainWindowFixture::initResources();
         QVERIFY(f.build());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
     }
     void cleanupTestCase() { f.tearDown(); }
     void init()

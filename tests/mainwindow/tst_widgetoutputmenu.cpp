@@ -45,7 +45,7 @@ private slots:
         MainWindowFixture::initResources();
         QVERIFY(f.build());
         QVERIFY(f.linkUp());
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         // Two outputs as a port scan leaves them.
         for (int port : {1, 2}) {
             auto *scanned = new CDataMatrixOutput;

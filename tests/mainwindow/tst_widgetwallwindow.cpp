@@ -51,7 +51,7 @@ private slots:
         QVERIFY(f.linkUp());
         // As the port scan reports a splice card.
         f.run->state.spliceCardPresent = true;
-        f.window->applyUserRights(1, QStringLiteral("ADMIN"), QStringLiteral("Administrators"), {}, {}, {});
+        f.signInAsAdministrator();
         f.window->setGeometry(0, 0, 1920, 1080);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
