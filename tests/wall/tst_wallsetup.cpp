@@ -221,6 +221,37 @@ private slots:
         QCOMPARE(five->windows().size(), 3); // no ID 0
         QCOMPARE(five->windowWithId(1)->geometry(), QRectF(0, 0, 320, 100));
         QCOMPARE(five->topWindow()->windowId(), 3);
+        QVERIFY(!f.flags.openWindowsChanged);
+    }
+
+    // Rows of no size, stored so or left of no size by the clamp, are not
+    // restored, and the project is due a save that leaves them out.
+    void loadSkipsWindowsOfNoSize_data()
+    {
+        QTest::addColumn<QString>("geometry"); // x, y, width, height on wall 5 (320 x 180)
+        QTest::newRow("height 0") << "0,0,100,0";
+        QTest::newRow("negative height") << "0,0,100,-270";
+        QTest::newRow("negative width") << "0,0,-480,100";
+        QTest::newRow("right of the wall") << "320,0,100,100";
+        QTest::newRow("below the wall") << "0,400,100,100";
+    }
+    void loadSkipsWindowsOfNoSize()
+    {
+        QFETCH(QString, geometry);
+        startUp();
+        const QStringList g = geometry.split(QLatin1Char(','));
+        QVERIFY(exec(QStringLiteral("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID, cowp_InputID, "
+                                    "cowp_Level, cowp_fTop, cowp_fLeft, cowp_fWidth, cowp_fHeight, cowp_IsVideo, "
+                                    "cowp_IsLock) VALUES ('5','1','3','1','%1','%2','%3','%4','1','0'),"
+                                    "('5','2','4','2','10','10','50','50','1','0')")
+                         .arg(g.at(0), g.at(1), g.at(2), g.at(3))));
+        QTest::ignoreMessage(QtWarningMsg, "Stored window 1 of wall 5 has no size on the wall, not restored");
+        QVERIFY(f.view->loadWallWindows());
+        QCOMPARE(f.manager(5)->windows().size(), 1);
+        QVERIFY(f.manager(5)->windowWithId(2));
+        QVERIFY(f.flags.openWindowsChanged);
+        QVERIFY(save());
+        QCOMPARE(rows("SELECT cowp_wID FROM CCurOpenWindowItemProperty"), QStringList{"2"});
     }
 
     // A project file from before the real-valued window columns.
