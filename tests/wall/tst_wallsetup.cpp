@@ -127,7 +127,8 @@ private slots:
         f.view->applyScreenResolutions({"abc*720", "1920", "0*720", "1280*720", "3840*2160"});
         QCOMPARE(f.view->openWindowScene(1)->screenWidth(), 1920);
         QCOMPARE(f.view->openWindowScene(2)->screenWidth(), 1280);
-        QCOMPARE(f.sent(36), QByteArray("<#SIZE4,1280,720><#SIZE5,3840,2160>"));
+        const QByteArray kept("<#SIZE4,1280,720><#SIZE5,3840,2160>");
+        QCOMPARE(f.sent(kept.size()), kept);
     }
 
     void rebuildOnlyTheFlaggedWalls()
@@ -142,7 +143,8 @@ private slots:
         f.view->rebuildWalls(rowsNow, columnsNow, {false, false, true, false, false});
         // The device closes the rebuilt wall's windows too; its echo of that
         // close-all is awaited as the console's own.
-        QCOMPARE(f.sent(29), QByteArray("<#CLOSEALL3><#TitleRight3,5>"));
+        const QByteArray closed("<#CLOSEALL3><#TitleRight3,5>");
+        QCOMPARE(f.sent(closed.size()), closed);
         QVERIFY(f.wire.host->closeAllPending);
         f.wire.host->closeAllPending = false;
         QCOMPARE(f.manager(2), second);
