@@ -64,8 +64,9 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
         m_leaveReason = static_cast<QFocusEvent *>(event)->reason();
         break;
     case QEvent::Hide:
-        // Hidden by the program (its dialog closed), not minimised.
-        if (!event->spontaneous())
+        // Hidden with its window by the program (the dialog closed), not
+        // minimised, nor only its page turned.
+        if (!event->spontaneous() && !m_edit->window()->isVisible())
             discard();
         break;
     default:
@@ -133,7 +134,7 @@ void WholeNumberField::leave()
 {
     if (!m_edit || !m_edited)
         return;
-    if (!m_edit->isVisible()) {
+    if (!m_edit->window()->isVisible()) {
         discard();
         return;
     }
