@@ -7125,6 +7125,10 @@ Select</source>
             <source>Information</source>
             <translation>提示</translation>
         </message>
+        <message>
+            <source>Please type %1 digits, from %2 to %3.</source>
+            <translation>请输入 %1 位数字，从 %2 到 %3。</translation>
+        </message>
     </context>
     <context>
         <name>CDlgOutputReName</name>

@@ -7125,6 +7125,10 @@ Select</translation>
             <source>Information</source>
             <translation>Information</translation>
         </message>
+        <message>
+            <source>Please type %1 digits, from %2 to %3.</source>
+            <translation>Please type %1 digits, from %2 to %3.</translation>
+        </message>
     </context>
     <context>
         <name>CDlgOutputReName</name>
