@@ -67,6 +67,9 @@ public:
     // plans whose labels are unchanged.
     void loadJointPlans(const QStringList &labels);
     void loadMatrixPlans(const QList<QTreeWidgetItem *> &items);
+    // Fills the tour table with the plans of its kind that the plan trees
+    // hold now: the current wall's splicing plans or the matrix plans.
+    void reloadPlans();
     // The labels of the tour table, in row order.
     QStringList plans() const;
 
