@@ -1,12 +1,14 @@
 // The main window against the fake device: the queries after a connect,
 // the refresh with its database download and copy (and the tour dialog
-// that follows it), the refusals, the refresh lock-out and the link state
-// shown by the buttons.
+// that follows it), the re-read after the link comes back by itself, the
+// refusals, the refresh lock-out and the link state shown by the buttons.
 
 #include "apppaths.h"
 #include "cbasehost.h"
+#include "cdlgcommunicate.h"
 #include "cdlgpoll.h"
 #include "cplanmgr.h"
+#include "ctcpclient.h"
 #include "ctreewidgetplan.h"
 #include "singleplanloophelper.h"
 #include "devicedbfixture.h"
@@ -285,6 +287,48 @@ private slots:
         poll->hide();
         window.reset();
         g_pPlanMgr = nullptr;
+    }
+
+    // The device killed and started again, twice: each time the supervision
+    // reconnects, the console asks for the protocol once on the new
+    // connection, and its answer re-reads the ports and the walls as a
+    // connect does.
+    void reconnectAfterAnOutageReadsTheDeviceAgain()
+    {
+        build();
+        LinkTimings fast;
+        fast.heartbeatMs = 300;
+        fast.supervisionMs = 400;
+        fast.connectWaitMs = 50;
+        window->findChild<CDlgCommunicate *>()->liveClient()->setTimings(fast);
+        connectToDevice();
+        QCOMPARE(device->count("/^Protocol;"), 1);
+
+        for (int outage = 1; outage <= 2; ++outage) {
+            const int connections = device->connectionCount();
+            device->stop();
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 5000);
+            QVERIFY(!CBaseHost::instance()->deviceAlive);
+            QVERIFY(device->restart());
+            QVERIFY(device->waitForConnections(connections + 1, 10000));
+            const int connection = device->connectionCount();
+            QVERIFY(CBaseHost::waitMs(10000, [&] {
+                const QByteArray wire = device->receivedOn(connection);
+                return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
+            }));
+            // Heartbeats go on and are answered: nothing asks again.
+            const int beats = device->count(kHeartBeat);
+            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3, 5000));
+            const QByteArray wire = device->receivedOn(connection);
+            QCOMPARE(wire.count("/^Protocol;"), 1);
+            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), wire.constData());
+            for (const QByteArray &query : {QByteArray("<^CardType>"), QByteArray("/:ScanPortType;"),
+                                            QByteArray("/:ScanPortResolution;"),
+                                            QByteArray("<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>")})
+                QVERIFY2(wire.count(query) == 1, query.constData());
+            QVERIFY(window->isConnected());
+            QVERIFY(CBaseHost::instance()->deviceAlive);
+        }
     }
 
     void refreshIsRefused_data()
