@@ -3,14 +3,13 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QLibrary>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 namespace FfmpegRuntime {
 
@@ -42,9 +41,10 @@ std::unique_ptr<QLibrary> openLibrary(const char *name, int major)
 // dropped.
 constexpr int kRememberedTexts = 256;
 
-QMutex &messagesMutex()
+// A standard mutex: the thread checker sees it, as it does not see Qt's.
+std::mutex &messagesMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -74,7 +74,7 @@ void logCallback(void *context, int level, const char *format, va_list arguments
                             + pending.trimmed();
     pending.clear();
     {
-        QMutexLocker lock(&messagesMutex());
+        std::lock_guard<std::mutex> lock(messagesMutex());
         QSet<QByteArray> &written = writtenTexts();
         if (written.contains(text))
             return;

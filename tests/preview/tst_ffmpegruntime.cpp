@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 // FFmpeg is loaded on first need: a start that never opens a stream never
@@ -40,10 +41,11 @@ bool mapped(const char *name)
 // What the console's message handler would have been given.
 QStringList g_logged;
 
+std::mutex g_loggedLock;
+
 void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 {
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(g_loggedLock);
     g_logged.append(text);
 }
 
