@@ -1076,6 +1076,10 @@ End: %4</source>
             <source>Information</source>
             <translation>提示</translation>
         </message>
+        <message>
+            <source>A copy of the device's data is running, the tour cannot start until it has finished!</source>
+            <translation>正在复制设备数据，复制完成前不能开始轮巡！</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>

@@ -1076,6 +1076,10 @@ End: %4</translation>
             <source>Information</source>
             <translation>Information</translation>
         </message>
+        <message>
+            <source>A copy of the device's data is running, the tour cannot start until it has finished!</source>
+            <translation>A copy of the device's data is running, the tour cannot start until it has finished!</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>
