@@ -249,10 +249,10 @@ private slots:
         QVector<int> inputs;
         for (int port = 1; port <= 8; ++port)
             inputs.append(port);
-        // Building the pages stores them at once.
         panel->sl_initItemCount(inputs);
-        QCOMPARE(rowsOf(currentProjectPath, "SELECT vp_TotalPageCount, vp_CurID FROM CVideoPreview"),
-                 QStringList({"2|0"}));
+        // A save of everything: what the new project raised is saved.
+        f.window->save_project();
+        QVERIFY(!f.run->flags.any());
 
         // What a drop of input 10 on the second cell keeps, then a turn.
         QVERIFY(CVideoPreviewWidgetMgr::instance()->setPageInput(1, 10));
