@@ -25,9 +25,9 @@
 
 namespace {
 
-// Every modal window that comes up besides `dialog` is noted by class and
-// closed, so that a button pressed by mistake cannot hold the test in its
-// own loop.
+// Every modal window that comes up besides `dialog` and the message boxes
+// (a ModalCloser's) is noted by class and closed, so that a button pressed
+// by mistake cannot hold the test in its own loop.
 class OtherModals : public QObject
 {
 public:
@@ -36,7 +36,7 @@ public:
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this, dialog] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == dialog() || !modal->isVisible())
+            if (!modal || modal == dialog() || !modal->isVisible() || qobject_cast<CDlgInputOrMessage *>(modal))
                 return;
             opened << QLatin1String(modal->metaObject()->className());
             if (auto *box = qobject_cast<QDialog *>(modal))
