@@ -31,7 +31,11 @@ CWdtPortTile::CWdtPortTile(const char *uncheckedPicture, const char *checkedPict
     palette.setColor(QPalette::WindowText, kNameColor);
     m_pName->setPalette(palette);
 
+    // Narrow margins: the list gives a tile 105 x 100, and a name of two
+    // lines ("[10]Input port10") needs the room under the picture.
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 4, 2, 0);
+    layout->setSpacing(2);
     layout->addWidget(m_pPicture);
     layout->addWidget(m_pName);
 }
@@ -81,9 +85,8 @@ CWdtInput::CWdtInput(QWidget *parent)
 
 void CWdtInput::buildUi()
 {
-    nameLabel()->setFixedSize(100, 17);
+    nameLabel()->setFixedWidth(100);
     nameLabel()->setWordWrap(true);
-    nameLabel()->setMinimumHeight(50);
     connect(pictureButton(), &QPushButton::clicked, this, &CWdtInput::sl_ChangePicture);
 }
 
@@ -100,7 +103,10 @@ CWdtOutput::CWdtOutput(QWidget *parent)
 
 void CWdtOutput::buildUi()
 {
-    nameLabel()->setFixedSize(80, 17);
+    // As wide as an input's name and wrapped: "Center Video10" is wider
+    // than one line of 80 pixels.
+    nameLabel()->setFixedWidth(100);
+    nameLabel()->setWordWrap(true);
     connect(pictureButton(), &QPushButton::clicked, this, &CWdtOutput::sl_ChangeStyle);
 }
 

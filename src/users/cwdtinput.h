@@ -62,7 +62,7 @@ private:
     void buildUi();
 };
 
-// Tile of an output port: other pictures and a narrower, one-line name.
+// Tile of an output port: other pictures.
 class CWdtOutput : public CWdtPortTile
 {
     Q_OBJECT

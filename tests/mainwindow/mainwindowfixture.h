@@ -110,6 +110,17 @@ inline CItemOpenWindow *makeOpenWindow(int id, int input, int layer, const QRect
     return window;
 }
 
+// A dialog of the given class that is shown, or null.
+template <typename T>
+T *shownDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<T *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 // The process-wide registries the entry function creates before the window.
 struct RunRegistries
 {

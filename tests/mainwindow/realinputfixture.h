@@ -71,17 +71,6 @@ inline bool showExposed(QWidget *window)
     return QTest::qWaitForWindowExposed(window);
 }
 
-// A dialog of the given class that is shown, or null.
-template <typename T>
-T *shownDialog()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<T *>(window); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
 // Whether a drag started by `source` is under way.
 inline bool dragging(const QObject *source)
 {

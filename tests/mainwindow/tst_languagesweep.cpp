@@ -7,11 +7,15 @@
 // - the text fits the room it is given (font metrics against the contents
 //   rectangle, clipped by every parent; elision on purpose is listed below);
 // - a first start and a round trip show the same texts;
-// - the English console shows no Chinese text of its own;
+// - the English console shows no Chinese text of its own, and the Chinese
+//   console no English text that the Chinese translation renders otherwise;
 // - the text stands out from the pixels behind it, measured on the grabbed
 //   window, by at least 3:1.
-// Every finding is printed; the count of findings must be zero.
+// Each tile, button and menu entry opens the windows a table lists, however
+// long they take to come up. Every finding is printed; the count of findings
+// must be zero.
 
+#include "cdatabaseproject.h"
 #include "cdatamatrixoutput.h"
 #include "cdialog.h"
 #include "cdlgcentercontrolsetting.h"
@@ -50,6 +54,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -61,30 +66,115 @@ namespace {
 // whole.
 const QStringList kDeliberatelyClipped = {};
 
-// Entries of the menus that open nothing and would change what the next
-// look sees (the window's geometry, its very existence); checkable entries
-// are toggles and are left alone too.
-const char *const kMenuEntriesLeftAlone[] = {
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "Close"),
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "Close all layers"),
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "Zoom into a single screen"),
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "Zoom to the screen"),
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "To maximize to all screens"),
-    QT_TRANSLATE_NOOP("CItemOpenWindow", "All Windows and scaling to a single screen"),
+// What each thing a user presses opens, in any order: tiles and buttons by
+// object name (menu ""), menu entries by the menu and their source text.
+// No window: it opens none (it sends a command, changes the wall or its
+// windows, or ends the program) and the sweep leaves it alone. A window
+// listed that does not come up is a finding, and so is one not listed.
+struct Opens
+{
+    const char *menu;
+    const char *what;
+    QStringList windows;
+};
+const Opens kOpens[] = {
+    {"", "btnPollMatrixPlan", {"CDlgPoll"}},
+    {"", "planSettingButton", {"CDlgMatrixPlanSet"}},
+    {"", "globalGroupSetting", {"CDlgGlobalGroupSetting"}},
+    {"", "screenGroupButton", {"CDlgScreenGroupSetting"}},
+    {"", "btnPollJointPlan", {"CDlgPoll"}},
+    {"", "btnSpliceCaption", {"CDlgSpliceCaptionSetting"}},
+    {"", "screenJointResolution", {"CDlgSpliceSetResolution"}},
+    {"", "wallShowSetting", {"CDlgScreenWallShowSetting"}},
+    {"", "centerControlButton", {"CDlgCenterControlSetting"}},
+    {"", "Btn_CommandMonitor", {"CDlgCommandMonitor"}},
+    {"", "userManagerButton", {"CDlgUserManagement"}},
+    {"", "firmwareUpgradeButton", {"CDlgPreviewCardSetUp"}},
+    {"", "ipSettingButton", {"CDlgIPSetting"}},
+    {"", "aboutButton", {"CAboutDialog"}},
+    {"", "helpButton", {"CDlgInputOrMessage"}},
+    {"", "saveMatrixPlan", {"CDlgSavePlan"}},
+    {"", "saveJointPlan", {"CDlgSaveJointPlan"}},
+    {"", "pushButton_warn", {"CWarnPop"}},
+    // The link, the user, the program, the send modes, the preview switch
+    // and the walls open no window of their own; the audio selection tile
+    // has no action yet.
+    {"", "connectCPUButton", {}},
+    {"", "disconnectCPUButton", {}},
+    {"", "exitButton", {}},
+    {"", "changeUser", {}},
+    {"", "exportDeviceStatus", {}},
+    {"", "SendModeV", {}},
+    {"", "SendModeA", {}},
+    {"", "SendModeRS", {}},
+    {"", "SendModeTS", {}},
+    {"", "SendModeIR", {}},
+    {"", "SendModeTR", {}},
+    {"", "SendModeT", {}},
+    {"", "SendAllMode", {}},
+    {"", "previewSwitchButton", {}},
+    {"", "screenWall1Button", {}},
+    {"", "screenWall2Button", {}},
+    {"", "screenWall3Button", {}},
+    {"", "screenWall4Button", {}},
+    {"", "screenWall5Button", {}},
+    {"", "btn_uhd_audio", {}},
+
+    {"input menu", "Rename", {"CDlgInputReName"}},
+    {"input menu", "Property", {"CDlgInPropery"}},
+    {"input menu", "VGA", {}},
+    {"input menu", "YUV", {}},
+    {"input menu", "Color setting", {"CDlgSetColor"}},
+    {"input menu", "Volume setting", {"CVolumnSettingDialog"}},
+    {"input menu", "Station Mark", {"CDlgInputSignalCharInfo"}},
+    {"input menu", "Image cropping", {"CDlgSignalTailor"}},
+    {"input menu", "No input", {"QColorDialog"}},
+    {"input menu", "Test mode", {"CDlgGraphicalTestMode"}},
+    {"input menu", "EDID", {"CDlgEDIDWindws_In"}},
+    {"input menu", "Compatible mode 1", {}},
+    {"input menu", "Compatible with 4k60 (Mode 2)", {}},
+    {"input menu", "Factory setting", {"CDlgInputOrMessage"}},
+
+    // One output: what the cell menu opens for it.
+    {"output menu", "No Input", {"CDlgNoSignalOutput"}},
+    {"output menu", "Test mode", {"CDlgGraphicalTestMode"}},
+    {"output menu", "Copy EDID", {"CDlgEDIDWindws_Out"}},
+    // The output rename dialog has no meta-object of its own.
+    {"output menu", "Rename", {"CBaseDlgReName"}},
+    {"output menu", "Close Port", {"CDlgCloseOutput"}},
+    {"output menu", "Property", {"CDlgOutputProperty"}},
+    {"output menu", "Resolution Set", {"CDlgResolutionSettings"}},
+    {"output menu", "Font Setting", {"CDlgSetText"}},
+    {"output menu", "Background Color Setting", {"CDlgSetColor"}},
+    // A group needs two outputs at least: one is told so.
+    {"output menu", "New Group", {"CDlgInputOrMessage"}},
+    {"output menu", "Factory Setting", {"CDlgInputOrMessage"}},
+    {"IP card output", "IP Card Setting", {"CDlgIpCardSetting"}},
+    {"two outputs", "New Group", {"CDlgSaveGroup"}},
+    // Asks first; a user answers Yes to reach the dialog.
+    {"outputs with a group", "Group Linkage", {"CDlgInputOrMessage", "CDlgSaveMergeGroup"}},
+
+    {"window menu", "The layer placed at the top", {}},
+    {"window menu", "The bottom of the layer set", {}},
+    {"window menu", "The layer up", {}},
+    {"window menu", "The layer down", {}},
+    {"window menu", "Zoom into a single screen", {}},
+    {"window menu", "Zoom to the screen", {}},
+    {"window menu", "To maximize to all screens", {}},
+    {"window menu", "All Windows and scaling to a single screen", {}},
+    {"window menu", "Close", {}},
+    {"window menu", "Close all layers", {}},
+    {"window menu", "Window Property", {"CDlg_OpenWindowItemProperty"}},
+    {"window menu", "Porperty", {"CDlgInPropery"}},
+    {"window menu", "Copy", {}},
+    {"window menu", "Paste", {}},
 };
 
 // Entries whose question a user answers with Yes to reach their dialog.
-const char *const kMenuEntriesConfirmed[] = {
-    QT_TRANSLATE_NOOP("CSceneMatrix", "Group Linkage"),
-};
+const char *const kMenuEntriesConfirmed[] = {"Group Linkage"};
 
-// Tiles that open no window of their own, or end or restart the program.
-const QStringList kTilesLeftAlone = {
-    "connectCPUButton", "disconnectCPUButton", "exitButton", "changeUser", "exportDeviceStatus",
-    "SendModeV", "SendModeA", "SendModeRS", "SendModeTS", "SendModeIR", "SendModeTR", "SendModeT",
-    "SendAllMode", "previewSwitchButton", "screenWall1Button", "screenWall2Button", "screenWall3Button",
-    "screenWall4Button", "screenWall5Button",
-};
+// How long a window may take to come up on a busy machine.
+constexpr int kWindowDeadlineMs = 20000;
 
 constexpr double kLeastContrast = 3.0;
 
@@ -96,6 +186,49 @@ bool hasCjk(const QString &text)
             return true;
     }
     return false;
+}
+
+// Texts the console shows alike in both languages although a translation
+// file still carries a Chinese form of them from an older form: the colour
+// dialog's channel names.
+const QStringList kAlikeInBothLanguages = {"R:", "G:", "B:"};
+
+// The source texts that the Chinese translation renders otherwise, without
+// the texts that are themselves a translation: shown as they are in the
+// Chinese console, they were left in English.
+QSet<QString> g_englishSources;
+
+bool loadEnglishSources(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QSet<QString> translations;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QStringRef type = xml.attributes().value(QLatin1String("type"));
+            const QString translation = xml.readElementText();
+            if (!type.isEmpty() || translation.isEmpty())
+                continue;
+            translations.insert(translation);
+            if (translation != source) {
+                g_englishSources.insert(source);
+                QString shown = source;
+                shown.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+                g_englishSources.insert(shown.replace(QLatin1Char('\x01'), QLatin1Char('&')));
+            }
+        }
+    }
+    g_englishSources -= translations;
+    for (const QString &alike : kAlikeInBothLanguages)
+        g_englishSources.remove(alike);
+    return !xml.hasError() && !g_englishSources.isEmpty();
 }
 
 double luminance(QRgb c)
@@ -165,12 +298,18 @@ QString withoutMnemonics(QString text)
 }
 
 // The rectangle of `w` that its parents leave visible, in window coordinates.
-QRect visibleInWindow(const QWidget *w)
+// With `scrolling`, what a scroll area's viewport hides counts as visible: a
+// user scrolls to it.
+QRect visibleInWindow(const QWidget *w, bool scrolling = false)
 {
     const QWidget *window = w->window();
     QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (scrolling && area && area->viewport() == p)
+            return r;
         r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    }
     return r & window->rect();
 }
 
@@ -285,6 +424,8 @@ public:
     {
         if (m_english && hasCjk(text))
             finding(where, QStringLiteral("Chinese text in the English console: \"%1\"").arg(text));
+        if (!m_english && g_englishSources.contains(text))
+            finding(where, QStringLiteral("English text in the Chinese console: \"%1\"").arg(text));
     }
 
     void checkDrawnText(const QString &where, const QString &text, const QFont &font, const QRectF &room)
@@ -387,7 +528,7 @@ private:
     {
         if (kDeliberatelyClipped.contains(key(w)))
             return;
-        const QRect visible = room & visibleInWindow(w);
+        const QRect visible = room & visibleInWindow(w, true);
         if (drawn.left() < visible.left() - 1 || drawn.right() > visible.right() + 1
             || drawn.top() < visible.top() - 2 || drawn.bottom() > visible.bottom() + 2)
             finding(where(w), QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
@@ -738,7 +879,16 @@ class tst_LanguageSweep : public QObject
         g_pSaveOutputGroup = nullptr;
         groups.reset(new CSaveOutputGroup);
         g_pSaveOutputGroup = groups.get();
-        if (!fixture.build({{"lang/current", language}, {"FirstBoot/result", false}}))
+        // The project's users: its administrator and an operator.
+        const auto users = [] {
+            CDataBaseProject project(currentProjectPath);
+            for (const QStringList &user : {QStringList{"ADMIN", "Administrators"}, QStringList{"Operator", "User"}})
+                project.execBound(QStringLiteral("INSERT INTO CUser (user_Name, user_Password, user_Type) VALUES (?, ?, ?)"),
+                                  {user.at(0), QStringLiteral("pw"), user.at(1)});
+            project.database.commit();
+            project.close();
+        };
+        if (!fixture.build({{"lang/current", language}, {"FirstBoot/result", false}}, users))
             return false;
         Widget *window = fixture.window.get();
         window->setLanguageIndex(language);
@@ -780,18 +930,20 @@ class tst_LanguageSweep : public QObject
         selectOutputs({3, 4});
         if (window->getMainView()->matrixScene()->selectedItems().size() != 2)
             return false;
-        visit(QStringLiteral("setup"), [window] { window->getMainView()->matrixScene()->sl_SetNewGroupName(); },
-              [](QWidget *w) {
-                  auto *dialog = qobject_cast<CDlgGroupNameBase *>(w);
-                  if (!dialog)
-                      return false;
-                  dialog->m_pEdtName->setText(QStringLiteral("G1"));
-                  dialog->m_pBtnOk->click();
-                  return true;
-              },
-              false);
+        const bool named = visit(
+            QStringLiteral("setup"), [window] { window->getMainView()->matrixScene()->sl_SetNewGroupName(); },
+            {QStringLiteral("CDlgSaveGroup")},
+            [](QWidget *w) {
+                auto *dialog = qobject_cast<CDlgGroupNameBase *>(w);
+                if (!dialog)
+                    return false;
+                dialog->m_pEdtName->setText(QStringLiteral("G1"));
+                dialog->m_pBtnOk->click();
+                return true;
+            },
+            false);
         settle();
-        return true;
+        return named;
     }
 
     void selectOutputs(const QList<int> &ports)
@@ -839,13 +991,14 @@ class tst_LanguageSweep : public QObject
         if (name == QLatin1String("CDlgCenterControlSetting")) {
             // A row added: the table sorts from then on.
             QPushButton *add = button("btn_add");
-            visit(route + QStringLiteral(" > add"), [add] { add->click(); }, [](QWidget *editor) {
-                auto *ok = editor->findChild<QPushButton *>(QStringLiteral("BtnOK"));
-                if (!ok)
-                    return false;
-                ok->click();
-                return true;
-            });
+            visit(route + QStringLiteral(" > add"), [add] { add->click(); }, {QStringLiteral("CDlgAddItemAndEdit")},
+                  [](QWidget *editor) {
+                      auto *ok = editor->findChild<QPushButton *>(QStringLiteral("BtnOK"));
+                      if (!ok)
+                          return false;
+                      ok->click();
+                      return true;
+                  });
             sweep->look(w, route + QStringLiteral(" with a row"));
         } else if (name == QLatin1String("CDlgSpliceSetResolution")) {
             // A mapped cell of the first wall over a dark piece of a stored
@@ -870,24 +1023,36 @@ class tst_LanguageSweep : public QObject
                 sweep->look(w, route + QStringLiteral(" with a warning read"));
             }
         } else if (name == QLatin1String("CDlgUserManagement")) {
-            QPushButton *add = button("btnAddUser");
-            visit(route + QStringLiteral(" > add user"), [add] { add->click(); });
+            // Adding a user opens the form's fields; the rights are a plain
+            // user's: the project's operator is picked for them.
+            button("btnAddUser")->click();
+            sweep->look(w, route + QStringLiteral(" adding a user"));
+            auto *users = w->findChild<QTableWidget *>(QStringLiteral("tblUserList"));
+            const QList<QTableWidgetItem *> operators = users->findItems(QStringLiteral("Operator"), Qt::MatchExactly);
+            if (operators.isEmpty()) {
+                sweep->finding(route, QStringLiteral("the project's operator is not listed"));
+                return;
+            }
+            const QRect cell = users->visualItemRect(operators.first());
+            QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, cell.center());
             QPushButton *limits = button("btnUserLimit");
-            visit(route + QStringLiteral(" > rights"), [limits] { limits->click(); });
+            visit(route + QStringLiteral(" > rights"), [limits] { limits->click(); }, {QStringLiteral("CDlgUserLimitSet")});
         }
     }
 
-    // Runs `open`, looks at every window that comes up while it runs (and
-    // shortly after), opens what a user opens from it, then answers it:
-    // `answer` first, else a question is confirmed when `confirm`, and any
-    // other window closed. False when nothing came up.
-    bool visit(const QString &route, const std::function<void()> &open, const Answer &answer = nullptr,
-               bool confirm = false)
+    // Runs `open` and looks at every window that comes up until each window
+    // `expected` (class names, in any order) has come up, however long a
+    // busy machine takes; a window expected that does not come up, and one
+    // that comes up unexpected, are findings. From each window it opens what
+    // a user opens from it, then answers it: `answer` first, else a question
+    // is confirmed when `confirm`, and any other window closed. False when
+    // an expected window did not come up.
+    bool visit(const QString &route, const std::function<void()> &open, const QStringList &expected,
+               const Answer &answer = nullptr, bool confirm = false)
     {
         QList<QWidget *> known = shownWindows();
-        int seen = 0;
+        QStringList missing = expected;
         bool busy = false;
-        QElapsedTimer quiet;
         const auto handle = [&] {
             if (busy)
                 return;
@@ -900,14 +1065,15 @@ class tst_LanguageSweep : public QObject
                 return;
             busy = true;
             known += fresh;
-            seen += fresh.size();
             for (QWidget *w : qAsConst(fresh))
                 (void)QTest::qWaitForWindowExposed(w, 2000);
             settle();
             for (QWidget *w : qAsConst(fresh)) {
-                if (!sweep)
-                    break;
                 const QString at = route + QLatin1String(" > ") + windowName(w);
+                if (!missing.removeOne(windowName(w)) && sweep)
+                    sweep->finding(at, QStringLiteral("came up, which the sweep's table does not list"));
+                if (!sweep)
+                    continue;
                 sweep->look(w, at);
                 openFrom(w, at);
             }
@@ -915,7 +1081,6 @@ class tst_LanguageSweep : public QObject
                 if (!answer || !answer(w))
                     closeWindow(w, confirm);
             }
-            quiet.start();
             busy = false;
         };
         QTimer poll;
@@ -923,22 +1088,54 @@ class tst_LanguageSweep : public QObject
         connect(&poll, &QTimer::timeout, this, handle);
         poll.start();
         open();
-        quiet.start();
-        while (quiet.elapsed() < 300)
-            QTest::qWait(20);
+        const bool cameUp = QTest::qWaitFor([&] { return missing.isEmpty() && !busy; }, kWindowDeadlineMs);
         poll.stop();
+        if (!cameUp && sweep) {
+            for (const QString &window : qAsConst(missing))
+                sweep->finding(route, QStringLiteral("%1 did not come up").arg(window));
+        }
         for (QWidget *w : shownWindows()) {
             if (!known.contains(w))
                 closeWindow(w, false);
         }
         settle();
-        return seen > 0;
+        return cameUp;
+    }
+
+    // What pressing `what` opens by the table, or null when it is not listed.
+    static const Opens *opens(const char *menu, const std::function<bool(const char *)> &named)
+    {
+        for (const Opens &entry : kOpens) {
+            if (qstrcmp(entry.menu, menu) == 0 && named(entry.what))
+                return &entry;
+        }
+        return nullptr;
+    }
+    static const Opens *opens(const QString &objectName)
+    {
+        return opens("", [&objectName](const char *what) { return objectName == QLatin1String(what); });
+    }
+
+    // A tile or button pressed, with the windows the table says it opens.
+    void press(const QString &route, QPushButton *button)
+    {
+        const Opens *entry = opens(button->objectName());
+        if (!entry) {
+            sweep->finding(route, QStringLiteral("not in the sweep's table of what opens what"));
+            return;
+        }
+        if (!entry->windows.isEmpty())
+            visit(route, [button] { button->click(); }, entry->windows);
     }
 
     // Every entry of a menu that is not a toggle, each in turn; submenus too.
-    // `only` names the entries to visit (all when empty).
-    void visitMenu(QMenu *menu, const QString &route, const char *context, const QStringList &only = {})
+    // `name` is the menu's in the table and in the routes; `only` names the
+    // entries to visit (all when empty).
+    void visitMenu(QMenu *menu, const char *name, const char *context, const QStringList &only = {},
+                   QString route = QString())
     {
+        if (route.isEmpty())
+            route = QLatin1String(name);
         int n = 0;
         for (QAction *action : menu->actions()) {
             ++n;
@@ -949,20 +1146,28 @@ class tst_LanguageSweep : public QObject
             if (!action->isEnabled())
                 continue;
             if (action->menu()) {
-                visitMenu(action->menu(), route + QStringLiteral(" > %1").arg(n), context, only);
+                visitMenu(action->menu(), name, context, only, route + QStringLiteral(" > %1").arg(n));
                 continue;
             }
             const auto named = [&](const char *source) {
                 return action->text() == QCoreApplication::translate(context, source);
             };
-            if (action->isCheckable() || std::any_of(std::begin(kMenuEntriesLeftAlone), std::end(kMenuEntriesLeftAlone), named))
+            if (action->isCheckable())
                 continue;
             if (!only.isEmpty() && std::none_of(only.cbegin(), only.cend(), [&](const QString &source) {
                     return named(source.toLatin1().constData());
                 }))
                 continue;
+            const QString at = route + QStringLiteral(" > entry %1").arg(n);
+            const Opens *entry = opens(name, named);
+            if (!entry) {
+                sweep->finding(at, QStringLiteral("\"%1\" is not in the sweep's table of what opens what").arg(text));
+                continue;
+            }
+            if (entry->windows.isEmpty())
+                continue;
             const bool confirm = std::any_of(std::begin(kMenuEntriesConfirmed), std::end(kMenuEntriesConfirmed), named);
-            visit(route + QStringLiteral(" > entry %1").arg(n), [action] { action->trigger(); }, nullptr, confirm);
+            visit(at, [action] { action->trigger(); }, entry->windows, nullptr, confirm);
         }
     }
 
@@ -974,48 +1179,50 @@ class tst_LanguageSweep : public QObject
             tabs->setCurrentIndex(page);
             settle();
             for (QPushButton *tile : tabs->widget(page)->findChildren<QPushButton *>()) {
-                if (tile->objectName().isEmpty() || kTilesLeftAlone.contains(tile->objectName()) || !tile->isEnabled())
-                    continue;
-                visit(QStringLiteral("tile ") + tile->objectName(), [tile] { tile->click(); });
+                if (!tile->objectName().isEmpty() && tile->isEnabled())
+                    press(QStringLiteral("tile ") + tile->objectName(), tile);
             }
         }
         tabs->setCurrentIndex(0);
         for (const char *name : {"saveMatrixPlan", "saveJointPlan", "pushButton_warn"}) {
             auto *button = fixture.child<QPushButton>(name);
             if (button && button->isEnabled())
-                visit(QStringLiteral("button ") + QLatin1String(name), [button] { button->click(); });
+                press(QStringLiteral("button ") + QLatin1String(name), button);
         }
-        visit(QStringLiteral("F1"), [window] { QTest::keyClick(window, Qt::Key_F1); });
+        // Help is a notice for now.
+        visit(QStringLiteral("F1"), [window] { QTest::keyClick(window, Qt::Key_F1); },
+              {QStringLiteral("CDlgInputOrMessage")});
         // The external matrix form, which the window keeps; no tile leads to
         // it yet.
-        visit(QStringLiteral("external matrix"), [window] { window->matrixSettingDialog()->show(); });
+        visit(QStringLiteral("external matrix"), [window] { window->matrixSettingDialog()->show(); },
+              {QStringLiteral("CDlgMatrixSetting")});
 
         // The menus of the input tree, the matrix cells and the wall's windows.
         CTreeWidgetSignal *tree = window->getSignalTreeWidget();
         tree->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(3));
         if (QMenu *menu = tree->prepareContextMenu(true)) {
-            visitMenu(menu, QStringLiteral("input menu"), "CTreeWidgetSignal");
+            visitMenu(menu, "input menu", "CTreeWidgetSignal");
             delete menu;
         }
         CSceneMatrix *matrix = window->getMainView()->matrixScene();
         selectOutputs({1});
         if (std::unique_ptr<MatrixOutputMenu> built = matrix->buildContextMenu())
-            visitMenu(built->menu.get(), QStringLiteral("output menu"), "CSceneMatrix");
+            visitMenu(built->menu.get(), "output menu", "CSceneMatrix");
         selectOutputs({2});
         if (std::unique_ptr<MatrixOutputMenu> built = matrix->buildContextMenu())
-            visitMenu(built->menu.get(), QStringLiteral("IP card output"), "CSceneMatrix", {"IP Card Setting"});
+            visitMenu(built->menu.get(), "IP card output", "CSceneMatrix", {"IP Card Setting"});
         selectOutputs({1, 2});
         if (std::unique_ptr<MatrixOutputMenu> built = matrix->buildContextMenu())
-            visitMenu(built->menu.get(), QStringLiteral("two outputs"), "CSceneMatrix", {"New Group"});
+            visitMenu(built->menu.get(), "two outputs", "CSceneMatrix", {"New Group"});
         selectOutputs({1, 3});
         if (std::unique_ptr<MatrixOutputMenu> built = matrix->buildContextMenu())
-            visitMenu(built->menu.get(), QStringLiteral("outputs with a group"), "CSceneMatrix", {"Group Linkage"});
+            visitMenu(built->menu.get(), "outputs with a group", "CSceneMatrix", {"Group Linkage"});
         CItemOpenWindowMgr *windows = fixture.run->windows.findWindowMgr(1);
         QVERIFY(windows && !windows->windows().isEmpty());
         for (CItemOpenWindow *item : windows->windows())
             lookAtWindowItem(item);
         std::unique_ptr<QMenu> menu(windows->windows().first()->createContextMenu());
-        visitMenu(menu.get(), QStringLiteral("window menu"), "CItemOpenWindow");
+        visitMenu(menu.get(), "window menu", "CItemOpenWindow");
     }
 
     // The texts a window on the wall draws: its ID left of its title buttons,
@@ -1039,6 +1246,7 @@ private slots:
     void initTestCase()
     {
         MainWindowFixture::initResources();
+        QVERIFY(loadEnglishSources(QFINDTESTDATA("../../translations/chinese.ts")));
         // The font the generic desktop theme gives a plain X server; the
         // offscreen platform would otherwise pick a larger one.
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
@@ -1093,8 +1301,7 @@ private slots:
         for (const char *name : {"planSettingButton", "globalGroupSetting"}) {
             auto *tile = fixture.child<QPushButton>(name);
             QVERIFY(tile);
-            if (!visit(QStringLiteral("plain user, tile ") + QLatin1String(name), [tile] { tile->click(); }))
-                plain.finding(QLatin1String(name), QStringLiteral("opens nothing"));
+            press(QStringLiteral("plain user, tile ") + QLatin1String(name), tile);
         }
         sweep = nullptr;
         for (const QString &line : qAsConst(plain.findings)) {

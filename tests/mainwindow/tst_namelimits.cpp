@@ -26,10 +26,10 @@ const QString kNoLink = QStringLiteral("Please connect host devices!");
 // 13 Chinese characters are 39 bytes of UTF-8.
 const QString kChinese39 = QString(13, QChar(0x540D));
 
-QByteArray padded(const QString &name)
+QByteArray padded(const QString &name, int width = 40)
 {
     const QByteArray bytes = name.toUtf8();
-    return bytes + QByteArray(40 - bytes.size(), '\0');
+    return bytes + QByteArray(width - bytes.size(), '\0');
 }
 
 } // namespace
@@ -147,8 +147,11 @@ private slots:
              [](const QString &name) { return "<#InputMsg/3/1/" + padded(name) + '>'; }},
             {"plan name", "Matrix plan name cannot be empty!",
              [](const QString &name) { return "<#JZPlan/1/" + padded(name) + ">Save1."; }},
+            // The new row's command, the form's default, follows its name.
             {"central control", "The name cannot be empty!",
-             [](const QString &name) { return "<#AddControl_Name/1/0/" + padded(name) + '>'; }},
+             [](const QString &name) {
+                 return "<#AddControl_Name/1/0/" + padded(name) + "><#AddControl_Cmd/1/" + padded("Cmd", 50) + '>';
+             }},
         };
         for (const auto &k : kinds) {
             const auto row = [&k](const char *what) -> QTestData & { return QTest::addRow("%s, %s", k.kind, what); };
@@ -190,17 +193,17 @@ private slots:
         caller.start();
         const QByteArray sent = f.takeSent();
 
+        // The bytes first: a refusal that sends anyway shows what it sent.
+        QCOMPARE(sent, frame);
         if (notice.isEmpty()) {
             QVERIFY(!stayedOpen);
             QVERIFY(notices.texts.isEmpty());
-            QVERIFY2(sent.startsWith(frame), sent.toPercentEncoding().constData());
             QVERIFY(caller.stored() != storedBefore);
             QVERIFY(caller.stored().join(QString()).contains(name.left(40)));
         } else {
             QVERIFY(stayedOpen);
             QCOMPARE(kept, name);
             QCOMPARE(notices.texts, QStringList(notice));
-            QCOMPARE(sent, QByteArray());
             QCOMPARE(caller.stored(), storedBefore);
         }
     }
@@ -227,12 +230,14 @@ private slots:
             dialog->reject();
         });
         caller.start();
+        // The socket stays open under the flag, so whatever the action wrote
+        // arrives before the marker.
+        const QByteArray sent = f.takeSent();
+        CBaseHost::instance()->connected = true;
+        QCOMPARE(sent, QByteArray());
         QCOMPARE(notices.texts, QStringList(kNoLink));
         QVERIFY(!asked);
         QCOMPARE(caller.stored(), storedBefore);
-        CBaseHost::waitMs(50);
-        QCOMPARE(f.device->receivedCommands(), QByteArray());
-        CBaseHost::instance()->connected = true;
     }
 };
 

@@ -2,8 +2,9 @@
 // console against the fake device and saves it; the program is then started
 // over that file the way the entry function starts it (settings, project,
 // main window, login), once with an offline login and once with an online
-// one, and saves again. Every table must come back row by row, and the
-// reopened console must show what the user left.
+// one, and saves again. Every table must come back row by row, the
+// reopened console must show what the user left, and each run must raise
+// the message boxes it is expected to and no other.
 //
 // Each start of the program is a child copy of this test (LM_ROUNDTRIP_RUN
 // names what the user does in it), so that every start begins with fresh
@@ -250,6 +251,32 @@ bool setField(Snapshot &tables, const QString &table, const QString &key, const 
             row[index] = value;
             found = true;
         }
+    }
+    return found;
+}
+
+// The keys of the rows of `table` whose `column` holds what `holds` accepts.
+// A key is the values of the key columns (comma-separated names) joined by
+// "/"; with no key columns, the row's number from 1.
+QStringList keysHolding(const Snapshot &tables, const QString &table, const QString &keyColumns,
+                        const QString &column, const std::function<bool(const QString &)> &holds)
+{
+    const Table &t = tables.value(table);
+    QList<int> keys;
+    for (const QString &name : keyColumns.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        keys << t.columns.indexOf(name);
+    const int index = t.columns.indexOf(column);
+    if (index < 0 || keys.contains(-1))
+        return {QStringLiteral("no column %1 or %2 in %3").arg(keyColumns, column, table)};
+    QStringList found;
+    for (int r = 0; r < t.rows.size(); ++r) {
+        const QStringList &row = t.rows.at(r);
+        if (!holds(row.at(index)))
+            continue;
+        QStringList key;
+        for (int k : qAsConst(keys))
+            key << row.at(k);
+        found << (keys.isEmpty() ? QString::number(r + 1) : key.join(QLatin1Char('/')));
     }
     return found;
 }
@@ -507,22 +534,33 @@ void chooseFromMenu(CSceneMatrix *scene, MatrixOutputMenu::Entry entry)
 void buildProject(Widget &window, CDlgLogin &loginWindow, ModalDriver &driver)
 {
     login(loginWindow, false);
-    require(waitFor([&] { return scanLanded(window) && planLabels().size() == 3; }, 30000),
+    // The link's opening queries end with the copy of the device's database.
+    require(waitFor([&] { return scanLanded(window) && planLabels().size() == 3 && !window.deviceCopyRunning(); },
+                    30000),
             QStringLiteral("the online login did not bring the device's ports and plans: ") + planLabels().join(", "));
-    QTest::qWait(1000);
 
-    // Refresh; during its waits the user opens the matrix tour, checks all
-    // and presses Start.
+    // Refresh; while it copies the device's database the user opens the
+    // matrix tour, checks all and presses Start.
     CDlgPoll *poll = window.getDlgPoll();
+    bool tourTried = false;
     bool tourStarted = false;
-    QTimer::singleShot(2000, &window, [&] {
+    QTimer duringCopy;
+    duringCopy.setInterval(20);
+    QObject::connect(&duringCopy, &QTimer::timeout, &window, [&] {
+        if (!window.deviceCopyRunning())
+            return;
+        duringCopy.stop();
         press(window, "btnPollMatrixPlan");
         poll->findChild<QPushButton *>(QStringLiteral("btn_check_all_poll"))->click();
         poll->findChild<QPushButton *>(QStringLiteral("m_pBtnBeginOrStop"))->click();
         tourStarted = poll->isTourRunning();
         poll->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+        tourTried = true;
     });
+    duringCopy.start();
     press(window, "btnRefresh");
+    duringCopy.stop();
+    require(tourTried, QStringLiteral("the refresh ended before the tour was tried"));
     require(!tourStarted && !poll->isTourRunning(), QStringLiteral("a tour started while the device copy ran"));
     require(driver.notices.contains(QStringLiteral("Information|") + kTourRefusal),
             QStringLiteral("no tour refusal: ") + driver.notices.join(" / "));
@@ -598,7 +636,7 @@ void buildProject(Widget &window, CDlgLogin &loginWindow, ModalDriver &driver)
     // Caption, screen-group settings.
     CDlgInputSignalSet *caption = window.getDlgInputSignalSet();
     caption->sl_InitRGB(200, 100, 50);
-    caption->sl_InitPosition(12, 34);
+    caption->sl_InitPosition(32, 48);
     caption->sl_InitSize(24, 28);
     QMetaObject::invokeMethod(caption, "on_m_pBtnOK_clicked");
     // The screen group of wall 1 as the device reports it, applied.
@@ -615,7 +653,9 @@ void buildProject(Widget &window, CDlgLogin &loginWindow, ModalDriver &driver)
     auto *showPreview = window.findChild<QPushButton *>(QStringLiteral("showHideVideoBtn"));
     showPreview->click();
     CVideoPreviewWidget *panel = window.getVideoPreviewWidget();
-    QTest::qWait(50);
+    // The cells take their places once the area is laid out.
+    require(waitFor([&] { return panel->isVisible() && panel->items.at(1)->x() > panel->items.at(0)->x(); }, 10000),
+            QStringLiteral("the preview area did not lay out its cells"));
     QByteArray payload;
     {
         QDataStream stream(&payload, QIODevice::WriteOnly);
@@ -661,8 +701,11 @@ void reopenAndSave(Widget &window, CDlgLogin &loginWindow, bool offline)
                 },
                         30000),
                 QStringLiteral("the online start did not settle"));
+        // The link's opening queries end with the copy of the device's
+        // database.
+        require(waitFor([&] { return !window.deviceCopyRunning(); }, 30000),
+                QStringLiteral("the online start's queries did not end"));
     }
-    QTest::qWait(1000);
     writeState(consoleState());
 
     g_pProjectChangeFlags->inputsChanged = true;
@@ -723,8 +766,8 @@ QStringList readLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        return {QStringLiteral("(no file %1)").arg(path)};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -740,8 +783,9 @@ private:
     QByteArray refreshDatabase;
     int filesSent = 0;
 
-    // Starts the program for one run and serves the device until it ends.
-    bool runChild(const QByteArray &run, QStringList *state)
+    // Starts the program for one run and serves the device until it ends:
+    // what the console showed at its end, and the message boxes it raised.
+    bool runChild(const QByteArray &run, QStringList *state, QStringList *notices)
     {
         QProcess child;
         QProcessEnvironment env = folder->childEnvironment();
@@ -759,6 +803,7 @@ private:
             return false;
         }
         *state = readLines(folder->filePath(QStringLiteral("state-") + run));
+        *notices = readLines(folder->filePath(QStringLiteral("state-") + run + QStringLiteral(".notices")));
         return true;
     }
 
@@ -826,9 +871,15 @@ private slots:
 
     void savedProjectComesBackWhole()
     {
+        // Every run ends with the exit question; the build also meets the
+        // refusal of a tour while the device's database is copied.
+        const QString quit = QStringLiteral("Quit|Sure you want to exit the software?");
+        const auto shown = [](const QStringList &notices) { return notices.join(QStringLiteral(" / ")); };
         scriptDevice("6");
         QStringList built;
-        QVERIFY(runChild("build", &built));
+        QStringList notices;
+        QVERIFY(runChild("build", &built, &notices));
+        QCOMPARE(shown(notices), shown({QStringLiteral("Information|") + kTourRefusal, quit}));
         const Snapshot first = snapshot(currentProjectPath);
 
         // The first save holds what was built: the device's plans as the
@@ -840,45 +891,70 @@ private slots:
                               QStringLiteral("Copy fromPlan3：Morning")}));
         QCOMPARE(first.value(QStringLiteral("CCurOpenWindowItemProperty")).rows.size(), 6);
         QCOMPARE(first.value(QStringLiteral("COutMatrix")).rows.size(), 13);
+        // Each value the user gave, on the rows it belongs to: the keys of
+        // the rows that hold it.
         const struct
         {
             const char *table;
+            const char *key; // comma-separated key columns; none: the row's number
             const char *column;
-            QStringList values;
+            const char *value;
+            QStringList keys;
         } held[] = {
-            {"CInputItem", "cii_Name", {"[3]Lobby's cam", "[16]Source 16"}},
-            {"COutMatrix", "com_Name", {"Stage", "Abcd", "Cat's eye", "Screen 7"}},
-            {"COutMatrix", "com_CardType", {"5", "18", "20", "24"}},
-            {"COutMatrix", "com_CurColor", {"#0a141e"}},
-            {"COutMatrix", "com_PreColor", {"#28323c"}},
-            {"CCurOpenWindowItemProperty", "cowp_IsLock", {"1"}},
-            {"CGroupItem", "cgi_Name", {"Front"}},
-            {"CGroupItemData", "cgid_OutPort", {"1", "2"}},
-            {"CPlanOutMatrixName", "cpomn_Pasted", {"1"}},
-            {"CPlanJointName", "cpjn_PlanJointName", {"Opening", "Evening"}},
-            {"CVideoPreview", "vp_CurID", {"1"}},
-            {"CVideoPreviewProperty", "vpp_InPort", {"10"}},
-            {"CCharSetting", "ccs_Color", {"#c86432"}},
-            {"CScreenGroupSetting", "SGS_OutputNumber", {"9", "10"}},
-            {"CCentralControlData", "Name", {"Projector 'on'", "Lights"}},
-            {"CIPControlData", "Name", {"Gate cam"}},
-            {"CTitleMarquee", "ctm_Speed", {"30"}},
+            {"CInputItem", "cii_Port", "cii_Name", "[3]Lobby's cam", {"3"}},
+            {"CInputItem", "cii_Port", "cii_Name", "[16]Source 16", {"16"}},
+            {"COutMatrix", "com_PortOut", "com_Name", "Stage", {"3"}},
+            {"COutMatrix", "com_PortOut", "com_Name", "Abcd", {"9"}},
+            {"COutMatrix", "com_PortOut", "com_Name", "Cat's eye", {"6"}},
+            {"COutMatrix", "com_PortOut", "com_Name", "Screen 7", {"7"}},
+            {"COutMatrix", "com_PortOut", "com_CardType", "5", {"1", "2", "3", "4"}},
+            {"COutMatrix", "com_PortOut", "com_CardType", "18", {"5", "6"}},
+            {"COutMatrix", "com_PortOut", "com_CardType", "20", {"7", "8"}},
+            {"COutMatrix", "com_PortOut", "com_CardType", "24", {"9", "10", "11", "12"}},
+            {"COutMatrix", "com_PortOut", "com_CurColor", "#0a141e", {"4", "7"}},
+            {"COutMatrix", "com_PortOut", "com_PreColor", "#28323c", {"4", "7"}},
+            {"CCurOpenWindowItemProperty", "cowp_SceneID,cowp_wID", "cowp_IsLock", "1", {"1/2"}},
+            {"CCurOpenWindowItemProperty", "cowp_SceneID,cowp_wID", "cowp_fTop", "100.25", {"2/1"}},
+            {"CCurOpenWindowItemProperty", "cowp_SceneID,cowp_wID", "cowp_fHeight", "180.25", {"1/2"}},
+            {"CGroupItem", "", "cgi_Name", "Front", {"1"}},
+            {"CGroupItemData", "cgid_OutPort", "cgid_Name", "Front", {"1", "2"}},
+            {"CPlanOutMatrixName", "cpomn_PlanName", "cpomn_Pasted", "1", {"Copy fromPlan3：Morning"}},
+            {"CPlanJointName", "cpjn_PlanJointName", "cpjn_SceneIndex", "1", {"Opening", "Evening"}},
+            {"CVideoPreview", "", "vp_CurID", "1", {"1"}},
+            {"CVideoPreviewProperty", "vpp_OneVideo", "vpp_InPort", "10", {"1", "9"}},
+            {"CCharSetting", "ccs_ID", "ccs_Color", "#c86432", {"1"}},
+            {"CCharSetting", "ccs_ID", "ccs_PosX", "32", {"1"}},
+            {"CCharSetting", "ccs_ID", "ccs_PosY", "48", {"1"}},
+            {"CScreenGroupSetting", "SGS_ScreenID,SGS_Index", "SGS_OutputNumber", "9", {"0/0"}},
+            {"CScreenGroupSetting", "SGS_ScreenID,SGS_Index", "SGS_OutputNumber", "10", {"0/1"}},
+            {"CCentralControlData", "ID", "Name", "Projector 'on'", {"1"}},
+            {"CCentralControlData", "ID", "Name", "Lights", {"2"}},
+            {"CIPControlData", "ID", "Name", "Gate cam", {"1"}},
+            {"CTitleMarquee", "", "ctm_Speed", "30", {"1"}},
         };
         for (const auto &record : held) {
-            const QStringList stored = column(first, QLatin1String(record.table), QLatin1String(record.column));
-            for (const QString &value : record.values)
-                QVERIFY2(stored.contains(value), qPrintable(QStringLiteral("%1.%2 lacks %3: %4")
-                                                                .arg(record.table, record.column, value,
-                                                                     stored.join(QLatin1Char('|')))));
+            const QString value = QString::fromUtf8(record.value);
+            const QStringList keys = keysHolding(first, QLatin1String(record.table), QLatin1String(record.key),
+                                                 QLatin1String(record.column),
+                                                 [&value](const QString &stored) { return stored == value; });
+            QVERIFY2(keys == record.keys,
+                     qPrintable(QStringLiteral("%1.%2 = %3 on rows %4, not on %5")
+                                    .arg(record.table, record.column, value,
+                                         keys.isEmpty() ? QStringLiteral("(none)") : keys.join(','),
+                                         record.keys.join(','))));
         }
-        // Two outputs took a bold font of 20 points.
-        const QStringList fonts = column(first, QStringLiteral("COutMatrix"), QStringLiteral("com_Font"));
-        QCOMPARE(fonts.filter(QStringLiteral(",20,-1,5,75,")).size(), 2);
+        // Outputs 5 and 3 took a bold font of 20 points.
+        const QStringList bold = keysHolding(first, QStringLiteral("COutMatrix"), QStringLiteral("com_PortOut"),
+                                             QStringLiteral("com_Font"), [](const QString &font) {
+                                                 return font.contains(QLatin1String(",20,-1,5,75,"));
+                                             });
+        QCOMPARE(bold, QStringList({QStringLiteral("3"), QStringLiteral("5")}));
         QVERIFY(built.contains(QStringLiteral("preview pages 1,10,3,4 | 5,6,7,8 | 9,10,11,12 | 13,14,15,16, page 1")));
 
         // Offline: every table and everything shown comes back as it was.
         QStringList offline;
-        QVERIFY(runChild("offline", &offline));
+        QVERIFY(runChild("offline", &offline, &notices));
+        QCOMPARE(shown(notices), quit);
         const QStringList offlineShown = shownDifferences(built, offline);
         QVERIFY2(offlineShown.isEmpty(), qPrintable(offlineShown.join(QLatin1Char('\n'))));
         const QStringList offlineDifferences = differences(first, snapshot(currentProjectPath));
@@ -890,7 +966,8 @@ private slots:
         device->addReply("Status.", "V:" + QByteArray::number(kRoutedInput) + "->" + QByteArray::number(kRoutedOutput)
                                         + ";\r\n");
         QStringList online;
-        QVERIFY(runChild("online", &online));
+        QVERIFY(runChild("online", &online, &notices));
+        QCOMPARE(shown(notices), quit);
         // Rows differ only where the device's replies change them: its
         // routing report gives output 4 its current input.
         Snapshot expected = first;

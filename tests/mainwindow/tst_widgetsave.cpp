@@ -20,6 +20,8 @@
 #include "cscenematrix.h"
 #include "ctreewidgetsignal.h"
 #include "cusableportmgr.h"
+#include "cvideopreviewwidget.h"
+#include "cvideopreviewwidgetmgr.h"
 
 #include <QFileDevice>
 #include <QLineEdit>
@@ -237,6 +239,32 @@ private slots:
         QCOMPARE(rowsOf(currentProjectPath, "SELECT cii_Port, cii_Name FROM CInputItem"),
                  QStringList({"1|[1]Door 'A'"}));
         QCOMPARE(rowsOf(currentProjectPath, "SELECT com_PortOut, com_Name FROM COutMatrix"), QStringList({"9|kept"}));
+    }
+
+    // A drop on a preview cell and a page turn raise no change flag; a save
+    // without one still writes the pages, or the next start shows the old.
+    void previewPagesAreWrittenWithoutAChangeFlag()
+    {
+        CVideoPreviewWidget *panel = f.window->getVideoPreviewWidget();
+        QVector<int> inputs;
+        for (int port = 1; port <= 8; ++port)
+            inputs.append(port);
+        panel->sl_initItemCount(inputs);
+        // A save of everything: what the new project raised is saved.
+        f.window->save_project();
+        QVERIFY(!f.run->flags.any());
+
+        // What a drop of input 10 on the second cell keeps, then a turn.
+        QVERIFY(CVideoPreviewWidgetMgr::instance()->setPageInput(1, 10));
+        panel->sl_nextPage();
+        QCOMPARE(CVideoPreviewWidgetMgr::instance()->pageIndex(), 1);
+        QVERIFY(!f.run->flags.any());
+        f.window->save_project();
+
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT vp_TotalPageCount, vp_CurID FROM CVideoPreview"),
+                 QStringList({"2|1"}));
+        QCOMPARE(rowsOf(currentProjectPath, "SELECT vpp_OneVideo, vpp_InPort FROM CVideoPreviewProperty ORDER BY vpp_ID"),
+                 QStringList({"0|1", "1|10", "2|3", "3|4", "4|5", "5|6", "6|7", "7|8"}));
     }
 
     void changedOutputsRewriteTheirTablesAndTheAlwaysTables()

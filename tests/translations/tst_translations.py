@@ -3,7 +3,8 @@
 
 lupdate reads every tr() text of src into a copy of each file: a text that is
 new or marked unfinished there is shown untranslated (or in the wrong
-language) by the console. Every message holds exactly one source and one
+language) by the console, and so is a finished translation left empty (Qt
+then falls back on the source). Every message holds exactly one source and one
 translation; scripts/ts-merge, git's merge driver for the files, must never
 write anything else.
 """
@@ -37,6 +38,19 @@ def unfinished(root):
             if m.find("translation") is not None and m.find("translation").get("type") == "unfinished"]
 
 
+def empty(root):
+    """Finished translations that hold no text for a source that has some."""
+    found = []
+    for ctx in root.findall("context"):
+        for m in ctx.findall("message"):
+            translation = m.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            if (m.findtext("source") or "").strip() and not (translation.text or "").strip():
+                found.append("%s: %s" % (ctx.findtext("name"), m.findtext("source")))
+    return found
+
+
 class TranslationFiles(unittest.TestCase):
     def test_every_text_of_the_sources_is_translated(self):
         with tempfile.TemporaryDirectory() as work:
@@ -49,11 +63,13 @@ class TranslationFiles(unittest.TestCase):
                 root = ET.parse(copy).getroot()
                 self.assertEqual(unfinished(root), [], name)
                 self.assertEqual(malformed(root), [], name)
+                self.assertEqual(empty(root), [], name)
 
-    def test_every_message_holds_one_source(self):
+    def test_every_message_holds_one_source_and_a_translation(self):
         for name in FILES:
             root = ET.parse(os.path.join(ARGS.root, "translations", name)).getroot()
             self.assertEqual(malformed(root), [], name)
+            self.assertEqual(empty(root), [], name)
 
 
 def ts(*contexts):
