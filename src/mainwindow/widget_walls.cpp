@@ -105,7 +105,9 @@ void Widget::loadScreenWalls()
             setWallMode(wall, project.query->value(5).toBool() ? 1 : 2);
             ++read;
         }
-        if (ok && read == 0)
+        // A project kept read-only takes no rows: its walls keep the
+        // defaults in memory.
+        if (ok && read == 0 && !CDataBaseProject::isReadOnlyProject(currentProjectPath))
             ok = project.execBound(QLatin1String(kInsertDefaultWalls));
         if (!ok) {
             qDebug() << "DataBaseExeFail:" << project.query->lastError().text()
