@@ -875,8 +875,8 @@ Setting</source>
             <translation>修改权限失败！工程将以只读方式打开，更改无法保存！</translation>
         </message>
         <message>
-            <source>The project file cannot be written: %1!It opens read-only, and changes cannot be saved!</source>
-            <translation>工程文件无法写入：%1！将以只读方式打开，更改无法保存！</translation>
+            <source>The project opens read-only and cannot be saved: %1!</source>
+            <translation>工程将以只读方式打开，无法保存：%1！</translation>
         </message>
     </context>
     <context>
@@ -7164,10 +7164,6 @@ Select</source>
     <context>
         <name>CDataBaseProject</name>
         <message>
-            <source>the project file is read-only</source>
-            <translation>工程文件是只读的</translation>
-        </message>
-        <message>
             <source>the disk is full</source>
             <translation>磁盘已满</translation>
         </message>
@@ -7190,6 +7186,10 @@ Select</source>
         <message>
             <source>the database reported: %1</source>
             <translation>数据库报告：%1</translation>
+        </message>
+        <message>
+            <source>the project file or its folder is read-only</source>
+            <translation>工程文件或其所在文件夹是只读的</translation>
         </message>
     </context>
 </TS>

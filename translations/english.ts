@@ -875,8 +875,8 @@ Setting</translation>
             <translation>modify the permission fail!The project opens read-only, and changes cannot be saved!</translation>
         </message>
         <message>
-            <source>The project file cannot be written: %1!It opens read-only, and changes cannot be saved!</source>
-            <translation>The project file cannot be written: %1!It opens read-only, and changes cannot be saved!</translation>
+            <source>The project opens read-only and cannot be saved: %1!</source>
+            <translation>The project opens read-only and cannot be saved: %1!</translation>
         </message>
     </context>
     <context>
@@ -7164,10 +7164,6 @@ Select</translation>
     <context>
         <name>CDataBaseProject</name>
         <message>
-            <source>the project file is read-only</source>
-            <translation>the project file is read-only</translation>
-        </message>
-        <message>
             <source>the disk is full</source>
             <translation>the disk is full</translation>
         </message>
@@ -7190,6 +7186,10 @@ Select</translation>
         <message>
             <source>the database reported: %1</source>
             <translation>the database reported: %1</translation>
+        </message>
+        <message>
+            <source>the project file or its folder is read-only</source>
+            <translation>the project file or its folder is read-only</translation>
         </message>
     </context>
 </TS>

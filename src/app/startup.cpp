@@ -232,8 +232,7 @@ void checkProjectFileWritable()
         return;
     keepReadOnly(qPrintable(refusal.text()));
     CDlgInputOrMessage notice(2, QObject::tr("Warning"),
-                              QObject::tr("The project file cannot be written: %1!It opens read-only, and changes "
-                                          "cannot be saved!")
+                              QObject::tr("The project opens read-only and cannot be saved: %1!")
                                   .arg(CDataBaseProject::failureReason(refusal)),
                               QString(), nullptr);
     notice.exec();
@@ -397,7 +396,8 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     const bool configUsable = settings->status() == QSettings::NoError
                               && (!configInfo.exists() || configInfo.isReadable());
     if (!configUsable)
-        qWarning() << "Config.ini cannot be read; defaults apply and the file is left as it is:" << settings->fileName();
+        qWarning() << "Config.ini cannot be read whole; what it lacks takes its default, and the file is left as it is:"
+                   << settings->fileName();
 
     auto *translator = new QTranslator();
     const int language = Startup::chooseLanguage(translator, settings, configUsable);

@@ -334,7 +334,7 @@ QString CDataBaseProject::failureReason(const QSqlError &error)
     switch (sqliteCode(error)) {
     case SqlitePerm:
     case SqliteReadOnly:
-        return tr("the project file is read-only");
+        return tr("the project file or its folder is read-only");
     case SqliteFull:
         return tr("the disk is full");
     case SqliteBusy:

@@ -35,7 +35,7 @@ namespace {
 const QString kUnprivileged = QStringLiteral("nobody");
 const QString kUnprivilegedGroup = QStringLiteral("nogroup");
 
-enum class Setup { ReadOnlyProject, HalfProject, UnreachablePort };
+enum class Setup { ReadOnlyProject, LockedFolder, HalfProject, UnreachablePort };
 
 // What the main window shows of the project: walls, windows and inputs.
 QStringList shownProject(Widget &window)
@@ -46,7 +46,10 @@ QStringList shownProject(Widget &window)
         lines << QStringLiteral("wall %1: %2 x %3").arg(wall).arg(scene->rowCount()).arg(scene->columnCount());
         const CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
         for (const CItemOpenWindow *shown : manager ? manager->windows() : QList<CItemOpenWindow *>())
-            lines << QStringLiteral("window %1 on wall %2: input %3").arg(shown->windowId()).arg(wall).arg(shown->inputPort());
+            lines << QStringLiteral("window %1 on wall %2: input %3")
+                         .arg(shown->windowId())
+                         .arg(wall)
+                         .arg(shown->inputPort());
     }
     for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
         if (const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item))
@@ -159,6 +162,14 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre_data()
         << Setup::ReadOnlyProject << true << "no,yes" << "offline" << 0 << keptReadOnly << site + QStringList{"quit"};
     QTest::newRow("read-only project, the administrator")
         << Setup::ReadOnlyProject << false << "no,yes" << "offline" << 0 << keptReadOnly << site + QStringList{"quit"};
+    // Writable by its mode, but the folder takes no journal: the project
+    // opens read-only without a question, and says why.
+    QTest::newRow("project in a folder its owner cannot write")
+        << Setup::LockedFolder << true << "yes" << "offline" << 0
+        << QStringList{"The project opens read-only and cannot be saved: the project file or its folder is read-only!",
+                       notSaved, "Sure you want to exit the software?",
+                       notSaved + "\nQuit anyway? The changes will be lost."}
+        << site + QStringList{"quit"};
     QTest::newRow("project cut to half")
         << Setup::HalfProject << false << "yes" << "offline" << 1
         << QStringList{"Open Project File Error!SoftWare will exit!\n%project%"} << QStringList();
@@ -180,11 +191,16 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
     const bool root = ::geteuid() == 0;
     if (!unprivileged && !root)
         QSKIP("the administrator's case needs the suite to run as root");
+    if (setup == Setup::LockedFolder && !root)
+        QSKIP("a folder another user owns needs the suite to run as root");
 
     TestAppFolder folder;
     QVERIFY(folder.isValid());
     folder.setConfig({{QStringLiteral("FirstBoot/result"), 0}, {QStringLiteral("lang/current"), 1}});
-    const QString project = folder.filePath(QStringLiteral("site.VJM"));
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    const QString project = setup == Setup::LockedFolder ? locked + QStringLiteral("/site.VJM")
+                                                         : folder.filePath(QStringLiteral("site.VJM"));
+    QVERIFY(QDir().mkpath(locked));
     if (setup != Setup::UnreachablePort) {
         TestAppFolder::seedPreviewCardAddress(project);
         { CDataBaseProject(project).close(); }
@@ -194,7 +210,8 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
         folder.setConfig({{QStringLiteral("ProjectPath/Path"), project}});
     }
     if (setup == Setup::ReadOnlyProject)
-        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(project,
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     if (setup == Setup::HalfProject) {
         QFile file(project);
         QVERIFY(file.resize(file.size() / 2));
@@ -221,8 +238,12 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
         const QString copy = folder.filePath(QStringLiteral("console"));
         QVERIFY(QFile::copy(program, copy));
         QVERIFY(giveTo(folder.path(), user->pw_uid, userGroup->gr_gid));
-        arguments = QStringList{QStringLiteral("--reuid=") + kUnprivileged, QStringLiteral("--regid=") + kUnprivilegedGroup,
-                                QStringLiteral("--clear-groups"), QStringLiteral("--"), copy} + arguments;
+        // The project stays the user's; its folder is root's again.
+        QVERIFY(::chown(QFile::encodeName(locked).constData(), 0, 0) == 0);
+        arguments = QStringList{QStringLiteral("--reuid=") + kUnprivileged,
+                                QStringLiteral("--regid=") + kUnprivilegedGroup, QStringLiteral("--clear-groups"),
+                                QStringLiteral("--"), copy}
+                    + arguments;
         program = QStringLiteral("setpriv");
     }
 

@@ -668,7 +668,8 @@ void TstCDataBaseProject::projectKeptReadOnlyIsReadAndNeverWritten()
 
         QVERIFY(!db.execBound(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)"),
                               {2, QStringLiteral("lost")}));
-        QCOMPARE(CDataBaseProject::failureReason(db.query->lastError()), QStringLiteral("the project file is read-only"));
+        QCOMPARE(CDataBaseProject::failureReason(db.query->lastError()),
+                 QStringLiteral("the project file or its folder is read-only"));
         QVERIFY(CDataBaseProject::refusesEveryWrite(db.query->lastError()));
         QVERIFY(!db.resetScreenDirectConnection({1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}));
         QVERIFY(!db.updateScreenRowsColumns({2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}, {0, 0, 0, 0, 0}));
@@ -703,7 +704,7 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong_data()
     QTest::newRow("cut to half") << "truncated" << "malformed" << "";
     QTest::newRow("not SQLite") << "text" << "file is not a database" << "";
     QTest::newRow("a table's page overwritten") << "overwritten" << "in database main" << "";
-    QTest::newRow("read-only file") << "readonly" << "" << "the project file is read-only";
+    QTest::newRow("read-only file") << "readonly" << "" << "the project file or its folder is read-only";
     QTest::newRow("folder that takes no journal")
         << "readonlyfolder" << "" << "the project file or its folder cannot be written";
     QTest::newRow("in use by another program") << "locked" << "" << "the project file is in use by another program";
@@ -722,8 +723,9 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong()
     if (kind != QLatin1String("missing") && kind != QLatin1String("empty") && kind != QLatin1String("text")) {
         makeProject(path);
         // Enough rows that the input table spans pages of its own.
-        Inspector(path).run({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                                            "INSERT INTO CInputItem (cii_Port, cii_Name) SELECT i, printf('input %d', i) FROM n")});
+        Inspector(path).run({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                            "WHERE i < 400) INSERT INTO CInputItem (cii_Port, cii_Name) "
+                                            "SELECT i, printf('input %d', i) FROM n")});
     }
     QScopedPointer<ReadOnlyPath> readOnly;
     QScopedPointer<Inspector> holder;

@@ -339,9 +339,6 @@ private slots:
         QCOMPARE(inputs.last(), QStringLiteral("[5]fresh"));
     }
 
-    // The plan lists are not loaded from the project yet: a save that
-    // rewrote the plan tables from them would empty the tables, losing the
-    // plans a device copy put there.
     // A save the file refuses: nothing of it reaches the file, the caller
     // learns why in the user's words, the changes keep their flags for the
     // next save, and the save gives up at the first refusal instead of
@@ -363,14 +360,14 @@ private slots:
         f.run->flags.outputsChanged = true;
         const QByteArray before = contentOf(currentProjectPath);
 
-        std::unique_ptr<QSqlDatabase> holder;
+        const QString holder = QStringLiteral("holder");
         if (cause == QLatin1String("kept")) {
             CDataBaseProject::setReadOnlyProject(currentProjectPath);
         } else if (cause == QLatin1String("locked")) {
-            holder.reset(new QSqlDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"))));
-            holder->setDatabaseName(currentProjectPath);
-            QVERIFY(holder->open());
-            QVERIFY(QSqlQuery(*holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(currentProjectPath);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
         } else {
             // The file may not grow: what a full disk does to it.
             QSqlDatabase shared = QSqlDatabase::database(QLatin1String(CDataBaseProject::kConnectionName), false);
@@ -379,28 +376,24 @@ private slots:
             QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt())));
         }
 
-        QStringList warnings;
-        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            capturedWarnings().append(text);
-        });
         capturedWarnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { capturedWarnings().append(text); });
         QString told;
         const bool saved = f.window->save_project(&told);
         qInstallMessageHandler(previous);
-        warnings = capturedWarnings();
 
-        if (holder) {
-            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
-            holder->close();
-            holder.reset();
-            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        if (QSqlDatabase::contains(holder)) {
+            QSqlDatabase::database(holder).close();
+            QSqlDatabase::removeDatabase(holder);
         }
         CDataBaseProject::setReadOnlyProject(QString());
         QVERIFY(!saved);
         QCOMPARE(told, why);
         QVERIFY(f.run->flags.outputsChanged);
         QVERIFY(contentOf(currentProjectPath) == before);
-        QVERIFY2(warnings.filter(QStringLiteral("not written")).size() <= 1, qPrintable(warnings.join('\n')));
+        QVERIFY2(capturedWarnings().filter(QStringLiteral("not written")).size() <= 1,
+                 qPrintable(capturedWarnings().join('\n')));
     }
 
     // Ctrl+S and Quit tell the user; a quit may still be called off, and
@@ -435,6 +428,9 @@ private slots:
         CDataBaseProject::setReadOnlyProject(QString());
     }
 
+    // The plan lists are not loaded from the project yet: a save that
+    // rewrote the plan tables from them would empty the tables, losing the
+    // plans a device copy put there.
     void plansThatTheListsDoNotHoldSurviveASave()
     {
         QVERIFY(f.build({}, [] {
