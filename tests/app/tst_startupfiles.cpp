@@ -12,9 +12,9 @@
 #include "carrangeview.h"
 #include "cdatabaseproject.h"
 #include "cdatainputitem.h"
+#include "cdlglogin.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
-#include "cdlglogin.h"
 #include "csceneopenwindow.h"
 #include "ctreewidgetsignalmgr.h"
 #include "startup.h"
@@ -26,14 +26,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
-const QString kUnprivileged = QStringLiteral("nobody");
-const QString kUnprivilegedGroup = QStringLiteral("nogroup");
+const char kUnprivileged[] = "nobody";
 
 enum class Setup { ReadOnlyProject, LockedFolder, HalfProject, UnreachablePort };
 
@@ -229,19 +227,18 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
     QStringList arguments{QStringLiteral("runas")};
     uid_t childUser = ::geteuid();
     if (unprivileged && root) {
-        const passwd *user = ::getpwnam(qPrintable(kUnprivileged));
-        const group *userGroup = ::getgrnam(qPrintable(kUnprivilegedGroup));
-        QVERIFY2(user && userGroup, "no unprivileged user to run the console as");
+        const passwd *user = ::getpwnam(kUnprivileged);
+        QVERIFY2(user, "no unprivileged user to run the console as");
         childUser = user->pw_uid;
         // The copy in the folder is within the user's reach wherever the
         // build tree lies.
         const QString copy = folder.filePath(QStringLiteral("console"));
         QVERIFY(QFile::copy(program, copy));
-        QVERIFY(giveTo(folder.path(), user->pw_uid, userGroup->gr_gid));
+        QVERIFY(giveTo(folder.path(), user->pw_uid, user->pw_gid));
         // The project stays the user's; its folder is root's again.
         QVERIFY(::chown(QFile::encodeName(locked).constData(), 0, 0) == 0);
-        arguments = QStringList{QStringLiteral("--reuid=") + kUnprivileged,
-                                QStringLiteral("--regid=") + kUnprivilegedGroup, QStringLiteral("--clear-groups"),
+        arguments = QStringList{QStringLiteral("--reuid=%1").arg(user->pw_uid),
+                                QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
                                 QStringLiteral("--"), copy}
                     + arguments;
         program = QStringLiteral("setpriv");
