@@ -82,7 +82,9 @@ const QString kPassword = QStringLiteral("qubex507");
 // shows input 7.
 constexpr int kRoutedInput = 7;
 constexpr int kRoutedOutput = 4;
-const QString kTourRefusal = QStringLiteral("Matrix or Splicing Plan is under a state of round tour, can't do this!");
+// What a tour start during a copy of the device's database is told.
+const QString kTourRefusal =
+    QStringLiteral("A copy of the device's data is running, the tour cannot start until it has finished!");
 
 // ---- the device ----
 
