@@ -751,6 +751,22 @@ Setting</source>
             <source>The user manual is not installed.</source>
             <translation>未安装用户手册。</translation>
         </message>
+        <message>
+            <source>The project was not saved: %1.</source>
+            <translation>工程未保存：%1。</translation>
+        </message>
+        <message>
+            <source>Part of the project was not saved: %1.</source>
+            <translation>工程有部分内容未保存：%1。</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>工程以只读方式打开</translation>
+        </message>
+        <message>
+            <source>Quit anyway? The changes will be lost.</source>
+            <translation>仍要退出吗？更改将丢失。</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -781,14 +797,6 @@ Setting</source>
         <message>
             <source>Warning</source>
             <translation>警告</translation>
-        </message>
-        <message>
-            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</source>
-            <translation>工程文件没有写权限！是否修改为可写？否则软件将打开默认工程！</translation>
-        </message>
-        <message>
-            <source>modify the permission fail!openDefault Project!</source>
-            <translation>修改权限失败！打开默认工程！</translation>
         </message>
         <message>
             <source>Monday</source>
@@ -853,6 +861,22 @@ Setting</source>
         <message>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>名称不能包含 &lt;、&gt; 或控制字符。</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>打开工程文件错误！软件将退出！</translation>
+        </message>
+        <message>
+            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open it read-only, and changes cannot be saved!</source>
+            <translation>工程文件没有写权限！是否修改为可写？否则软件将以只读方式打开它，更改无法保存！</translation>
+        </message>
+        <message>
+            <source>modify the permission fail!The project opens read-only, and changes cannot be saved!</source>
+            <translation>修改权限失败！工程将以只读方式打开，更改无法保存！</translation>
+        </message>
+        <message>
+            <source>The project opens read-only and cannot be saved: %1!</source>
+            <translation>工程将以只读方式打开，无法保存：%1！</translation>
         </message>
     </context>
     <context>
@@ -1588,6 +1612,10 @@ Line %2, column %3</source>
         <message>
             <source>CompanyWebsite</source>
             <translation>https://www.example.com/</translation>
+        </message>
+        <message>
+            <source>User %1 has no rights in this project!</source>
+            <translation>用户 %1 在本工程中没有任何权限！</translation>
         </message>
     </context>
     <context>
@@ -7139,6 +7167,37 @@ Select</source>
         <message>
             <source>The name cannot be empty!</source>
             <translation>名称不能为空！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDataBaseProject</name>
+        <message>
+            <source>the disk is full</source>
+            <translation>磁盘已满</translation>
+        </message>
+        <message>
+            <source>the project file is in use by another program</source>
+            <translation>工程文件正被其他程序使用</translation>
+        </message>
+        <message>
+            <source>the project file or its folder cannot be written</source>
+            <translation>工程文件或其所在文件夹无法写入</translation>
+        </message>
+        <message>
+            <source>the project file is damaged</source>
+            <translation>工程文件已损坏</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <translation>数据库拒绝了更改</translation>
+        </message>
+        <message>
+            <source>the database reported: %1</source>
+            <translation>数据库报告：%1</translation>
+        </message>
+        <message>
+            <source>the project file or its folder is read-only</source>
+            <translation>工程文件或其所在文件夹是只读的</translation>
         </message>
     </context>
 </TS>

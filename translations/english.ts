@@ -751,6 +751,22 @@ Setting</translation>
             <source>The user manual is not installed.</source>
             <translation>The user manual is not installed.</translation>
         </message>
+        <message>
+            <source>The project was not saved: %1.</source>
+            <translation>The project was not saved: %1.</translation>
+        </message>
+        <message>
+            <source>Part of the project was not saved: %1.</source>
+            <translation>Part of the project was not saved: %1.</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>it was opened read-only</translation>
+        </message>
+        <message>
+            <source>Quit anyway? The changes will be lost.</source>
+            <translation>Quit anyway? The changes will be lost.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -781,14 +797,6 @@ Setting</translation>
         <message>
             <source>Warning</source>
             <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</source>
-            <translation>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!</translation>
-        </message>
-        <message>
-            <source>modify the permission fail!openDefault Project!</source>
-            <translation>modify the permission fail!openDefault Project!</translation>
         </message>
         <message>
             <source>Monday</source>
@@ -853,6 +861,22 @@ Setting</translation>
         <message>
             <source>Names cannot contain &lt;, &gt; or control characters.</source>
             <translation>Names cannot contain &lt;, &gt; or control characters.</translation>
+        </message>
+        <message>
+            <source>Open Project File Error!SoftWare will exit!</source>
+            <translation>Open Project File Error!SoftWare will exit!</translation>
+        </message>
+        <message>
+            <source>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open it read-only, and changes cannot be saved!</source>
+            <translation>Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open it read-only, and changes cannot be saved!</translation>
+        </message>
+        <message>
+            <source>modify the permission fail!The project opens read-only, and changes cannot be saved!</source>
+            <translation>modify the permission fail!The project opens read-only, and changes cannot be saved!</translation>
+        </message>
+        <message>
+            <source>The project opens read-only and cannot be saved: %1!</source>
+            <translation>The project opens read-only and cannot be saved: %1!</translation>
         </message>
     </context>
     <context>
@@ -1588,6 +1612,10 @@ Line %2, column %3</translation>
         <message>
             <source>CompanyWebsite</source>
             <translation>https://www.example.com/</translation>
+        </message>
+        <message>
+            <source>User %1 has no rights in this project!</source>
+            <translation>User %1 has no rights in this project!</translation>
         </message>
     </context>
     <context>
@@ -7139,6 +7167,37 @@ Select</translation>
         <message>
             <source>The name cannot be empty!</source>
             <translation>The name cannot be empty!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDataBaseProject</name>
+        <message>
+            <source>the disk is full</source>
+            <translation>the disk is full</translation>
+        </message>
+        <message>
+            <source>the project file is in use by another program</source>
+            <translation>the project file is in use by another program</translation>
+        </message>
+        <message>
+            <source>the project file or its folder cannot be written</source>
+            <translation>the project file or its folder cannot be written</translation>
+        </message>
+        <message>
+            <source>the project file is damaged</source>
+            <translation>the project file is damaged</translation>
+        </message>
+        <message>
+            <source>the database refused the change</source>
+            <translation>the database refused the change</translation>
+        </message>
+        <message>
+            <source>the database reported: %1</source>
+            <translation>the database reported: %1</translation>
+        </message>
+        <message>
+            <source>the project file or its folder is read-only</source>
+            <translation>the project file or its folder is read-only</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "applog.h"
 #include "apppaths.h"
+#include "cdatabaseproject.h"
 #include "cdatadirectconnecttotalmgr.h"
 #include "cdatamatrixoutputmgr.h"
 #include "cdlginputormessage.h"
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
@@ -76,10 +78,13 @@ void installTestHooks()
     }
     const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
     if (ok && answerEvery > 0) {
-        const bool confirm = qgetenv("LUMARION_AUTO_ANSWER") == "yes";
+        // "yes", or answers in the order the boxes come ("no,yes"); the last
+        // one answers every later box.
+        const QList<QByteArray> answers = qgetenv("LUMARION_AUTO_ANSWER").split(',');
         auto *timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [confirm] {
+        QObject::connect(timer, &QTimer::timeout, [answers, answered = 0]() mutable {
             if (auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget())) {
+                const bool confirm = answers.at(qMin(answered++, answers.size() - 1)) == "yes";
                 QStringList texts;
                 for (const QLabel *label : box->findChildren<QLabel *>())
                     if (!label->text().trimmed().isEmpty())
@@ -166,28 +171,71 @@ void initProjectPath(int instance)
     currentProjectPath = defaultProjectPath(instance);
 }
 
-void checkProjectFileWritable(int instance)
+bool checkProjectFileIntact()
+{
+    const QString damage = CDataBaseProject::damageOf(currentProjectPath);
+    if (damage.isEmpty())
+        return true;
+    qWarning() << "damaged project" << currentProjectPath << "left as it is:" << damage;
+    // Nothing has opened the file yet, and nothing will: any write could
+    // only make it worse. The next start opens the default project.
+    CDlgInputOrMessage box(0, QObject::tr("Information"),
+                           QObject::tr("Open Project File Error!SoftWare will exit!") + QLatin1Char('\n')
+                               + QDir::toNativeSeparators(currentProjectPath),
+                           QString(), nullptr);
+    box.exec();
+    forgetProjectPath();
+    return false;
+}
+
+void checkProjectFileWritable()
 {
     const QFileInfo info(currentProjectPath);
-    // The owner's write bit, not access(): an administrator may write any
-    // file, yet a project marked read-only is still meant to be asked about.
-    if (!info.exists() || (info.permissions() & QFileDevice::WriteOwner))
+    if (!info.exists())
         return;
 
-    CDlgInputOrMessage question(0, QObject::tr("Warning"),
-                                QObject::tr("Project file haven't write permission!Do you want to modify the permission to be writable?Or Software will open default project!"),
-                                QString(), nullptr);
-    question.exec();
-    if (question.confirmed) {
-        QFile file(currentProjectPath);
-        if (file.setPermissions(file.permissions() | QFileDevice::WriteOwner))
+    const auto keepReadOnly = [](const char *why) {
+        qInfo() << "project" << currentProjectPath << "opened read-only:" << why;
+        CDataBaseProject::setReadOnlyProject(currentProjectPath);
+    };
+
+    // The owner's write bit, not access(): an administrator may write any
+    // file, yet a project marked read-only is still meant to be asked about.
+    if (!(info.permissions() & QFileDevice::WriteOwner)) {
+        CDlgInputOrMessage question(0, QObject::tr("Warning"),
+                                    QObject::tr("Project file haven't write permission!Do you want to modify the "
+                                                "permission to be writable?Or Software will open it read-only, "
+                                                "and changes cannot be saved!"),
+                                    QString(), nullptr);
+        question.exec();
+        if (!question.confirmed) {
+            keepReadOnly("the user kept it so");
             return;
-        CDlgInputOrMessage notice(2, QObject::tr("Warning"), QObject::tr("modify the permission fail!openDefault Project!"),
-                                  QString(), nullptr);
-        notice.exec();
+        }
+        QFile file(currentProjectPath);
+        if (!file.setPermissions(file.permissions() | QFileDevice::WriteOwner)) {
+            CDlgInputOrMessage notice(2, QObject::tr("Warning"),
+                                      QObject::tr("modify the permission fail!The project opens read-only, and "
+                                                  "changes cannot be saved!"),
+                                      QString(), nullptr);
+            notice.exec();
+            keepReadOnly("its permission could not be changed");
+            return;
+        }
     }
-    qInfo() << "read-only project" << currentProjectPath << "replaced by the default project";
-    currentProjectPath = defaultProjectPath(instance);
+
+    // Writable by its mode, yet refusing writes (another owner, a folder
+    // that takes no journal, another program's lock): opened whole and
+    // read-only, rather than half-loaded and losing every save.
+    const QSqlError refusal = CDataBaseProject::writeRefusalOf(currentProjectPath);
+    if (!refusal.isValid())
+        return;
+    keepReadOnly(qPrintable(refusal.text()));
+    CDlgInputOrMessage notice(2, QObject::tr("Warning"),
+                              QObject::tr("The project opens read-only and cannot be saved: %1!")
+                                  .arg(CDataBaseProject::failureReason(refusal)),
+                              QString(), nullptr);
+    notice.exec();
 }
 
 int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite)
@@ -348,13 +396,16 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     const bool configUsable = settings->status() == QSettings::NoError
                               && (!configInfo.exists() || configInfo.isReadable());
     if (!configUsable)
-        qWarning() << "Config.ini cannot be read; defaults apply and the file is left as it is:" << settings->fileName();
+        qWarning() << "Config.ini cannot be read whole; what it lacks takes its default, and the file is left as it is:"
+                   << settings->fileName();
 
     auto *translator = new QTranslator();
     const int language = Startup::chooseLanguage(translator, settings, configUsable);
     QCoreApplication::installTranslator(translator);
 
-    Startup::checkProjectFileWritable(0);
+    const bool projectIntact = Startup::checkProjectFileIntact();
+    if (projectIntact)
+        Startup::checkProjectFileWritable();
     qInfo() << "project:" << currentProjectPath;
 
     // FFmpeg is not touched here: it is loaded, and its network layer (all
@@ -362,8 +413,9 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // (FfmpegRuntime). No capture device is ever opened: libavdevice is not
     // used at all.
 
-    int code = 0;
-    {
+    // A damaged project ends the start: a failure, for whoever started us.
+    int code = 1;
+    if (projectIntact) {
         Widget mainWindow(nullptr, FormTiming::OnFirstUse);
         g_pMainWidget = &mainWindow;
         MainWindowAccess::setWindow(&mainWindow);
@@ -391,6 +443,8 @@ int runConsole(int &argc, char **argv, const Drive &drive)
 
         delete login;
     }
+    // The warm-up's thread still holds the promise on this frame.
+    warmUpDone.wait();
     g_pMainWidget = nullptr;
     MainWindowAccess::setWindow(nullptr);
     delete translator;

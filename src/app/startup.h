@@ -27,8 +27,14 @@ void createGlobalManagers();
 void initProjectPath(int instance);
 QString defaultProjectPath(int instance);
 
-// Offers to make a read-only project writable; falls back to the default project.
-void checkProjectFileWritable(int instance);
+// A project file that is no sound database: the user is told, it is left
+// as it is, and "ProjectPath/Path" is cleared. False when the start must end.
+bool checkProjectFileIntact();
+
+// Offers to make a read-only project writable. Declined, or still refusing
+// writes, the project is kept read-only (CDataBaseProject::setReadOnlyProject):
+// loaded whole, never written.
+void checkProjectFileWritable();
 
 
 // Language: 1 English, 0 Chinese; loads the matching translation into the

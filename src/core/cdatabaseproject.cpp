@@ -2,6 +2,7 @@
 
 #include "projectschema.h"
 
+#include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -133,15 +134,91 @@ bool stampOf(const QString &path, FileStamp *stamp)
 QString keptOpenPath;
 FileStamp keptOpenStamp;
 
+// The project kept as it is (absolute path), and the driver option that
+// keeps it so.
+QString readOnlyPath;
+const QString kReadOnlyOption = QStringLiteral("QSQLITE_OPEN_READONLY");
+
+QString connectOptionsFor(const QString &path)
+{
+    QMutexLocker locker(&schemaStampLock);
+    return !path.isEmpty() && path == readOnlyPath ? kReadOnlyOption : QString();
+}
+
 bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path)
 {
     if (path.isEmpty() || !database.isOpen() || plainFilePath(database.databaseName()) != path)
+        return false;
+    // Opened read-write before the project was kept as it is, or the other
+    // way round: opened again in the right mode.
+    if (database.connectOptions() != connectOptionsFor(path))
         return false;
     FileStamp now;
     if (!stampOf(path, &now))
         return false;
     QMutexLocker locker(&schemaStampLock);
     return keptOpenPath == path && keptOpenStamp == now;
+}
+
+// SQLite's primary result codes that the checks and the save tell apart.
+enum SqliteCode {
+    SqlitePerm = 3,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26,
+};
+
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+// Whether the open connection can read the file as a database at all:
+// SQLite opens any file without reading it.
+QSqlError catalogProbe(const QSqlDatabase &database)
+{
+    QSqlQuery probe(database);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return probe.lastError();
+    return QSqlError();
+}
+
+// Whether the open connection can write: a table created and rolled back.
+QSqlError writeProbe(QSqlDatabase &database)
+{
+    if (!database.transaction())
+        return database.lastError();
+    QSqlQuery probe(database);
+    const bool writable = probe.exec(QStringLiteral("CREATE TABLE lumarion_write_probe (x INTEGER)"));
+    const QSqlError error = probe.lastError();
+    probe.finish();
+    database.rollback();
+    return writable ? QSqlError() : error;
+}
+
+// Runs `work` on a connection of its own to the file, when it opens; the
+// connection is removed afterwards.
+void onOwnConnection(const QString &path, bool readOnly, const std::function<void(QSqlDatabase &)> &work)
+{
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("PjrDBCheck%1").arg(serial.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (readOnly)
+            database.setConnectOptions(kReadOnlyOption);
+        if (database.open())
+            work(database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 } // namespace
@@ -158,7 +235,10 @@ CDataBaseProject::CDataBaseProject(const QString &path)
         // A reopen would drop whatever the last handle left uncommitted.
         QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
     } else {
-        createOwnerOnlyFile(path);
+        const QString options = connectOptionsFor(plainFilePath(path));
+        if (options.isEmpty())
+            createOwnerOnlyFile(path);
+        database.setConnectOptions(options);
         database.setDatabaseName(path);
         database.open();
     }
@@ -189,22 +269,106 @@ QString CDataBaseProject::open()
     if (!database.open())
         return database.lastError().text();
 
-    QSqlQuery probe(database);
-    // SQLite opens any file without reading it; reading the catalog shows
-    // whether it is a database at all (not another file, not cut short).
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return probe.lastError().text();
-    probe.finish();
+    // Reading the catalog shows whether the file is a database at all (not
+    // another file, not cut short).
+    QSqlError error = catalogProbe(database);
+    // A project that cannot be written would lose every save; one kept as it
+    // is takes no write by design.
+    if (!error.isValid() && !isReadOnlyProject(database.databaseName()))
+        error = writeProbe(database);
+    return error.isValid() ? error.text() : QString();
+}
 
-    // A project that cannot be written would lose every save without a
-    // word. The probe table is rolled back, so the file stays as it was.
-    if (!database.transaction())
-        return database.lastError().text();
-    const bool writable = probe.exec(QStringLiteral("CREATE TABLE lumarion_write_probe (x INTEGER)"));
-    const QString error = probe.lastError().text();
-    probe.finish();
-    database.rollback();
-    return writable ? QString() : error;
+void CDataBaseProject::setReadOnlyProject(const QString &path)
+{
+    QMutexLocker locker(&schemaStampLock);
+    readOnlyPath = plainFilePath(path);
+}
+
+bool CDataBaseProject::isReadOnlyProject(const QString &path)
+{
+    return !connectOptionsFor(plainFilePath(path)).isEmpty();
+}
+
+QString CDataBaseProject::damageOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return QString();
+    QString damage;
+    onOwnConnection(path, true, [&damage](QSqlDatabase &database) {
+        // Every page of every table and index, without comparing the
+        // indexes' contents: a file cut short or overwritten shows here.
+        QSqlQuery check(database);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+            const int code = sqliteCode(check.lastError());
+            // A file in use or unreadable is no damaged one.
+            if (code == SqliteCorrupt || code == SqliteNotADatabase)
+                damage = check.lastError().text();
+            return;
+        }
+        QStringList problems;
+        while (check.next())
+            problems << check.value(0).toString();
+        if (problems != QStringList{QStringLiteral("ok")})
+            damage = problems.join(QLatin1String("; "));
+    });
+    return damage;
+}
+
+QSqlError CDataBaseProject::writeRefusalOf(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QSqlError();
+    // A file that cannot even be read is left to open() to report.
+    QSqlError refusal;
+    onOwnConnection(path, false, [&refusal](QSqlDatabase &database) {
+        if (!catalogProbe(database).isValid())
+            refusal = writeProbe(database);
+    });
+    return refusal;
+}
+
+QString CDataBaseProject::failureReason(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case SqlitePerm:
+    case SqliteReadOnly:
+        return tr("the project file or its folder is read-only");
+    case SqliteFull:
+        return tr("the disk is full");
+    case SqliteBusy:
+    case SqliteLocked:
+        return tr("the project file is in use by another program");
+    case SqliteIoError:
+    case SqliteCantOpen:
+        return tr("the project file or its folder cannot be written");
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return tr("the project file is damaged");
+    default:
+        if (error.text().trimmed().isEmpty())
+            return tr("the database refused the change");
+        return tr("the database reported: %1").arg(error.text().trimmed());
+    }
+}
+
+bool CDataBaseProject::refusesEveryWrite(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case SqlitePerm:
+    case SqliteBusy:
+    case SqliteLocked:
+    case SqliteReadOnly:
+    case SqliteIoError:
+    case SqliteCorrupt:
+    case SqliteFull:
+    case SqliteCantOpen:
+    case SqliteNotADatabase:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CDataBaseProject::close()

@@ -2,8 +2,9 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSqlQuery>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -35,10 +36,34 @@ public:
     explicit CDataBaseProject(QObject *parent);
     ~CDataBaseProject() override;
 
+    // A project kept as it is: every handle on this path opens its
+    // connection read-only, so nothing is written to the file whoever runs
+    // the console (file modes do not stop an administrator). For a project
+    // the user chose not to make writable, or one that refuses writes. An
+    // empty path ends it.
+    static void setReadOnlyProject(const QString &path);
+    static bool isReadOnlyProject(const QString &path);
+
+    // Checks made before any handle touches a project file, each on a
+    // connection of its own. A missing or empty file passes both: it is a
+    // new project.
+    // The whole file read on a read-only connection: what makes it no sound
+    // database (not SQLite, cut short, damaged), in the driver's words.
+    static QString damageOf(const QString &path);
+    // Why the file takes no write; no error when it does. The test write is
+    // rolled back, so the file stays as it was.
+    static QSqlError writeRefusalOf(const QString &path);
+
+    // Why a write failed, in the user's language.
+    static QString failureReason(const QSqlError &error);
+    // The failure lies with the file (read-only, full, in use, damaged), not
+    // with one statement: every later write would fail alike.
+    static bool refusesEveryWrite(const QSqlError &error);
+
     // Reopens the connection. Empty on success, otherwise the driver's text:
     // also for a file that opens but cannot be read as a database (not
-    // SQLite, truncated) or cannot be written, so that such a project is
-    // refused before any save runs into it.
+    // SQLite, truncated) or cannot be written (unless it is kept read-only),
+    // so that such a project is refused before any save runs into it.
     QString open();
     // Ends the handle's work: its statements are finished and what it left
     // uncommitted is rolled back. The connection stays open for the next

@@ -250,9 +250,10 @@ public:
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
     // The six-step save with its progress dialog, on the save's project
-    // handle and inside its transaction; false when a rewrite failed (its
-    // table keeps the rows it had).
-    bool saveProjectData(CDataBaseProject &project);
+    // handle and inside its transaction, each table a `rewrite` of the save;
+    // false when a rewrite failed (its table keeps the rows it had).
+    bool saveProjectData(CDataBaseProject &project,
+                         const std::function<bool(const char *, const std::function<bool()> &)> &rewrite);
     // The matrix and splicing plan-name tables, each as one rewrite of the
     // save (`run`); at every save, flags or not.
     bool savePlanTables(CDataBaseProject &project,
@@ -417,7 +418,11 @@ public slots:
     void sl_UpdataJointViewTimer();
 
     // ---- project save (widget_save.cpp) ----
-    void save_project();
+    // Writes the project; false when it fell short, and then `failure` says
+    // why in the user's language. Shows nothing: the callers tell the user.
+    bool save_project(QString *failure = nullptr);
+    // The save of Ctrl+S: a save that falls short is told in a notice.
+    void saveProjectAndTell();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -368,7 +368,7 @@ void Widget::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_S:
         if (event->modifiers() == Qt::ControlModifier)
-            save_project();
+            saveProjectAndTell();
         break;
     default:
         break;

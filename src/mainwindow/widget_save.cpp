@@ -65,18 +65,9 @@ constexpr int kSaveSteps = 6;
 // Card type of an IP-channel input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
 
-// One rewrite as a savepoint of the save's transaction: kept when the work
-// succeeds, taken back otherwise.
-bool rewrite(CDataBaseProject &project, const char *what, const std::function<bool()> &work)
-{
-    const bool done = project.runInTransaction(work);
-    if (!done)
-        qWarning() << "Project save:" << what << "not written, the previous rows are kept:"
-                   << project.query->lastError().text();
-    return done;
-}
-
-// The project opened for one save, a transaction begun on it.
+// The project opened for one save, a transaction begun on it. Each rewrite
+// is a savepoint of that transaction: kept when its work succeeds, taken
+// back otherwise. The session keeps what went wrong, for the user.
 class SaveSession
 {
 public:
@@ -84,8 +75,11 @@ public:
         : m_project(currentProjectPath)
     {
         m_open = m_project.query && m_project.database.isOpen() && m_project.database.transaction();
-        if (!m_open)
+        if (!m_open) {
             qWarning() << "Project save: the project does not open:" << m_project.database.lastError().text();
+            note(m_project.database.lastError());
+            m_nothingWritten = true;
+        }
     }
 
     ~SaveSession()
@@ -99,7 +93,16 @@ public:
 
     bool run(const char *what, const std::function<bool()> &work)
     {
-        return m_open && rewrite(m_project, what, work);
+        // A file that refused one write refuses the rest: each would only
+        // wait for the lock again or fail alike.
+        if (!m_open || m_fileRefused)
+            return false;
+        if (m_project.runInTransaction(work))
+            return true;
+        const QSqlError error = m_project.query->lastError();
+        qWarning() << "Project save:" << what << "not written, the previous rows are kept:" << error.text();
+        note(error);
+        return false;
     }
 
     // Ends the transaction: what every kept rewrite wrote goes to the file.
@@ -108,26 +111,56 @@ public:
         if (!m_open)
             return false;
         m_open = false;
-        if (m_project.database.commit())
+        if (!m_fileRefused && m_project.database.commit())
             return true;
-        qWarning() << "Project save: the project could not be written:" << m_project.database.lastError().text();
+        if (!m_fileRefused) {
+            qWarning() << "Project save: the project could not be written:" << m_project.database.lastError().text();
+            note(m_project.database.lastError());
+        }
         m_project.database.rollback();
+        m_nothingWritten = true;
         return false;
     }
 
+    // What the user is told once the session is over; empty when every
+    // rewrite reached the file.
+    QString outcome() const
+    {
+        if (!m_failed)
+            return QString();
+        const QString reason = CDataBaseProject::failureReason(m_failure);
+        return m_nothingWritten ? Widget::tr("The project was not saved: %1.").arg(reason)
+                                : Widget::tr("Part of the project was not saved: %1.").arg(reason);
+    }
+
 private:
+    // The first failure tells why, unless the file itself fails later: that
+    // tells more, and ends the save.
+    void note(const QSqlError &error)
+    {
+        const bool ofTheFile = CDataBaseProject::refusesEveryWrite(error);
+        if (!m_failed || (ofTheFile && !m_fileRefused))
+            m_failure = error;
+        m_failed = true;
+        m_fileRefused = m_fileRefused || ofTheFile;
+    }
+
     CDataBaseProject m_project;
     bool m_open = false;
+    bool m_failed = false;
+    bool m_fileRefused = false;
+    bool m_nothingWritten = false;
+    QSqlError m_failure;
 };
 
 } // namespace
 
-void Widget::save_project()
+bool Widget::save_project(QString *failure)
 {
     // A second save started while this one runs (a key, a close) would
-    // interleave its rewrites with this one's.
+    // interleave its rewrites with this one's; the running one reports.
     if (m_bSaving)
-        return;
+        return true;
     m_bSaving = true;
 
     // Files and the device copy's version first: neither is the project, and
@@ -135,12 +168,18 @@ void Widget::save_project()
     saveCameraChannelFiles();
     commitDeviceDataChanges();
 
-    {
+    QString why;
+    if (CDataBaseProject::isReadOnlyProject(currentProjectPath)) {
+        why = tr("The project was not saved: %1.").arg(tr("it was opened read-only"));
+    } else {
         SaveSession session;
+        const auto run = [&session](const char *what, const std::function<bool()> &work) {
+            return session.run(what, work);
+        };
         const bool flagged = g_pProjectChangeFlags && g_pProjectChangeFlags->any();
         bool saved = true;
         if (flagged) {
-            saved = saveProjectData(session.project());
+            saved = saveProjectData(session.project(), run);
             saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
         } else {
             // The input table is written at every save: names and colours of
@@ -154,9 +193,7 @@ void Widget::save_project()
             saved = session.run("preview pages", [&] { return savePreviewPages(session.project()); }) && saved;
             // So are the plan-name tables: the trees write their rows at
             // once, and the save keeps the tree order and the wall names.
-            saved = savePlanTables(session.project(), [&](const char *what, const std::function<bool()> &work) {
-                        return session.run(what, work);
-                    }) && saved;
+            saved = savePlanTables(session.project(), run) && saved;
         }
         session.run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
         session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
@@ -164,13 +201,31 @@ void Widget::save_project()
         // A rewrite that failed keeps its flag's reason to save again.
         if (flagged && saved)
             g_pProjectChangeFlags->clear();
+        why = session.outcome();
     }
     saveWallNames();
 
     m_bSaving = false;
+    if (!why.isEmpty())
+        qWarning().noquote() << "Project save:" << why;
+    if (failure)
+        *failure = why;
+    return why.isEmpty();
 }
 
-bool Widget::saveProjectData(CDataBaseProject &project)
+void Widget::saveProjectAndTell()
+{
+    QString why;
+    if (save_project(&why))
+        return;
+    // The changes stay in the console: the user may free the disk or close
+    // the other program and save again.
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), why, QString(), this);
+    box.exec();
+}
+
+bool Widget::saveProjectData(CDataBaseProject &project,
+                             const std::function<bool(const char *, const std::function<bool()> &)> &rewrite)
 {
     const ProjectChangeFlags flags = g_pProjectChangeFlags ? *g_pProjectChangeFlags : ProjectChangeFlags();
     auto *progress = new CDlgSavePjtProgress(this);
@@ -186,9 +241,7 @@ bool Widget::saveProjectData(CDataBaseProject &project)
         emit progress->si_TotalProgressValue(++step);
         progress->repaint();
     };
-    auto run = [&](const char *what, const std::function<bool()> &work) {
-        saved = rewrite(project, what, work) && saved;
-    };
+    auto run = [&](const char *what, const std::function<bool()> &work) { saved = rewrite(what, work) && saved; };
 
     run("inputs", [&] {
         return ui->signalTreeWidget->clearInputItemTable(project)
@@ -223,9 +276,7 @@ bool Widget::saveProjectData(CDataBaseProject &project)
     }
     stepDone();
 
-    saved = savePlanTables(project, [&](const char *what, const std::function<bool()> &work) {
-                return rewrite(project, what, work);
-            }) && saved;
+    saved = savePlanTables(project, rewrite) && saved;
     stepDone();
     stepDone();
 
@@ -310,7 +361,20 @@ bool Widget::askExit(bool force)
         return false;
     }
     m_pVideoPreviewWidget->stopAll();
-    save_project();
+    QString why;
+    if (!save_project(&why)) {
+        // The last chance to keep the changes: the user may stay, free the
+        // disk or close the other program, and save again.
+        const bool mayStay = !force;
+        CDlgInputOrMessage box(mayStay ? CDlgInputOrMessage::Question : CDlgInputOrMessage::Notice,
+                               mayStay ? tr("Quit") : tr("Warning"),
+                               mayStay ? why + QLatin1Char('\n') + tr("Quit anyway? The changes will be lost.") : why,
+                               QString(), this);
+        if (box.exec() != CDlgInputOrMessage::Confirmed && mayStay) {
+            setBusy(false);
+            return false;
+        }
+    }
     MainWindowAccess::setMoveByTitleArmed(false);
     m_bQuitting = true;
     QCoreApplication::quit();

@@ -105,7 +105,11 @@ void Widget::loadScreenWalls()
             setWallMode(wall, project.query->value(5).toBool() ? 1 : 2);
             ++read;
         }
-        if (ok && read == 0)
+        // A project kept read-only takes no rows: where it has none (or no
+        // wall table at all), its walls keep the defaults in memory.
+        if (CDataBaseProject::isReadOnlyProject(currentProjectPath))
+            ok = true;
+        else if (ok && read == 0)
             ok = project.execBound(QLatin1String(kInsertDefaultWalls));
         if (!ok) {
             qDebug() << "DataBaseExeFail:" << project.query->lastError().text()

@@ -211,6 +211,15 @@ void CDlgLogin::loginOnline()
         return;
     }
 
+    // A stored address that no link can reach (a damaged or hand-edited
+    // Config.ini) is refused as a typed one would be.
+    if (CDlgLoginSetting::refuseUnusableAddress(m_strDeviceIP, m_strDevicePort, this)) {
+        qWarning() << "Login not started: the device address" << m_strDeviceIP << "port" << m_strDevicePort
+                   << "is not usable";
+        setFormEnabled(true);
+        return;
+    }
+
     ui->lblNotice->setText(tr("Logging in..."));
     DeviceSession *session = DeviceSession::instance();
     session->clearDatabaseFlags();
@@ -255,12 +264,17 @@ void CDlgLogin::finishOnlineLogin()
     }
 
     const QString typedName = ui->etUserName->text();
+    bool knownToProject = true;
     {
         CDataBaseProject project(currentProjectPath);
-        if (!checkLocalUser(*project.query)) {
+        // The device has checked the password; the project's row of that
+        // name gives the rights, even where the project keeps another
+        // password (the administrator's is never sent to the device).
+        if (!checkLocalUser(*project.query, Match::NameOnly)) {
             // The device knows the user, the project does not: the user
             // enters under the typed name, without any right.
             m_strUserName = typedName;
+            knownToProject = false;
         }
         qInfo() << "Enter -" << "true";
         saveRememberedUser(*project.query);
@@ -286,6 +300,14 @@ void CDlgLogin::finishOnlineLogin()
         communicate->connectToDevice();
     } else {
         qWarning() << "No communication dialog: the live link is not started";
+    }
+
+    if (!knownToProject) {
+        qInfo() << "The user has no row in the project, so no rights";
+        // Over the main window once it runs, without holding up the link.
+        CDlgInputOrMessage::showNoticeLater(tr("Information"),
+                                            tr("User %1 has no rights in this project!").arg(typedName),
+                                            MainWindowAccess::window());
     }
 }
 
@@ -514,14 +536,16 @@ void CDlgLogin::clearCurrentUser()
     m_strOutputPorts.clear();
 }
 
-bool CDlgLogin::checkLocalUser(QSqlQuery &query)
+bool CDlgLogin::checkLocalUser(QSqlQuery &query, Match match)
 {
     clearCurrentUser();
-    if (!CDataBaseProject::execBound(
-            query,
-            QStringLiteral("SELECT user_ID,user_Name,user_Password,user_Type,user_Limit,user_TreeLimit,"
-                           "user_OutputLimit FROM CUser WHERE user_Name = ? AND user_Password = ?"),
-            {ui->etUserName->text(), ui->etPassword->text()}))
+    const QString select = QStringLiteral("SELECT user_ID,user_Name,user_Password,user_Type,user_Limit,user_TreeLimit,"
+                                          "user_OutputLimit FROM CUser WHERE user_Name = ?");
+    const bool read = match == Match::NameOnly
+        ? CDataBaseProject::execBound(query, select, {ui->etUserName->text()})
+        : CDataBaseProject::execBound(query, select + QStringLiteral(" AND user_Password = ?"),
+                                      {ui->etUserName->text(), ui->etPassword->text()});
+    if (!read)
         return false;
     while (query.next()) {
         m_nUserID = query.value(0).toInt();

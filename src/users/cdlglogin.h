@@ -58,10 +58,13 @@ public:
     QString loadRememberedUserName();
     void loadRememberedPassword(const QString &userName);
     void saveRememberedUser(QSqlQuery &query);
-    // Matches the typed name and password against the project. The
-    // current-user record is cleared first, so a failed match never leaves
-    // an earlier user's rights behind.
-    bool checkLocalUser(QSqlQuery &query);
+    // Matches the typed name and password against the project; with
+    // NameOnly, the name alone (after the device has checked the password,
+    // which the project may hold in another version). The current-user
+    // record is cleared first, so a failed match never leaves an earlier
+    // user's rights behind.
+    enum class Match { NameAndPassword, NameOnly };
+    bool checkLocalUser(QSqlQuery &query, Match match = Match::NameAndPassword);
 
     // The user of the last successful match (or the offline login).
     LoginUser currentUser() const;

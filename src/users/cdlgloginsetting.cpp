@@ -68,17 +68,9 @@ void CDlgLoginSetting::on_btnNetMonitorOK_clicked()
     const QString port = ui->DevicePort->text();
     // Only an address the login can reach is stored; an emptied field is no
     // address either, and must not turn into the factory one over the
-    // user's.
-    uint octets[4];
-    uint number = 0;
-    if (!parseDottedAddress(ip, octets)) {
-        refuse(tr("Control Card IP address must be four digit split by point, for example: 192.168.1.190"));
+    // user's. The dialog stays open.
+    if (refuseUnusableAddress(ip, port, this))
         return;
-    }
-    if (!parsePortNumber(port, 1, 65535, &number)) {
-        refuse(tr("Control Card port must between 1 and 65535，please retype"));
-        return;
-    }
     m_strDeviceIP = ip;
     m_strDevicePort = port;
     {
@@ -90,10 +82,20 @@ void CDlgLoginSetting::on_btnNetMonitorOK_clicked()
     close();
 }
 
-void CDlgLoginSetting::refuse(const QString &text)
+bool CDlgLoginSetting::refuseUnusableAddress(const QString &ip, const QString &port, QWidget *parent)
 {
-    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), text, QString(), this);
+    uint octets[4];
+    uint number = 0;
+    QString mistake;
+    if (!parseDottedAddress(ip, octets))
+        mistake = tr("Control Card IP address must be four digit split by point, for example: 192.168.1.190");
+    else if (!parsePortNumber(port, 1, 65535, &number))
+        mistake = tr("Control Card port must between 1 and 65535，please retype");
+    if (mistake.isEmpty())
+        return false;
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), mistake, QString(), parent);
     box.exec();
+    return true;
 }
 
 void CDlgLoginSetting::on_btnCloseDialog_clicked()

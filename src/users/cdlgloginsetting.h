@@ -34,6 +34,11 @@ public:
     // Tab shortcut, not through a form object of that name.
     void on_SwitchFocus();
 
+    // An address the login cannot reach, typed here or stored: a notice
+    // naming the mistake over `parent`, and true. False, and nothing shown,
+    // for a usable address.
+    static bool refuseUnusableAddress(const QString &ip, const QString &port, QWidget *parent);
+
 signals:
     void closeWindow(QString DeviceIP, QString DevicePort);
 
@@ -46,9 +51,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    // A notice naming the mistake; the dialog stays open.
-    void refuse(const QString &text);
-
     Ui::CDlgLoginSetting *ui = nullptr;
     QShortcut *m_pReturnShortcut = nullptr;
     QShortcut *m_pEnterShortcut = nullptr;

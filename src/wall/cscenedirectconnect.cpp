@@ -113,6 +113,16 @@ bool CSceneDirectConnect::loadItems()
         }
         if (missing.isEmpty())
             break;
+        // A project kept read-only takes no rows: the missing screens are
+        // shown as new ones are stored, off.
+        if (CDataBaseProject::isReadOnlyProject(currentProjectPath)) {
+            for (const auto &cell : qAsConst(missing))
+                stored.append({cell.first, cell.second, CDataDirectConnect::Off});
+            std::sort(stored.begin(), stored.end(), [](const StoredScreen &a, const StoredScreen &b) {
+                return std::make_pair(a.row, a.column) < std::make_pair(b.row, b.column);
+            });
+            break;
+        }
         CDataBaseProject project(currentProjectPath);
         if (!project.query)
             return false;

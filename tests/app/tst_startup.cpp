@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("writableAfter");
         QTest::newRow("made writable") << "yes" << "site.VJM" << true;
-        QTest::newRow("declined") << "no" << "Project/vjm0.VJM" << false;
+        QTest::newRow("declined: kept read-only") << "no" << "site.VJM" << false;
     }
     void readOnlyProject()
     {

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -121,6 +122,9 @@ private slots:
     void connectionGoesOnOnlyWhileTheFileIsUnchanged();
     void uncommittedWorkOfAnEndedHandleIsRolledBack_data();
     void uncommittedWorkOfAnEndedHandleIsRolledBack();
+    void projectKeptReadOnlyIsReadAndNeverWritten();
+    void fileChecksFindWhatIsWrong_data();
+    void fileChecksFindWhatIsWrong();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -636,6 +640,137 @@ void TstCDataBaseProject::uncommittedWorkOfAnEndedHandleIsRolledBack()
     while (db.query->next())
         names << db.query->value(0).toString();
     QCOMPARE(names, QStringList({QStringLiteral("kept"), QStringLiteral("other")}));
+}
+
+// The suite runs as root and the file is the owner's to write: only the
+// read-only keeping stands between the handle and the file.
+void TstCDataBaseProject::projectKeptReadOnlyIsReadAndNeverWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.VJM"));
+    makeProject(path);
+    {
+        // A connection left open read-write by an earlier handle.
+        CDataBaseProject earlier(path);
+        earlier.close();
+    }
+    const QByteArray before = contentOf(path);
+
+    CDataBaseProject::setReadOnlyProject(path);
+    QVERIFY(CDataBaseProject::isReadOnlyProject(path));
+    QVERIFY(!CDataBaseProject::isReadOnlyProject(dir.filePath(QStringLiteral("other.VJM"))));
+    {
+        CDataBaseProject db(path);
+        QCOMPARE(db.open(), QString());
+        QVERIFY(db.execBound(QStringLiteral("SELECT cii_Name FROM CInputItem")));
+        QVERIFY(db.query->next());
+        QCOMPARE(db.query->value(0).toString(), QStringLiteral("kept"));
+
+        QVERIFY(!db.execBound(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)"),
+                              {2, QStringLiteral("lost")}));
+        QCOMPARE(CDataBaseProject::failureReason(db.query->lastError()),
+                 QStringLiteral("the project file or its folder is read-only"));
+        QVERIFY(CDataBaseProject::refusesEveryWrite(db.query->lastError()));
+        QVERIFY(!db.resetScreenDirectConnection({1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}));
+        QVERIFY(!db.updateScreenRowsColumns({2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}, {0, 0, 0, 0, 0}));
+        db.createTitleMarqueeTable();
+        db.upgradeUserLimit();
+        db.database.commit();
+        db.close();
+    }
+    QVERIFY(contentOf(path) == before);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+
+    // Kept no longer: written again.
+    CDataBaseProject::setReadOnlyProject(QString());
+    {
+        CDataBaseProject db(path);
+        QVERIFY(db.execBound(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)"),
+                             {2, QStringLiteral("written")}));
+        db.close();
+    }
+    QCOMPARE(Inspector(path).count(QStringLiteral("CInputItem")), 2);
+}
+
+void TstCDataBaseProject::fileChecksFindWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("damage");  // part of the driver's text; "" when sound
+    QTest::addColumn<QString>("refusal"); // the reason the user reads; "" when writable
+
+    QTest::newRow("sound project") << "sound" << "" << "";
+    QTest::newRow("no file yet") << "missing" << "" << "";
+    QTest::newRow("empty file") << "empty" << "" << "";
+    QTest::newRow("cut to half") << "truncated" << "malformed" << "";
+    QTest::newRow("not SQLite") << "text" << "file is not a database" << "";
+    QTest::newRow("a table's page overwritten") << "overwritten" << "in database main" << "";
+    QTest::newRow("read-only file") << "readonly" << "" << "the project file or its folder is read-only";
+    QTest::newRow("folder that takes no journal")
+        << "readonlyfolder" << "" << "the project file or its folder cannot be written";
+    QTest::newRow("in use by another program") << "locked" << "" << "the project file is in use by another program";
+}
+
+void TstCDataBaseProject::fileChecksFindWhatIsWrong()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, damage);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/site.VJM");
+    if (kind != QLatin1String("missing") && kind != QLatin1String("empty") && kind != QLatin1String("text")) {
+        makeProject(path);
+        // Enough rows that the input table spans pages of its own.
+        Inspector(path).run({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                            "WHERE i < 400) INSERT INTO CInputItem (cii_Port, cii_Name) "
+                                            "SELECT i, printf('input %d', i) FROM n")});
+    }
+    QScopedPointer<ReadOnlyPath> readOnly;
+    QScopedPointer<Inspector> holder;
+    QFile file(path);
+    if (kind == QLatin1String("empty")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 50; ++i)
+            file.write("Lumarion wall names, not a project\n");
+        file.close();
+    } else if (kind == QLatin1String("truncated")) {
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (kind == QLatin1String("overwritten")) {
+        // The last page holds input rows; garbage over its header.
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() - 4096));
+        file.write(QByteArray(64, '\x5a'));
+        file.close();
+    } else if (kind == QLatin1String("readonly") || kind == QLatin1String("readonlyfolder")) {
+        const bool wholeFolder = kind == QLatin1String("readonlyfolder");
+        readOnly.reset(new ReadOnlyPath(wholeFolder ? folder : path,
+                                        wholeFolder ? ReadOnlyPath::Folder : ReadOnlyPath::File));
+        if (!readOnly->isReadOnly())
+            QSKIP("this file system cannot refuse writes to this user here");
+    } else if (kind == QLatin1String("locked")) {
+        holder.reset(new Inspector(path));
+        holder->run({QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("DELETE FROM CInputItem")});
+    }
+    const QByteArray before = contentOf(path);
+
+    const QString found = CDataBaseProject::damageOf(path);
+    if (damage.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(damage, Qt::CaseInsensitive), qPrintable(found));
+    if (damage.isEmpty()) {
+        const QSqlError error = CDataBaseProject::writeRefusalOf(path);
+        QCOMPARE(error.isValid() ? CDataBaseProject::failureReason(error) : QString(), refusal);
+        QCOMPARE(CDataBaseProject::refusesEveryWrite(error), !refusal.isEmpty());
+    }
+    // Neither check leaves a trace (the journal of a lock is the holder's).
+    QVERIFY(contentOf(path) == before);
+    QVERIFY(holder || !QFileInfo::exists(path + QStringLiteral("-journal")));
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)

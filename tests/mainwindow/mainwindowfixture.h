@@ -58,6 +58,12 @@ public:
         m_timeoutMs = timeoutMs;
         QTimer::singleShot(0, this, [this] { poll(); });
     }
+    // Answers the next dialogs one after another as the list says.
+    void armAnswers(const QList<bool> &confirms, int timeoutMs = 5000)
+    {
+        m_script = confirms;
+        arm(true, confirms.size(), timeoutMs);
+    }
     void disarm() { m_left = 0; }
     bool done() const { return m_left == 0; }
 
@@ -80,7 +86,8 @@ private:
             entry.title = box->titleLabel->text().trimmed();
             entry.text = box->textLabel->text();
             seen.append(entry);
-            (m_confirm ? box->okButton : box->cancelButton)->click();
+            const bool confirm = m_script.isEmpty() ? m_confirm : m_script.takeFirst();
+            (confirm ? box->okButton : box->cancelButton)->click();
         } else {
             seen.append(entry);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -93,6 +100,7 @@ private:
     }
 
     bool m_confirm = true;
+    QList<bool> m_script;
     int m_left = 0;
     int m_timeoutMs = 5000;
     QElapsedTimer m_clock;

@@ -66,6 +66,18 @@ QStringList rowsOf(const QString &path, const QString &statement)
     return rows;
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
+QStringList &capturedWarnings()
+{
+    static QStringList texts;
+    return texts;
+}
+
 void runInProject(const QString &statement, const QVariantList &values = {})
 {
     CDataBaseProject project(currentProjectPath);
@@ -337,8 +349,13 @@ private slots:
         addOutputs(f.window.get(), 2, QStringLiteral("lost "));
         f.run->flags.outputsChanged = true;
 
-        f.window->save_project();
+        QString why;
+        QVERIFY(!f.window->save_project(&why));
 
+        // The rest was saved: the user learns that a part was not, and why.
+        QVERIFY2(why.startsWith(QStringLiteral("Part of the project was not saved: the database reported: "))
+                     && why.contains(QStringLiteral("COutMatrix")),
+                 qPrintable(why));
         QCOMPARE(rowsOf(currentProjectPath, "SELECT com_Name FROM COutMatrix ORDER BY com_ID"),
                  QStringList({"kept 1", "kept 2", "kept 3"}));
         // The failed part is still to be saved; the others were written.
@@ -348,6 +365,95 @@ private slots:
         QCOMPARE(inputs.size(), 17);
         QCOMPARE(inputs.first(), QStringLiteral("[1]Input port1"));
         QCOMPARE(inputs.last(), QStringLiteral("[5]fresh"));
+    }
+
+    // A save the file refuses: nothing of it reaches the file, the caller
+    // learns why in the user's words, the changes keep their flags for the
+    // next save, and the save gives up at the first refusal instead of
+    // waiting for the file once per table.
+    void aSaveTheFileRefusesSaysWhy_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("project kept read-only") << "kept" << "The project was not saved: it was opened read-only.";
+        QTest::newRow("project in use by another program")
+            << "locked" << "The project was not saved: the project file is in use by another program.";
+        QTest::newRow("disk full") << "full" << "The project was not saved: the disk is full.";
+    }
+    void aSaveTheFileRefusesSaysWhy()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
+        addOutputs(f.window.get(), 300, QStringLiteral("new "));
+        f.run->flags.outputsChanged = true;
+        const QByteArray before = contentOf(currentProjectPath);
+
+        const QString holder = QStringLiteral("holder");
+        if (cause == QLatin1String("kept")) {
+            CDataBaseProject::setReadOnlyProject(currentProjectPath);
+        } else if (cause == QLatin1String("locked")) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(currentProjectPath);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        } else {
+            // The file may not grow: what a full disk does to it.
+            QSqlDatabase shared = QSqlDatabase::database(QLatin1String(CDataBaseProject::kConnectionName), false);
+            QSqlQuery pages(shared);
+            QVERIFY(pages.exec(QStringLiteral("PRAGMA page_count")) && pages.next());
+            QVERIFY(pages.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt())));
+        }
+
+        capturedWarnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { capturedWarnings().append(text); });
+        QString told;
+        const bool saved = f.window->save_project(&told);
+        qInstallMessageHandler(previous);
+
+        if (QSqlDatabase::contains(holder)) {
+            QSqlDatabase::database(holder).close();
+            QSqlDatabase::removeDatabase(holder);
+        }
+        CDataBaseProject::setReadOnlyProject(QString());
+        QVERIFY(!saved);
+        QCOMPARE(told, why);
+        QVERIFY(f.run->flags.outputsChanged);
+        QVERIFY(contentOf(currentProjectPath) == before);
+        QVERIFY2(capturedWarnings().filter(QStringLiteral("not written")).size() <= 1,
+                 qPrintable(capturedWarnings().join('\n')));
+    }
+
+    // Ctrl+S and Quit tell the user; a quit may still be called off, and
+    // the changes stay.
+    void aSaveThatFallsShortIsTold()
+    {
+        showActive();
+        f.run->flags.inputsChanged = true;
+        CDataBaseProject::setReadOnlyProject(currentProjectPath);
+        const QString why = QStringLiteral("The project was not saved: it was opened read-only.");
+
+        ModalAnswer answer;
+        answer.arm(true);
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(answer.done());
+        QCOMPARE(answer.seen.size(), 1);
+        QCOMPARE(answer.seen.last().text, why);
+
+        // Sure to quit: yes; quit without the changes: no.
+        answer.armAnswers({true, false});
+        f.child<QPushButton>("exitButton")->click();
+        QCOMPARE(answer.seen.size(), 3);
+        QCOMPARE(answer.seen.at(1).text, QStringLiteral("Sure you want to exit the software?"));
+        QCOMPARE(answer.seen.at(2).title, QStringLiteral("Quit"));
+        QCOMPARE(answer.seen.at(2).text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
+        QVERIFY(!f.window->isQuitting());
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->isBusy());
+        QVERIFY(f.run->flags.inputsChanged);
+        // (Quitting all the same ends the test program's event loops; the
+        // start-up tests quit that way.)
+        CDataBaseProject::setReadOnlyProject(QString());
     }
 
     // The plan lists are not loaded from the project yet: a save that

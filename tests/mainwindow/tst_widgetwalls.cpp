@@ -87,6 +87,48 @@ private slots:
         g_pRuntimeState = nullptr;
     }
 
+    // A project the user keeps read-only shows its walls as they are stored
+    // (or the defaults where it stores none) and takes no row: not the
+    // default walls, not the direct-connect screens it lacks.
+    void projectKeptReadOnlyShowsItsWallsAndTakesNoRow_data()
+    {
+        QTest::addColumn<QStringList>("projectRows"); // empty: a file without the wall tables
+        QTest::addColumn<QList<int>>("grid");
+        QTest::addColumn<int>("directScreensOfWall1");
+        QTest::newRow("no wall table") << QStringList() << QList<int>{4, 3, 2, 2, 1} << 0;
+        QTest::newRow("wall 1 in direct-connect mode, its screens not stored")
+            << QStringList{"INSERT INTO CScreenParameters (SP_ScreenWallNum, SP_Row, SP_Column, SP_ResolutionWidth, "
+                           "SP_ResolutionHeight, SP_IsOpenWindowModel, SP_MarginPix) VALUES (1, 2, 3, 1920, 1080, 0, 0)"}
+            << QList<int>{2, 3, 2, 2, 1} << 6;
+    }
+    void projectKeptReadOnlyShowsItsWallsAndTakesNoRow()
+    {
+        QFETCH(QStringList, projectRows);
+        QFETCH(QList<int>, grid);
+        QFETCH(int, directScreensOfWall1);
+        folder.reset(new TestAppFolder);
+        QVERIFY(folder->isValid());
+        folder->applyToProcess();
+        if (!projectRows.isEmpty()) {
+            { CDataBaseProject create(currentProjectPath); }
+            QVERIFY(testdb::exec(currentProjectPath, projectRows));
+        }
+        QFile file(currentProjectPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        CDataBaseProject::setReadOnlyProject(currentProjectPath);
+        window.reset(new Widget);
+        CDataBaseProject::setReadOnlyProject(QString());
+
+        for (int wall = 1; wall <= 5; ++wall)
+            QCOMPARE(view()->openWindowScene(wall)->rowCount(), grid[wall - 1]);
+        QCOMPARE(view()->directConnectScene(6)->itemCount(), directScreensOfWall1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == before);
+    }
+
     // A new project gets five wall rows, and the walls in memory are the same.
     void emptyProjectGetsTheDefaultWalls()
     {

@@ -159,6 +159,20 @@ private:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // The notice shown over the main window once the login is done; closed.
+    QString laterNotice()
+    {
+        CDlgInputOrMessage *box = nullptr;
+        if (!QTest::qWaitFor([&box] {
+                box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget());
+                return box != nullptr;
+            }))
+            return QStringLiteral("no notice");
+        const QString text = box->textLabel->text();
+        box->okButton->click();
+        return text;
+    }
+
     void answerDatabaseRequest()
     {
         const QByteArray file = deviceDatabaseFile(folder->filePath(QStringLiteral("device.db")));
@@ -179,6 +193,8 @@ private slots:
     void acceptedUserWithoutLocalRowInheritsNothing();
     void inputRefusedBeforeAnyConnection_data();
     void inputRefusedBeforeAnyConnection();
+    void storedAddressNoLinkReachesIsRefused_data();
+    void storedAddressNoLinkReachesIsRefused();
     void defaultAdministrator_data();
     void defaultAdministrator();
     void rememberedPasswordIsNeverShown();
@@ -444,6 +460,7 @@ void tst_CDlgLogin::injectedNameLogsInOnlineAsNobody()
     QVERIFY(user.rights.isEmpty());
     QVERIFY(user.inputPorts.isEmpty());
     QVERIFY(user.outputPorts.isEmpty());
+    QCOMPARE(laterNotice(), QStringLiteral("User ' or 1=1-- has no rights in this project!"));
     // Nothing of the administrator's was touched.
     QCOMPARE(projectRows(QStringLiteral("SELECT user_Name, user_Password FROM CUser")),
              (QList<QStringList>{{QStringLiteral("ADMIN"), kAdminPassword}}));
@@ -477,6 +494,7 @@ void tst_CDlgLogin::acceptedUserWithoutLocalRowInheritsNothing()
     QCOMPARE(loggedIn.first().id, 0);
     QVERIFY(loggedIn.first().type.isEmpty());
     QVERIFY(loggedIn.first().rights.isEmpty());
+    QCOMPARE(laterNotice(), QStringLiteral("User ghost has no rights in this project!"));
 }
 
 void tst_CDlgLogin::inputRefusedBeforeAnyConnection_data()
@@ -503,6 +521,53 @@ void tst_CDlgLogin::inputRefusedBeforeAnyConnection()
     QCOMPARE(device->connectionCount(), 0);
     QVERIFY(loginLog().isEmpty());
     QVERIFY(child<QPushButton>("btnLogin")->isEnabled());
+}
+
+void tst_CDlgLogin::storedAddressNoLinkReachesIsRefused_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port"); // empty: the fake device's
+    QTest::addColumn<QString>("notice");
+    const QString badPort = QStringLiteral("Control Card port must between 1 and 65535，please retype");
+    QTest::newRow("port of 23 digits") << "127.0.0.1" << "99999999999999999999999" << badPort;
+    QTest::newRow("port 0") << "127.0.0.1" << "0" << badPort;
+    QTest::newRow("port with a sign") << "127.0.0.1" << "+6666" << badPort;
+    QTest::newRow("address that is no address")
+        << "127.0.0.1x" << QString()
+        << "Control Card IP address must be four digit split by point, for example: 192.168.1.190";
+}
+
+void tst_CDlgLogin::storedAddressNoLinkReachesIsRefused()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, notice);
+    folder->setConfig({{QStringLiteral("Net/IP"), ip},
+                       {QStringLiteral("Net/Port"), port.isEmpty() ? QString::number(device->port()) : port}});
+    device->addReply("<EntrySys/", "<Verify Succeed!>");
+    makeLogin();
+    type(QStringLiteral("ADMIN"), kAdminPassword);
+
+    QStringList shown;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&shown] {
+        if (auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget())) {
+            shown << box->textLabel->text();
+            box->okButton->click();
+        }
+    });
+    answer.start(20);
+    login->on_btnLogin_clicked();
+    answer.stop();
+
+    QCOMPARE(shown, QStringList{notice});
+    QVERIFY(capturedMessages.filter(QStringLiteral("Login not started")).size() == 1);
+    QVERIFY(loggedIn.isEmpty());
+    QVERIFY(login->isVisible());
+    QVERIFY(child<QPushButton>("btnLogin")->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(device->connectionCount(), 0);
+    QVERIFY(loginLog().isEmpty());
 }
 
 void tst_CDlgLogin::defaultAdministrator_data()

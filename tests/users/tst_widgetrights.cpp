@@ -4,12 +4,19 @@
 
 #include "../mainwindow/mainwindowfixture.h"
 
+#include "cdatabaseproject.h"
+#include "cdatainputitem.h"
+#include "cdlglogin.h"
 #include "cdlgprogrammable.h"
 #include "ctreewidgetsignal.h"
 #include "loginevents.h"
+#include "mainwindowaccess.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -30,6 +37,30 @@ QStringList allGuarded()
     return names;
 }
 
+// A local copy of the device's database at version 3: the device reports
+// the same version, so the login imports none of its users.
+void storeCurrentDeviceDatabase()
+{
+    const QString connection = QStringLiteral("device-copy");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(storageDatabasePath);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("CREATE TABLE database_ver (id INTEGER, version VCHAR)"));
+        query.exec(QStringLiteral("INSERT INTO database_ver VALUES (1, '3')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void runInProject(const QString &statement, const QVariantList &values)
+{
+    CDataBaseProject project(currentProjectPath);
+    QVERIFY(project.execBound(statement, values));
+    project.close();
+}
+
 } // namespace
 
 class tst_WidgetRights : public QObject
@@ -38,6 +69,18 @@ class tst_WidgetRights : public QObject
 
 private:
     MainWindowFixture fixture;
+
+    // The ports of the inputs the input tree lists.
+    QList<int> listedInputs() const
+    {
+        QList<int> ports;
+        for (QTreeWidgetItem *item : g_pTreeWidgetSignalMgr->itemList()) {
+            const CDataInputItem *input = g_pTreeWidgetSignalMgr->dataOfItem(item);
+            if (input && !item->isHidden())
+                ports << input->m_nPort;
+        }
+        return ports;
+    }
 
     QStringList enabledGuarded() const
     {
@@ -61,6 +104,8 @@ private slots:
     void hasRight_data();
     void hasRight();
     void loginAppliesTheUser();
+    void onlineLoginTakesTheRightsOfTheProjectRowOfThatName_data();
+    void onlineLoginTakesTheRightsOfTheProjectRowOfThatName();
 };
 
 void tst_WidgetRights::rightsTextsEnableTheirControls_data()
@@ -180,6 +225,93 @@ void tst_WidgetRights::loginAppliesTheUser()
     QCOMPARE(fixture.window->getSignalTreeWidget()->inputLimit(), (QStringList{"2", "3"}));
     // The programmable panel's new buttons carry the logged-in user.
     QCOMPARE(fixture.window->findChild<CDlgProgrammable *>()->currentUserId(), 7);
+}
+
+void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typedPassword");  // the one the device knows
+    QTest::addColumn<QString>("projectPassword"); // "": no row of that name
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QList<int>>("inputs");
+    QTest::addColumn<QStringList>("notices");
+
+    QList<int> allInputs;
+    for (int port = 1; port <= 16; ++port)
+        allInputs << port;
+    // The administrator's password is changed in the project only: user 1
+    // is never sent to the device, which still knows the old one.
+    QTest::newRow("administrator with a password changed in the project")
+        << "ADMIN" << "qubex507" << "changed-in-project" << "Administrators" << allGuarded() << allInputs
+        << QStringList();
+    QTest::newRow("operator whose project row holds another password")
+        << "oper" << "new-pw" << "old-pw" << "User"
+        << QStringList{"btnSpliceCaption", "saveJointPlan", "btnPollJointPlan", "centerControlButton",
+                       "screenWall4Button", "m_pLEdtOtherScreen"}
+        << QList<int>{1, 3} << QStringList();
+    QTest::newRow("user the project does not know") << "ghost" << "boo" << "" << "" << QStringList() << QList<int>()
+                                                    << QStringList{"User ghost has no rights in this project!"};
+}
+
+void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typedPassword);
+    QFETCH(QString, projectPassword);
+    QFETCH(QString, type);
+    QFETCH(QStringList, enabled);
+    QFETCH(QList<int>, inputs);
+    QFETCH(QStringList, notices);
+
+    FakeDevice device;
+    QVERIFY(device.start(false));
+    device.answerHeartbeats();
+    device.addReply("<SQ_Ver>", "<^SQ_Ver/3>");
+    device.addReply("<EntrySys/", "<Verify Succeed!>"); // the device checked the password
+    QVERIFY(fixture.build({{QStringLiteral("Net/Port"), device.port()}}));
+    MainWindowAccess::setWindow(fixture.window.get());
+    storeCurrentDeviceDatabase();
+    QCOMPARE(listedInputs().size(), 16);
+
+    CDlgLogin login(nullptr); // stores the built-in administrator
+    runInProject(QStringLiteral("UPDATE CUser SET user_Password = ? WHERE user_Name = 'ADMIN'"),
+                 {QStringLiteral("changed-in-project")});
+    runInProject(QStringLiteral("INSERT INTO CUser (user_Name,user_Password,user_Type,user_Limit,user_TreeLimit,"
+                                "user_OutputLimit) VALUES ('oper','old-pw','Advanced User','0a0a01','1,0,1','1')"),
+                 {});
+    login.show();
+    login.findChild<QCheckBox *>(QStringLiteral("Check_OfflineLogin"))->setChecked(false);
+    login.findChild<QLineEdit *>(QStringLiteral("etUserName"))->setText(name);
+    login.findChild<QLineEdit *>(QStringLiteral("etPassword"))->setText(typedPassword);
+
+    ModalAnswer answer;
+    answer.arm(true, notices.size(), 10000);
+    login.on_btnLogin_clicked();
+    QVERIFY(fixture.window->isVisible());
+    QTRY_VERIFY(answer.done());
+
+    QStringList shown;
+    for (const ModalAnswer::Seen &box : answer.seen)
+        shown << box.text;
+    QCOMPARE(shown, notices);
+    // Nothing else waits to be shown.
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(fixture.window->currentUserName(), name);
+    QCOMPARE(fixture.window->currentUserType(), type);
+    QCOMPARE(enabledGuarded(), enabled);
+    QCOMPARE(listedInputs(), inputs);
+    // The device's password travelled; the project's stayed as it was.
+    QVERIFY(device.receivedCommands().contains("<EntrySys/" + name.toUtf8()));
+    if (!projectPassword.isEmpty()) {
+        CDataBaseProject project(currentProjectPath);
+        QVERIFY(project.execBound(QStringLiteral("SELECT user_Password FROM CUser WHERE user_Name = ?"), {name}));
+        QVERIFY(project.query->next());
+        QCOMPARE(project.query->value(0).toString(), projectPassword);
+        project.close();
+    }
+    MainWindowAccess::setWindow(nullptr);
 }
 
 QTEST_MAIN(tst_WidgetRights)
