@@ -88,7 +88,7 @@ private slots:
         splice->noticePauseMs = 0;
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000));
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1));
         QTRY_VERIFY(window->isConnected());
         run->state.spliceCardPresent = true;
         window->applyUserRights(1, QStringLiteral("operator"), QStringLiteral("User"),

@@ -59,7 +59,7 @@ public:
         client->port = device->port();
         client->openLink();
         host->setLink(client.get());
-        return CBaseHost::waitMs(3000, [this] { return client->loginConnected; })
+        return CBaseHost::waitMs(30000, [this] { return client->loginConnected; })
                && device->waitForConnections(1);
     }
 

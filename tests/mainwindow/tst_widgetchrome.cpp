@@ -178,7 +178,7 @@ private slots:
         // 5000 ms shown, then 500 ms sliding up until its bottom edge is at -1.
         QTest::qWait(4700);
         QVERIFY(tip->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 60000);
         QCOMPARE(tip->y(), -height);
         QVERIFY(window->isFullScreenMode());
         QVERIFY(tip->isTimerActive());

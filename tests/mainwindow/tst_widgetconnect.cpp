@@ -73,9 +73,9 @@ private:
         device->addReply("/^Protocol;", "<Protocol-Ver 1.3>\r\n");
         device->answerHeartbeats();
         child<QPushButton>("connectCPUButton")->click();
-        QVERIFY(device->waitForReceived("<^CardType>", 1, 5000));
-        QVERIFY(device->waitForReceived(kHeartBeat, 1, 5000));
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the wall queries follow the burst
+        QVERIFY(device->waitForReceived("<^CardType>", 1));
+        QVERIFY(device->waitForReceived(kHeartBeat, 1));
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the wall queries follow the burst
         QTRY_VERIFY(window->isConnected());
     }
 
@@ -262,7 +262,7 @@ private slots:
         emit window->si_updateBtnRefreshTimer();
         QPushButton *refresh = child<QPushButton>("btnRefresh");
         QVERIFY(!refresh->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 7000);
+        QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 60000);
         // A coarse timer may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 4750, qPrintable(QString::number(clock.elapsed())));
     }

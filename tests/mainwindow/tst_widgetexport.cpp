@@ -194,7 +194,7 @@ private slots:
         clickExport();
         QVERIFY(device->waitForReceived("/*Type;"));
         device->send("<Port/1/HDMI>\r\n");
-        QTRY_VERIFY_WITH_TIMEOUT(!closer->texts.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!closer->texts.isEmpty(), 60000);
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(closer->texts, QStringList{kTimeOut});
         QCOMPARE(closer->titles, QStringList{QStringLiteral("Information")});

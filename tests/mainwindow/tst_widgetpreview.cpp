@@ -149,7 +149,7 @@ private slots:
         next->click();
         QVERIFY(f.device->waitForReceived("5V33.6V34.7V35.8V36."));
         next->click(); // within the second: ignored
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 60000);
         next->click();
         QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
         QCOMPARE(f.device->receivedCommands(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));

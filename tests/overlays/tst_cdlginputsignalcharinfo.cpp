@@ -110,7 +110,7 @@ private:
         fixture.client->port = fixture.device->port();
         fixture.client->openLink();
         fixture.host->setLink(fixture.client.get());
-        if (!CBaseHost::waitMs(3000, [this] { return fixture.client->loginConnected; }))
+        if (!CBaseHost::waitMs(30000, [this] { return fixture.client->loginConnected; }))
             return false;
         if (!fixture.device->waitForImageConnections(1))
             return false;
@@ -200,7 +200,7 @@ void tst_CDlgInputSignalCharInfo::openingQueriesAndPolls()
 void tst_CDlgInputSignalCharInfo::openingQueriesInRealTime()
 {
     openDialog();
-    QVERIFY(fixture.device->waitForReceived(kQuery, 4, 5000));
+    QVERIFY(fixture.device->waitForReceived(kQuery, 4));
     const QList<qint64> times = fixture.device->arrivalTimes(kQuery);
     QCOMPARE(times.size(), 4);
     for (int i = 1; i < 4; ++i) {

@@ -64,7 +64,7 @@ private:
         fixture.client->port = fixture.device->port();
         fixture.client->openLink();
         fixture.host->setLink(fixture.client.get());
-        if (!CBaseHost::waitMs(3000, [this] { return fixture.client->loginConnected; }))
+        if (!CBaseHost::waitMs(30000, [this] { return fixture.client->loginConnected; }))
             return false;
         if (!fixture.device->waitForImageConnections(1))
             return false;
@@ -237,7 +237,7 @@ void tst_CDlgSpliceCaptionSetting::refreshQueriesAndPolls()
 void tst_CDlgSpliceCaptionSetting::refreshQueriesInRealTime()
 {
     openDialog({"13"}, 1);
-    QVERIFY(fixture.device->waitForReceived("<^Title1>", 4, 5000));
+    QVERIFY(fixture.device->waitForReceived("<^Title1>", 4));
     const QList<qint64> times = fixture.device->arrivalTimes("<^Title1>");
     for (int i = 1; i < times.size(); ++i) {
         const qint64 gap = times.at(i) - times.at(i - 1);

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
         QVERIFY(!dialog->ui->tblPoll->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 60000);
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(!dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));

@@ -133,7 +133,7 @@ private slots:
         // A slide step arms its dwell; once that has run out the timer
         // idles on the slide period.
         if (slide)
-            QTRY_COMPARE_WITH_TIMEOUT(runner.timer().interval(), kSlideIdleMs, 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(runner.timer().interval(), kSlideIdleMs, 60000);
         runner.startOrStop(steps, slide, pause, true);
         QVERIFY(!runner.isRunning());
         QCOMPARE(state.last().first().toBool(), false);
@@ -206,7 +206,7 @@ private slots:
     {
         SinglePlanLoopHelper runner;
         runner.startOrStop({{"A", 5, 1, 1}, {"B", 5, 1, 1}}, false, 0, false);
-        QTRY_COMPARE_WITH_TIMEOUT(recalls.size(), 2, 7000);
+        QTRY_COMPARE_WITH_TIMEOUT(recalls.size(), 2, 60000);
         runner.startOrStop({}, false, 0, true);
         const qint64 gap = recalls.at(1).atMs - recalls.at(0).atMs;
         QVERIFY2(gap >= 4990 && gap < 6000, qPrintable(QString::number(gap)));

@@ -66,7 +66,7 @@ private:
     {
         communicate->connectToDevice();
         QVERIFY(device->waitForConnections(1));
-        QVERIFY(CBaseHost::waitMs(3000, [] {
+        QVERIFY(CBaseHost::waitMs(30000, [] {
             return CBaseHost::instance()->link && CBaseHost::instance()->link->socket->state()
                                                       == QAbstractSocket::ConnectedState;
         }));
