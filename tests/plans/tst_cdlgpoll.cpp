@@ -184,8 +184,9 @@ private slots:
         QVERIFY(wire.device->receivedCommands().startsWith("Recall3.Recall1.Recall2.Recall3."));
         QVERIFY(recallsOfC.size() >= 2);
         const qint64 cycle = recallsOfC.at(1) - recallsOfC.at(0);
-        // Three 5 s steps; a late timer only lengthens them.
-        QVERIFY2(cycle >= 14 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
+        // Three 5 s steps; a late timer only lengthens them (the runner's own
+        // test holds the exact intervals).
+        QVERIFY2(cycle >= 14 * kSecondMs, qPrintable(QString::number(cycle)));
     }
 
     void startRefusals_data()
@@ -268,12 +269,14 @@ private slots:
         QCOMPARE(dialog->ui->tblPoll->currentRow(), current);
         dialog->ui->m_pBtnBeginOrStop->click();
 
-        // In timed mode the keys change nothing.
+        // In timed mode the keys change nothing. The first plan's dwell is
+        // longer than any test runs, so only a key could recall another.
         dialog->ui->m_pChkBxSlide->setChecked(false);
+        dwell(0)->setValue(dwell(0)->maximum());
         wire.startFresh();
         dialog->ui->m_pBtnBeginOrStop->click();
         QTest::keyClick(dialog.get(), Qt::Key_Right);
-        QCOMPARE(wire.settle(8), QByteArray("Recall3."));
+        QCOMPARE(wire.settleQuiet(), QByteArray("Recall3."));
         dialog->ui->m_pBtnBeginOrStop->click();
     }
 
