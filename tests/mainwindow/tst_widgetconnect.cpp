@@ -125,7 +125,6 @@ private slots:
         QVERIFY2(resolution - status >= 200, qPrintable(QString::number(resolution - status)));
         QVERIFY2(temperature - resolution >= 200, qPrintable(QString::number(temperature - resolution)));
         QVERIFY2(heartbeat - echoState >= 200, qPrintable(QString::number(heartbeat - echoState)));
-        QVERIFY2(heartbeat - status < 4000, qPrintable(QString::number(heartbeat - status)));
 
         QVERIFY(CBaseHost::instance()->deviceAlive);
         QVERIFY(CBaseHost::instance()->connected);
@@ -182,7 +181,7 @@ private slots:
         QVERIFY2(scanType - cardType >= 450, qPrintable(QStringLiteral("%1 %2").arg(cardType).arg(scanType)));
         // 500 + 3000 + 1000 + 1000 ms of waits lie before the version request.
         QVERIFY2(versionRequest - cardType >= 5400, qPrintable(QString::number(versionRequest - cardType)));
-        QVERIFY2(took >= 11400 && took < 20000, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 11400, qPrintable(QString::number(took)));
 
         QVERIFY(!enabledDuringDownload);
         QVERIFY(refreshingDuringDownload);

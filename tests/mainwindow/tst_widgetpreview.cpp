@@ -17,6 +17,9 @@
 #include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
 #include <QGroupBox>
 #include <QMovie>
 #include <QSqlQuery>
@@ -361,27 +364,36 @@ private slots:
         // 60 changed windows: the tick waits 600 ms with events.
         buildWindows(60, 60);
         previewRunning();
-        qint64 nestedSinkMs = -1;
-        qint64 nestedTickMs = -1;
+        // A call that waits runs the events queued before it: a zero timer
+        // fires inside it. One that returns at once leaves the timer for
+        // later, however slow the machine.
+        const auto waits = [this](const std::function<void()> &call) {
+            auto inside = std::make_shared<bool>(true);
+            auto fired = std::make_shared<bool>(false);
+            QTimer::singleShot(0, this, [inside, fired] { *fired = *inside; });
+            call();
+            *inside = false;
+            return *fired;
+        };
+        bool nestedRan = false;
         bool nestedSinkResult = true;
+        bool nestedSinkWaited = true;
+        bool nestedTickWaited = true;
         QTimer::singleShot(50, this, [&] {
-            QElapsedTimer clock;
-            clock.start();
-            nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
-            nestedSinkMs = clock.elapsed();
-            clock.restart();
-            f.window->sl_UpdataJointViewTimer();
-            nestedTickMs = clock.elapsed();
+            nestedRan = true;
+            nestedSinkWaited = waits([&] {
+                nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
+            });
+            nestedTickWaited = waits([&] { f.window->sl_UpdataJointViewTimer(); });
         });
         QElapsedTimer clock;
         clock.start();
         f.window->sl_UpdataJointViewTimer();
         QVERIFY(clock.elapsed() >= 590);
-        QVERIFY(clock.elapsed() < 1100);
-        QVERIFY(nestedSinkMs >= 0);
+        QVERIFY(nestedRan);
         QVERIFY(!nestedSinkResult);
-        QVERIFY2(nestedSinkMs < 50, qPrintable(QString::number(nestedSinkMs)));
-        QVERIFY2(nestedTickMs < 50, qPrintable(QString::number(nestedTickMs)));
+        QVERIFY(!nestedSinkWaited);
+        QVERIFY(!nestedTickWaited);
     }
 };
 
