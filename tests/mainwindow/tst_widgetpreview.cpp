@@ -4,6 +4,8 @@
 
 #include "mainwindowfixture.h"
 
+#include "eventturns.h"
+
 #include "cdatabaseproject.h"
 #include "cdatahelpdocumentnavigation.h"
 #include "cdatamatrixoutput.h"
@@ -17,9 +19,6 @@
 #include "mainwindowaccess.h"
 
 #include <QElapsedTimer>
-
-#include <functional>
-#include <memory>
 #include <QGroupBox>
 #include <QMovie>
 #include <QSqlQuery>
@@ -364,27 +363,16 @@ private slots:
         // 60 changed windows: the tick waits 600 ms with events.
         buildWindows(60, 60);
         previewRunning();
-        // A call that waits runs the events queued before it: a zero timer
-        // fires inside it. One that returns at once leaves the timer for
-        // later, however slow the machine.
-        const auto waits = [this](const std::function<void()> &call) {
-            auto inside = std::make_shared<bool>(true);
-            auto fired = std::make_shared<bool>(false);
-            QTimer::singleShot(0, this, [inside, fired] { *fired = *inside; });
-            call();
-            *inside = false;
-            return *fired;
-        };
         bool nestedRan = false;
         bool nestedSinkResult = true;
         bool nestedSinkWaited = true;
         bool nestedTickWaited = true;
         QTimer::singleShot(50, this, [&] {
             nestedRan = true;
-            nestedSinkWaited = waits([&] {
+            nestedSinkWaited = runsEvents([&] {
                 nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
             });
-            nestedTickWaited = waits([&] { f.window->sl_UpdataJointViewTimer(); });
+            nestedTickWaited = runsEvents([&] { f.window->sl_UpdataJointViewTimer(); });
         });
         QElapsedTimer clock;
         clock.start();
