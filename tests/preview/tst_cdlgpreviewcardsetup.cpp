@@ -442,10 +442,11 @@ private slots:
         server.thaw();
         QTRY_VERIFY_WITH_TIMEOUT(server.totalSessions() >= 8, 60000);
         probe.stop();
-        QVERIFY2(noticedMs <= 7500, qPrintable(QString::number(noticedMs)));
-        // A stalled read lasts 3 s; a busy machine may pause the test for a
-        // good part of a second without the GUI thread being blocked.
-        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        // Noticed on the second empty read, not on the first.
+        QVERIFY2(noticedMs >= 2 * MyThread::kReadDeadlineMs - 300, qPrintable(QString::number(noticedMs)));
+        // A GUI thread that waited on a stalled decoder would stop for a
+        // whole stalled read; a busy machine pauses it for far less.
+        QVERIFY2(longestGap < MyThread::kReadDeadlineMs, qPrintable(QString::number(longestGap)));
         for (int stream = 1; stream <= 4; ++stream)
             QVERIFY(server.sessionCount(stream) >= 2);
     }

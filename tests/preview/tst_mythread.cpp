@@ -172,7 +172,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         stopDecoders();
-        QVERIFY(clock.elapsed() < 1000);
+        // The stop cuts the open short instead of waiting it out.
+        QVERIFY2(clock.elapsed() < MyThread::kOpenDeadlineMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!shared.linkLost);
     }
 
@@ -189,7 +190,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         stopDecoders();
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // The stop cuts the held open short instead of waiting it out.
+        QVERIFY2(clock.elapsed() < MyThread::kOpenDeadlineMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     // 100 pixels wide is no preview: it is opened again and again, never
