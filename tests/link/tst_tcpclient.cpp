@@ -42,10 +42,11 @@ bool waitFor(const std::function<bool()> &done, int ms = 30000)
     return CBaseHost::waitMs(ms, done);
 }
 
-// A coarse timer may fire up to 5 % early, never more.
+// A coarse timer may fire up to 5 % early, and the times are read in whole
+// milliseconds on another clock: a tenth leaves room for both.
 qint64 earliest(qint64 ms)
 {
-    return ms - ms / 20;
+    return ms - ms / 10;
 }
 
 // The live client wired as the communication dialog wires it, with a small

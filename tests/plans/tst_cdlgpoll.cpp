@@ -325,7 +325,8 @@ private slots:
         dialog->setPlanKind(0);
         QCoreApplication::installTranslator(&chinese);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        dialog->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, false, 0, false);
+        // A dwell longer than the test: the one recall is the start's.
+        dialog->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 36000, 1, 1}}, false, 0, false);
         QCOMPARE(wire.settle(8), QByteArray("Recall1."));
         wire.startFresh();
         if (timing == FormTiming::OnFirstUse)
