@@ -1076,6 +1076,10 @@ End: %4</source>
             <source>Information</source>
             <translation>提示</translation>
         </message>
+        <message>
+            <source>A copy of the device's data is running, the tour cannot start until it has finished!</source>
+            <translation>正在复制设备数据，复制完成前不能开始轮巡！</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>
@@ -7124,6 +7128,10 @@ Select</source>
         <message>
             <source>Information</source>
             <translation>提示</translation>
+        </message>
+        <message>
+            <source>Please type %1 digits, from %2 to %3.</source>
+            <translation>请输入 %1 位数字，从 %2 到 %3。</translation>
         </message>
     </context>
     <context>

@@ -1076,6 +1076,10 @@ End: %4</translation>
             <source>Information</source>
             <translation>Information</translation>
         </message>
+        <message>
+            <source>A copy of the device's data is running, the tour cannot start until it has finished!</source>
+            <translation>A copy of the device's data is running, the tour cannot start until it has finished!</translation>
+        </message>
     </context>
     <context>
         <name>XcelReader</name>
@@ -7124,6 +7128,10 @@ Select</translation>
         <message>
             <source>Information</source>
             <translation>Information</translation>
+        </message>
+        <message>
+            <source>Please type %1 digits, from %2 to %3.</source>
+            <translation>Please type %1 digits, from %2 to %3.</translation>
         </message>
     </context>
     <context>

@@ -2,11 +2,23 @@
 
 #include <QString>
 
+#include <functional>
+
+class CDlgLogin;
 class QSettings;
 class QTranslator;
+class Widget;
 
 // The start-up steps the entry function runs, in the order it runs them.
 namespace Startup {
+
+// Plays the user in place of the main loop once the login window is up (a
+// test run of the whole program); returns the exit code.
+using Drive = std::function<int(Widget &mainWindow, CDlgLogin &login)>;
+
+// The whole run, from the application object to its teardown: the entry
+// function is this call. With `drive`, the main loop is left to it.
+int runConsole(int &argc, char **argv, const Drive &drive = {});
 
 void createGlobalManagers();
 

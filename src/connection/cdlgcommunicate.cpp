@@ -40,6 +40,7 @@ CDlgCommunicate::CDlgCommunicate(QWidget *parent, FormTiming timing)
     connect(analysisThread, &CThreadAnalysisData::si_receiveHeartBeat, client, &CTcpClient::sl_receiveHeartBeat);
     connect(analysisThread->replyEffects(), &CReplyEffects::si_SendJointQuery, this,
             &CDlgCommunicate::si_SendJointQuery);
+    connect(client, &CTcpClient::si_linkRegained, this, &CDlgCommunicate::sl_linkRegained);
 
     // Messages of the link are shown after the receive handler has returned,
     // so a modal box never holds up the reading of the socket.
@@ -93,9 +94,7 @@ void CDlgCommunicate::connectToDevice()
     LinkEvents *events = LinkEvents::instance();
     emit events->si_connectButtons(true);
     emit events->si_titleText(CTcpClient::titleText(CTcpClient::tr("(Connecting...)")));
-    emit si_connectStarted();
-    emit si_clearOutputMap();
-    connectPending = true;
+    expectDeviceRead();
 
     CBaseHost *host = CBaseHost::instance();
     if (netMode) {
@@ -118,6 +117,25 @@ void CDlgCommunicate::connectToDevice()
         host->SendGetQueryProtocalVersion();
         connectType = 2;
     }
+}
+
+void CDlgCommunicate::expectDeviceRead()
+{
+    emit si_connectStarted();
+    emit si_clearOutputMap();
+    connectPending = true;
+}
+
+void CDlgCommunicate::sl_linkRegained()
+{
+    CBaseHost *host = CBaseHost::instance();
+    if (connectType != 1 || host->link != client)
+        return;
+    // A device that restarted has lost what the console shows of it (walls,
+    // windows, ports); one that only stalled answers the same again.
+    qInfo() << "link back after an outage: reading the device again";
+    expectDeviceRead();
+    host->SendGetQueryProtocalVersion();
 }
 
 void CDlgCommunicate::disconnectFromDevice()

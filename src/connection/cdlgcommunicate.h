@@ -64,6 +64,9 @@ public slots:
     void on_btnCloseDialog_clicked();
     void button_pressed();
     void sl_SendJointQuery();
+    // The live link is back after an outage: the device is read as a
+    // connect reads it.
+    void sl_linkRegained();
 
     void setVisible(bool visible) override;
 
@@ -86,6 +89,10 @@ private:
     void showLoadedFields();
     void showPlainCaptions();
     void showLinkMessage(const QString &title, const QString &text);
+    // What a connect starts: the main window forgets the walls it was told
+    // about, and the next protocol-version answer sets off the queries that
+    // read the device.
+    void expectDeviceRead();
 
     LazyForm<Ui::CDlgCommunicate> ui;
     LoadedFields loaded;

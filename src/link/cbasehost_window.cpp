@@ -14,7 +14,9 @@ namespace {
 
 // A window command goes out only once the device has reported a splice
 // card; every one sent while a link exists is written to the daily
-// window-command log, the command and then "Net Send".
+// window-command log, the command and then "Net Send". One its encoder
+// formatted nothing for (refused, or a close-all that is not the console's)
+// is neither sent nor logged as sent.
 template <typename Encoder, typename... Args>
 void sendWindowCommand(CBaseHost *host, Encoder encoder, Args... args)
 {
@@ -23,6 +25,8 @@ void sendWindowCommand(CBaseHost *host, Encoder encoder, Args... args)
     CommandBuffer buffer;
     beginCommand();
     const int length = encoder(buffer, args...);
+    if (length <= 0)
+        return;
     host->writeCommand(buffer.data(), length, false);
     if (host->link) {
         host->writeJointLog(buffer.bytes(length));

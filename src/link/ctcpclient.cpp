@@ -115,6 +115,7 @@ void CTcpClient::resetSupervisionState()
     heartbeatSent = false;
     heartbeatAnswered = false;
     m_reconnecting = false;
+    m_regainOwed = false;
 }
 
 void CTcpClient::openLink()
@@ -159,6 +160,12 @@ void CTcpClient::setConnected(bool on)
         heartbeatTimer->stop();
     }
     emit LinkEvents::instance()->si_connectedChanged(on);
+    // Only a socket that is up again ends the outage: a late answer of the
+    // old connection must not use up the one fresh read.
+    if (on && m_regainOwed && socket->state() == QAbstractSocket::ConnectedState) {
+        m_regainOwed = false;
+        emit si_linkRegained();
+    }
 }
 
 // ---- heartbeat and supervision ----
@@ -173,8 +180,10 @@ void CTcpClient::sl_timerOut()
 {
     if (heartbeatSent && !heartbeatAnswered)
         ++missCount;
-    if (missCount == 3)
+    if (missCount == 3) {
+        m_regainOwed = true;
         setConnected(false);
+    }
     if (missCount <= 4) {
         restartSupervision();
         CBaseHost::instance()->SendHeartBeat();

@@ -46,7 +46,8 @@ public:
     void reconnectSocket();
     void restartSupervision();
     void stopSupervision();
-    // A fresh connect from the user: forget the misses of an earlier link.
+    // A fresh connect from the user: forget the misses and the outage of an
+    // earlier link (the connect reads the device itself).
     void resetSupervisionState();
     void setConnected(bool on);
     // Login mode: connect without waiting, no heartbeat, no supervision.
@@ -77,6 +78,10 @@ signals:
     // most ReceiveBufferSize bytes. Emitted in the GUI thread; the array is a
     // copy, so a receiver in another thread may keep it.
     void si_dataReceived(const QByteArray &bytes);
+    // The supervision reported the link down and the link is up again
+    // without a connect from the user: the device may have restarted, so
+    // what the console shows of it is to be read afresh. Once per outage.
+    void si_linkRegained();
 
 public slots:
     void sl_TcpRecvMessage();
@@ -98,6 +103,7 @@ private:
     LinkTimings m_timings;
     bool m_receiving = false;     // inside sl_TcpRecvMessage (guards re-entry from event-processing waits)
     bool m_reconnecting = false;  // supervision gave up on the connection and reconnects every tick
+    bool m_regainOwed = false;    // supervision reported the link down; si_linkRegained when it is back
     QByteArray m_heldBack;        // end of the stream that may be the start of "<SQ_Start>"
     QByteArray m_exportTail;      // end of the export stream, to find an end marker split across reads
 };

@@ -121,11 +121,17 @@ void Widget::syncDeviceDatabase()
 
     ui->planTreeWidget->reloadPlans();
     ui->planTreeWidget->setStyleSheet(QStringLiteral("background:#F0F1EC"));
+    if (device.has(Table::SplicePlans))
+        ui->jointTreeWidget->reloadCurrentWall();
+    // An open tour dialog lists what the copy left: a tour started from it
+    // never steps through a plan that is gone. A closed one fills its table
+    // when it opens.
+    if (m_pDlgPoll->isVisible())
+        m_pDlgPoll->reloadPlans();
     if (!device.has(Table::SplicePlans)) {
         showWarning(this, device.failedStatement);
         return;
     }
-    ui->jointTreeWidget->reloadCurrentWall();
     if (controlRead)
         m_pDlgCenterControlSetting->loadFromProject();
     if (ipSourcesRead)

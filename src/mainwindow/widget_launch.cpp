@@ -23,7 +23,6 @@
 #include "cdlgsplicesetresolution.h"
 #include "cdlgusermanagement.h"
 #include "cmainview.h"
-#include "cplanmgr.h"
 #include "cscenematrix.h"
 #include "csceneopenwindow.h"
 #include "ctreewidgetjointplan.h"
@@ -177,7 +176,7 @@ void Widget::on_btnPollJointPlan_clicked()
 {
     m_pDlgPoll->setTitle(tr("Splicing Plans"));
     m_pDlgPoll->setPlanKind(kJointPlans);
-    m_pDlgPoll->loadJointPlans(ui->jointTreeWidget->planNames());
+    m_pDlgPoll->reloadPlans();
     m_pDlgPoll->setModal(true);
     m_pDlgPoll->show();
 }
@@ -186,7 +185,7 @@ void Widget::on_btnPollMatrixPlan_clicked()
 {
     m_pDlgPoll->setTitle(tr("Matrix Plans"));
     m_pDlgPoll->setPlanKind(kMatrixPlans);
-    m_pDlgPoll->loadMatrixPlans(g_pPlanMgr ? g_pPlanMgr->matrixPlanItems : QList<QTreeWidgetItem *>());
+    m_pDlgPoll->reloadPlans();
     m_pDlgPoll->setModal(true);
     m_pDlgPoll->show();
 }

@@ -137,14 +137,16 @@ void CDlgSpliceCaptionSetting::attachNumberFields()
     m_clockY = new WholeNumberField(ui->lineEdit_LocationY, 0, kCaptionPositionLimit);
     for (WholeNumberField *field : {m_clockX, m_clockY})
         connect(field, &WholeNumberField::committed, this, &CDlgSpliceCaptionSetting::sendClockPosition);
-    // The clock's fields are sent together by "Sync to device"; each one
-    // takes only a value its place in a date or time can have.
-    m_clockTime[0] = new WholeNumberField(ui->lineEdit_timeyear, 1, 9999);
-    m_clockTime[1] = new WholeNumberField(ui->lineEdit_timemoon, 1, 12);
-    m_clockTime[2] = new WholeNumberField(ui->lineEdit_timeday, 1, 31);
-    m_clockTime[3] = new WholeNumberField(ui->lineEdit_timetime, 0, 23);
-    m_clockTime[4] = new WholeNumberField(ui->lineEdit_timeMinute, 0, 59);
-    m_clockTime[5] = new WholeNumberField(ui->lineEdit_timeSecond, 0, 59);
+    // The clock's fields are sent together by "Sync to device", as they
+    // stand: the device reads the date by position, a year of four digits
+    // and two for each other part, so each field takes only that form and a
+    // value its place in a date or time can have.
+    m_clockTime[0] = new WholeNumberField(ui->lineEdit_timeyear, 1000, 9999, 4);
+    m_clockTime[1] = new WholeNumberField(ui->lineEdit_timemoon, 1, 12, 2);
+    m_clockTime[2] = new WholeNumberField(ui->lineEdit_timeday, 1, 31, 2);
+    m_clockTime[3] = new WholeNumberField(ui->lineEdit_timetime, 0, 23, 2);
+    m_clockTime[4] = new WholeNumberField(ui->lineEdit_timeMinute, 0, 59, 2);
+    m_clockTime[5] = new WholeNumberField(ui->lineEdit_timeSecond, 0, 59, 2);
 }
 
 CDlgSpliceCaptionSetting::~CDlgSpliceCaptionSetting() = default;

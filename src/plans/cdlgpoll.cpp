@@ -4,6 +4,7 @@
 #include "cdlginputormessage.h"
 #include "cplanmgr.h"
 #include "cplanschedulestore.h"
+#include "ctreewidgetjointplan.h"
 #include "linkstate.h"
 #include "mainwindowaccess.h"
 #include "multiplanloophelper.h"
@@ -222,6 +223,16 @@ void CDlgPoll::loadMatrixPlans(const QList<QTreeWidgetItem *> &items)
     fillTable(labels);
 }
 
+void CDlgPoll::reloadPlans()
+{
+    if (m_nPlanKind == 0) {
+        const CTreeWidgetJointPlan *tree = PlanServices::jointTree();
+        loadJointPlans(tree ? tree->planNames() : QStringList());
+    } else {
+        loadMatrixPlans(g_pPlanMgr ? g_pPlanMgr->matrixPlanItems : QList<QTreeWidgetItem *>());
+    }
+}
+
 QStringList CDlgPoll::plans() const
 {
     QStringList labels;
@@ -300,11 +311,10 @@ void CDlgPoll::on_m_pBtnBeginOrStop_clicked()
     if (!checkDeviceConnected() || !checkAnyPlanChecked() || m_checkedOrder.isEmpty())
         return;
     // A copy of the device's database about to run would replace the plans
-    // under the tour.
+    // under the tour; once it has, the table lists the plans it left.
     if (PlanServices::deviceCopyRunning()) {
         showNotice(this, tr("Information"),
-                   QCoreApplication::translate("QObject",
-                                               "Matrix or Splicing Plan is under a state of round tour, can't do this!"));
+                   tr("A copy of the device's data is running, the tour cannot start until it has finished!"));
         return;
     }
     m_labelRows.clear();

@@ -67,6 +67,9 @@ public:
     // plans whose labels are unchanged.
     void loadJointPlans(const QStringList &labels);
     void loadMatrixPlans(const QList<QTreeWidgetItem *> &items);
+    // Fills the tour table with the plans of its kind that the plan trees
+    // hold now: the current wall's splicing plans or the matrix plans.
+    void reloadPlans();
     // The labels of the tour table, in row order.
     QStringList plans() const;
 
@@ -79,7 +82,8 @@ public:
 signals:
     // Emitted by the matrix plan tree after it adds, deletes or renames a
     // plan. Nothing is connected to them: the tour table follows plan
-    // changes when it is filled again at its next opening.
+    // changes when it is filled again, at its next opening or after a copy
+    // of the device's plans (reloadPlans).
     void si_AddTabWidgetRow(QString strPlanName);
     void si_DelTabWidgetRow(QString strPlanName);
     void si_UpdateTabWidgetRowName(QString strPlanOldName, QString strPlanNewName);

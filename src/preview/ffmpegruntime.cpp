@@ -1,10 +1,15 @@
 #include "ffmpegruntime.h"
 
+#include <QByteArray>
 #include <QDebug>
 #include <QLibrary>
+#include <QSet>
 
 #include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 
 namespace FfmpegRuntime {
 
@@ -26,6 +31,58 @@ std::unique_ptr<QLibrary> openLibrary(const char *name, int major)
         return nullptr;
     }
     return library;
+}
+
+// FFmpeg writes its own messages to standard error, and a missing preview
+// stream makes it repeat the same connection error at every retry, some
+// forty times a second across the four streams. Its errors go to the
+// console's log instead, each text once: the decoders' own lines already
+// say when a stream fails and when it is back. Less severe messages are
+// dropped.
+constexpr int kRememberedTexts = 256;
+
+// A standard mutex: the thread checker sees it, as it does not see Qt's.
+std::mutex &messagesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Texts already written; emptied when full, so the memory stays bounded
+// and a text comes back only after that many others.
+QSet<QByteArray> &writtenTexts()
+{
+    static QSet<QByteArray> texts;
+    return texts;
+}
+
+void logCallback(void *context, int level, const char *format, va_list arguments)
+{
+    if ((level & 0xff) > AV_LOG_ERROR)
+        return;
+    // One message may come in pieces; a line is complete at its newline.
+    thread_local QByteArray pending;
+    char piece[1024];
+    std::vsnprintf(piece, sizeof piece, format, arguments);
+    pending += piece;
+    if (!pending.endsWith('\n') && pending.size() < int(sizeof piece))
+        return;
+    // The class name, not the address of the context, so that the same
+    // error of another attempt reads the same.
+    const AVClass *cls = context ? *static_cast<const AVClass *const *>(context) : nullptr;
+    const QByteArray text = (cls && cls->class_name ? QByteArray(cls->class_name) + ": " : QByteArray())
+                            + pending.trimmed();
+    pending.clear();
+    {
+        std::lock_guard<std::mutex> lock(messagesMutex());
+        QSet<QByteArray> &written = writtenTexts();
+        if (written.contains(text))
+            return;
+        if (written.size() >= kRememberedTexts)
+            written.clear();
+        written.insert(text);
+    }
+    qWarning().noquote() << "FFmpeg" << QString::fromUtf8(text);
 }
 
 template <typename Function>
@@ -80,8 +137,12 @@ std::unique_ptr<Functions> load()
     ok = resolve(*scale, "sws_getContext", f->sws_getContext) && ok;
     ok = resolve(*scale, "sws_scale", f->sws_scale) && ok;
     ok = resolve(*scale, "sws_freeContext", f->sws_freeContext) && ok;
+    void (*setLogCallback)(void (*)(void *, int, const char *, va_list)) = nullptr;
+    ok = resolve(*util, "av_log_set_callback", setLogCallback) && ok;
     if (!ok)
         return nullptr;
+    // Before anything of FFmpeg runs, so that nothing reaches standard error.
+    setLogCallback(&logCallback);
     // RTSP needs only the network layer of libavformat.
     f->avformat_network_init();
     g_loaded = true;

@@ -12,8 +12,9 @@ extern "C" {
 // libavformat and libavcodec bring about 110 shared libraries and some 20 MB
 // with them, which every start would otherwise load for a preview that may
 // never be opened. The first call loads them, resolves the functions the
-// console calls and initialises the network layer (avformat_network_init),
-// once for the whole run. Callable from any thread.
+// console calls, routes FFmpeg's own messages into the console's log (its
+// errors only, each text once) and initialises the network layer
+// (avformat_network_init), once for the whole run. Callable from any thread.
 namespace FfmpegRuntime {
 
 struct Functions

@@ -2,6 +2,29 @@
 
 #include "encoders_ports.h"
 
+#include <QDebug>
+
+#include <limits>
+
+namespace {
+
+// A window the device is told to open or resize has a size: zero is no
+// window, and a value past the signed range is a negative one cast on its
+// way here, which the device would read as a wall-sized window or worse.
+bool windowSizeRefused(const char *command, uint width, uint height)
+{
+    const uint largest = uint(std::numeric_limits<int>::max());
+    if (width != 0 && height != 0 && width <= largest && height <= largest)
+        return false;
+    qWarning().noquote() << QStringLiteral("Command refused: %1 with window size %2 x %3")
+                                .arg(QLatin1String(command))
+                                .arg(int(width))
+                                .arg(int(height));
+    return true;
+}
+
+} // namespace
+
 PendingWindowEchoes &pendingWindowEchoes()
 {
     static PendingWindowEchoes pending;
@@ -30,6 +53,8 @@ int FormatCLOSEALL(CommandBuffer &buffer, uint wall)
 int FormatOPEN(CommandBuffer &buffer, uint wall, uint window, uint input, uint layer, int x, int y,
                uint width, uint height)
 {
+    if (windowSizeRefused("OPEN", width, height))
+        return 0;
     return formatCommand(buffer, QStringLiteral("<#OPEN%1,%2,%3,%4,%5,%6,%7,%8>")
                                      .arg(wall)
                                      .arg(window)
@@ -49,6 +74,9 @@ int FormatMOVE(CommandBuffer &buffer, uint wall, uint window, int x, int y)
 
 int FormatRESIZE(CommandBuffer &buffer, uint wall, uint window, int x, int y, uint width, uint height)
 {
+    // Refused before the flag: no echo of it will come to clear it.
+    if (windowSizeRefused("RESIZE", width, height))
+        return 0;
     pendingWindowEchoes().resize = true;
     return formatCommand(buffer, QStringLiteral("<#RESIZE%1,%2,%3,%4,%5,%6>")
                                      .arg(wall)

@@ -6,6 +6,9 @@
 
 // Splice-wall window commands and wall queries. Positions are device pixels;
 // x and y are signed, every other number goes out as an unsigned decimal.
+// A window size of 0, or one past the signed range (a negative size cast to
+// unsigned), is refused: OPEN and RESIZE then store nothing, return 0 and
+// log a warning.
 
 // Window commands whose device echo is the console's own: the encoder sets a
 // flag before the command goes out and the gateway's reply handling clears it

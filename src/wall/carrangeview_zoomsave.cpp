@@ -18,6 +18,7 @@
 #include "projectchangeflags.h"
 #include "runtimestate.h"
 
+#include <QDebug>
 #include <QSqlQuery>
 #include <QtMath>
 
@@ -261,6 +262,18 @@ bool CArrangeView::loadWallWindows()
                 width = wallWidth - x;
             if (y + height > wallHeight)
                 height = wallHeight - y;
+            // A window of no size (stored so, or off the wall as it is now)
+            // would stay invisible and hold its ID and layer for good. The
+            // table is written again at the next save, without it.
+            if (width <= 0 || height <= 0) {
+                qWarning().noquote() << QStringLiteral("Stored window %1 of wall %2 has no size on the wall, "
+                                                       "not restored")
+                                            .arg(id)
+                                            .arg(wall);
+                if (g_pProjectChangeFlags)
+                    g_pProjectChangeFlags->openWindowsChanged = true;
+                continue;
+            }
             const QString fields = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
                                        .arg(id)
                                        .arg(input)

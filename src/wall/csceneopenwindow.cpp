@@ -12,6 +12,7 @@
 #include "stylehelpers.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDataStream>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -237,6 +238,16 @@ bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
     qreal y = values[5] / kPixelsPerUnit;
     qreal width = qreal(values[6]) / kPixelsPerUnit;
     qreal height = qreal(values[7]) / kPixelsPerUnit;
+    // A window that does not overlap the wall (the wall was made smaller on
+    // the device's own panel, or the description came before the wall was
+    // rebuilt) cannot be put back on it: clamped, it would get a size of 0
+    // or less, and a command carrying that would reach the device.
+    if (width <= 0 || height <= 0 || x >= m_dWallWidth || y >= m_dWallHeight || x + width <= 0
+        || y + height <= 0) {
+        skipOffWallDescription(windowId, description.mid(0, 8).join(QLatin1Char(',')));
+        return false;
+    }
+    m_skippedDescriptions.remove(windowId);
     const bool moved = values[4] < 0 || values[5] < 0;
     x = std::max<qreal>(x, 0);
     y = std::max<qreal>(y, 0);
@@ -276,6 +287,23 @@ bool CSceneOpenWindow::restoreWindow(const QStringList &description, int flag)
         manager->claimLayer(layer);
     }
     return true;
+}
+
+void CSceneOpenWindow::skipOffWallDescription(int windowId, const QString &description)
+{
+    // The device repeats its descriptions at every status query: one line
+    // for each window in each state it is reported in.
+    QString &logged = m_skippedDescriptions[windowId];
+    if (logged == description)
+        return;
+    logged = description;
+    qWarning().noquote() << QStringLiteral("Window %1 of wall %2 lies off the wall (%3 x %4 device pixels), "
+                                           "not shown: %5")
+                                .arg(windowId)
+                                .arg(sceneNumber())
+                                .arg(int(m_dWallWidth * kPixelsPerUnit))
+                                .arg(int(m_dWallHeight * kPixelsPerUnit))
+                                .arg(description);
 }
 
 void CSceneOpenWindow::pasteInputIntoWindow(CItemOpenWindow *window, int input)

@@ -2,6 +2,7 @@
 
 #include "carrangescene.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -76,7 +77,10 @@ public:
     CItemOpenWindow *restoreWindowFromProject(const QStringList &fields);
     // Creates a window from an eight-field device description (wall, window
     // ID, input, layer, x, y, width, height in device pixels) unless another
-    // window holds the layer. False when nothing was created.
+    // window holds the layer. A window partly off the wall is put back on it
+    // and the device told; one that does not overlap the wall is skipped
+    // (logged once per window and description) and nothing is sent. False
+    // when nothing was created.
     bool restoreWindow(const QStringList &description, int flag);
     // The window shows another input; ID and layer stay.
     void pasteInputIntoWindow(CItemOpenWindow *window, int input);
@@ -124,6 +128,7 @@ private:
     void dropTwoInputs(const QPointF &point, int first, int second);
     void dropPreviewTile(const QPointF &point, const QMimeData *data);
     void repaintCurrentWallWindows();
+    void skipOffWallDescription(int windowId, const QString &description);
     // A drawn edge snaps to a screen border within 32 device pixels.
     static int snapToBorder(int pixels, int screen);
 
@@ -140,4 +145,6 @@ private:
     qreal m_dWallWidth = 320;
     qreal m_dWallHeight = 180;
     int m_margin = 0;
+    // The last off-wall description logged for each window ID.
+    QHash<int, QString> m_skippedDescriptions;
 };

@@ -3,14 +3,18 @@
 #include "cdlginputormessage.h"
 #include "wholenumber.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
+WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum, int digits)
     : QObject(edit)
     , m_edit(edit)
     , m_minimum(minimum)
     , m_maximum(maximum)
+    , m_digits(digits)
     , m_inForce(edit->text())
 {
     // A text set by the program is the value in force; a user's edit is not
@@ -27,7 +31,7 @@ WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum)
         m_inForce = m_beforeChange;
         m_edited = true;
     });
-    connect(edit, &QLineEdit::editingFinished, this, [this] { finish(false); });
+    connect(edit, &QLineEdit::editingFinished, this, &WholeNumberField::leave);
     // Return is this field's: handled here, it neither reaches the line
     // edit (whose own finish would follow) nor goes on to press the
     // dialog's default button.
@@ -55,6 +59,16 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
         if (!m_edited)
             m_beforeChange = m_edit->text();
         break;
+    case QEvent::FocusOut:
+        // Seen before the edit's own handling, which finishes the editing.
+        m_leaveReason = static_cast<QFocusEvent *>(event)->reason();
+        break;
+    case QEvent::Hide:
+        // Hidden with its window by the program (the dialog closed), not
+        // minimised, nor only its page turned.
+        if (!event->spontaneous() && !m_edit->window()->isVisible())
+            discard();
+        break;
     default:
         break;
     }
@@ -63,7 +77,8 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
 
 bool WholeNumberField::holdsValue(int *value) const
 {
-    return m_edit && parseWholeNumber(m_edit->text(), m_minimum, m_maximum, value);
+    return m_edit && (m_digits <= 0 || m_edit->text().size() == m_digits)
+           && parseWholeNumber(m_edit->text(), m_minimum, m_maximum, value);
 }
 
 bool WholeNumberField::take(int *value)
@@ -92,6 +107,13 @@ bool WholeNumberField::takePair(WholeNumberField *first, WholeNumberField *secon
 
 QString WholeNumberField::rangeText() const
 {
+    if (m_digits > 0) {
+        const QLatin1Char zero('0');
+        return tr("Please type %1 digits, from %2 to %3.")
+            .arg(m_digits)
+            .arg(m_minimum, m_digits, 10, zero)
+            .arg(m_maximum, m_digits, 10, zero);
+    }
     return tr("Please type a whole number from %1 to %2.").arg(m_minimum).arg(m_maximum);
 }
 
@@ -106,6 +128,58 @@ void WholeNumberField::finish(bool returnPressed)
     int value = 0;
     if (take(&value))
         emit committed(value);
+}
+
+void WholeNumberField::leave()
+{
+    if (!m_edit || !m_edited)
+        return;
+    if (!m_edit->window()->isVisible()) {
+        discard();
+        return;
+    }
+    // The press that took the focus reaches the button after this; its
+    // click comes with the release. The field finishes after the button's
+    // own handlers have run (connected after them), or once the button is
+    // let go without a click.
+    auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (m_leaveReason == Qt::MouseFocusReason && button && button->window() == m_edit->window()) {
+        forgetButton();
+        m_afterButton[0] = connect(button, &QAbstractButton::clicked, this, [this] {
+            forgetButton();
+            finish(false);
+        });
+        m_afterButton[1] = connect(
+            button, &QAbstractButton::released, this,
+            [this] {
+                forgetButton();
+                finish(false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The window lost the activation: when it is being closed, its hiding
+    // (which follows at once) drops the edit first.
+    if (m_leaveReason == Qt::ActiveWindowFocusReason) {
+        QMetaObject::invokeMethod(this, [this] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
+    finish(false);
+}
+
+void WholeNumberField::forgetButton()
+{
+    for (QMetaObject::Connection &connection : m_afterButton)
+        disconnect(connection);
+}
+
+void WholeNumberField::discard()
+{
+    forgetButton();
+    if (!m_edit || !m_edited)
+        return;
+    m_edited = false;
+    m_edit->setText(m_inForce);
 }
 
 void WholeNumberField::refuse()

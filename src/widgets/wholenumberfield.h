@@ -16,13 +16,22 @@
 // Return on a valid field takes its value again, so a value can be sent
 // once more; leaving an unchanged field takes nothing, and neither does
 // Return on a field the program left without a value ("", "--").
+//
+// Closing the window is no finished edit: a field hidden with its dialog
+// (Close, the title bar's close button, Escape) drops what was typed and
+// shows the value in force again, without a notice. A press on a button of
+// the same window lets the button act first: a button that closes the
+// dialog drops the edit, one that takes the field itself (Ok) leaves nothing
+// to take, and after any other button the field finishes.
 class WholeNumberField : public QObject
 {
     Q_OBJECT
 
 public:
-    // Attaches to `edit` (and lives as its child).
-    WholeNumberField(QLineEdit *edit, int minimum, int maximum);
+    // Attaches to `edit` (and lives as its child). With `digits` above 0 the
+    // text must have exactly that many digits ("01" for 1), for values the
+    // device reads in a fixed form.
+    WholeNumberField(QLineEdit *edit, int minimum, int maximum, int digits = 0);
 
     QLineEdit *edit() const { return m_edit; }
 
@@ -49,11 +58,21 @@ private:
     // The notice for a value outside the range, in the user's language.
     QString rangeText() const;
     void finish(bool returnPressed);
+    // The focus left the field (editing finished without Return).
+    void leave();
+    // What the user typed gives way to the value in force; nothing is taken.
+    void discard();
+    void forgetButton();
     void refuse();
 
     QPointer<QLineEdit> m_edit;
     int m_minimum;
     int m_maximum;
+    int m_digits;
+    Qt::FocusReason m_leaveReason = Qt::OtherFocusReason;
+    // Pending while a button that took the focus from the field is pressed:
+    // its click, and its release as the fallback.
+    QMetaObject::Connection m_afterButton[2];
     QString m_inForce;
     QString m_beforeChange;
     // The user has changed the text since the value in force was set.

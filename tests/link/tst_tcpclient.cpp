@@ -134,6 +134,8 @@ private slots:
     void refusedConnectionRecoversWhenTheDeviceReturns();
     void linkLossAndReturnAreLoggedOnce();
     void loginModeClientHasNoHeartbeat();
+    void linkRegainedOncePerOutage_data();
+    void linkRegainedOncePerOutage();
 
 private:
     std::unique_ptr<TestAppFolder> folder;
@@ -591,6 +593,56 @@ void tst_CTcpClient::loginModeClientHasNoHeartbeat()
     CBaseHost::waitMs(1000);
     QCOMPARE(device.count("/:HeartBeat;"), 0);
     client.closeLink();
+}
+
+// After the supervision reported the link down, its return (by a
+// reconnect, or by answers on the same connection) asks once for a fresh
+// read of the device; a link that never went down asks for nothing.
+void tst_CTcpClient::linkRegainedOncePerOutage_data()
+{
+    QTest::addColumn<QString>("outage");
+    QTest::newRow("device killed and restarted") << QStringLiteral("killed");
+    QTest::newRow("device silent, then answering") << QStringLiteral("silent");
+    QTest::newRow("no outage") << QString();
+}
+
+void tst_CTcpClient::linkRegainedOncePerOutage()
+{
+    QFETCH(QString, outage);
+    LinkRig rig;
+    QVERIFY(rig.device.start(false));
+    rig.device.answerHeartbeats();
+    QSignalSpy regained(&rig.client, &CTcpClient::si_linkRegained);
+    QVERIFY(rig.connectLive());
+    // While the device answers, every answer restarts the supervision: the
+    // heartbeats are what goes on.
+    const auto heartbeatsGoOn = [&](int more) {
+        const int seen = rig.device.count("/:HeartBeat;");
+        return waitFor([&] { return rig.device.count("/:HeartBeat;") >= seen + more; });
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        if (outage.isEmpty()) {
+            QVERIFY(heartbeatsGoOn(6));
+            QCOMPARE(regained.count(), 0);
+            continue;
+        }
+        if (outage == QLatin1String("killed"))
+            rig.device.stop();
+        else
+            rig.device.setSilent(true);
+        QVERIFY(waitFor([&] { return !rig.client.connected && rig.client.missCount >= 3; }));
+        QCOMPARE(regained.count(), round - 1);
+        if (outage == QLatin1String("killed"))
+            QVERIFY(rig.device.restart());
+        else
+            rig.device.setSilent(false);
+        QVERIFY(waitFor([&] { return rig.client.connected; }));
+        QCOMPARE(regained.count(), round);
+        // Answered heartbeats go on: no second read for the same outage.
+        QVERIFY(heartbeatsGoOn(3));
+        QCOMPARE(regained.count(), round);
+    }
 }
 
 QTEST_MAIN(tst_CTcpClient)

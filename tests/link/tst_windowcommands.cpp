@@ -115,8 +115,18 @@ void tst_WindowCommands::windowCommands_data()
         true);
     row("resize sets its pending flag", [](CBaseHost *h) { h->SendRESIZE(1, 3, 0, 0, 1920, 1080); },
         "<#RESIZE1,3,0,0,1920,1080>", true, false, true);
-    row("negative width is unsigned", [](CBaseHost *h) { h->SendRESIZE(1, 3, 0, 0, uint(-1), 1080); },
-        "<#RESIZE1,3,0,0,4294967295,1080>", true, false, true);
+    // A size no window can have is refused: nothing formatted, nothing
+    // pending (no echo would clear it).
+    row("refused: resize to a negative width cast to unsigned",
+        [](CBaseHost *h) { h->SendRESIZE(1, 3, 0, 0, uint(-1), 1080); }, QByteArray());
+    row("refused: resize to a wrapped height", [](CBaseHost *h) { h->SendRESIZE(1, 2, 0, 5400, 1920, uint(-1080)); },
+        QByteArray());
+    row("refused: resize to height 0", [](CBaseHost *h) { h->SendRESIZE(1, 1, 0, 4320, 1920, 0); }, QByteArray());
+    row("refused: open of width 0", [](CBaseHost *h) { h->SendOPEN(1, 3, 5, 2, 0, 0, 0, 1080); }, QByteArray());
+    row("refused: open of a wrapped width", [](CBaseHost *h) { h->SendOPEN(1, 3, 3, 3, 9600, 0, uint(-480), 1080); },
+        QByteArray());
+    row("open of one pixel", [](CBaseHost *h) { h->SendOPEN(1, 3, 5, 2, 7679, 4319, 1, 1); },
+        "<#OPEN1,3,5,2,7679,4319,1,1>");
     row("layer", [](CBaseHost *h) { h->SendLAYER(1, 3, 7); }, "<#LAYER1,3,7>");
     row("close", [](CBaseHost *h) { h->SendCLOSE(4, 288); }, "<#CLOSE4,288>");
     row("map", [](CBaseHost *h) { h->SendMAP(1, 4, 17); }, "<#MAP1,4,17>");
@@ -139,6 +149,10 @@ void tst_WindowCommands::windowCommands()
 
     host->closeAllPending = closeAllPending;
     QSignalSpy shown(host, &CBaseHost::si_setMonitorSendCommand);
+    // A refusal is an entry of the application log, not a command.
+    if (QByteArray(QTest::currentDataTag()).startsWith("refused"))
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Command refused: (OPEN|RESIZE) with window size")));
     send(host);
     QCOMPARE(fixture.settle(wire.size()), wire);
     QStringList shownTexts;
@@ -149,8 +163,9 @@ void tst_WindowCommands::windowCommands()
     QCOMPARE(host->resizePending, resizePending);
     QCOMPARE(host->closeAllPending, closeAllPending); // only the echo clears it
     // Every window command sent over a link leaves two entries, the command
-    // (empty for a close-all that formatted nothing) and "Net Send".
-    QCOMPARE(logEntries(), (QStringList{QString::fromLatin1(wire), QStringLiteral("Net Send")}));
+    // and "Net Send"; one that formatted nothing leaves none.
+    QCOMPARE(logEntries(), wire.isEmpty() ? QStringList()
+                                          : (QStringList{QString::fromLatin1(wire), QStringLiteral("Net Send")}));
 }
 
 void tst_WindowCommands::nothingAtAllWithoutSpliceCard_data()

@@ -74,13 +74,6 @@
 #include <functional>
 #include <memory>
 
-// Q_INIT_RESOURCE cannot be used inside a namespace.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-    Q_INIT_RESOURCE(translations);
-}
-
 namespace {
 
 const QString kUser = QStringLiteral("ADMIN");
@@ -89,7 +82,9 @@ const QString kPassword = QStringLiteral("qubex507");
 // shows input 7.
 constexpr int kRoutedInput = 7;
 constexpr int kRoutedOutput = 4;
-const QString kTourRefusal = QStringLiteral("Matrix or Splicing Plan is under a state of round tour, can't do this!");
+// What a tour start during a copy of the device's database is told.
+const QString kTourRefusal =
+    QStringLiteral("A copy of the device's data is running, the tour cannot start until it has finished!");
 
 // ---- the device ----
 
@@ -682,49 +677,18 @@ void reopenAndSave(Widget &window, CDlgLogin &loginWindow, bool offline)
 }
 
 // The entry function's start-up, then what the user does in this run.
+// One start of the program, through the entry function's own sequence; the
+// user's part of the run takes the main loop's place.
 int runProgram(int argc, char **argv, const QByteArray &run)
 {
-    qputenv("QT_SCALE_FACTOR", "1");
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication app(argc, argv);
-    registerSharedMetaTypes();
-    initResources();
-    logDirectory = QStringLiteral("%1/%2").arg(Platform::documentsDir(), QStringLiteral("Lumarion_OV"));
-    QDir().mkpath(logDirectory);
-    FramelessFallback::install();
-    appDir = Platform::applicationDir();
-    storageDatabasePath = appDir + QStringLiteral("/Project/kelvor.vjm");
-
-    Startup::createGlobalManagers();
-    Startup::initProjectPath(0);
-    std::unique_ptr<QSettings> settings = openSettings();
-    QTranslator translator;
-    const int language = Startup::chooseLanguage(&translator, settings.get());
-    QCoreApplication::installTranslator(&translator);
-    Startup::checkProjectFileWritable(0);
-
-    int code = 0;
-    {
-        Widget mainWindow(nullptr, FormTiming::OnFirstUse);
-        g_pMainWidget = &mainWindow;
-        MainWindowAccess::setWindow(&mainWindow);
-        mainWindow.setInstanceIndex(0);
-        mainWindow.initJointPlanTree();
-        mainWindow.setLanguageIndex(language);
-        mainWindow.setSharedMemory(nullptr, nullptr);
-        mainWindow.initTitleLogo();
-        mainWindow.initStyleSheets();
-        QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-        auto *loginWindow = new CDlgLogin(nullptr);
-        loginWindow->show();
-
+    return Startup::runConsole(argc, argv, [&run](Widget &mainWindow, CDlgLogin &loginWindow) {
+        int code = 0;
         ModalDriver driver;
         try {
             if (run == "build")
-                buildProject(mainWindow, *loginWindow, driver);
+                buildProject(mainWindow, loginWindow, driver);
             else
-                reopenAndSave(mainWindow, *loginWindow, run == "offline");
+                reopenAndSave(mainWindow, loginWindow, run == "offline");
             require(driver.unexpected.isEmpty(), QStringLiteral("unexpected dialogs: ") + driver.unexpected.join(", "));
         } catch (const ChildFailure &failure) {
             fprintf(stderr, "CHILD FAILED: %s\nnotices: %s\nunexpected dialogs: %s\nunopened dialogs: %s\n",
@@ -734,11 +698,8 @@ int runProgram(int argc, char **argv, const QByteArray &run)
             code = 3;
         }
         writeState(driver.notices, QStringLiteral(".notices"));
-        delete loginWindow;
-        g_pMainWidget = nullptr;
-        MainWindowAccess::setWindow(nullptr);
-    }
-    return code;
+        return code;
+    });
 }
 
 // What one start shows and the other does not, line by line.

@@ -23,6 +23,16 @@ QString range(int minimum, int maximum)
     return QStringLiteral("Please type a whole number from %1 to %2.").arg(minimum).arg(maximum);
 }
 
+// The notice of a field that takes a fixed number of digits.
+QString digits(int count, int minimum, int maximum)
+{
+    const QLatin1Char zero('0');
+    return QStringLiteral("Please type %1 digits, from %2 to %3.")
+        .arg(count)
+        .arg(minimum, count, 10, zero)
+        .arg(maximum, count, 10, zero);
+}
+
 } // namespace
 
 class tst_TypedFields : public QObject
@@ -151,13 +161,27 @@ private slots:
         QTest::newRow("month") << "clock" << "lineEdit_timemoon" << "12" << "sync"
                                << QByteArray("<#Rtc_Clock2024/12/01/00/00/00/7>") << "" << "12";
         QTest::newRow("month 13, then sync") << "clock" << "lineEdit_timemoon" << "13" << "return, sync"
-                                             << QByteArray("<#Rtc_Clock2024/02/01/00/00/00/4>") << range(1, 12)
+                                             << QByteArray("<#Rtc_Clock2024/02/01/00/00/00/4>") << digits(2, 1, 12)
                                              << "02";
         QTest::newRow("month 13, sync at once") << "clock" << "lineEdit_timemoon" << "13" << "sync" << none
-                                                << range(1, 12) << "02";
+                                                << digits(2, 1, 12) << "02";
         QTest::newRow("30 February") << "clock" << "lineEdit_timeday" << "30" << "sync" << none
                                      << "Please type a real date and time." << "30";
-        QTest::newRow("hour 24") << "clock" << "lineEdit_timetime" << "24" << ret << none << range(0, 23) << "00";
+        QTest::newRow("hour 24") << "clock" << "lineEdit_timetime" << "24" << ret << none << digits(2, 0, 23) << "00";
+        // The device reads the date by position: four digits of year, two
+        // of each other part, as the clock's own example.
+        QTest::newRow("the example date") << "clock" << "lineEdit_timemoon" << "01" << "sync"
+                                          << QByteArray("<#Rtc_Clock2024/01/01/00/00/00/1>") << "" << "01";
+        QTest::newRow("year 99") << "clock" << "lineEdit_timeyear" << "99" << "sync" << none << digits(4, 1000, 9999)
+                                 << "2024";
+        QTest::newRow("year of five digits") << "clock" << "lineEdit_timeyear" << "20245" << "sync" << none
+                                             << digits(4, 1000, 9999) << "2024";
+        QTest::newRow("month 0012") << "clock" << "lineEdit_timemoon" << "0012" << "sync" << none
+                                    << digits(2, 1, 12) << "02";
+        QTest::newRow("month of one digit") << "clock" << "lineEdit_timemoon" << "3" << "sync" << none
+                                            << digits(2, 1, 12) << "02";
+        QTest::newRow("second 60") << "clock" << "lineEdit_timeSecond" << "60" << ret << none << digits(2, 0, 59)
+                                   << "00";
 
         QTest::newRow("caption X") << "caption" << "lineEdit_Char_X" << "500" << ret
                                    << QByteArray("<#CharPos500,200>") << "" << "500";
@@ -208,6 +232,93 @@ private slots:
             edit->window()->findChild<QPushButton *>("btnApply2")->click();
         QCOMPARE(fixture.takeSent(), sent);
         QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // A field typed into and then left by closing its dialog: Close, the
+    // title bar's close button and Escape drop what was typed, and Ok sends
+    // each field once. A button that does not close lets the field finish
+    // after its own command.
+    void closingWhileTyping_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("closeBy"); // a button's name, or "Escape"
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("shown");
+
+        const QByteArray none;
+        QTest::newRow("caption, Close") << "caption" << "lineEdit_Char_X" << "444" << "m_pBtnCancel" << none << false
+                                        << "" << "100";
+        QTest::newRow("caption, title bar") << "caption" << "lineEdit_Char_Y" << "150" << "m_pBtnCloseDialog"
+                                            << none << false << "" << "200";
+        QTest::newRow("caption, Escape") << "caption" << "lineEdit_Char_X" << "444" << "Escape" << none << false << ""
+                                         << "100";
+        QTest::newRow("caption, abc then Close") << "caption" << "lineEdit_Char_X" << "abc" << "m_pBtnCancel" << none
+                                                 << false << "" << "100";
+        QTest::newRow("caption, Ok") << "caption" << "lineEdit_Char_X" << "321" << "m_pBtnOK"
+                                     << QByteArray("<#CharSpeed0><#CharPos321,200>") << false << "" << "321";
+        QTest::newRow("caption, abc then Ok") << "caption" << "lineEdit_Char_X" << "abc" << "m_pBtnOK"
+                                              << QByteArray("<#CharSpeed0>") << true << range(0, 1000) << "100";
+        QTest::newRow("caption, then a direction") << "caption" << "lineEdit_Char_X" << "444" << "pushButton_Left"
+                                                   << QByteArray("<#CharDir1><#CharPos444,200>") << true << ""
+                                                   << "444";
+
+        QTest::newRow("subtitle, Close") << "subtitle" << "lineEdit_Char_X" << "300" << "m_pBtnCancel" << none
+                                         << false << "" << "100";
+        QTest::newRow("subtitle, title bar") << "subtitle" << "lineEdit_Char_Y" << "50" << "btnCloseDialog" << none
+                                             << false << "" << "200";
+        // Escape does not close this dialog, and does not finish the field.
+        QTest::newRow("subtitle, Escape") << "subtitle" << "lineEdit_Char_X" << "300" << "Escape" << none << true
+                                          << "" << "300";
+        QTest::newRow("subtitle, abc then Close") << "subtitle" << "lineEdit_Char_Y" << "abc" << "m_pBtnCancel"
+                                                  << none << false << "" << "200";
+        QTest::newRow("subtitle, Ok") << "subtitle" << "lineEdit_Char_X" << "300" << "m_pBtnOK"
+                                      << QByteArray("<#TitlePosH1,300><#TitlePosV1,20>") << false << "" << "300";
+
+        // The wall mapping closes with the wall's subtitle update only.
+        QTest::newRow("mapping, title bar") << "mapping" << "lineEdit_Y_Logic" << "10" << "btnCloseDialog"
+                                            << QByteArray("<#TitleUpdate1>") << false << "" << "2";
+    }
+    void closingWhileTyping()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, closeBy);
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, stillOpen);
+        QFETCH(QString, notice);
+        QFETCH(QString, shown);
+
+        QLineEdit *edit = open(dialog, field);
+        QVERIFY(edit);
+        QWidget *owner = edit->window();
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+        fixture.takeSent();
+
+        ModalCloser notices;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar key : typed) {
+            QTest::keyClick(edit, key.toLatin1());
+            QCOMPARE(fixture.takeSent(), QByteArray());
+        }
+        if (closeBy == "Escape") {
+            QTest::keyClick(edit, Qt::Key_Escape);
+        } else {
+            auto *button = owner->findChild<QAbstractButton *>(closeBy);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        }
+        QCOMPARE(fixture.takeSent(), sent);
+        QCOMPARE(owner->isVisible(), stillOpen);
+        QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
+        // What a dialog kept for the next opening shows.
         QCOMPARE(edit->text(), shown);
     }
 

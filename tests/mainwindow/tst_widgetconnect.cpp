@@ -1,10 +1,15 @@
 // The main window against the fake device: the queries after a connect,
-// the refresh with its database download and copy, the refusals, the
-// refresh lock-out and the link state shown by the buttons.
+// the refresh with its database download and copy (and the tour dialog
+// that follows it), the re-read after the link comes back by itself, the
+// refusals, the refresh lock-out and the link state shown by the buttons.
 
 #include "apppaths.h"
 #include "cbasehost.h"
+#include "cdlgcommunicate.h"
 #include "cdlgpoll.h"
+#include "cplanmgr.h"
+#include "ctcpclient.h"
+#include "ctreewidgetplan.h"
 #include "singleplanloophelper.h"
 #include "devicedbfixture.h"
 #include "devicesession.h"
@@ -16,9 +21,11 @@
 #include "testappfolder.h"
 #include "widget.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -195,6 +202,132 @@ private slots:
                  (QStringList{"Morning's plan", "Plan %1", QString::fromUtf8("会议")}));
         QCOMPARE(testdb::rows(currentProjectPath, "SELECT user_Name FROM CUser ORDER BY user_ID"),
                  (QStringList{"admin", "O'Brien"}));
+    }
+
+    // Refresh; during its waits the user opens the matrix plans' tour,
+    // checks them all and presses Start, which a running copy refuses. The
+    // copy replaces the project's five plans with the device's three: the
+    // open dialog then lists those, keeps the tick of the one plan still
+    // there, and a tour started from it recalls only the device's plans,
+    // each for its dwell.
+    void refreshThenStartToursOnlyTheDevicesPlans()
+    {
+        CPlanMgr plans;
+        g_pPlanMgr = &plans;
+        build();
+        QVERIFY(testdb::exec(currentProjectPath,
+                             {"INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (1, 'Morning''s plan')",
+                              "INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (2, 'Old two')",
+                              "INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (3, 'Old three')",
+                              "INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (4, 'Old four')",
+                              "INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (5, 'Old five')"}));
+        window->getPlanTreeWidget()->reloadPlans();
+        const QString source = folder->filePath("device.db");
+        QVERIFY(testdb::exec(source, testdb::fixtureStatements(QFINDTESTDATA("data/devicedb.sql"))));
+        QFile db(source);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        device->addReply("<SQ_Ver>", "<^SQ_Ver/9>");
+        device->addReply("<Get_SQ_File>", "<SQ_Start>" + db.readAll() + "<SQ_End>");
+        connectToDevice();
+
+        CDlgPoll *poll = window->getDlgPoll();
+        // The dialog builds its form when it is first shown.
+        const auto pollChild = [poll](const char *name) { return poll->findChild<QWidget *>(QLatin1String(name)); };
+        const auto box = [&](int row) {
+            return qobject_cast<QCheckBox *>(qobject_cast<QTableWidget *>(pollChild("tblPoll"))->cellWidget(row, 0));
+        };
+        const auto boxTexts = [&] {
+            QStringList texts;
+            for (int row = 0; row < poll->plans().size(); ++row)
+                texts.append(box(row)->text());
+            return texts;
+        };
+        const auto startOrStop = [&] { qobject_cast<QPushButton *>(pollChild("m_pBtnBeginOrStop"))->click(); };
+        NoticeCatcher catcher;
+        QStringList listedDuringCopy;
+        QTimer::singleShot(1000, this, [&] {
+            child<QPushButton>("btnPollMatrixPlan")->click();
+            listedDuringCopy = poll->plans();
+            qobject_cast<QPushButton *>(pollChild("btn_check_all_poll"))->click();
+            startOrStop();
+        });
+        child<QPushButton>("btnRefresh")->click();
+        QCOMPARE(listedDuringCopy.size(), 5);
+        QCOMPARE(catcher.notices,
+                 QStringList{"Information|A copy of the device's data is running, the tour cannot start until it has "
+                             "finished!"});
+        QVERIFY(!poll->isTourRunning());
+        QVERIFY(poll->isVisible());
+        QCOMPARE(poll->plans(), (QStringList{QString::fromUtf8("预案1：Morning's plan"), QString::fromUtf8("预案2：Plan %1"),
+                                             QString::fromUtf8("预案3：会议")}));
+        QCOMPARE(boxTexts(), (QStringList{"1", "", ""}));
+
+        box(2)->setChecked(true);
+        QElapsedTimer clock;
+        clock.start();
+        QList<QPair<QString, qint64>> recalls;
+        QObject listener;
+        connect(poll->tourRunner(), &SinglePlanLoopHelper::si_update_notice, &listener, [&](const QString &plan) {
+            if (!plan.isEmpty())
+                recalls.append({plan, clock.elapsed()});
+        });
+        device->clearReceived();
+        startOrStop();
+        QVERIFY(poll->isTourRunning());
+        QVERIFY(device->waitForReceived("Recall3.", 1, 15000));
+        startOrStop();
+        QCOMPARE(commandsFrom(device->received(), ""), QByteArray("Recall1.Recall3."));
+        QCOMPARE(recalls.size(), 2);
+        QCOMPARE(recalls.at(0).first, QString::fromUtf8("预案1：Morning's plan"));
+        // The first plan's dwell, 5 s, in real time.
+        QVERIFY2(recalls.at(1).second - recalls.at(0).second >= 4990,
+                 qPrintable(QString::number(recalls.at(1).second - recalls.at(0).second)));
+
+        poll->hide();
+        window.reset();
+        g_pPlanMgr = nullptr;
+    }
+
+    // The device killed and started again, twice: each time the supervision
+    // reconnects, the console asks for the protocol once on the new
+    // connection, and its answer re-reads the ports and the walls as a
+    // connect does.
+    void reconnectAfterAnOutageReadsTheDeviceAgain()
+    {
+        build();
+        LinkTimings fast;
+        fast.heartbeatMs = 300;
+        fast.supervisionMs = 400;
+        fast.connectWaitMs = 50;
+        window->findChild<CDlgCommunicate *>()->liveClient()->setTimings(fast);
+        connectToDevice();
+        QCOMPARE(device->count("/^Protocol;"), 1);
+
+        for (int outage = 1; outage <= 2; ++outage) {
+            const int connections = device->connectionCount();
+            device->stop();
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 5000);
+            QVERIFY(!CBaseHost::instance()->deviceAlive);
+            QVERIFY(device->restart());
+            QVERIFY(device->waitForConnections(connections + 1, 10000));
+            const int connection = device->connectionCount();
+            QVERIFY(CBaseHost::waitMs(10000, [&] {
+                const QByteArray wire = device->receivedOn(connection);
+                return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
+            }));
+            // Heartbeats go on and are answered: nothing asks again.
+            const int beats = device->count(kHeartBeat);
+            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3, 5000));
+            const QByteArray wire = device->receivedOn(connection);
+            QCOMPARE(wire.count("/^Protocol;"), 1);
+            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), wire.constData());
+            for (const QByteArray &query : {QByteArray("<^CardType>"), QByteArray("/:ScanPortType;"),
+                                            QByteArray("/:ScanPortResolution;"),
+                                            QByteArray("<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>")})
+                QVERIFY2(wire.count(query) == 1, query.constData());
+            QVERIFY(window->isConnected());
+            QVERIFY(CBaseHost::instance()->deviceAlive);
+        }
     }
 
     void refreshIsRefused_data()

@@ -102,6 +102,37 @@ private slots:
                                                   "FROM CCurOpenWindowItemProperty"),
                  QStringList{"256|256|480|270"});
     }
+
+    // Rows a project holds for windows of no size on wall 1 (1920 x 1080
+    // scene units), stored so or lying beyond the wall as it is now: the
+    // start leaves them out, so no invisible window keeps their IDs and
+    // layers, and the next save writes the table without them.
+    void storedWindowsOfNoSizeAreDropped()
+    {
+        QVERIFY(f.build({}, [] {
+            { CDataBaseProject create(currentProjectPath); }
+            QVERIFY(testdb::exec(
+                currentProjectPath,
+                {"INSERT INTO CScreenParameters (SP_ScreenWallNum, SP_Row, SP_Column, SP_ResolutionWidth, "
+                 "SP_ResolutionHeight, SP_IsOpenWindowModel, SP_MarginPix) VALUES (1, 4, 4, 1920, 1080, 1, 0)",
+                 "INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID, cowp_InputID, cowp_Level, "
+                 "cowp_fTop, cowp_fLeft, cowp_fWidth, cowp_fHeight, cowp_IsVideo, cowp_IsLock) VALUES "
+                 "(1, 1, 1, 1, 0, 1080, 480, 0, 1, 0),"      // height 0
+                 "(1, 2, 2, 2, 0, 1080, 480, -270, 1, 0),"   // negative height
+                 "(1, 3, 3, 3, 2400, 0, -480, 270, 1, 0),"   // negative width
+                 "(1, 5, 5, 5, 2000, 0, 480, 270, 1, 0),"    // right of the wall
+                 "(1, 4, 4, 4, 480, 270, 480, 270, 1, 0)"}));
+        }));
+        const QList<CItemOpenWindow *> restored = f.run->windows.findWindowMgr(1)->windows();
+        QCOMPARE(restored.size(), 1);
+        QCOMPARE(restored.first()->windowId(), 4);
+        QCOMPARE(restored.first()->geometry(), QRectF(480, 270, 480, 270));
+
+        f.window->save_project();
+        QCOMPARE(testdb::rows(currentProjectPath, "SELECT cowp_SceneID, cowp_wID, cowp_Level, cowp_fTop, cowp_fLeft, "
+                                                  "cowp_fWidth, cowp_fHeight FROM CCurOpenWindowItemProperty"),
+                 QStringList{"1|4|4|480|270|480|270"});
+    }
 };
 
 QTEST_MAIN(TestWidgetWallWindow)

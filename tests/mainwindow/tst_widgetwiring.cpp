@@ -37,10 +37,10 @@ namespace {
 
 const QString kAdminPassword = QStringLiteral("qubex507");
 
-// Wall 2's windows as "ID@x,y,WxH/layer", by ID.
-QString describeWall2()
+// A wall's windows as "ID@x,y,WxH/layer", by ID.
+QString describeWall(int wall)
 {
-    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(2);
+    CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(wall);
     if (!manager)
         return QStringLiteral("no manager");
     QList<CItemOpenWindow *> windows = manager->windows();
@@ -59,6 +59,30 @@ QString describeWall2()
     }
     return parts.join(QLatin1Char(' '));
 }
+
+// Collects the log lines that contain `part` while it lives.
+class LogLines
+{
+public:
+    explicit LogLines(const QString &part)
+    {
+        s_part = part;
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogLines::handle);
+    }
+    ~LogLines() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (text.contains(s_part))
+            s_lines << text;
+    }
+    static inline QString s_part;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -171,8 +195,52 @@ private slots:
         sendAndSettle(echo + "\r\n");
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(describeWall2(), expected);
+        QCOMPARE(describeWall(2), expected);
         QVERIFY2(!device->received().contains("<#"), device->received().constData());
+    }
+
+    // Descriptions of windows the device holds on wall 1 (4 x 4 screens of
+    // 1920 x 1080) when the wall no longer covers them: one partly off is put
+    // back on the wall and the device told; those wholly off the wall are
+    // not shown, logged once each however often the device repeats them,
+    // and nothing goes back.
+    void windowDescriptionsBeyondTheWall()
+    {
+        CArrangeView *view = window->getJointView();
+        view->clearWallWindows(1);
+        CSceneOpenWindow *scene = view->openWindowScene(1);
+        scene->setRowCount(4);
+        scene->setColumnCount(4);
+        scene->setScreenResolution(1920, 1080);
+        scene->buildScreenCells();
+        CScreenLayoutMgr::instance()->setRealRowsColumns(1, 4, 4);
+        CScreenLayoutMgr::instance()->setUniformScreenSize(1, 1920, 1080);
+        run->state.spliceCardPresent = true;
+        LogLines skipped(QStringLiteral("lies off the wall"));
+        device->clearReceived();
+
+        const QByteArray offTheWall("<OPEN1,1,1,1,0,4320,1920,1080>\r\n"   // just below
+                                    "<OPEN1,2,2,2,0,5400,1920,1080>\r\n"   // further below
+                                    "<OPEN1,3,3,3,9600,0,1920,1080>\r\n"   // right of it
+                                    "<OPEN1,5,5,5,-2000,0,1920,1080>\r\n"  // left of it
+                                    "<OPEN1,6,6,6,0,0,0,1080>\r\n");       // of no width
+        // Descriptions come through the reply-analysis thread, in order: a
+        // window that appears marks the ones before it as handled.
+        device->send(offTheWall + "<OPEN1,4,4,4,7000,4000,1920,1080>\r\n");
+        QTRY_COMPARE(describeWall(1), QStringLiteral("4@1750,1000,170x80/4"));
+        device->send(offTheWall + offTheWall + "<OPEN1,7,7,7,0,0,1920,1080>\r\n");
+        QTRY_COMPARE(describeWall(1), QStringLiteral("4@1750,1000,170x80/4 7@0,0,480x270/7"));
+
+        static const QByteArray marker("<#END>");
+        CBaseHost::instance()->writeBytes(marker);
+        QVERIFY(device->waitForReceived(marker));
+        QCOMPARE(device->commandsBefore(marker), QByteArray("<#RESIZE1,4,7000,4000,680,320>"));
+        QCOMPARE(skipped.lines().size(), 5);
+
+        // The device did not echo the correction: nothing of it stays pending.
+        CBaseHost::instance()->resizePending = false;
+        run->state.spliceCardPresent = false;
+        view->clearWallWindows(1);
     }
 
     // The windows of a wall that is not shown close on their own wall; the

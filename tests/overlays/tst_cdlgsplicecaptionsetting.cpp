@@ -601,7 +601,8 @@ void tst_CDlgSpliceCaptionSetting::uploadContent()
     child<QLineEdit>("lineEdit_Fontchar")->setText(QStringLiteral("Hall 2"));
     child<QPushButton>("pushButton_SendFontdata")->click();
 
-    QCOMPARE(fixture.settle(30), QByteArray("<#TitleUpdate2><#TitleOpen2>"));
+    const QByteArray announced("<#TitleUpdate2><#TitleOpen2>");
+    QCOMPARE(fixture.settle(announced.size()), announced);
     QVERIFY(child<QCheckBox>("checkBox_switch")->isChecked());
     QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Title_end>"));
     const QByteArray frame = fixture.device->imageReceived();
@@ -643,7 +644,8 @@ void tst_CDlgSpliceCaptionSetting::uploadPicture()
     child<QPushButton>("pushButton_SelectImageURL")->click();
     QCOMPARE(child<QLineEdit>("lineEdit_ImageUrl")->text(), source);
     child<QPushButton>("pushButton_SendImage")->click();
-    QCOMPARE(fixture.settle(30), QByteArray("<#TitleUpdate3><#TitleOpen3>"));
+    const QByteArray announced("<#TitleUpdate3><#TitleOpen3>");
+    QCOMPARE(fixture.settle(announced.size()), announced);
     QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Title_end>"));
     const QByteArray frame = fixture.device->imageReceived();
     const QByteArray start("<Title_start><Wall_num3>");

@@ -1,7 +1,8 @@
 // The polling tour dialog offscreen, through its widgets, with its timers
 // scaled: tick order, Check All, start and stop with their checks, the
 // recalls on the fake device through the matrix plan tree, reopening, the
-// kind change, the slide keys, closing and the language change.
+// kind change, the slide keys, closing, the language change and a copy of
+// the device's plans under the open dialog.
 
 #include "apppaths.h"
 #include "cdatabaseproject.h"
@@ -27,6 +28,16 @@
 namespace {
 
 constexpr int kSecondMs = 40;
+
+// The project's matrix plans emptied, as a copy of the device's plans
+// begins by doing.
+void clearSeeded()
+{
+    CDataBaseProject project(currentProjectPath);
+    project.execBound(QStringLiteral("DELETE FROM CPlanOutMatrixName"));
+    project.database.commit();
+    project.close();
+}
 
 void seed(int number, const QString &name)
 {
@@ -350,6 +361,60 @@ private slots:
         QVERIFY(dialog->ui->tblPoll->isEnabled());
         QCoreApplication::removeTranslator(&chinese);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    // A copy of the device's database replaces the plans while the dialog
+    // is open: the table lists what the copy left, the ticks of plans that
+    // are gone go (the others keep their order and dwell), and a tour
+    // started then recalls only plans that exist, each for its dwell.
+    void tableFollowsACopyThatReplacesThePlans()
+    {
+        openForMatrixPlans();
+        for (int row : {0, 1, 2})
+            box(row)->setChecked(true); // C, A, B
+        dwell(rowOf("预案1：A"))->setValue(7);
+
+        // The copy as the main window runs it: the tree lets its plans go,
+        // the project takes the device's, the tree and the dialog reload.
+        tree->deleteAllPlans();
+        clearSeeded();
+        seed(1, "A");
+        seed(4, "D");
+        tree->reloadPlans();
+        dialog->reloadPlans();
+        QCOMPARE(dialog->plans(), (QStringList{"预案1：A", "预案4：D"}));
+        QCOMPARE(boxTexts(), (QStringList{"1", ""}));
+        QCOMPARE(dwell(0)->value(), 7);
+        QCOMPARE(dwell(1)->value(), 5);
+
+        box(1)->setChecked(true);
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> recallsOfA;
+        QObject listener;
+        connect(dialog->tourRunner(), &SinglePlanLoopHelper::si_update_notice, &listener, [&](const QString &plan) {
+            if (plan == QStringLiteral("预案1：A"))
+                recallsOfA << clock.elapsed();
+        });
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(dialog->isTourRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 5, 10000);
+        dialog->ui->m_pBtnBeginOrStop->click();
+        QVERIFY2(wire.device->receivedCommands().startsWith("Recall1.Recall4.Recall1.Recall4.Recall1."),
+                 wire.device->receivedCommands().constData());
+        QVERIFY(recallsOfA.size() >= 2);
+        // A for 7 s, D for 5 s; a late timer only lengthens a step.
+        const qint64 cycle = recallsOfA.at(1) - recallsOfA.at(0);
+        QVERIFY2(cycle >= 12 * kSecondMs, qPrintable(QString::number(cycle)));
+
+        // The plans the cases above were given.
+        tree->deleteAllPlans();
+        clearSeeded();
+        seed(3, "C");
+        seed(1, "A");
+        seed(2, "B");
+        tree->reloadPlans();
+        tree->moveItemPlan(g_pPlanMgr->matrixPlanItems.at(2), g_pPlanMgr->matrixPlanItems.at(0));
     }
 };
 

@@ -361,7 +361,7 @@ void tst_CDlgIpCardSetting::autoSearchRefusesTheRemoteSetUntilTheNextOpening()
     QVERIFY(!dialog->autoSearch);
     wire.startFresh();
     QCOMPARE(runAnswering([](CDlgIpCardSetting *d) { button(d, "btnApply2")->click(); }), QStringList());
-    QCOMPARE(wire.settle(34), QByteArray("<#GroupIP224.1.1.1><#GroupPort6680>"));
+    QCOMPARE(wire.settle(35), QByteArray("<#GroupIP224.1.1.1><#GroupPort6680>"));
 }
 
 void tst_CDlgIpCardSetting::inputPortLogsTheRemoteAddress()

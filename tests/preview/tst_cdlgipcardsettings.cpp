@@ -267,7 +267,7 @@ void tst_CDlgIPCardSettings::connectAttemptAndItsAnswers()
     QCOMPARE(title->text(), QStringLiteral("IP卡设置 (状态:未连接)"));
     child<QLineEdit>("Text_IP")->setText(QStringLiteral("192.168.1.100"));
     button->click();
-    QCOMPARE(sent(34), QByteArray("<#Connect192.168.1.100>/:HeartBeat;"));
+    QCOMPARE(sent(35), QByteArray("<#Connect192.168.1.100>/:HeartBeat;"));
     QCOMPARE(title->text(), QStringLiteral("IP卡设置 (状态:正在连接...)"));
     QCOMPARE(status->text(), QStringLiteral("正在连接..."));
     QVERIFY(!button->isEnabled());

@@ -165,7 +165,7 @@ void tst_InputTreeMenu::menuAsksForTheInputsModes()
     m_tree->setCurrentItem(m_inputs->itemOfPort(3));
     std::unique_ptr<QMenu> menu(m_tree->prepareContextMenu(true));
     QVERIFY(menu);
-    QCOMPARE(sent(26), QByteArray("<^ColorSpace3><^InputMode3>"));
+    QCOMPARE(sent(27), QByteArray("<^ColorSpace3><^InputMode3>"));
 }
 
 void tst_InputTreeMenu::menuStates_data()

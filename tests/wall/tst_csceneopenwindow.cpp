@@ -177,7 +177,8 @@ private slots:
         CItemOpenWindow *next = two->openWindow(QRectF(0, 0, 20, 20), 6);
         QCOMPARE(next->layer(), 4);
         QCOMPARE(next->windowId(), 4);
-        QCOMPARE(fixture.settle(28), QByteArray("<#OPEN1,4,6,4,0,0,80,80>"));
+        const QByteArray opened("<#OPEN1,4,6,4,0,0,80,80>");
+        QCOMPARE(fixture.settle(opened.size()), opened);
 
         // A locked window is restored half transparent.
         CItemOpenWindow *locked
@@ -197,7 +198,8 @@ private slots:
         two->pasteInputIntoWindow(window, 8);
         QCOMPARE(window->inputPort(), 8);
         QCOMPARE(window->isVideo(), 1);
-        QCOMPARE(fixture.settle(31), QByteArray("<#OPEN1,1,8,1,320,160,640,360>"));
+        const QByteArray pasted("<#OPEN1,1,8,1,320,160,640,360>");
+        QCOMPARE(fixture.settle(pasted.size()), pasted);
         two->pasteInputIntoWindow(nullptr, 8);
 
         QList<int> inputs{8, 1, 4, 8, 5};

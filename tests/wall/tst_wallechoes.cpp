@@ -132,8 +132,9 @@ private slots:
         QCOMPARE(f.manager(1)->topWindow()->layer(), 7);
     }
 
-    // A description off the wall is put back on it and the device is told;
-    // damaged descriptions are not applied.
+    // A description partly off the wall is put back on it and the device is
+    // told; one that does not overlap the wall, and damaged ones, are not
+    // applied.
     void descriptions()
     {
         CSceneOpenWindow *scene = f.wall(1, 3, 1);
@@ -147,6 +148,9 @@ private slots:
 
         f.wire.startFresh();
         for (const QStringList &bad : QList<QStringList>{{"1", "7", "3", "1", "0", "0", "40", "40"}, // layer taken
+                                                         // ending at the wall's left edge, starting at its right
+                                                         {"1", "7", "3", "3", "-1280", "0", "1280", "720"},
+                                                         {"1", "7", "3", "3", "3840", "0", "1280", "720"},
                                                          {"0", "7", "3", "3", "0", "0", "40", "40"},
                                                          {"1", "0", "3", "3", "0", "0", "40", "40"},
                                                          {"1", "7", "3", "289", "0", "0", "40", "40"},

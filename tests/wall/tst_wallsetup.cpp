@@ -127,7 +127,8 @@ private slots:
         f.view->applyScreenResolutions({"abc*720", "1920", "0*720", "1280*720", "3840*2160"});
         QCOMPARE(f.view->openWindowScene(1)->screenWidth(), 1920);
         QCOMPARE(f.view->openWindowScene(2)->screenWidth(), 1280);
-        QCOMPARE(f.sent(36), QByteArray("<#SIZE4,1280,720><#SIZE5,3840,2160>"));
+        const QByteArray kept("<#SIZE4,1280,720><#SIZE5,3840,2160>");
+        QCOMPARE(f.sent(kept.size()), kept);
     }
 
     void rebuildOnlyTheFlaggedWalls()
@@ -142,7 +143,8 @@ private slots:
         f.view->rebuildWalls(rowsNow, columnsNow, {false, false, true, false, false});
         // The device closes the rebuilt wall's windows too; its echo of that
         // close-all is awaited as the console's own.
-        QCOMPARE(f.sent(29), QByteArray("<#CLOSEALL3><#TitleRight3,5>"));
+        const QByteArray closed("<#CLOSEALL3><#TitleRight3,5>");
+        QCOMPARE(f.sent(closed.size()), closed);
         QVERIFY(f.wire.host->closeAllPending);
         f.wire.host->closeAllPending = false;
         QCOMPARE(f.manager(2), second);
@@ -221,6 +223,37 @@ private slots:
         QCOMPARE(five->windows().size(), 3); // no ID 0
         QCOMPARE(five->windowWithId(1)->geometry(), QRectF(0, 0, 320, 100));
         QCOMPARE(five->topWindow()->windowId(), 3);
+        QVERIFY(!f.flags.openWindowsChanged);
+    }
+
+    // Rows of no size, stored so or left of no size by the clamp, are not
+    // restored, and the project is due a save that leaves them out.
+    void loadSkipsWindowsOfNoSize_data()
+    {
+        QTest::addColumn<QString>("geometry"); // x, y, width, height on wall 5 (320 x 180)
+        QTest::newRow("height 0") << "0,0,100,0";
+        QTest::newRow("negative height") << "0,0,100,-270";
+        QTest::newRow("negative width") << "0,0,-480,100";
+        QTest::newRow("right of the wall") << "320,0,100,100";
+        QTest::newRow("below the wall") << "0,400,100,100";
+    }
+    void loadSkipsWindowsOfNoSize()
+    {
+        QFETCH(QString, geometry);
+        startUp();
+        const QStringList g = geometry.split(QLatin1Char(','));
+        QVERIFY(exec(QStringLiteral("INSERT INTO CCurOpenWindowItemProperty (cowp_SceneID, cowp_wID, cowp_InputID, "
+                                    "cowp_Level, cowp_fTop, cowp_fLeft, cowp_fWidth, cowp_fHeight, cowp_IsVideo, "
+                                    "cowp_IsLock) VALUES ('5','1','3','1','%1','%2','%3','%4','1','0'),"
+                                    "('5','2','4','2','10','10','50','50','1','0')")
+                         .arg(g.at(0), g.at(1), g.at(2), g.at(3))));
+        QTest::ignoreMessage(QtWarningMsg, "Stored window 1 of wall 5 has no size on the wall, not restored");
+        QVERIFY(f.view->loadWallWindows());
+        QCOMPARE(f.manager(5)->windows().size(), 1);
+        QVERIFY(f.manager(5)->windowWithId(2));
+        QVERIFY(f.flags.openWindowsChanged);
+        QVERIFY(save());
+        QCOMPARE(rows("SELECT cowp_wID FROM CCurOpenWindowItemProperty"), QStringList{"2"});
     }
 
     // A project file from before the real-valued window columns.
