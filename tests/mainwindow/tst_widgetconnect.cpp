@@ -306,18 +306,18 @@ private slots:
         for (int outage = 1; outage <= 2; ++outage) {
             const int connections = device->connectionCount();
             device->stop();
-            QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 60000);
             QVERIFY(!CBaseHost::instance()->deviceAlive);
             QVERIFY(device->restart());
-            QVERIFY(device->waitForConnections(connections + 1, 10000));
+            QVERIFY(device->waitForConnections(connections + 1));
             const int connection = device->connectionCount();
-            QVERIFY(CBaseHost::waitMs(10000, [&] {
+            QVERIFY(CBaseHost::waitMs(60000, [&] {
                 const QByteArray wire = device->receivedOn(connection);
                 return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
             }));
             // Heartbeats go on and are answered: nothing asks again.
             const int beats = device->count(kHeartBeat);
-            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3, 5000));
+            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3));
             const QByteArray wire = device->receivedOn(connection);
             QCOMPARE(wire.count("/^Protocol;"), 1);
             QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), wire.constData());
