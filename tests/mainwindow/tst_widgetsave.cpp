@@ -525,7 +525,8 @@ private slots:
         QVERIFY(f.window->isQuitting());
         QVERIFY(!f.run->flags.any());
         QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("Screen Wall1"));
-        QTRY_VERIFY(QFile::exists(marker));
+        // The shell makes the file before it writes to it: wait for the line.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 60000);
         QFile started(marker);
         QVERIFY(started.open(QIODevice::ReadOnly));
         QCOMPARE(started.readAll().trimmed(), QByteArray("0")); // no arguments
