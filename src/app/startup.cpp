@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThreadPool>
@@ -45,6 +46,8 @@
 
 #include <cstdio>
 #include <future>
+
+#include <unistd.h>
 
 // Q_INIT_RESOURCE cannot be used inside a namespace.
 static void initConsoleResources()
@@ -57,6 +60,20 @@ namespace {
 
 const char *const kProductName = "Lumarion_4WP";
 
+// exit() ends only the event loops running at that moment: called while a
+// modal box waits (a slow start), it would end the box's loop and leave the
+// main loop running for good. So the quit is tried every `everyMs` until no
+// box is up.
+void quitOnceNoBoxIsUp(int everyMs)
+{
+    auto *quitTimer = new QTimer(qApp);
+    QObject::connect(quitTimer, &QTimer::timeout, [] {
+        if (!QApplication::activeModalWidget())
+            QCoreApplication::exit(0);
+    });
+    quitTimer->start(everyMs);
+}
+
 // Test runs start the real program as a child process; these variables let
 // them end it cleanly, answer its modal boxes and log in. Nothing sets them
 // in use.
@@ -64,17 +81,19 @@ void installTestHooks()
 {
     bool ok = false;
     const int quitAfter = qEnvironmentVariableIntValue("LUMARION_QUIT_AFTER_MS", &ok);
-    if (ok && quitAfter > 0) {
-        // exit() ends only the event loops running at that moment: fired
-        // while a modal box waits (a slow start), it would end the box's loop
-        // and leave the main loop running for good. So it tries again until
-        // no box is up.
-        auto *quitTimer = new QTimer(qApp);
-        QObject::connect(quitTimer, &QTimer::timeout, [] {
-            if (!QApplication::activeModalWidget())
-                QCoreApplication::exit(0);
+    if (ok && quitAfter > 0)
+        quitOnceNoBoxIsUp(quitAfter);
+    // Quits when the test closes the program's standard input: the test
+    // says when it has seen what it waited for, however long that took.
+    if (qEnvironmentVariableIntValue("LUMARION_QUIT_ON_INPUT_END") == 1) {
+        auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+        QObject::connect(input, &QSocketNotifier::activated, [input] {
+            char buffer[256];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) > 0)
+                return;
+            input->setEnabled(false);
+            quitOnceNoBoxIsUp(50);
         });
-        quitTimer->start(quitAfter);
     }
     const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
     if (ok && answerEvery > 0) {

@@ -54,9 +54,10 @@ Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     createLinkObjects();
     createRefreshTimer();
     prepareInputTreeArea();
-    // The walls load inside initDialogs, and the layer check of every
-    // restored window reaches the wall view through these hooks: without
-    // them no saved window would come back. They need only the form.
+    // The wall hooks need only the form, so they go in as soon as it is
+    // there: nothing built after them can meet a hook that is not set. The
+    // walls' load inside initDialogs calls none of them (it checks no layer
+    // limit and places nothing on the device).
     installWallHooks();
     initDialogs();
     prepareViews();

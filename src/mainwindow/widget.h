@@ -586,6 +586,7 @@ private:
     void leaveFullScreen(bool showPlanToggle);
     // The map-send notice's place in the title for the window's width and
     // state.
+    void placeWarnButton();
     void placeSendTimeLabel();
     void handleWindowStateChange();
     // Steps a running polling tour: 1 and 3 forward, 2 back.

@@ -212,9 +212,10 @@ QString titleButtonStyle(const QString &picture)
 // system is still bringing the window to its new size.
 constexpr int kSendTimeLabelFromRightMaximized = 1920 - 1360;
 constexpr int kSendTimeLabelFromRightNormal = 1111 - 780;
-constexpr int kWarnFromRightMaximized = 1920 - 1787;
-constexpr int kWarnFromRightNormal = 1111 - 1040;
 constexpr int kTitleNoticeTop = 20;
+// Every change of the window's size puts the warning button here, whatever
+// the maximise, restore or full-screen handling did with it before.
+constexpr int kWarnFromRight = 170;
 constexpr int kSendTimeLabelWidth = 281;
 constexpr int kSendTimeLabelHeight = 20;
 
@@ -237,17 +238,25 @@ void Widget::on_btnRestore_clicked()
         Platform::showNormal(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kMaximizePicture));
         placeSendTimeLabel();
-        ui->pushButton_warn->move(width() - kWarnFromRightNormal, kTitleNoticeTop);
+        placeWarnButton();
         if (m_pWarnPop->isVisible())
             showWarnPop();
     } else {
         Platform::showMaximized(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
-        ui->pushButton_warn->move(width() - kWarnFromRightMaximized, kTitleNoticeTop);
+        placeWarnButton();
         if (m_pWarnPop->isVisible())
             showWarnPop();
         placeSendTimeLabel();
     }
+}
+
+// With a window manager the new size comes after the handler that asked for
+// it, without one (the window sizes itself) before: placed in both, the
+// button ends in the same spot either way.
+void Widget::placeWarnButton()
+{
+    ui->pushButton_warn->move(width() - kWarnFromRight, kTitleNoticeTop);
 }
 
 void Widget::placeSendTimeLabel()
@@ -263,7 +272,7 @@ void Widget::on_btnFullScreen_clicked()
     if (m_bFullScreen)
         return;
     enterFullScreen();
-    ui->pushButton_warn->move(width() - kWarnFromRightMaximized, kTitleNoticeTop);
+    placeWarnButton();
     if (m_pWarnPop->isVisible())
         showWarnPop();
 }
@@ -389,7 +398,7 @@ void Widget::resizeEvent(QResizeEvent *event)
         return; // still being built
     const int w = event->size().width();
     const int h = event->size().height();
-    ui->pushButton_warn->move(w - 170, 20);
+    placeWarnButton();
     placeSendTimeLabel();
     if (ui->stackedWidget->isHidden()) {
         m_pBtnHidePlan->move(w - m_pBtnHidePlan->width(), (ui->windowTitleFrame->height() + h) / 2);

@@ -28,8 +28,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-using namespace DeviceDatabaseCopy;
-
 namespace {
 
 void showWarning(QWidget *parent, const QString &text)
@@ -42,6 +40,9 @@ void showWarning(QWidget *parent, const QString &text)
 
 void Widget::syncDeviceDatabase()
 {
+    // Here, not at file scope: the sources built with this one in a unit
+    // would see every name of the copy.
+    using namespace DeviceDatabaseCopy;
     DeviceSession::instance()->clearDatabaseSaved();
     // Checked before anything changes: the tour recalls plans from the tree,
     // which must go on agreeing with the project's plan tables.
@@ -141,20 +142,21 @@ void Widget::syncDeviceDatabase()
 
 bool Widget::importDeviceUsers()
 {
-    QList<DeviceUser> users;
-    if (!readUsers(storageDatabasePath, &users))
+    QList<DeviceDatabaseCopy::DeviceUser> users;
+    if (!DeviceDatabaseCopy::readUsers(storageDatabasePath, &users))
         return false;
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return true;
-    const bool imported = importUsers(project, users);
+    const bool imported = DeviceDatabaseCopy::importUsers(project, users);
     project.close();
     return imported;
 }
 
 bool Widget::updateDatabaseVersion(int increment)
 {
-    switch (addToVersion(storageDatabasePath, increment)) {
+    using DeviceDatabaseCopy::VersionUpdate;
+    switch (DeviceDatabaseCopy::addToVersion(storageDatabasePath, increment)) {
     case VersionUpdate::Unchanged:
     case VersionUpdate::Updated:
         return true;

@@ -63,7 +63,7 @@ void setReply(NetworkReply &out, NetworkField field, NetInfoType type, QString t
     out.text = text;
 }
 
-RecognizeResult decodeWindow(const RingView &view, const WindowReply &reply, NetworkReply &out)
+RecognizeResult decodeWindowText(const RingView &view, const WindowReply &reply, NetworkReply &out)
 {
     const int tagLength = int(std::strlen(reply.tag));
     // The value has at least one character.
@@ -103,20 +103,20 @@ RecognizeResult decodeFixed(const RingView &view, const char *text, NetworkField
 
 } // namespace
 
-RecognizeResult parseSPORT(const RingView &view, NetworkReply &out) { return decodeWindow(view, kSPORT, out); }
-RecognizeResult parseSIPR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kSIPR, out); }
-RecognizeResult parseSIPR1(const RingView &view, NetworkReply &out) { return decodeWindow(view, kSIPR1, out); }
-RecognizeResult parseSUBR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kSUBR, out); }
-RecognizeResult parseSUBR1(const RingView &view, NetworkReply &out) { return decodeWindow(view, kSUBR1, out); }
-RecognizeResult parseGAR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kGAR, out); }
-RecognizeResult parseGAR1(const RingView &view, NetworkReply &out) { return decodeWindow(view, kGAR1, out); }
-RecognizeResult parseHSPORT(const RingView &view, NetworkReply &out) { return decodeWindow(view, kHSPORT, out); }
-RecognizeResult parseViewIP(const RingView &view, NetworkReply &out) { return decodeWindow(view, kViewIP, out); }
-RecognizeResult parseHSUBR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kHSUBR, out); }
-RecognizeResult parseHGAR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kHGAR, out); }
-RecognizeResult parseHSHAR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kHSHAR, out); }
-RecognizeResult parseLocalSIPR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kLocalSIPR, out); }
-RecognizeResult parseLocalSUBR(const RingView &view, NetworkReply &out) { return decodeWindow(view, kLocalSUBR, out); }
+RecognizeResult parseSPORT(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kSPORT, out); }
+RecognizeResult parseSIPR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kSIPR, out); }
+RecognizeResult parseSIPR1(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kSIPR1, out); }
+RecognizeResult parseSUBR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kSUBR, out); }
+RecognizeResult parseSUBR1(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kSUBR1, out); }
+RecognizeResult parseGAR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kGAR, out); }
+RecognizeResult parseGAR1(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kGAR1, out); }
+RecognizeResult parseHSPORT(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kHSPORT, out); }
+RecognizeResult parseViewIP(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kViewIP, out); }
+RecognizeResult parseHSUBR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kHSUBR, out); }
+RecognizeResult parseHGAR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kHGAR, out); }
+RecognizeResult parseHSHAR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kHSHAR, out); }
+RecognizeResult parseLocalSIPR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kLocalSIPR, out); }
+RecognizeResult parseLocalSUBR(const RingView &view, NetworkReply &out) { return decodeWindowText(view, kLocalSUBR, out); }
 
 RecognizeResult parseLocalGAR(const RingView &view, NetworkReply &out) { return decodeScan(view, kLocalGAR, out); }
 RecognizeResult parseRemoteSIPR(const RingView &view, NetworkReply &out) { return decodeScan(view, kRemoteSIPR, out); }

@@ -20,8 +20,8 @@ bool readNumbers(const QString &value, int count, int values[3])
     return true;
 }
 
-RecognizeResult decodeWindow(const RingView &view, const ReplyWindowForm &form, int valueStart, int count,
-                             OverlayField field, OverlayReply &out)
+RecognizeResult decodeWindowNumbers(const RingView &view, const ReplyWindowForm &form, int valueStart, int count,
+                                    OverlayField field, OverlayReply &out)
 {
     QByteArray window;
     int terminator = -1;
@@ -59,17 +59,17 @@ RecognizeResult decodeColour(const RingView &view, const char *tag, int valueSta
 // index after the tag's first value character.
 RecognizeResult parseCharColor(const RingView &view, OverlayReply &out)
 {
-    return decodeWindow(view, {"<#Color", 8, 22, 7, 8}, 7, 3, OverlayField::InputColor, out);
+    return decodeWindowNumbers(view, {"<#Color", 8, 22, 7, 8}, 7, 3, OverlayField::InputColor, out);
 }
 
 RecognizeResult parseCharPos(const RingView &view, OverlayReply &out)
 {
-    return decodeWindow(view, {"<#CharPos", 10, 25, 9, 10}, 9, 2, OverlayField::InputPosition, out);
+    return decodeWindowNumbers(view, {"<#CharPos", 10, 25, 9, 10}, 9, 2, OverlayField::InputPosition, out);
 }
 
 RecognizeResult parseCharSize(const RingView &view, OverlayReply &out)
 {
-    return decodeWindow(view, {"<#CharSize", 12, 25, 11, 11}, 10, 2, OverlayField::InputSize, out);
+    return decodeWindowNumbers(view, {"<#CharSize", 12, 25, 11, 11}, 10, 2, OverlayField::InputSize, out);
 }
 
 RecognizeResult parseTitleBackColor(const RingView &view, OverlayReply &out)

@@ -19,6 +19,10 @@ QString programPath()
     return qEnvironmentVariable("LUMARION_TEST_BIN_DIR") + QStringLiteral("/Lumarion_4WP");
 }
 
+// LUMARION_QUIT_AFTER_MS is armed before the start-up runs: a few hundred
+// ms end the program in the first turns of its main loop, after everything
+// the start-up cases check is done. A case that waits for something later
+// tells the program when to quit instead (tellToQuit).
 class Child
 {
 public:
@@ -40,7 +44,11 @@ public:
             process.waitForFinished(5000);
         }
     }
-    bool finished(int ms = 20000) { return process.waitForFinished(ms); }
+    // Ends as soon as the program has ended; the deadline only bounds a
+    // program that hangs.
+    bool finished(int ms = 120000) { return process.waitForFinished(ms); }
+    // A child started with LUMARION_QUIT_ON_INPUT_END quits now.
+    void tellToQuit() { process.closeWriteChannel(); }
     QProcess process;
 };
 
@@ -52,7 +60,7 @@ QString readLog(const TestAppFolder &folder)
     return QString::fromUtf8(file.readAll());
 }
 
-bool waitForLog(const TestAppFolder &folder, const QString &text, int ms = 20000)
+bool waitForLog(const TestAppFolder &folder, const QString &text, int ms = 120000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -107,13 +115,16 @@ private slots:
                     {{"LUMARION_TEST_LOGIN_AFTER_MS", "300"},
                      {"LUMARION_TEST_LOGIN_PASSWORD", "qubex507"},
                      {"LUMARION_AUTO_ANSWER_MS", "100"},
-                     {"LUMARION_QUIT_AFTER_MS", "9000"}},
+                     {"LUMARION_QUIT_ON_INPUT_END", "1"}},
                     {"runas"}, elsewhere.path());
         const QString receiveLog = QDate::currentDate().toString("yyyy-MM-dd") + "_0.log";
         QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(folder.filePath("Loginlog.txt"))
-                                              && QFile::exists(folder.filePath(receiveLog)); }, 20000),
+                                              && QFile::exists(folder.filePath(receiveLog)); }, 120000),
                  qPrintable(readLog(folder)));
+        // The way out writes nothing where the program was started either.
+        child.tellToQuit();
         QVERIFY(child.finished());
+        QCOMPARE(child.process.exitCode(), 0);
         QVERIFY2(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(),
                  qPrintable(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ")));
         QFile login(folder.filePath("Loginlog.txt"));
@@ -124,7 +135,8 @@ private slots:
     void secondCopyIsRefusedAndKilledCopyDoesNotLockOut()
     {
         TestAppFolder folder;
-        auto first = std::make_unique<Child>(folder, QMap<QString, QString>{{"LUMARION_QUIT_AFTER_MS", "60000"}});
+        // Runs until it is killed below.
+        auto first = std::make_unique<Child>(folder, QMap<QString, QString>{{"LUMARION_QUIT_ON_INPUT_END", "1"}});
         QVERIFY(waitForLog(folder, "project:"));
 
         Child second(folder, {{"LUMARION_AUTO_ANSWER_MS", "100"}, {"LUMARION_AUTO_ANSWER", "yes"}});
@@ -256,8 +268,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase("refuse");
         folder.setConfig({{"ProjectPath/Path", site}});
-        Child child(folder, {{"LUMARION_QUIT_AFTER_MS", "20000"},
-                             {"LUMARION_AUTO_ANSWER_MS", "100"},
+        // Ends by itself: nothing tells it to quit.
+        Child child(folder, {{"LUMARION_AUTO_ANSWER_MS", "100"},
                              {"LUMARION_AUTO_ANSWER", "yes"}});
         QVERIFY(child.finished());
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);

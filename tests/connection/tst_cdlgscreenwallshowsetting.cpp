@@ -115,7 +115,7 @@ void tst_CDlgScreenWallShowSetting::initTestCase()
     m_client->port = m_device->port();
     m_client->openLink();
     QVERIFY(m_device->waitForConnections(1));
-    QVERIFY(CBaseHost::waitMs(5000, [this] { return m_client->socket->state() == QAbstractSocket::ConnectedState; }));
+    QVERIFY(CBaseHost::waitMs(30000, [this] { return m_client->socket->state() == QAbstractSocket::ConnectedState; }));
     CBaseHost::instance()->setLink(m_client.get());
 }
 

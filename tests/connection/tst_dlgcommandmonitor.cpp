@@ -132,7 +132,7 @@ void tst_CDlgCommandMonitor::viewStaysBoundedHoweverTheBytesAreSplit()
         const QByteArray end = "<End" + QByteArray::number(burst) + ">";
         bytes.replace(bytes.size() - end.size(), end.size(), end);
         device.send(bytes);
-        QTRY_VERIFY_WITH_TIMEOUT(monitor.receivedText().endsWith(QLatin1String(end)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.receivedText().endsWith(QLatin1String(end)), 60000);
         QVERIFY2(monitor.receivedText().size() <= CDlgCommandMonitor::MaxChars,
                  qPrintable(QString::number(monitor.receivedText().size())));
         // Nothing dropped is kept aside either.

@@ -128,7 +128,7 @@ void tst_CDlgCommunicate::connectAsksProtocolThenTheAnswerStartsTheWallQueries()
     dialog.connectToDevice();
     QCOMPARE(titles.value(0), kProduct + QStringLiteral("(Connecting...)"));
     QCOMPARE(started.count(), 1);
-    QVERIFY(device->waitForReceived(kWallQueries, 1, 3000));
+    QVERIFY(device->waitForReceived(kWallQueries, 1));
     const QByteArray wire = device->received();
     QVERIFY(wire.startsWith("/^Protocol;"));
     QVERIFY(wire.indexOf(kWallQueries) > 0);
@@ -154,7 +154,7 @@ void tst_CDlgCommunicate::okConnectsToTheEditedAddressAndSavesIt()
     dialog.setNetAddress(QStringLiteral("127.0.0.1"), QString::number(device->port()));
     child<QPushButton>(&dialog, "btnNetMonitorOK")->click();
 
-    QVERIFY(device->waitForConnections(1, 3000));
+    QVERIFY(device->waitForConnections(1));
     QVERIFY(device->waitForReceived("/^Protocol;"));
     QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), QStringLiteral("127.0.0.1"));
     QCOMPARE(folder->config(QStringLiteral("Net/Port")).toInt(), int(device->port()));
@@ -171,12 +171,12 @@ void tst_CDlgCommunicate::heartbeatAnswersPassThroughTheAnalysisThread()
     QVERIFY(device->waitForConnections(1));
 
     // Unanswered: the third tick reports the link down.
-    QVERIFY(CBaseHost::waitMs(3000, [this] { return titles.contains(kProduct + QStringLiteral("(Disconnect)")); }));
+    QVERIFY(CBaseHost::waitMs(30000, [this] { return titles.contains(kProduct + QStringLiteral("(Disconnect)")); }));
     // One answer, decoded by the analysis thread, brings it back.
     titles.clear();
     device->setSilent(false);
     device->answerHeartbeats();
-    QVERIFY(CBaseHost::waitMs(3000, [this] { return titles.contains(kProduct + QStringLiteral("(Connected)")); }));
+    QVERIFY(CBaseHost::waitMs(30000, [this] { return titles.contains(kProduct + QStringLiteral("(Connected)")); }));
     QVERIFY(linkConnected);
     const int connections = device->connectionCount();
     CBaseHost::waitMs(1500);
@@ -194,7 +194,7 @@ void tst_CDlgCommunicate::twoConnectsInARowReplaceTheFirstSocket()
     dialog.connectToDevice();
     QVERIFY(device->waitForConnections(2));
     QVERIFY(connectPending);
-    QVERIFY(CBaseHost::waitMs(2000, [this] { return device->openConnections() == 1; }));
+    QVERIFY(CBaseHost::waitMs(30000, [this] { return device->openConnections() == 1; }));
     QVERIFY(device->waitForReceived("/^Protocol;", 2));
     QCOMPARE(device->receivedOn(2).left(11), QByteArray("/^Protocol;"));
 }
@@ -206,7 +206,7 @@ void tst_CDlgCommunicate::disconnectStopsTheLinkAndItsSupervision()
     CDlgCommunicate dialog;
     dialog.liveClient()->setTimings(fastTimings());
     dialog.connectToDevice();
-    QVERIFY(CBaseHost::waitMs(2000, [] { return linkConnected.load(); }));
+    QVERIFY(CBaseHost::waitMs(30000, [] { return linkConnected.load(); }));
     QSignalSpy buttons(LinkEvents::instance(), &LinkEvents::si_connectButtons);
 
     dialog.disconnectFromDevice();
@@ -314,7 +314,7 @@ void tst_CDlgCommunicate::hiddenUseBeforeTheFormIsBuilt()
 
     // OK keeps the address the edits show.
     child<QPushButton>(&dialog, "btnNetMonitorOK")->click();
-    QVERIFY(device->waitForConnections(2, 3000));
+    QVERIFY(device->waitForConnections(2));
     QCOMPARE(folder->config(QStringLiteral("Net/IP")).toString(), QStringLiteral("127.0.0.1"));
 }
 

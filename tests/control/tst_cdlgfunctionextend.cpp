@@ -7,9 +7,11 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The function-extension dialog: the listing of the application's "Exe"
@@ -95,10 +97,50 @@ void tst_CDlgFunctionExtend::listsFilesInNameOrderAndStartsFromApply()
     QVERIFY(QDir(QDir(m_app.path()).filePath("Exe")).removeRecursively());
 }
 
+// Root may write any file whatever its mode, so as root (always in CI) the
+// case runs again in a child process of this test without root's rights:
+// a copy of the test program (the build folder may be closed to others),
+// started by setpriv as nobody, with a home of its own.
+static bool runAsNobody(const char *testCase, QString *output)
+{
+    QTemporaryDir place;
+    const QString program = place.filePath(QStringLiteral("tst_cdlgfunctionextend"));
+    const QString home = place.filePath(QStringLiteral("home"));
+    if (!place.isValid() || !QFile::copy(QCoreApplication::applicationFilePath(), program)
+        || !QDir().mkpath(home))
+        return false;
+    const uid_t nobody = 65534;
+    if (::chmod(QFile::encodeName(place.path()).constData(), 0755) != 0
+        || ::chmod(QFile::encodeName(program).constData(), 0755) != 0
+        || ::chown(QFile::encodeName(home).constData(), nobody, nobody) != 0
+        || ::chmod(QFile::encodeName(home).constData(), 0700) != 0)
+        return false;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    env.insert(QStringLiteral("TMPDIR"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(home);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), QStringLiteral("--"), program,
+                                            QString::fromLatin1(testCase)});
+    const bool finished = child.waitForFinished(120000);
+    *output = QString::fromLocal8Bit(child.readAll()) + child.errorString();
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
 void tst_CDlgFunctionExtend::readOnlyFilesAreLeftOut()
 {
-    if (geteuid() == 0)
-        QSKIP("root may write any file: the read-only exclusion needs another user");
+    if (geteuid() == 0) {
+        QString output;
+        QVERIFY2(runAsNobody("readOnlyFilesAreLeftOut", &output), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("PASS   : tst_CDlgFunctionExtend::readOnlyFilesAreLeftOut()")),
+                 qPrintable(output));
+        return;
+    }
     QDir(m_app.path()).mkpath("Exe");
     touch("writable.exe");
     touch("readonly.exe");

@@ -125,14 +125,14 @@ bool tst_BackgroundPictureDialog::linkUp(bool withImagePort)
     client->openLink();
     CBaseHost *host = CBaseHost::instance();
     host->setLink(client.get());
-    if (!CBaseHost::waitMs(3000, [this] { return client->loginConnected; }) || !device->waitForConnections(1))
+    if (!CBaseHost::waitMs(30000, [this] { return client->loginConnected; }) || !device->waitForConnections(1))
         return false;
     host->connected = true;
     host->openImageSocket();
     if (withImagePort)
         return device->waitForImageConnections(1)
-               && CBaseHost::waitMs(3000, [host] { return host->imageSocket->state() == QAbstractSocket::ConnectedState; });
-    CBaseHost::waitMs(3000, [host] { return host->imageSocket->state() == QAbstractSocket::UnconnectedState; });
+               && CBaseHost::waitMs(30000, [host] { return host->imageSocket->state() == QAbstractSocket::ConnectedState; });
+    CBaseHost::waitMs(30000, [host] { return host->imageSocket->state() == QAbstractSocket::UnconnectedState; });
     return true;
 }
 
@@ -219,7 +219,7 @@ void tst_BackgroundPictureDialog::countdownTicksOncePerSecond()
     QElapsedTimer clock;
     clock.start();
     click("pushButton_Send");
-    QTRY_COMPARE_WITH_TIMEOUT(label.text(), QStringLiteral("底图上传中请稍后:360s"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(label.text(), QStringLiteral("底图上传中请稍后:360s"), 60000);
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
 }
 

@@ -46,7 +46,7 @@ private slots:
         QVERIFY(groups);
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the end of the post-connect queries
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
         QTRY_VERIFY(window->isConnected());
         run->state.spliceCardPresent = true;
         // Rights as stored, a bit per right: 13 and 15 (walls 1 and 3).

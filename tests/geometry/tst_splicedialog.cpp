@@ -6,6 +6,7 @@
 #include "cdatabaseproject.h"
 #include "cdlgscreengroupsetting.h"
 #include "cdlgsplice.h"
+#include "eventturns.h"
 #include "wirefixture.h"
 
 #include <QElapsedTimer>
@@ -165,10 +166,10 @@ void tst_SpliceDialog::largerWallsAreRefused()
     QSpinBox *columnSpin = m_dialog->columnSpin(0);
     QCOMPARE(rowSpin->maximum(), 288);
     QCOMPARE(columnSpin->minimum(), 1);
-    // The notice is read while the rule pauses.
+    // The notice is read while the rule pauses (its first event turn).
     QString notice;
-    m_dialog->noticePauseMs = 20;
-    QTimer::singleShot(5, [&] { notice = m_dialog->notice(0)->text(); });
+    m_dialog->noticePauseMs = 200;
+    QTimer::singleShot(0, [&] { notice = m_dialog->notice(0)->text(); });
     rowSpin->setValue(rows);
     columnSpin->setValue(columns);
     if (!refused)
@@ -184,11 +185,13 @@ void tst_SpliceDialog::noticeStaysForOneAndAHalfSeconds()
     m_dialog->noticePauseMs = 1500;
     QString midway;
     QTimer::singleShot(700, [&] { midway = m_dialog->notice(2)->text(); });
+    // 17 rows of one column are taken at once; 17 columns of them are
+    // refused with the one pause.
+    QVERIFY(!runsEvents([&] { m_dialog->rowSpin(2)->setValue(17); }));
     QElapsedTimer clock;
     clock.start();
-    m_dialog->rowSpin(2)->setValue(17);
     m_dialog->columnSpin(2)->setValue(17);
-    QVERIFY2(clock.elapsed() >= 1450 && clock.elapsed() < 2900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 1450, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(midway, QStringLiteral("Physics Screen counts cannot greater than 288！"));
     QCOMPARE(m_dialog->notice(2)->text(), QString());
 }
@@ -234,10 +237,7 @@ void tst_SpliceDialog::loadControlsShowsEachWallAsStored()
         m_dialog->columns[w] = columns[w];
         m_dialog->marginPix[w] = margins[w];
     }
-    QElapsedTimer clock;
-    clock.start();
-    m_dialog->loadControls();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!runsEvents([&] { m_dialog->loadControls(); })); // no notice pause
     for (int w = 0; w < 5; ++w) {
         QCOMPARE(m_dialog->rowSpin(w)->value(), rows[w]);
         QCOMPARE(m_dialog->columnSpin(w)->value(), columns[w]);

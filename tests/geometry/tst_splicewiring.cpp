@@ -34,7 +34,11 @@ private:
     QByteArray sentBy(const std::function<void()> &action)
     {
         static const QByteArray marker("<#END>");
-        CBaseHost::waitMs(50);
+        // What earlier actions wrote arrives before a first marker.
+        const int before = device->count(marker);
+        CBaseHost::instance()->writeBytes(marker);
+        if (!device->waitForReceived(marker, before + 1))
+            return "marker never arrived";
         device->clearReceived();
         action();
         CBaseHost::instance()->writeBytes(marker);
@@ -88,7 +92,7 @@ private slots:
         splice->noticePauseMs = 0;
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000));
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1));
         QTRY_VERIFY(window->isConnected());
         run->state.spliceCardPresent = true;
         window->applyUserRights(1, QStringLiteral("operator"), QStringLiteral("User"),

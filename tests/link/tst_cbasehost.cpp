@@ -42,7 +42,7 @@ private:
         client->port = device->port();
         client->openLink();
         host->setLink(client.get());
-        return CBaseHost::waitMs(3000, [this] { return client->loginConnected; })
+        return CBaseHost::waitMs(30000, [this] { return client->loginConnected; })
                && device->waitForConnections(1);
     }
 
@@ -239,10 +239,10 @@ void tst_CBaseHost::waitProcessesEventsAndRepliesMeanwhile()
 
     // With a condition it returns as soon as the condition holds, long before
     // its time is up (which would take the whole time).
+    // Counted in ticks, not in time: the whole time would be thousands.
     const int ticksBefore = ticks;
-    clock.restart();
     QVERIFY(CBaseHost::waitMs(30000, [&] { return ticks >= ticksBefore + 2; }));
-    QVERIFY(clock.elapsed() < 30000);
+    QVERIFY2(ticks <= ticksBefore + 4, qPrintable(QString::number(ticks - ticksBefore)));
 
     // A reply that arrives during the wait is read before it returns.
     QVERIFY(linkUp());

@@ -254,7 +254,7 @@ void tst_StorageDatabase::streamedDatabaseIsSavedByteForByte()
     });
 
     host->refreshStorageDatabase();
-    QVERIFY(saved.wait(10000));
+    QVERIFY(saved.wait(30000));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(fixture.device->receivedCommands(), QByteArray("<Get_SQ_File>"));
     QVERIFY(contentOf(storageDatabasePath) == deviceFile);
@@ -306,7 +306,7 @@ void tst_StorageDatabase::badTransfersKeepThePreviousCopy()
         CBaseHost::waitMs(300);
         fixture.device->dropConnections();
     }
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(30000));
     QCOMPARE(saved.count(), 0);
     QVERIFY(contentOf(storageDatabasePath) == previous);
     QVERIFY(!session->databaseSaved());
@@ -325,7 +325,7 @@ void tst_StorageDatabase::readOnlyProjectFolderKeepsThePreviousCopy()
         if (!readOnly.isReadOnly())
             QSKIP("this file system cannot make a folder read-only for this user");
         sendInRandomPieces("<SQ_Start>" + deviceFile + "<SQ_End>", 5);
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(30000));
     }
     QCOMPARE(saved.count(), 0);
     QVERIFY(contentOf(storageDatabasePath) == previous);

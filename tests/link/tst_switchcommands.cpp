@@ -15,6 +15,85 @@ QByteArray listText(int first, char letter, const QList<int> &list)
 {
     return switchListText(first, letter, list).toLatin1();
 }
+
+// What one switch call does, in order, on the sender's own clock: each
+// command as it is echoed (so as it leaves), each pause, and the return.
+// A pause is a wait that processes events: a zero timer queued after every
+// step runs only inside such a wait, so the pauses show by their place
+// whatever a busy machine adds to them, and a late scheduler never turns into
+// a pause that is not there.
+class SendTrace : public QObject
+{
+public:
+    struct Step
+    {
+        QString what; // the command text, "pause", or "return"
+        qint64 atMs;
+    };
+
+    explicit SendTrace(CBaseHost *host)
+    {
+        connect(host, &CBaseHost::si_setMonitorSendCommand, this, [this](const QString &text) {
+            if (m_inside) {
+                steps.append({text, m_clock.elapsed()});
+                armPauseMark();
+            }
+        });
+    }
+
+    void run(const std::function<void()> &call)
+    {
+        steps.clear();
+        m_clock.start();
+        m_inside = true;
+        armPauseMark();
+        call();
+        m_inside = false;
+        steps.append({QStringLiteral("return"), m_clock.elapsed()});
+    }
+
+    QStringList order() const
+    {
+        QStringList names;
+        for (const Step &step : steps)
+            names.append(step.what);
+        return names;
+    }
+
+    // Milliseconds from the step before each pause (the call's start for a
+    // first one) to the step after it.
+    QList<qint64> pauseLengths() const
+    {
+        QList<qint64> lengths;
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps.at(i).what == QLatin1String("pause"))
+                lengths.append(steps.at(i + 1).atMs - (i > 0 ? steps.at(i - 1).atMs : 0));
+        }
+        return lengths;
+    }
+
+    QList<Step> steps;
+
+private:
+    void armPauseMark()
+    {
+        const int at = steps.size();
+        QTimer::singleShot(0, this, [this, at] {
+            if (m_inside && steps.size() == at)
+                steps.append({QStringLiteral("pause"), m_clock.elapsed()});
+        });
+    }
+
+    QElapsedTimer m_clock;
+    bool m_inside = false;
+};
+
+// A pause of at least `ms` at every "pause" of the trace.
+void checkPauses(const SendTrace &trace, int ms)
+{
+    for (qint64 length : trace.pauseLengths())
+        QVERIFY2(length >= ms, qPrintable(QStringLiteral("pause of %1 ms, expected %2").arg(length).arg(ms)));
+}
 } // namespace
 
 // Matrix switching on the wire: the switch-list commands, the chunking of
@@ -104,8 +183,7 @@ void tst_SwitchCommands::emptyListSendsNothing()
         host->sendMode = mode;
         host->switchMatrix(5, {});
     }
-    CBaseHost::waitMs(50);
-    QVERIFY(fixture.device->received().isEmpty());
+    QCOMPARE(fixture.settleQuiet(), QByteArray());
     QCOMPARE(echoes.count(), 0);
 }
 
@@ -114,13 +192,13 @@ void tst_SwitchCommands::videoListsGoOutInChunksOfFifteen_data()
     QTest::addColumn<int>("outputs");
     QTest::addColumn<int>("model");
     QTest::addColumn<QList<int>>("chunkSizes");
-    QTest::addColumn<int>("pauses");     // 80 ms pauses the call takes
+    QTest::addColumn<bool>("paced");     // an 80 ms pause after every full chunk
 
-    QTest::newRow("16 on 288 outputs") << 16 << 289 << QList<int>{15, 1} << 1;
-    QTest::newRow("30 on 288 outputs") << 30 << 289 << QList<int>{15, 15} << 2;
-    QTest::newRow("31 on 288 outputs") << 31 << 289 << QList<int>{15, 15, 1} << 2;
-    QTest::newRow("16 on 144 outputs") << 16 << 145 << QList<int>{15, 1} << 1;
-    QTest::newRow("31 on 72 outputs, no pause") << 31 << 73 << QList<int>{15, 15, 1} << 0;
+    QTest::newRow("16 on 288 outputs") << 16 << 289 << QList<int>{15, 1} << true;
+    QTest::newRow("30 on 288 outputs") << 30 << 289 << QList<int>{15, 15} << true;
+    QTest::newRow("31 on 288 outputs") << 31 << 289 << QList<int>{15, 15, 1} << true;
+    QTest::newRow("16 on 144 outputs") << 16 << 145 << QList<int>{15, 1} << true;
+    QTest::newRow("31 on 72 outputs, no pause") << 31 << 73 << QList<int>{15, 15, 1} << false;
 }
 
 void tst_SwitchCommands::videoListsGoOutInChunksOfFifteen()
@@ -128,37 +206,34 @@ void tst_SwitchCommands::videoListsGoOutInChunksOfFifteen()
     QFETCH(int, outputs);
     QFETCH(int, model);
     QFETCH(QList<int>, chunkSizes);
-    QFETCH(int, pauses);
+    QFETCH(bool, paced);
     setModel(model);
 
+    // The pause follows every full chunk, the last one included, never a
+    // shorter last chunk.
     QByteArray expected;
     QList<QByteArray> commands;
+    QStringList order;
     int next = 1;
     for (int size : chunkSizes) {
         commands.append(listText(7, 'V', range(next, next + size - 1)));
         expected += commands.last();
+        order.append(QString::fromLatin1(commands.last()));
+        if (paced && size == 15)
+            order.append(QStringLiteral("pause"));
         next += size;
     }
+    order.append(QStringLiteral("return"));
 
-    QSignalSpy echoes(host, &CBaseHost::si_setMonitorSendCommand);
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 result = host->SendSwitchListV(7, range(1, outputs));
-    const qint64 took = clock.elapsed();
+    SendTrace trace(host);
+    qint64 result = 0;
+    trace.run([&] { result = host->SendSwitchListV(7, range(1, outputs)); });
 
     QCOMPARE(result, qint64(commands.last().size()));
     QVERIFY(fixture.nothingBuffered());
     QCOMPARE(fixture.settle(expected.size()), expected);
-    QCOMPARE(echoes.count(), commands.size());
-    // The pause follows every full chunk, the last one included, never a
-    // shorter last chunk.
-    QVERIFY2(took >= pauses * 80, qPrintable(QString::number(took)));
-    QVERIFY2(took < pauses * 80 + 70, qPrintable(QString::number(took)));
-    if (pauses > 0) {
-        const qint64 gap = fixture.device->arrivalTimes(commands.at(1)).value(0)
-                           - fixture.device->arrivalTimes(commands.at(0)).value(0);
-        QVERIFY2(gap >= 75, qPrintable(QString::number(gap)));
-    }
+    QCOMPARE(trace.order(), order);
+    checkPauses(trace, 80);
 }
 
 void tst_SwitchCommands::longControlListsAreSplitNotOverrun()
@@ -256,39 +331,39 @@ void tst_SwitchCommands::dispatcherPausesOnLargeModels_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("model");
-    QTest::addColumn<int>("minMs");
-    QTest::addColumn<int>("maxMs");
+    QTest::addColumn<QStringList>("order"); // commands as sent, pauses, the return
+    QTest::addColumn<int>("pauseMs");
 
     // 50 ms before a switch on the 288-output model only.
-    for (int mode : {1, 2, 3, 4, 5, 6}) {
-        QTest::addRow("mode %d, 288 outputs", mode) << mode << 289 << 50 << 120;
-        QTest::addRow("mode %d, 144 outputs", mode) << mode << 145 << 0 << 40;
+    const QStringList commands[] = {{}, {"5V1,2."}, {"5R1,2."}, {"1S5.", "2S5."}, {"5Q1,2."}, {"1F5.", "2F5."},
+                                    {"5T1,2."}, {}, {}};
+    for (int mode : {1, 2, 3, 4, 5, 6, 8}) {
+        QTest::addRow("mode %d, 288 outputs", mode)
+            << mode << 289 << QStringList{"pause"} + commands[mode] + QStringList{"return"} << 50;
+        QTest::addRow("mode %d, 144 outputs", mode) << mode << 145 << commands[mode] + QStringList{"return"} << 0;
     }
-    QTest::newRow("mode 8, 288 outputs") << 8 << 289 << 50 << 120;
-    QTest::newRow("mode 8, 144 outputs") << 8 << 145 << 0 << 40;
     // 100 ms between the audio text and the control list on both large models.
-    QTest::newRow("mode 7, 288 outputs") << 7 << 289 << 100 << 170;
-    QTest::newRow("mode 7, 144 outputs") << 7 << 145 << 100 << 170;
-    QTest::newRow("mode 7, 72 outputs") << 7 << 73 << 0 << 40;
+    QTest::newRow("mode 7, 288 outputs") << 7 << 289 << QStringList{"5V1,2.", "pause", "5T1,2.", "return"} << 100;
+    QTest::newRow("mode 7, 144 outputs") << 7 << 145 << QStringList{"5V1,2.", "pause", "5T1,2.", "return"} << 100;
+    QTest::newRow("mode 7, 72 outputs") << 7 << 73 << QStringList{"5V1,2.", "5T1,2.", "return"} << 0;
 }
 
 void tst_SwitchCommands::dispatcherPausesOnLargeModels()
 {
     QFETCH(int, mode);
     QFETCH(int, model);
-    QFETCH(int, minMs);
-    QFETCH(int, maxMs);
+    QFETCH(QStringList, order);
+    QFETCH(int, pauseMs);
     setModel(model);
     host->sendMode = mode;
     if (mode == 8)
         QTest::ignoreMessage(QtDebugMsg, "Change audio input source");
 
-    QElapsedTimer clock;
-    clock.start();
-    host->switchMatrix(5, {1, 2});
-    const qint64 took = clock.elapsed();
-    QVERIFY2(took >= minMs && took < maxMs, qPrintable(QString::number(took)));
-    fixture.settle(1);
+    SendTrace trace(host);
+    trace.run([&] { host->switchMatrix(5, {1, 2}); });
+    QCOMPARE(trace.order(), order);
+    checkPauses(trace, pauseMs);
+    fixture.settleQuiet();
 }
 
 void tst_SwitchCommands::dispatcherSendsNothingForUnknownInputs()
@@ -301,8 +376,7 @@ void tst_SwitchCommands::dispatcherSendsNothingForUnknownInputs()
     host->inputPortLookup = nullptr; // no input-port model at all
     host->sendMode = 1;
     host->switchMatrix(5, {1, 2});
-    CBaseHost::waitMs(50);
-    QVERIFY(fixture.device->received().isEmpty());
+    QCOMPARE(fixture.settleQuiet(), QByteArray());
     QCOMPARE(echoes.count(), 0);
 }
 

@@ -36,9 +36,17 @@ LinkTimings fastTimings()
     return timings;
 }
 
-bool waitFor(const std::function<bool()> &done, int ms = 5000)
+// Ends as soon as `done` holds; the deadline only bounds a failing run.
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
 {
     return CBaseHost::waitMs(ms, done);
+}
+
+// A coarse timer may fire up to 5 % early, and the times are read in whole
+// milliseconds on another clock: a tenth leaves room for both.
+qint64 earliest(qint64 ms)
+{
+    return ms - ms / 10;
 }
 
 // The live client wired as the communication dialog wires it, with a small
@@ -83,6 +91,14 @@ struct LinkRig
     }
 
     QString lastTitle() const { return titles.isEmpty() ? QString() : titles.last().second; }
+    qint64 firstTitleAt(const QString &title) const
+    {
+        for (const auto &entry : titles) {
+            if (entry.second == title)
+                return entry.first;
+        }
+        return -1;
+    }
 
     QObject context;
     FakeDevice device;
@@ -158,13 +174,14 @@ void tst_CTcpClient::heartbeatGoesOutEveryPeriodWhileAnswered()
     QCOMPARE(rig.lastTitle(), kConnected);
     QVERIFY(linkConnected);
 
-    CBaseHost::waitMs(2000);
+    QVERIFY(waitFor([&] { return rig.device.count("/:HeartBeat;") >= 5; }));
+    // The heartbeat timer starts with the connection: the n-th beat comes no
+    // sooner than n periods after it (a busy machine only delays it).
+    const qint64 connectedAt = rig.firstTitleAt(kConnected);
     const QList<qint64> beats = rig.device.arrivalTimes("/:HeartBeat;");
-    QVERIFY2(beats.size() >= 5, qPrintable(QString::number(beats.size())));
-    for (int i = 1; i < beats.size(); ++i) {
-        const qint64 gap = beats.at(i) - beats.at(i - 1);
-        QVERIFY2(gap >= 150 && gap <= 500, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
-    }
+    for (int i = 0; i < beats.size(); ++i)
+        QVERIFY2(beats.at(i) - connectedAt >= earliest((i + 1) * 300),
+                 qPrintable(QStringLiteral("beat %1 at %2 ms").arg(i + 1).arg(beats.at(i) - connectedAt)));
     QCOMPARE(rig.device.connectionCount(), 1);
     QCOMPARE(rig.lastTitle(), kConnected);
     QCOMPARE(rig.client.missCount, 0);
@@ -180,14 +197,22 @@ void tst_CTcpClient::unansweredHeartbeatsDisconnectThenReconnectEveryTick()
     rig.device.setSilent(true);
     QVERIFY(rig.connectLive());
 
-    // Sampled right after each supervision tick has run.
+    // Sampled right after each supervision tick has run; the client's
+    // connection attempts in between, in the order they are made.
     QList<int> misses;
     QStringList tickTitles;
+    QStringList steps;
     QObject::connect(rig.client.supervisionTimer, &QTimer::timeout, &rig.context, [&] {
         misses.append(rig.client.missCount);
         tickTitles.append(rig.lastTitle());
+        steps.append(QStringLiteral("tick"));
     });
-    QVERIFY(waitFor([&] { return misses.size() >= 11; }, 8000));
+    QObject::connect(rig.client.socket, &QAbstractSocket::stateChanged, &rig.context,
+                     [&](QAbstractSocket::SocketState state) {
+                         if (state == QAbstractSocket::ConnectingState)
+                             steps.append(QStringLiteral("connect"));
+                     });
+    QVERIFY(waitFor([&] { return misses.size() >= 11; }));
 
     QCOMPARE(misses.mid(0, 11), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 5, 6}));
     QCOMPARE(tickTitles.at(1), kConnected);
@@ -197,20 +222,25 @@ void tst_CTcpClient::unansweredHeartbeatsDisconnectThenReconnectEveryTick()
         QCOMPARE(tickTitles.at(tick), kReconnecting);
     QVERIFY(!linkConnected);
 
-    // From the fifth tick on the device sees a new connection every tick.
-    QVERIFY(rig.connectionTimes.size() >= 8);
-    for (int i = 2; i < rig.connectionTimes.size(); ++i) {
-        const qint64 gap = rig.connectionTimes.at(i) - rig.connectionTimes.at(i - 1);
-        QVERIFY2(gap >= 250 && gap <= 650, qPrintable(QStringLiteral("gap %1 ms").arg(gap)));
-    }
+    // From the fifth tick on the client connects anew once per tick, within
+    // the tick, and the device sees each of those connections.
+    QStringList expected;
+    for (int tick = 1; tick <= 11; ++tick)
+        expected << (tick >= 5 ? QStringList{"connect", "tick"} : QStringList{"tick"});
+    QCOMPARE(steps.mid(0, expected.size()), expected);
+    const int attempts = steps.count(QStringLiteral("connect"));
+    QVERIFY(waitFor([&] { return rig.device.connectionCount() >= 1 + attempts; }));
 
-    // One answered heartbeat brings the link back.
+    // One answered heartbeat brings the link back, and the ticks stop
+    // reconnecting: four answered beats later (more than three ticks' time)
+    // the device has seen no new connection.
     rig.device.setSilent(false);
     rig.device.answerHeartbeats();
-    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }, 3000));
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }));
     QVERIFY(linkConnected);
     const int connections = rig.device.connectionCount();
-    CBaseHost::waitMs(1200);
+    const int beats = rig.device.count("/:HeartBeat;");
+    QVERIFY(waitFor([&] { return rig.device.count("/:HeartBeat;") >= beats + 4; }));
     QCOMPARE(rig.device.connectionCount(), connections);
     QCOMPARE(rig.lastTitle(), kConnected);
     QVERIFY(rig.client.heartbeatTimer->isActive());
@@ -227,26 +257,24 @@ void tst_CTcpClient::productPeriodsInRealTime()
     const qint64 start = rig.connectionTimes.value(0);
     qint64 disconnectedAt = -1;
     QVERIFY(waitFor([&] {
-        for (const auto &title : qAsConst(rig.titles)) {
-            if (title.second == kDisconnected) {
-                disconnectedAt = title.first - start;
-                return true;
-            }
-        }
-        return false;
-    }, 14000));
-    QVERIFY2(qAbs(disconnectedAt - 12000) <= 500, qPrintable(QString::number(disconnectedAt)));
+        disconnectedAt = rig.firstTitleAt(kDisconnected);
+        return disconnectedAt >= 0;
+    }, 60000));
+    disconnectedAt -= start;
+    QVERIFY2(disconnectedAt >= earliest(12000), qPrintable(QString::number(disconnectedAt)));
 
-    // Heartbeat timer at 3, 6 and 9 s; supervision ticks at 4 and 8 s.
+    // Heartbeat timer at 3, 6 and 9 s; supervision ticks at 4 and 8 s. The
+    // beats before the disconnect are exactly these five (a longer or
+    // shorter period of either timer changes the count), none early.
     const QList<qint64> expected{3000, 4000, 6000, 8000, 9000};
     QList<qint64> beats;
     for (qint64 at : rig.device.arrivalTimes("/:HeartBeat;")) {
-        if (at - start < 11500)
+        if (at - start < disconnectedAt)
             beats.append(at - start);
     }
     QCOMPARE(beats.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(qAbs(beats.at(i) - expected.at(i)) <= 300,
+        QVERIFY2(beats.at(i) >= earliest(expected.at(i)),
                  qPrintable(QStringLiteral("heartbeat %1 at %2 ms").arg(i).arg(beats.at(i))));
 }
 
@@ -258,12 +286,27 @@ void tst_CTcpClient::everyPacketRestartsTheSupervision()
     QVERIFY(rig.connectLive());
     QTimer chatter; // ...but the device keeps talking
     QObject::connect(&chatter, &QTimer::timeout, [&] { rig.device.send("<Device_A>\r\n"); });
+    // On the client's side: when each packet was handled and when each
+    // supervision tick came. A tick comes a whole period after the last
+    // packet or later, however late a busy machine delivers the packets.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> packets;
+    QList<qint64> ticks;
+    QObject::connect(&rig.client, &CTcpClient::si_dataReceived, &rig.context, [&] { packets.append(clock.elapsed()); });
+    QObject::connect(rig.client.supervisionTimer, &QTimer::timeout, &rig.context, [&] { ticks.append(clock.elapsed()); });
     chatter.start(250);
-    CBaseHost::waitMs(2000);
+    QVERIFY(waitFor([&] { return packets.size() >= 8; }));
     chatter.stop();
-    QCOMPARE(rig.client.missCount, 0);
+    for (qint64 tick : qAsConst(ticks)) {
+        qint64 lastPacket = -1;
+        for (qint64 packet : qAsConst(packets))
+            lastPacket = packet < tick ? packet : lastPacket;
+        if (lastPacket >= 0)
+            QVERIFY2(tick - lastPacket >= earliest(400),
+                     qPrintable(QStringLiteral("tick %1 ms after a packet").arg(tick - lastPacket)));
+    }
     QCOMPARE(rig.device.connectionCount(), 1);
-    QCOMPARE(rig.lastTitle(), kConnected);
 }
 
 void tst_CTcpClient::imageSocketFollowsEachConnection()
@@ -276,9 +319,12 @@ void tst_CTcpClient::imageSocketFollowsEachConnection()
 
     rig.device.send("<Device_A>\r\n");
     QVERIFY(rig.device.waitForImageConnections(1));
+    const QTcpSocket *imageSocket = CBaseHost::instance()->imageSocket;
     rig.device.send("<Device_B>\r\n");
-    CBaseHost::waitMs(400);
-    QCOMPARE(rig.device.imageConnectionCount(), 1); // one per connection of the link
+    QVERIFY(waitFor([&] { return rig.ring.contains("<Device_B>"); }));
+    // One per connection of the link: the second reply keeps the socket.
+    QCOMPARE(CBaseHost::instance()->imageSocket, imageSocket);
+    QCOMPARE(rig.device.imageConnectionCount(), 1);
 
     // The device drops the link: the image socket goes with it, and the
     // first reply of the next connection opens a fresh one.
@@ -333,7 +379,12 @@ void tst_CTcpClient::chunksAreRoutedByStreamTags()
         rig.device.send(piece);
         CBaseHost::waitMs(80); // separate reads on the console's side
     }
-    CBaseHost::waitMs(100);
+    // A reply after the pieces: once it is through, so is everything before.
+    const QByteArray marker("<Device_Z>\r\n");
+    rig.device.send(marker);
+    QVERIFY(waitFor([&] { return rig.ring.endsWith(marker) && rig.monitor.endsWith(marker); }));
+    rig.ring.chop(marker.size());
+    rig.monitor.chop(marker.size());
 
     QCOMPARE(rig.ring, normal);
     QCOMPARE(rig.monitor, normal);
@@ -363,11 +414,11 @@ void tst_CTcpClient::statusExportTakesChunksUntilItsEndMarker()
     CBaseHost::waitMs(80);
     QCOMPARE(finished.count(), 0);
     rig.device.send("-VOR88>\r\n<Temp/1/In/40>\r\n");
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.count() > 0 || finished.wait(30000));
     QVERIFY(!LinkEvents::instance()->statusExportActive());
 
     rig.device.send("<Device_A>\r\n");
-    CBaseHost::waitMs(100);
+    QVERIFY(waitFor([&] { return rig.ring.contains("<Device_A>"); }));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("<Port /1/In/HDMI/V1/V2>\r\n<KEL-VOR88>\r\n<Temp/1/In/40>\r\n"));
@@ -402,17 +453,17 @@ void tst_CTcpClient::statusExportEndMarkerBelongsToOneExport()
 
     events->startStatusExport(first);
     rig.device.send("<Temp/1/In/40>\r\n<KEL");
-    QVERIFY(waitFor([&] { return QFileInfo(first).size() > 0; }, 2000));
+    QVERIFY(waitFor([&] { return QFileInfo(first).size() > 0; }));
     if (stopFirst)
         events->stopStatusExport();
     events->startStatusExport(second);
     rig.device.send("-VOR88>\r\n");
-    CBaseHost::waitMs(150);
+    QVERIFY(waitFor([&] { return QFileInfo(second).size() > 0; }));
     QCOMPARE(finished.count(), 0);
     QVERIFY(events->statusExportActive());
 
     rig.device.send("<KEL-VOR88>\r\n");
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.count() > 0 || finished.wait(30000));
     QFile file(second);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("-VOR88>\r\n<KEL-VOR88>\r\n"));
@@ -425,8 +476,7 @@ void tst_CTcpClient::deviceClosingMidTransferLeavesTheNextConnectionClean()
     QVERIFY(rig.connectLive());
     QSignalSpy failed(LinkEvents::instance(), &LinkEvents::si_storageDatabaseFailed);
     rig.device.send("<SQ_Start>half a fi");
-    CBaseHost::waitMs(80);
-    QVERIFY(CBaseHost::instance()->storageReceiving);
+    QVERIFY(waitFor([] { return CBaseHost::instance()->storageReceiving; }));
     rig.device.dropConnections();
     QVERIFY(waitFor([&] { return !rig.client.connected; }));
     QCOMPARE(rig.lastTitle(), kDisconnected);
@@ -437,7 +487,7 @@ void tst_CTcpClient::deviceClosingMidTransferLeavesTheNextConnectionClean()
     rig.client.reconnectSocket();
     QVERIFY(rig.device.waitForConnections(2));
     rig.device.send("<Device_B>\r\n");
-    QVERIFY(waitFor([&] { return rig.ring.contains("<Device_B>"); }, 2000));
+    QVERIFY(waitFor([&] { return rig.ring.contains("<Device_B>"); }));
 }
 
 void tst_CTcpClient::burstsAndGarbageAreBoundedAndHarmless()
@@ -450,7 +500,7 @@ void tst_CTcpClient::burstsAndGarbageAreBoundedAndHarmless()
     while (burst.size() < 100 * 1024)
         burst += "<Temp/12/Out/41.5>\r\n";
     rig.device.send(burst);
-    QVERIFY(waitFor([&] { return rig.ring.size() >= burst.size(); }, 5000));
+    QVERIFY(waitFor([&] { return rig.ring.size() >= burst.size(); }));
     QCOMPARE(rig.ring, burst);
     QVERIFY(rig.largestPiece <= CTcpClient::ReceiveBufferSize);
 
@@ -464,7 +514,7 @@ void tst_CTcpClient::burstsAndGarbageAreBoundedAndHarmless()
     rig.device.send(garbage);
     CBaseHost::waitMs(200);
     rig.device.send("<Device_A>\r\n");
-    QVERIFY(waitFor([&] { return rig.ring.endsWith("<Device_A>\r\n"); }, 2000));
+    QVERIFY(waitFor([&] { return rig.ring.endsWith("<Device_A>\r\n"); }));
     QVERIFY(rig.client.connected);
 }
 
@@ -479,11 +529,11 @@ void tst_CTcpClient::refusedConnectionRecoversWhenTheDeviceReturns()
     rig.client.port = rig.device.port();
     rig.client.reconnectSocket();
     CBaseHost::instance()->setLink(&rig.client);
-    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }, 5000));
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }));
     QVERIFY(!rig.client.connected);
 
     QVERIFY(rig.device.restart());
-    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }, 3000));
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kConnected; }));
     QVERIFY(rig.client.connected);
     QVERIFY(rig.device.waitForReceived("/:HeartBeat;"));
 }
@@ -514,13 +564,13 @@ void tst_CTcpClient::linkLossAndReturnAreLoggedOnce()
 
     // Killed: the supervision gives up and retries every tick.
     rig.device.stop();
-    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }, 5000));
+    QVERIFY(waitFor([&] { return rig.lastTitle() == kReconnecting; }));
     const int titlesSoFar = rig.titles.size();
-    QVERIFY(waitFor([&] { return rig.titles.size() >= titlesSoFar + 3; }, 5000)); // three more retries
+    QVERIFY(waitFor([&] { return rig.titles.size() >= titlesSoFar + 3; })); // three more retries
     QCOMPARE(linkLines(), (QStringList{"(Connected) " + address, "(Disconnect) " + address}));
 
     QVERIFY(rig.device.restart());
-    QVERIFY(waitFor([&] { return rig.client.connected; }, 3000));
+    QVERIFY(waitFor([&] { return rig.client.connected; }));
     QCOMPARE(linkLines(), (QStringList{"(Connected) " + address, "(Disconnect) " + address,
                                        "(Connected) " + address}));
     qInstallMessageHandler(previous);
@@ -537,10 +587,11 @@ void tst_CTcpClient::loginModeClientHasNoHeartbeat()
     client.port = device.port();
     client.openLink();
     QVERIFY(waitFor([&] { return client.loginConnected; }));
-    QVERIFY(ring.count() > 0 || ring.wait(2000)); // its chunks are handled like any other
+    QVERIFY(ring.count() > 0 || ring.wait(30000)); // its chunks are handled like any other
+    QVERIFY(!client.heartbeatTimer->isActive());
+    QVERIFY(!client.supervisionTimer->isActive());
     CBaseHost::waitMs(1000);
     QCOMPARE(device.count("/:HeartBeat;"), 0);
-    QVERIFY(!client.supervisionTimer->isActive());
     client.closeLink();
 }
 

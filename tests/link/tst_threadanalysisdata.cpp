@@ -153,8 +153,8 @@ void TestThreadAnalysisData::floodFromAnotherThread()
         QVERIFY(count == 289 || count == 37 || count == 145);
     }
     producer.join();
-    QTRY_COMPARE_WITH_TIMEOUT(heartbeats, kReplies, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(sizes, kReplies, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(heartbeats, kReplies, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(sizes, kReplies, 60000);
     QCOMPARE(m_state.outputCountPlusOne.load(), 37);
 
     thread.stop();

@@ -191,8 +191,7 @@ void tst_WindowCommands::nothingAtAllWithoutSpliceCard()
     fixture.state.spliceCardPresent = false;
     QSignalSpy shown(host, &CBaseHost::si_setMonitorSendCommand);
     send(host);
-    CBaseHost::waitMs(40);
-    QVERIFY(fixture.device->received().isEmpty());
+    QCOMPARE(fixture.settleQuiet(), QByteArray());
     QCOMPARE(shown.count(), 0);
     QVERIFY(!host->movePending);
     QVERIFY(!host->resizePending);

@@ -14,6 +14,33 @@
 #include "fakedevice.h"
 #include "testappfolder.h"
 
+// The marker a test writes through the gateway's link after its action.
+inline const QByteArray kWireMarker = QByteArrayLiteral("<#WIRE-MARK>");
+
+// Writes the marker through the gateway's link and waits until `device` has
+// it: everything the console wrote before it has arrived then, however long
+// a busy machine held the writes back. False without an open link.
+inline bool passWireMarker(FakeDevice &device)
+{
+    CBaseHost *host = CBaseHost::instance();
+    if (!host->link || !host->link->socket || !host->link->socket->isOpen())
+        return false;
+    const int before = device.count(kWireMarker);
+    if (host->writeBytes(kWireMarker) <= 0)
+        return false;
+    return device.waitForReceived(kWireMarker, before + 1);
+}
+
+// Everything `device` received, the markers left out, once whatever the
+// console wrote so far has arrived (without a link nothing more can come).
+inline QByteArray receivedThroughMarker(FakeDevice &device)
+{
+    passWireMarker(device);
+    QByteArray bytes = device.received();
+    bytes.replace(kWireMarker, QByteArray());
+    return bytes;
+}
+
 // What a wire-contract row does to the gateway.
 using Sender = std::function<void(CBaseHost *)>;
 Q_DECLARE_METATYPE(Sender)
@@ -59,7 +86,7 @@ public:
         client->port = device->port();
         client->openLink();
         host->setLink(client.get());
-        return CBaseHost::waitMs(3000, [this] { return client->loginConnected; })
+        return CBaseHost::waitMs(30000, [this] { return client->loginConnected; })
                && device->waitForConnections(1);
     }
 
@@ -125,27 +152,18 @@ public:
 
 private:
     static constexpr int kPatienceMs = 30000;
-    static inline const QByteArray kMarker = QByteArrayLiteral("<#WIRE-MARK>");
 
     // What the device received, without the markers of settleQuiet().
     QByteArray received() const
     {
         QByteArray bytes = device->received();
-        bytes.replace(kMarker, QByteArray());
+        bytes.replace(kWireMarker, QByteArray());
         return bytes;
     }
 
     // Writes a marker through the console's own path and waits until the
     // device has it. False without a link to write on.
-    bool passMarker()
-    {
-        if (!client || !device || !client->socket->isOpen())
-            return false;
-        const int before = device->count(kMarker);
-        if (host->writeBytes(kMarker) <= 0)
-            return false;
-        return device->waitForReceived(kMarker, before + 1, kPatienceMs);
-    }
+    bool passMarker() { return client && device && host->link == client.get() && passWireMarker(*device); }
 };
 
 // Columns shared by every wire-contract table: what to do, the exact bytes

@@ -234,7 +234,7 @@ public:
         client->openLink();
         CBaseHost *host = CBaseHost::instance();
         host->setLink(client.get());
-        if (!CBaseHost::waitMs(3000, [this] { return client->loginConnected; }) || !device->waitForConnections(1))
+        if (!CBaseHost::waitMs(30000, [this] { return client->loginConnected; }) || !device->waitForConnections(1))
             return false;
         host->connected = true;
         linkConnected = true;

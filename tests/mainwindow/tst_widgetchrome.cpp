@@ -9,6 +9,7 @@
 #include "testappfolder.h"
 #include "widget.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -172,13 +173,15 @@ private slots:
 
     void tipSlidesOutOnceAndComesBackAtTop()
     {
+        QElapsedTimer clock;
+        clock.start();
         QTest::keyClick(window.get(), Qt::Key_F11);
         verifyFullScreen();
         const int height = tip->height();
-        // 5000 ms shown, then 500 ms sliding up until its bottom edge is at -1.
-        QTest::qWait(4700);
-        QVERIFY(tip->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 1500);
+        // 5000 ms shown, then 500 ms sliding up until its bottom edge is at -1
+        // (or later on a busy machine; a coarse timer may fire 5 % early).
+        QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 60000);
+        QVERIFY2(clock.elapsed() >= 4750 + 450, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(tip->y(), -height);
         QVERIFY(window->isFullScreenMode());
         QVERIFY(tip->isTimerActive());

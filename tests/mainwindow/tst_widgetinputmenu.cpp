@@ -41,8 +41,7 @@ private slots:
     void init()
     {
         selectInput(3);
-        CBaseHost::waitMs(20);
-        f.device->clearReceived();
+        f.takeSent(); // whatever the selection sent, once it has arrived
     }
 
     void dialogsOpenForTheInput_data()

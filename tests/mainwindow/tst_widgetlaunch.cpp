@@ -152,12 +152,12 @@ private slots:
         auto *window = makeOpenWindow(1, 3, 1);
         manager->addWindow(window);
         ModalAnswer answer;
-        answer.arm(true, 1, 300);
+        answer.arm(true, 1, 60000);
         auto *save = f.child<QPushButton>("saveJointPlan");
         save->setEnabled(true);
         save->click();
-        QTest::qWait(350);
         // No notice: the save asks for the new plan's name (cancelled here).
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.seen.isEmpty(), 60000);
         QCOMPARE(answer.seen.size(), 1);
         QCOMPARE(answer.seen.first().className, QStringLiteral("CDlgSaveJointPlan"));
         manager->removeWindow(window);

@@ -64,7 +64,7 @@ private slots:
         g_pMainWidget = window.get();
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device.waitForReceived("<^MARGIN>", 1, 5000));
+        QVERIFY(device.waitForReceived("<^MARGIN>", 1));
         QTRY_VERIFY(window->isConnected());
         QTest::qWait(500);
         QCOMPARE(server.totalSessions(), 0);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(server.totalSessions(), 0);
         device.send("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port /33/Out/Browse/V1/V2>\r\n"
                     "<Port/StopScanning>\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
         QStringList paths;
         for (const QString &setup : server.setups()) {
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP;unicast;interleaved")), qPrintable(setup));
@@ -87,7 +87,7 @@ private slots:
 
         window->showPreviewPanel(true);
         CVideoPreviewItem *cell = window->getVideoPreviewWidget()->items.at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 60000);
         const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
         for (int row : {20, 120, 220}) {
             for (int bar = 0; bar < 7; ++bar) {
@@ -160,13 +160,13 @@ private slots:
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
         QVERIFY(device.waitForReceived("/:ScanPortType;", 1, 5000));
         const qint64 scanAsked = device.arrivalTimes("/:ScanPortType;").first();
-        QTRY_VERIFY_WITH_TIMEOUT(!panel->isHidden(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isHidden(), 60000);
         QVERIFY(!panelButton->isHidden());
         QVERIFY(device.elapsedMs() >= scanAsked + 2800);
         QVERIFY(!shownBeforeTheEnd);
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
         CVideoPreviewItem *cell = window->getVideoPreviewWidget()->items.at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 60000);
         probe.stop();
         QVERIFY(!pulledWithoutPanel);
 

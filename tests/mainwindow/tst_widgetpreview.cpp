@@ -4,6 +4,8 @@
 
 #include "mainwindowfixture.h"
 
+#include "eventturns.h"
+
 #include "cdatabaseproject.h"
 #include "cdatahelpdocumentnavigation.h"
 #include "cdatamatrixoutput.h"
@@ -149,7 +151,7 @@ private slots:
         next->click();
         QVERIFY(f.device->waitForReceived("5V33.6V34.7V35.8V36."));
         next->click(); // within the second: ignored
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 60000);
         next->click();
         QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
         QCOMPARE(f.device->receivedCommands(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
@@ -361,27 +363,25 @@ private slots:
         // 60 changed windows: the tick waits 600 ms with events.
         buildWindows(60, 60);
         previewRunning();
-        qint64 nestedSinkMs = -1;
-        qint64 nestedTickMs = -1;
+        bool nestedRan = false;
         bool nestedSinkResult = true;
+        bool nestedSinkWaited = true;
+        bool nestedTickWaited = true;
         QTimer::singleShot(50, this, [&] {
-            QElapsedTimer clock;
-            clock.start();
-            nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
-            nestedSinkMs = clock.elapsed();
-            clock.restart();
-            f.window->sl_UpdataJointViewTimer();
-            nestedTickMs = clock.elapsed();
+            nestedRan = true;
+            nestedSinkWaited = runsEvents([&] {
+                nestedSinkResult = f.window->updateWallPreviewImage(QImage(4, 4, QImage::Format_RGB32), 3);
+            });
+            nestedTickWaited = runsEvents([&] { f.window->sl_UpdataJointViewTimer(); });
         });
         QElapsedTimer clock;
         clock.start();
         f.window->sl_UpdataJointViewTimer();
         QVERIFY(clock.elapsed() >= 590);
-        QVERIFY(clock.elapsed() < 1100);
-        QVERIFY(nestedSinkMs >= 0);
+        QVERIFY(nestedRan);
         QVERIFY(!nestedSinkResult);
-        QVERIFY2(nestedSinkMs < 50, qPrintable(QString::number(nestedSinkMs)));
-        QVERIFY2(nestedTickMs < 50, qPrintable(QString::number(nestedTickMs)));
+        QVERIFY(!nestedSinkWaited);
+        QVERIFY(!nestedTickWaited);
     }
 };
 

@@ -630,11 +630,21 @@ private slots:
         program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         f.window->setRestartProgram(script);
 
-        const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        QSharedMemory seq(key + QStringLiteral("seq"));
-        QSharedMemory instance(key + QStringLiteral("inst"));
-        QVERIFY(seq.create(256));
-        QVERIFY(instance.create(1));
+        // System V keys come from the key file's inode: another process's
+        // segment may hold the same key now and then. A fresh name then.
+        QSharedMemory seq;
+        QSharedMemory instance;
+        for (int attempt = 0; attempt < 10 && !(seq.isAttached() && instance.isAttached()); ++attempt) {
+            seq.detach();
+            instance.detach();
+            const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            seq.setKey(key + QStringLiteral("seq"));
+            instance.setKey(key + QStringLiteral("inst"));
+            if (seq.create(256))
+                instance.create(1);
+        }
+        QVERIFY2(seq.isAttached(), qPrintable(seq.errorString()));
+        QVERIFY2(instance.isAttached(), qPrintable(instance.errorString()));
         f.window->setSharedMemory(&seq, &instance);
         f.run->flags.inputsChanged = true;
         showActive();
@@ -649,7 +659,8 @@ private slots:
         QVERIFY(f.window->isQuitting());
         QVERIFY(!f.run->flags.any());
         QCOMPARE(config("MenuJointScreen/Left"), QStringLiteral("Screen Wall1"));
-        QTRY_VERIFY(QFile::exists(marker));
+        // The shell makes the file before it writes to it: wait for the line.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 60000);
         QFile started(marker);
         QVERIFY(started.open(QIODevice::ReadOnly));
         QCOMPARE(started.readAll().trimmed(), QByteArray("0")); // no arguments

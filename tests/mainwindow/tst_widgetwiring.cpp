@@ -139,7 +139,7 @@ private slots:
         g_pMainWidget = window.get();
 
         child<QPushButton>("connectCPUButton")->click();
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the end of the post-connect queries
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
         QVERIFY(device->waitForReceived("/:HeartBeat;", 1, 5000));
         QTRY_VERIFY(window->isConnected());
     }
@@ -255,11 +255,11 @@ private slots:
         view->openWindowScene(2)->openWindow(QRectF(0, 0, 40, 40), 3);
         view->openWindowScene(2)->openWindow(QRectF(40, 0, 40, 40), 4);
         view->openWindowScene(1)->openWindow(QRectF(0, 0, 40, 40), 5);
-        QVERIFY(device->waitForReceived("<#OPEN1,1,5,1,0,0,160,160>", 1, 5000));
+        QVERIFY(device->waitForReceived("<#OPEN1,1,5,1,0,0,160,160>", 1));
         device->clearReceived();
 
         window->closeWallWindows(2);
-        QVERIFY(device->waitForReceived("<#CLOSE2,2>", 1, 5000));
+        QVERIFY(device->waitForReceived("<#CLOSE2,2>", 1));
         QCOMPARE(device->receivedCommands(), QByteArray("<#CLOSE2,1><#CLOSE2,2>"));
         QVERIFY(g_pItemOpenWindowTotalMgr->findWindowMgr(2)->windows().isEmpty());
         QCOMPARE(view->openWindowScene(2)->items().size(), 0);

@@ -230,7 +230,7 @@ private slots:
         closeWithDialog(true);
         QList<int> rList;
         QList<int> aList;
-        QVERIFY(CBaseHost::waitMs(5000, [&] {
+        QVERIFY(CBaseHost::waitMs(30000, [&] {
             rList.clear();
             aList.clear();
             for (const QByteArray &command : m_wire.device->received().split('.')) {

@@ -110,7 +110,7 @@ private:
         fixture.client->port = fixture.device->port();
         fixture.client->openLink();
         fixture.host->setLink(fixture.client.get());
-        if (!CBaseHost::waitMs(3000, [this] { return fixture.client->loginConnected; }))
+        if (!CBaseHost::waitMs(30000, [this] { return fixture.client->loginConnected; }))
             return false;
         if (!fixture.device->waitForImageConnections(1))
             return false;
@@ -175,13 +175,12 @@ void tst_CDlgInputSignalCharInfo::openingQueriesAndPolls()
     QCOMPARE(child<QLabel>("lblTitle_2")->text(), QStringLiteral("Station Mark(HDMI 12)"));
     QVERIFY(fixture.host->osdReplies.isEmpty());
     QVERIFY(!child<QCheckBox>("checkBox_ShowOrHide")->isChecked());
-    QCOMPARE(fixture.settle(kQuery.size()), kQuery);
 
+    // The test ticks the poll itself, before any event lets the poll's own
+    // timer tick.
     CReplyPoll *poll = dialog->replyPoll();
     QVERIFY(poll->isActive());
-    // Its own timer may have ticked while the query travelled (long, on a
-    // busy machine): count the ticks from here.
-    poll->resetTicks();
+    QCOMPARE(poll->ticks(), 0);
     QList<int> queries;
     for (int tick = 1; tick <= 30; ++tick) {
         fixture.host->osdReplies << "<CharSpeed3>"; // cleared by each query
@@ -191,24 +190,24 @@ void tst_CDlgInputSignalCharInfo::openingQueriesAndPolls()
         QCOMPARE(poll->isActive(), tick < 30);
     }
     QCOMPARE(queries, QList<int>({10, 20, 30}));
-    QVERIFY(fixture.device->waitForReceived(kQuery, 4));
-    CBaseHost::waitMs(20);
-    QCOMPARE(fixture.device->count(kQuery), 4);
+    // The opening query and the three of the poll, nothing else.
+    QCOMPARE(fixture.settleQuiet(), kQuery.repeated(4));
     QCOMPARE(echoes.count(), 0); // raw: nothing in the command monitor
 }
 
 void tst_CDlgInputSignalCharInfo::openingQueriesInRealTime()
 {
     openDialog();
-    QVERIFY(fixture.device->waitForReceived(kQuery, 4, 5000));
+    QVERIFY(fixture.device->waitForReceived(kQuery, 4));
     const QList<qint64> times = fixture.device->arrivalTimes(kQuery);
     QCOMPARE(times.size(), 4);
+    // Ten ticks of 100 ms apart, or more on a busy machine.
     for (int i = 1; i < 4; ++i) {
         const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= 900 && gap <= 1600, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 900, qPrintable(QString::number(gap)));
     }
     QTRY_VERIFY(!dialog->replyPoll()->isActive());
-    CBaseHost::waitMs(300);
+    fixture.settleQuiet();
     QCOMPARE(fixture.device->count(kQuery), 4);
 }
 

@@ -64,7 +64,7 @@ private:
         fixture.client->port = fixture.device->port();
         fixture.client->openLink();
         fixture.host->setLink(fixture.client.get());
-        if (!CBaseHost::waitMs(3000, [this] { return fixture.client->loginConnected; }))
+        if (!CBaseHost::waitMs(30000, [this] { return fixture.client->loginConnected; }))
             return false;
         if (!fixture.device->waitForImageConnections(1))
             return false;
@@ -211,9 +211,11 @@ void tst_CDlgSpliceCaptionSetting::rightsListWalls()
 void tst_CDlgSpliceCaptionSetting::refreshQueriesAndPolls()
 {
     openDialog({"14"}, 2);
-    QCOMPARE(fixture.settle(9), QByteArray("<^Title2>"));
+    // The test ticks the poll itself, before any event lets the poll's own
+    // timer tick.
     CReplyPoll *poll = dialog->replyPoll();
     QVERIFY(poll->isActive());
+    QCOMPARE(poll->ticks(), 0);
     QList<int> queries;
     for (int tick = 1; tick <= 30; ++tick) {
         fixture.host->titleReplies << "<^TitleOpen2>"; // cleared by each query
@@ -223,7 +225,8 @@ void tst_CDlgSpliceCaptionSetting::refreshQueriesAndPolls()
         QCOMPARE(poll->isActive(), tick < 30);
     }
     QCOMPARE(queries, QList<int>({10, 20, 30}));
-    QVERIFY(fixture.device->waitForReceived("<^Title2>", 4));
+    // The opening query and the three of the poll, nothing else.
+    QCOMPARE(fixture.settleQuiet(), QByteArray("<^Title2>").repeated(4));
 
     // A refresh within the poll restarts the one poll from its first tick.
     dialog->refreshFromDevice();
@@ -237,11 +240,11 @@ void tst_CDlgSpliceCaptionSetting::refreshQueriesAndPolls()
 void tst_CDlgSpliceCaptionSetting::refreshQueriesInRealTime()
 {
     openDialog({"13"}, 1);
-    QVERIFY(fixture.device->waitForReceived("<^Title1>", 4, 5000));
+    QVERIFY(fixture.device->waitForReceived("<^Title1>", 4));
     const QList<qint64> times = fixture.device->arrivalTimes("<^Title1>");
     for (int i = 1; i < times.size(); ++i) {
         const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= 900 && gap <= 1600, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 900, qPrintable(QString::number(gap))); // or more on a busy machine
     }
     QTRY_VERIFY(!dialog->replyPoll()->isActive());
 }

@@ -50,7 +50,7 @@ private slots:
         window.reset(new Widget);
         g_pMainWidget = window.get();
         window->findChild<QPushButton *>("connectCPUButton")->click();
-        QVERIFY(device->waitForReceived("<^MARGIN>", 1, 5000)); // the end of the post-connect queries
+        QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
         QTRY_VERIFY(window->isConnected());
     }
     void cleanupTestCase()

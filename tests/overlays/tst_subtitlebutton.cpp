@@ -51,7 +51,7 @@ private slots:
         connect(&user, &QTimer::timeout, this, [&] {
             if (!subtitle->isVisible())
                 return;
-            if (clock.elapsed() > 5000) {
+            if (clock.elapsed() > 60000) { // only a run that already failed gets here
                 subtitle->reject();
                 return;
             }
@@ -74,8 +74,7 @@ private slots:
         QCOMPARE(subtitle->findChild<QToolButton *>("toolButton_background_RGB")->styleSheet(),
                  QStringLiteral("background-color:rgb(0,0,255)"));
         // One query, read back before the second one was due; nothing sent back.
-        CBaseHost::waitMs(50);
-        QCOMPARE(fixture.device->receivedCommands(), QByteArray("<^Title1>"));
+        QCOMPARE(fixture.takeSent(), QByteArray("<^Title1>"));
     }
 
     void wallsFollowTheUsersRights()
@@ -149,10 +148,10 @@ private slots:
         }
         ModalCloser closer;
         upload->click();
-        CBaseHost::waitMs(100);
+        const QByteArray commands = fixture.takeSent();
         if (sent) {
             QVERIFY(closer.texts.isEmpty());
-            QCOMPARE(fixture.device->receivedCommands(), QByteArray("<#TitleUpdate1><#TitleOpen1>"));
+            QCOMPARE(commands, QByteArray("<#TitleUpdate1><#TitleOpen1>"));
         } else {
             const QFontMetrics metrics(subtitle->subtitleFont());
             const int width = pictureWidth > 0 ? pictureWidth : metrics.boundingRect(" " + text + " ").width();
@@ -161,7 +160,7 @@ private slots:
                                                 "Nothing was sent.")
                                      .arg(width)
                                      .arg(4 * screenWidth)});
-            QCOMPARE(fixture.device->receivedCommands(), QByteArray());
+            QCOMPARE(commands, QByteArray());
             QVERIFY(!QFileInfo::exists(pictureWidth > 0 ? CDlgSpliceCaptionSetting::pictureWorkFile()
                                                          : CDlgSpliceCaptionSetting::textWorkFile()));
         }

@@ -188,15 +188,16 @@ private slots:
         QVERIFY(dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
         QVERIFY(!dialog->ui->tblPoll->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 60000);
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(!dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));
         QVERIFY(wire.device->receivedCommands().startsWith("Recall3.Recall1.Recall2.Recall3."));
         QVERIFY(recallsOfC.size() >= 2);
         const qint64 cycle = recallsOfC.at(1) - recallsOfC.at(0);
-        // Three 5 s steps; a late timer only lengthens them.
-        QVERIFY2(cycle >= 14 * kSecondMs && cycle < 15 * kSecondMs * 10, qPrintable(QString::number(cycle)));
+        // Three 5 s steps; a late timer only lengthens them (the runner's own
+        // test holds the exact intervals).
+        QVERIFY2(cycle >= 14 * kSecondMs, qPrintable(QString::number(cycle)));
     }
 
     void startRefusals_data()
@@ -279,12 +280,14 @@ private slots:
         QCOMPARE(dialog->ui->tblPoll->currentRow(), current);
         dialog->ui->m_pBtnBeginOrStop->click();
 
-        // In timed mode the keys change nothing.
+        // In timed mode the keys change nothing. The first plan's dwell is
+        // longer than any test runs, so only a key could recall another.
         dialog->ui->m_pChkBxSlide->setChecked(false);
+        dwell(0)->setValue(dwell(0)->maximum());
         wire.startFresh();
         dialog->ui->m_pBtnBeginOrStop->click();
         QTest::keyClick(dialog.get(), Qt::Key_Right);
-        QCOMPARE(wire.settle(8), QByteArray("Recall3."));
+        QCOMPARE(wire.settleQuiet(), QByteArray("Recall3."));
         dialog->ui->m_pBtnBeginOrStop->click();
     }
 
@@ -333,7 +336,8 @@ private slots:
         dialog->setPlanKind(0);
         QCoreApplication::installTranslator(&chinese);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        dialog->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 5, 1, 1}}, false, 0, false);
+        // A dwell longer than the test: the one recall is the start's.
+        dialog->tourRunner()->startOrStop({{QStringLiteral("预案1：A"), 36000, 1, 1}}, false, 0, false);
         QCOMPARE(wire.settle(8), QByteArray("Recall1."));
         wire.startFresh();
         if (timing == FormTiming::OnFirstUse)

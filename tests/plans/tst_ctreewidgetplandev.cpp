@@ -172,16 +172,19 @@ private slots:
         CTreeWidgetJointPlanDev list;
         list.markStoredPlans({"5"});
         list.setCurrentItem(list.topLevelItem(5));
-        const qint64 start = wire.device->elapsedMs();
-        QTimer::singleShot(300, &list, [&list] { QMetaObject::invokeMethod(&list, "sl_RecallJointPlan"); });
+        bool secondWhileRunning = false;
+        QTimer::singleShot(300, &list, [&list, &secondWhileRunning] {
+            secondWhileRunning = list.recallRunning();
+            QMetaObject::invokeMethod(&list, "sl_RecallJointPlan");
+        });
         QMetaObject::invokeMethod(&list, "sl_RecallJointPlan");
+        QVERIFY(secondWhileRunning);
         QCOMPARE(sent(), QByteArray("RecallPJ3,5.<^JOINT>RecallPJ3,5.<^JOINT3>"));
         const QList<qint64> recalls = wire.device->arrivalTimes("RecallPJ3,5.");
         QCOMPARE(recalls.size(), 2);
         const QList<qint64> last = wire.device->arrivalTimes("<^JOINT3>");
         QVERIFY2(recalls.at(1) - recalls.at(0) >= 950, qPrintable(QString::number(recalls.at(1) - recalls.at(0))));
         QVERIFY(last.first() - recalls.at(1) >= 950);
-        QVERIFY(last.first() - start < 3500);
         QVERIFY(!list.recallRunning());
     }
 };

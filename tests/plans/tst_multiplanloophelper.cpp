@@ -147,7 +147,7 @@ private slots:
         elapsed.start();
         runner.runSchedules({}, false);
         QVERIFY(!runner.current());
-        QTRY_VERIFY_WITH_TIMEOUT(runner.current() != nullptr, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(runner.current() != nullptr, 60000);
         QVERIFY2(elapsed.elapsed() >= 950, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(wire.settle(15), QByteArray("<#RecallPJ1,2.>"));
     }

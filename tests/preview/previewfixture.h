@@ -70,7 +70,7 @@ struct PreviewFixture
         client->port = device->port();
         client->openLink();
         CBaseHost::instance()->setLink(client.get());
-        return CBaseHost::waitMs(3000, [this] { return client->loginConnected; }) && device->waitForConnections(1);
+        return CBaseHost::waitMs(30000, [this] { return client->loginConnected; }) && device->waitForConnections(1);
     }
 
     void linkDown()

@@ -18,6 +18,7 @@
 #include "cusableportmgr.h"
 #include "linkstate.h"
 #include "runtimestate.h"
+#include "testappfolder.h"
 
 namespace {
 
@@ -37,7 +38,14 @@ class tst_CPortReplyEffects : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(resources); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        // The decoder's pass writes the receive log into the application
+        // folder: a throw-away one, not the folder the test runs in.
+        QVERIFY(m_folder.isValid());
+        m_folder.applyToProcess();
+    }
     void init();
     void cleanup();
 
@@ -67,6 +75,7 @@ private:
     CDataInputItem *addProjectInput(int port, int cardType, const QString &name);
     CDataMatrixOutput *addProjectOutput(int cell, int port, int cardType, const QString &name);
 
+    TestAppFolder m_folder;
     RuntimeState m_state;
     std::unique_ptr<CUsablePortMgr> m_registry;
     std::unique_ptr<CTreeWidgetSignalMgr> m_inputs;

@@ -97,10 +97,10 @@ public:
     // Aborts every open control connection (the device goes away mid-talk).
     void dropConnections();
 
-    // ---- waiting (processes events) ----
-    bool waitForConnections(int total, int timeoutMs = 5000);
-    bool waitForReceived(const QByteArray &text, int occurrences = 1, int timeoutMs = 5000);
-    bool waitForImageConnections(int total, int timeoutMs = 5000);
+    // ---- waiting (processes events; each ends as soon as it holds) ----
+    bool waitForConnections(int total, int timeoutMs = 30000);
+    bool waitForReceived(const QByteArray &text, int occurrences = 1, int timeoutMs = 30000);
+    bool waitForImageConnections(int total, int timeoutMs = 30000);
 
 signals:
     void newConnection(int connection);

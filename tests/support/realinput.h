@@ -52,7 +52,7 @@ public:
     // Runs the steps queued so far and processes events until all have run
     // (true) or one waited longer than `stepTimeoutMs`, failed its check or
     // its command failed.
-    bool finish(int stepTimeoutMs = 10000);
+    bool finish(int stepTimeoutMs = 60000);
     QString failure() const { return m_failure; }
 
     // Run on every tick once the script has failed, until finish() returns:
@@ -80,7 +80,7 @@ private:
     QProcess m_process;
     QTimer m_timer;
     QElapsedTimer m_stepClock;
-    int m_stepTimeoutMs = 10000;
+    int m_stepTimeoutMs = 60000;
     bool m_finishing = false;
     std::function<void()> m_rescue;
 };

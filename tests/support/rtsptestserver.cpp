@@ -3,13 +3,15 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <signal.h>
 
 RtspTestServer::RtspTestServer(QObject *parent)
     : QObject(parent)
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &RtspTestServer::readLines);
+    connect(&m_process, &QProcess::readyReadStandardError, this, &RtspTestServer::readErrors);
 }
 
 RtspTestServer::~RtspTestServer()
@@ -21,19 +23,61 @@ bool RtspTestServer::start(int width, int height, int fps, const QStringList &ad
 {
     stop();
     const QString script = QStringLiteral(LUMARION_SUPPORT_DIR "/rtspserver.py");
+    const QStringList arguments{script,
+                                QString::number(port),
+                                QString::number(width),
+                                QString::number(height),
+                                QString::number(fps),
+                                addresses.join(QLatin1Char(','))};
+    // The port is fixed (the card's): the server of an earlier case may still
+    // hold it for a moment while it goes away.
+    QString reason;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (startOnce(arguments, &reason))
+            return true;
+        if (!m_errors.contains("cannot listen"))
+            break;
+        QTest::qWait(500 * attempt);
+    }
+    qWarning().noquote() << "The RTSP test server did not come up:" << reason;
+    return false;
+}
+
+bool RtspTestServer::startOnce(const QStringList &arguments, QString *reason)
+{
+    m_errors.clear();
+    m_pending.clear();
+    m_ready = false;
     // Debian's python3 carries the GStreamer bindings; another one on the
     // PATH may not.
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {script, QString::number(port), QString::number(width), QString::number(height),
-                     QString::number(fps), addresses.join(QLatin1Char(','))});
-    if (!m_process.waitForStarted(5000))
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!m_process.waitForStarted(30000)) {
+        *reason = m_process.errorString();
         return false;
-    QDeadlineTimer deadline(15000);
+    }
+    // Loading GStreamer and x264 takes seconds on a busy machine: the wait
+    // ends as soon as the server listens, the deadline only bounds a server
+    // that hangs.
+    QDeadlineTimer deadline(120000);
     while (!m_ready && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(100);
         readLines();
     }
-    return m_ready;
+    if (m_ready)
+        return true;
+    if (m_process.state() == QProcess::Running) {
+        *reason = QStringLiteral("no \"ready\" within 120 s");
+        stop();
+    } else {
+        *reason = QStringLiteral("it ended (%1, exit code %2)")
+                      .arg(m_process.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                          : QStringLiteral("exited"))
+                      .arg(m_process.exitCode());
+    }
+    readErrors();
+    if (!m_errors.trimmed().isEmpty())
+        *reason += QStringLiteral("; it said: ") + QString::fromLocal8Bit(m_errors.trimmed());
+    return false;
 }
 
 void RtspTestServer::stop()
@@ -42,9 +86,9 @@ void RtspTestServer::stop()
         return;
     thaw();
     m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(3000)) {
+    if (!m_process.waitForFinished(10000)) {
         m_process.kill();
-        m_process.waitForFinished(3000);
+        m_process.waitForFinished(10000);
     }
     m_ready = false;
     m_pending.clear();
@@ -62,6 +106,17 @@ void RtspTestServer::readLines()
         else if (line.startsWith(QLatin1String("setup ")))
             m_setups.append(line);
     }
+}
+
+void RtspTestServer::readErrors()
+{
+    // Kept for the reason of a failed start, and passed on as it comes so a
+    // warning of a running server shows in the test's output too.
+    const QByteArray bytes = m_process.readAllStandardError();
+    if (bytes.isEmpty())
+        return;
+    m_errors += bytes;
+    fputs(bytes.constData(), stderr);
 }
 
 QStringList RtspTestServer::setups()

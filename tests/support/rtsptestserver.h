@@ -23,7 +23,10 @@ public:
     ~RtspTestServer() override;
 
     // Starts serving pictures of width x height on the given loopback
-    // addresses; false when the server did not come up within a few seconds.
+    // addresses. Waits until the server says it listens, however long a busy
+    // machine takes to load GStreamer; tries again when the port is still
+    // held by a server that is going away. False, with the reason printed
+    // (the server's own words and how it ended), when it did not come up.
     bool start(int width, int height, int fps = 25, const QStringList &addresses = {QLatin1String(kAddress)},
                quint16 port = kPreviewPort);
     void stop();
@@ -40,8 +43,12 @@ public:
 
 private:
     void readLines();
+    void readErrors();
+    // One start of the server: true once it said "ready".
+    bool startOnce(const QStringList &arguments, QString *reason);
 
     QProcess m_process;
+    QByteArray m_errors;
     QByteArray m_pending;
     QStringList m_setups;
     bool m_ready = false;

@@ -16,7 +16,7 @@ private:
     {
         socket.connectToHost(QHostAddress::LocalHost, port);
         QSignalSpy spy(&socket, &QTcpSocket::connected);
-        return socket.state() == QAbstractSocket::ConnectedState || spy.wait(3000);
+        return socket.state() == QAbstractSocket::ConnectedState || spy.wait(30000);
     }
 
     static void write(QTcpSocket &socket, const QByteArray &bytes)
@@ -149,7 +149,7 @@ void tst_FakeDevice::dropsConnectionOnTriggerAndOnRequest()
     QVERIFY(connectTo(socket, device.port()));
     QSignalSpy dropped(&socket, &QTcpSocket::disconnected);
     write(socket, "<Get_SQ_File>");
-    QVERIFY(dropped.wait(3000));
+    QVERIFY(dropped.wait(30000));
     QCOMPARE(device.openConnections(), 0);
 
     QTcpSocket again;
@@ -157,7 +157,7 @@ void tst_FakeDevice::dropsConnectionOnTriggerAndOnRequest()
     QVERIFY(device.waitForConnections(2));
     QSignalSpy droppedAgain(&again, &QTcpSocket::disconnected);
     device.dropConnections();
-    QVERIFY(droppedAgain.wait(3000));
+    QVERIFY(droppedAgain.wait(30000));
 }
 
 void tst_FakeDevice::stoppedDeviceRefusesThenComesBack()
@@ -171,7 +171,7 @@ void tst_FakeDevice::stoppedDeviceRefusesThenComesBack()
     QTcpSocket refused;
     QSignalSpy error(&refused, &QAbstractSocket::errorOccurred);
     refused.connectToHost(QHostAddress::LocalHost, port);
-    QVERIFY(error.wait(3000));
+    QVERIFY(error.wait(30000));
     QCOMPARE(refused.error(), QAbstractSocket::ConnectionRefusedError);
 
     QVERIFY(device.restart());

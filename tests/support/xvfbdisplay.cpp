@@ -21,13 +21,13 @@ bool XvfbDisplay::start(int width, int height)
     m_server.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                              QStringLiteral("%1x%2x24").arg(width).arg(height)});
-    if (!m_server.waitForStarted(5000)) {
+    if (!m_server.waitForStarted(30000)) {
         m_error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
         return false;
     }
     QByteArray announced;
     while (!announced.contains('\n')) {
-        if (!m_server.waitForReadyRead(10000)) {
+        if (!m_server.waitForReadyRead(60000)) { // ends as soon as it speaks
             m_error = QStringLiteral("Xvfb named no display: ")
                       + QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
             stop();

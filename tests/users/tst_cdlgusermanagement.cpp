@@ -10,6 +10,7 @@
 #include "cdlgusermanagement.h"
 #include "ctcpclient.h"
 #include "fakedevice.h"
+#include "../link/wirefixture.h"
 #include "modalscript.h"
 #include "projectchangeflags.h"
 #include "testappfolder.h"
@@ -121,12 +122,8 @@ private:
             rows << list()->item(row, 0)->text() + QLatin1Char('/') + list()->item(row, 1)->text();
         return rows;
     }
-    // Everything the device received once the writes have had time to arrive.
-    QByteArray settled()
-    {
-        CBaseHost::waitMs(100);
-        return device->received();
-    }
+    // Everything the device received once the writes so far have arrived.
+    QByteArray settled() { return receivedThroughMarker(*device); }
 
 private slots:
     void init()

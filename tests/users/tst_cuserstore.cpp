@@ -11,6 +11,7 @@
 #include "ctcpclient.h"
 #include "cuserstore.h"
 #include "fakedevice.h"
+#include "../link/wirefixture.h"
 #include "testappfolder.h"
 #include "usercommands.h"
 #include "userupdateinflogmanager.h"
@@ -86,12 +87,8 @@ private:
             return {};
         return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-    // Everything the device received once the writes have had time to arrive.
-    QByteArray settledReceived()
-    {
-        QTest::qWait(80);
-        return device->received();
-    }
+    // Everything the device received once the writes so far have arrived.
+    QByteArray settledReceived() { return receivedThroughMarker(*device); }
 
 private slots:
     void init()

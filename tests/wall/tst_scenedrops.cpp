@@ -139,6 +139,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         drop(scene, QPointF(400, 100), treeInput(7));
+        // A second drop before any event ran, so inside the lock-out
+        // however slow the machine: it opens nothing.
+        drop(scene, QPointF(100, 300), treeInput(8), true);
         EXPECT_SENT("<#OPEN1,1,7,1,1280,0,1280,720>");
         CItemOpenWindow *window = f.manager(1)->windows().value(0);
         QVERIFY(window);
@@ -150,12 +153,10 @@ private slots:
         QVERIFY2(entries.contains(" :<#OPEN1,1,7,1,1280,0,1280,720>\n") && entries.endsWith(" :Net Send"),
                  entries.constData());
 
-        QTest::qWait(600 - int(clock.elapsed()));
+        // The lock-out lasts a second (a coarse timer may end it 5 % early).
         f.wire.startFresh();
-        drop(scene, QPointF(100, 300), treeInput(8), true);
-        QCOMPARE(f.sent(0, 30), QByteArray());
-        QTest::qWait(1100 - int(clock.elapsed()));
-        QTRY_VERIFY(scene->dropReady());
+        QTRY_VERIFY_WITH_TIMEOUT(scene->dropReady(), 60000);
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
         drop(scene, QPointF(100, 300), treeInput(8), true);
         EXPECT_SENT("<#OPEN1,2,8,2,0,720,1280,720>");
     }

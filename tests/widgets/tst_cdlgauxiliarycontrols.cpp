@@ -255,7 +255,7 @@ void tst_CDlgAuxiliaryControls::realTimerNudgesAfterTwoHundredMs()
     QElapsedTimer clock;
     dragAssistControls->beginDragAssist();
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(nudges(*probe, QPoint(200, 200)) >= 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(nudges(*probe, QPoint(200, 200)) >= 1, 60000);
     QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QCursor::pos(), QPoint(200, 200));
     dragAssistControls = nullptr;

@@ -63,7 +63,7 @@ void tst_SwitchControl::animationRunsInRealTime()
     QElapsedTimer clock;
     clock.start();
     s.setToggled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.isAnimating(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.isAnimating(), 60000);
     QCOMPARE(s.thumbPosition(), 22.0);
     // Fifteen ticks of 10 ms.
     QVERIFY2(clock.elapsed() >= 140, qPrintable(QString::number(clock.elapsed())));
