@@ -263,12 +263,14 @@ bool runYardstick(int ms, YardstickFigures &figures)
 }
 
 // Counts the distinct pictures a cell paints: the picture its slot handed
-// out last, read at each paint of the cell's picture area.
+// out last, read at each paint of the cell's picture area (the placeholder
+// the slot starts with, under the loading animation, does not count).
 class ShownCounter : public QObject
 {
 public:
     ShownCounter(const PreviewFrameSlot &slot, QWidget *area)
         : m_slot(slot)
+        , m_lastKey(slot.shownPicture.cacheKey())
     {
         area->installEventFilter(this);
     }
@@ -289,7 +291,7 @@ protected:
 
 private:
     const PreviewFrameSlot &m_slot;
-    qint64 m_lastKey = 0;
+    qint64 m_lastKey;
 };
 
 struct ConsoleFigures
@@ -319,8 +321,8 @@ bool runConsole(int ms, int restarts, ConsoleFigures &figures)
     for (int k = 0; k < PreviewStreams::kCount; ++k)
         counters[k].reset(new ShownCounter(dialog->shared().frameSlots.at(k), panel.items.at(k)->pictureArea()));
     auto allShown = [&] {
-        for (const auto &counter : counters) {
-            if (counter->count == 0)
+        for (int k = 0; k < PreviewStreams::kCount; ++k) {
+            if (counters[k]->count == 0 || panel.items.at(k)->lastFrame.isNull())
                 return false;
         }
         return true;
