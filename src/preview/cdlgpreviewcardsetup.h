@@ -24,10 +24,9 @@ class CDlgPreviewCardSetUp;
 // preview cell and, through the main window's sinks, to the wall windows and
 // matrix cells that show the same input (a 33 ms tick catches what an
 // arrival could not show, and restarts lost streams); every second it blanks
-// the live pictures
-// once the card or the link is gone. Shown, it sets the card's address
-// (CPreviewCardIP), its HDMI split and, over its own connection to the card's
-// port 6666, the card's network.
+// the live pictures once the card or the link is gone. Shown, it sets the
+// card's address (CPreviewCardIP), its HDMI split and, over its own
+// connection to the card's port 6666, the card's network.
 class CDlgPreviewCardSetUp : public QDialog
 {
     Q_OBJECT
