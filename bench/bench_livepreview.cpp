@@ -1,17 +1,30 @@
-// Cost of the live preview: the four decoders pulling 1920 x 1080 25 fps
-// H.264 streams from GStreamer's RTSP server on loopback, the 33 ms frame
-// tick showing them in the four preview cells.
+// Cost of the live preview against the cost of decoding alone, side by side
+// in one run. For each picture size, GStreamer's RTSP server (the tests'
+// rtspserver.py, in its own process) serves four 25 fps H.264 streams on
+// loopback, and this process takes them:
+//   yardstick  four threads pull and decode the streams with libavformat and
+//              libavcodec alone (one decoding thread each, no conversion);
+//              half of its time before the console's turn, half after
+//   console    the four preview decoders and the preview card dialog feeding
+//              the four cells of a shown preview panel
+//   GUI stopped the console's decoders while the GUI thread does nothing at
+//              all (no tick, no event): they must not spin for it
 //
-// Prints, for this process alone (the server runs in its own):
-//   cpu        user + system seconds per second of wall time while decoding
-//              and showing
-//   fps        new pictures each cell actually received per second
-//   tick       time of one frame tick (mean and longest)
+// Prints, per size, for this process alone (user + system time per second
+// of wall time, in cores):
+//   yardstick cpu, and the frames each stream decoded per second
+//   console cpu, split into decoder threads and GUI thread; its ratio to
+//              the yardstick
+//   shown      distinct pictures each cell painted per second (a picture
+//              painted again counts once)
+//   stopped    the decoder threads' cpu with the GUI stopped, beside theirs
+//              with the GUI running
 //   restart    longest GUI-thread block of a decoder restart while streaming
 //
-// Needs python3-gi and the GStreamer packages of scripts/deps.sh. Run from the
-// build tree in a loopback-only namespace:
-//   unshare -n sh -c 'ip link set lo up; QT_QPA_PLATFORM=offscreen ./bench/bench_livepreview [seconds]'
+// Needs python3-gi and the GStreamer packages of scripts/deps.sh. Run from
+// the build tree in a loopback-only namespace:
+//   unshare -n sh -c 'ip link set lo up; ./bench/bench_livepreview [seconds] [WIDTHxHEIGHT ...]'
+// Defaults: 20 s per side, 1920x1080 and 1280x720.
 
 #include "apppaths.h"
 #include "cbasehost.h"
@@ -19,26 +32,36 @@
 #include "cdlgpreviewcardsetup.h"
 #include "cvideopreviewitem.h"
 #include "cvideopreviewwidget.h"
-#include "cvideopreviewwidgetmgr.h"
+#include "ffmpegruntime.h"
 #include "linkstate.h"
+#include "previewstreams.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QThread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
 const char kServerAddress[] = "127.0.0.2";
+constexpr int kFps = 25;
+constexpr int kComeUpMs = 30000;
 
-double cpuSeconds()
+double processCpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -46,17 +69,57 @@ double cpuSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+QSet<int> threadIds()
+{
+    QSet<int> ids;
+    for (const QString &name : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ids.insert(name.toInt());
+    return ids;
+}
+
+// User + system seconds of one thread of this process; 0 once it is gone.
+double threadCpuSeconds(int id)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold blanks: utime and
+    // stime are the 14th and 15th of the whole line.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+double threadsCpuSeconds(const QSet<int> &ids)
+{
+    double sum = 0;
+    for (int id : ids)
+        sum += threadCpuSeconds(id);
+    return sum;
+}
+
 void waitWithEvents(int ms)
 {
     CBaseHost::waitMs(ms);
 }
 
-bool startServer(QProcess &server)
+bool waitWithEventsUntil(const std::function<bool()> &condition, int ms = kComeUpMs)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        waitWithEvents(20);
+    return condition();
+}
+
+bool startServer(QProcess &server, int width, int height)
 {
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(LUMARION_RTSP_SERVER), QStringLiteral("6868"), QStringLiteral("1920"),
-                  QStringLiteral("1080"), QStringLiteral("25"), QLatin1String(kServerAddress)});
+                 {QStringLiteral(LUMARION_RTSP_SERVER), QString::number(PreviewStreams::kRtspPort),
+                  QString::number(width), QString::number(height), QString::number(kFps),
+                  QLatin1String(kServerAddress)});
     QDeadlineTimer deadline(15000);
     QByteArray out;
     while (!deadline.hasExpired() && server.state() != QProcess::NotRunning) {
@@ -68,13 +131,272 @@ bool startServer(QProcess &server)
     return false;
 }
 
+void stopServer(QProcess &server)
+{
+    server.closeWriteChannel();
+    if (!server.waitForFinished(3000)) {
+        server.kill();
+        server.waitForFinished(3000);
+    }
+}
+
+// The yardstick: one stream pulled as the console pulls it (RTSP over TCP,
+// the same options) and decoded by libavcodec on one thread; the frames are
+// neither converted nor kept.
+class DecodeOnly
+{
+public:
+    explicit DecodeOnly(int index)
+        : m_url(PreviewStreams::url(QLatin1String(kServerAddress), index).toUtf8())
+    {
+    }
+    ~DecodeOnly() { stop(); }
+
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int frames() const { return m_frames.load(); }
+
+private:
+    static int interrupted(void *opaque) { return static_cast<DecodeOnly *>(opaque)->m_stop.load() ? 1 : 0; }
+
+    void run()
+    {
+        const FfmpegRuntime::Functions *av = FfmpegRuntime::functions();
+        AVFormatContext *input = av->avformat_alloc_context();
+        AVDictionary *options = nullptr;
+        av->av_dict_set(&options, "timeout", "3000000", 0);
+        av->av_dict_set(&options, "rtsp_transport", "tcp", 0);
+        av->av_dict_set(&options, "max_delay", "5000000", 0);
+        av->av_dict_set(&options, "buffer_size", "8388608", 0);
+        input->probesize = 25600;
+        input->max_analyze_duration = 10000000;
+        input->interrupt_callback.callback = &DecodeOnly::interrupted;
+        input->interrupt_callback.opaque = this;
+        AVCodecContext *decoder = nullptr;
+        AVPacket *packet = av->av_packet_alloc();
+        AVFrame *frame = av->av_frame_alloc();
+        int video = -1;
+        if (av->avformat_open_input(&input, m_url.constData(), nullptr, &options) < 0) {
+            input = nullptr;
+        } else if (av->avformat_find_stream_info(input, nullptr) >= 0) {
+            for (unsigned i = 0; i < input->nb_streams && video < 0; ++i) {
+                if (input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+                    video = int(i);
+            }
+        }
+        if (video >= 0) {
+            const AVCodecParameters *parameters = input->streams[video]->codecpar;
+            decoder = av->avcodec_alloc_context3(nullptr);
+            av->avcodec_parameters_to_context(decoder, parameters);
+            decoder->thread_count = 1;
+            if (av->avcodec_open2(decoder, av->avcodec_find_decoder(parameters->codec_id), nullptr) < 0)
+                video = -1;
+        }
+        while (video >= 0 && !m_stop.load() && av->av_read_frame(input, packet) >= 0) {
+            if (packet->stream_index == video && av->avcodec_send_packet(decoder, packet) >= 0) {
+                while (av->avcodec_receive_frame(decoder, frame) >= 0)
+                    ++m_frames;
+            }
+            av->av_packet_unref(packet);
+        }
+        av->av_frame_free(&frame);
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&decoder);
+        if (input)
+            av->avformat_close_input(&input);
+        av->av_dict_free(&options);
+    }
+
+    const QByteArray m_url;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_frames{0};
+};
+
+struct YardstickFigures
+{
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    int frames = 0;
+};
+
+// Decodes the four streams for `ms` once each has delivered; false when
+// one did not come up.
+bool runYardstick(int ms, YardstickFigures &figures)
+{
+    std::vector<std::unique_ptr<DecodeOnly>> streams;
+    for (int i = 0; i < PreviewStreams::kCount; ++i) {
+        streams.emplace_back(new DecodeOnly(i));
+        streams.back()->start();
+    }
+    auto allDecode = [&] {
+        for (const auto &stream : streams) {
+            if (stream->frames() == 0)
+                return false;
+        }
+        return true;
+    };
+    if (!waitWithEventsUntil(allDecode))
+        return false;
+    waitWithEvents(qMin(2000, ms));
+    int frames = 0;
+    for (const auto &stream : streams)
+        frames -= stream->frames();
+    const double cpu = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    waitWithEvents(ms);
+    figures.cpuSeconds += processCpuSeconds() - cpu;
+    figures.wallSeconds += double(wall.nsecsElapsed()) / 1e9;
+    for (const auto &stream : streams)
+        frames += stream->frames();
+    figures.frames += frames;
+    return true;
+}
+
+// Counts the distinct pictures a cell paints: the picture its slot handed
+// out last, read at each paint of the cell's picture area (the placeholder
+// the slot starts with, under the loading animation, does not count).
+class ShownCounter : public QObject
+{
+public:
+    ShownCounter(const PreviewFrameSlot &slot, QWidget *area)
+        : m_slot(slot)
+        , m_lastKey(slot.shownPicture.cacheKey())
+    {
+        area->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const qint64 key = m_slot.shownPicture.cacheKey();
+            if (key != m_lastKey) {
+                m_lastKey = key;
+                ++count;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const PreviewFrameSlot &m_slot;
+    qint64 m_lastKey;
+};
+
+struct ConsoleFigures
+{
+    double cpuSeconds = 0;
+    double decoderSeconds = 0;
+    double guiSeconds = 0;
+    double wallSeconds = 0;
+    double shownPerCell[PreviewStreams::kCount] = {};
+    double stoppedDecoderSeconds = 0;
+    double stoppedWallSeconds = 0;
+    qint64 restartLongestMs = 0;
+    int restarts = 0;
+};
+
+bool runConsole(int ms, int restarts, ConsoleFigures &figures)
+{
+    CVideoPreviewWidget panel;
+    panel.createItems();
+    panel.resize(1100, 200);
+    panel.show();
+    const QSet<int> before = threadIds();
+    auto *dialog = new CDlgPreviewCardSetUp;
+    dialog->setPreviewPanel(&panel);
+    dialog->setPanelShown(true);
+    std::unique_ptr<ShownCounter> counters[PreviewStreams::kCount];
+    for (int k = 0; k < PreviewStreams::kCount; ++k)
+        counters[k].reset(new ShownCounter(dialog->shared().frameSlots.at(k), panel.items.at(k)->pictureArea()));
+    auto allShown = [&] {
+        for (int k = 0; k < PreviewStreams::kCount; ++k) {
+            if (counters[k]->count == 0 || panel.items.at(k)->lastFrame.isNull())
+                return false;
+        }
+        return true;
+    };
+    if (!waitWithEventsUntil(allShown)) {
+        delete dialog;
+        return false;
+    }
+    waitWithEvents(qMin(2000, ms));
+    const QSet<int> decoders = threadIds() - before;
+    const int gui = int(getpid());
+
+    int shown[PreviewStreams::kCount];
+    for (int k = 0; k < PreviewStreams::kCount; ++k)
+        shown[k] = counters[k]->count;
+    double cpu = processCpuSeconds();
+    double decoderCpu = threadsCpuSeconds(decoders);
+    const double guiCpu = threadCpuSeconds(gui);
+    QElapsedTimer wall;
+    wall.start();
+    waitWithEvents(ms);
+    figures.cpuSeconds = processCpuSeconds() - cpu;
+    figures.decoderSeconds = threadsCpuSeconds(decoders) - decoderCpu;
+    figures.guiSeconds = threadCpuSeconds(gui) - guiCpu;
+    figures.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+    for (int k = 0; k < PreviewStreams::kCount; ++k)
+        figures.shownPerCell[k] = (counters[k]->count - shown[k]) / figures.wallSeconds;
+
+    // The GUI thread does nothing at all: no tick runs, no event is seen.
+    decoderCpu = threadsCpuSeconds(decoders);
+    wall.restart();
+    QThread::msleep(ulong(ms));
+    figures.stoppedDecoderSeconds = threadsCpuSeconds(decoders) - decoderCpu;
+    figures.stoppedWallSeconds = double(wall.nsecsElapsed()) / 1e9;
+    waitWithEvents(500);
+
+    // A restart joins the four streaming decoders on the GUI thread.
+    for (int i = 0; i < restarts; ++i) {
+        QElapsedTimer block;
+        block.start();
+        dialog->restartDecodeThreads(false);
+        figures.restartLongestMs = qMax(figures.restartLongestMs, block.elapsed());
+        for (const auto &counter : counters)
+            counter->count = 0;
+        if (!waitWithEventsUntil(allShown))
+            break;
+        ++figures.restarts;
+    }
+
+    for (auto &counter : counters)
+        counter.reset();
+    delete dialog;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
-    const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 20;
+    const QStringList arguments = app.arguments().mid(1);
+    const int seconds = arguments.isEmpty() ? 20 : qMax(1, arguments.first().toInt());
+    QList<QSize> sizes;
+    for (const QString &argument : arguments.mid(1)) {
+        const QStringList parts = argument.split(QLatin1Char('x'));
+        if (parts.size() == 2 && parts.at(0).toInt() > 100 && parts.at(1).toInt() > 100)
+            sizes.append(QSize(parts.at(0).toInt(), parts.at(1).toInt()));
+    }
+    if (sizes.isEmpty())
+        sizes = {QSize(1920, 1080), QSize(1280, 720)};
+    const int restarts = seconds >= 5 ? 5 : 1;
 
     QTemporaryDir folder;
     appDir = folder.path();
@@ -91,10 +413,8 @@ int main(int argc, char **argv)
                           {QLatin1String(kServerAddress)});
         project.close();
     }
-
-    QProcess server;
-    if (!startServer(server)) {
-        std::fprintf(stderr, "the RTSP server did not start\n");
+    if (!FfmpegRuntime::functions()) {
+        std::fprintf(stderr, "FFmpeg does not load\n");
         return 1;
     }
     // The log lines of the decoders would cost more than the decoding.
@@ -106,93 +426,46 @@ int main(int argc, char **argv)
     host->connected = true;
     linkConnected = true;
 
-    CVideoPreviewWidget panel;
-    panel.createItems();
-    panel.resize(1100, 200);
-    panel.show();
-    auto *dialog = new CDlgPreviewCardSetUp;
-    dialog->setPreviewPanel(&panel);
-
-    // Every cell live before measuring.
-    QDeadlineTimer warmUp(30000);
-    auto allLive = [&] {
-        for (int k = 0; k < 4; ++k) {
-            if (!dialog->shared().frameSlots.at(k).frameReady.load())
-                return false;
+    const int ms = seconds * 1000;
+    int failures = 0;
+    for (const QSize &size : sizes) {
+        QProcess server;
+        if (!startServer(server, size.width(), size.height())) {
+            std::fprintf(stderr, "%dx%d: the RTSP server did not start\n", size.width(), size.height());
+            ++failures;
+            continue;
         }
-        return true;
-    };
-    while (!allLive() && !warmUp.hasExpired())
-        waitWithEvents(100);
-    if (!allLive()) {
-        std::fprintf(stderr, "the streams did not come up\n");
-        return 1;
-    }
-    waitWithEvents(2000);
-
-    // New pictures per cell: the slot's shown picture changes key when the
-    // tick took a new one.
-    qint64 lastKey[4] = {};
-    int newPictures[4] = {};
-    QTimer counter;
-    QObject::connect(&counter, &QTimer::timeout, [&] {
-        for (int k = 0; k < 4; ++k) {
-            const qint64 key = dialog->shared().frameSlots.at(k).shownPicture.cacheKey();
-            if (key != lastKey[k]) {
-                lastKey[k] = key;
-                ++newPictures[k];
-            }
+        YardstickFigures yardstick;
+        ConsoleFigures console;
+        const bool ok = runYardstick(ms / 2, yardstick) && runConsole(ms, restarts, console)
+            && runYardstick(ms - ms / 2, yardstick);
+        stopServer(server);
+        if (!ok) {
+            std::fprintf(stderr, "%dx%d: the streams did not come up\n", size.width(), size.height());
+            ++failures;
+            continue;
         }
-    });
-    counter.start(5);
-
-    const double cpuStart = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    waitWithEvents(seconds * 1000);
-    const double cpu = (cpuSeconds() - cpuStart) / (double(wall.elapsed()) / 1000.0);
-    const double elapsed = double(wall.elapsed()) / 1000.0;
-    counter.stop();
-
-    // The tick alone, as the timer runs it.
-    QElapsedTimer tick;
-    qint64 tickTotalNs = 0;
-    qint64 tickLongestNs = 0;
-    const int ticks = 300;
-    for (int i = 0; i < ticks; ++i) {
-        tick.start();
-        dialog->func_UpdataFullVideo_Timer();
-        const qint64 ns = tick.nsecsElapsed();
-        tickTotalNs += ns;
-        tickLongestNs = qMax(tickLongestNs, ns);
-        waitWithEvents(33);
+        const double yardstickCores = yardstick.cpuSeconds / yardstick.wallSeconds;
+        const double consoleCores = console.cpuSeconds / console.wallSeconds;
+        std::printf("streams: 4 x %dx%d %d fps H.264 over RTSP/TCP, %.1f s per side\n", size.width(),
+                    size.height(), kFps, console.wallSeconds);
+        std::printf("  yardstick cpu: %.3f cores (libavcodec decode only, one thread per stream, %.1f frames/s "
+                    "per stream)\n",
+                    yardstickCores, yardstick.frames / yardstick.wallSeconds / PreviewStreams::kCount);
+        std::printf("  console cpu: %.3f cores (decoder threads %.3f, GUI thread %.3f)\n", consoleCores,
+                    console.decoderSeconds / console.wallSeconds, console.guiSeconds / console.wallSeconds);
+        std::printf("  ratio console / yardstick: %.2f\n", consoleCores / yardstickCores);
+        std::printf("  shown per cell (distinct pictures/s):");
+        for (double perCell : console.shownPerCell)
+            std::printf(" %.1f", perCell);
+        std::printf("\n");
+        std::printf("  decoder threads with the GUI stopped: %.3f cores (%.3f with the GUI running)\n",
+                    console.stoppedDecoderSeconds / console.stoppedWallSeconds,
+                    console.decoderSeconds / console.wallSeconds);
+        std::printf("  restart: longest GUI block %lld ms (%d restarts)\n",
+                    static_cast<long long>(console.restartLongestMs), console.restarts);
+        std::fflush(stdout);
     }
-
-    // A restart joins the four streaming decoders on the GUI thread.
-    qint64 restartLongestMs = 0;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer block;
-        block.start();
-        dialog->restartDecodeThreads(false);
-        restartLongestMs = qMax(restartLongestMs, block.elapsed());
-        QDeadlineTimer again(30000);
-        while (!allLive() && !again.hasExpired())
-            waitWithEvents(100);
-        waitWithEvents(1000);
-    }
-
-    std::printf("streams: 4 x 1920x1080 25 fps H.264, %.1f s measured\n", elapsed);
-    std::printf("cpu: %.2f s of CPU per s of wall time (%.0f %% of one core)\n", cpu, cpu * 100);
-    for (int k = 0; k < 4; ++k)
-        std::printf("fps cell %d: %.1f\n", k, newPictures[k] / elapsed);
-    std::printf("tick: mean %.2f ms, longest %.2f ms (%d ticks)\n", tickTotalNs / 1e6 / ticks, tickLongestNs / 1e6,
-                ticks);
-    std::printf("restart: longest GUI block %lld ms (5 restarts)\n", static_cast<long long>(restartLongestMs));
-
-    delete dialog;
     host->connected = false;
-    server.closeWriteChannel();
-    if (!server.waitForFinished(3000))
-        server.kill();
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

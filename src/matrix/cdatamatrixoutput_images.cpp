@@ -15,8 +15,9 @@ void CDataMatrixOutput::setCurrentImage(const QImage &image)
     if (!m_bImageUpdate)
         return;
     m_bImageBusy = true;
-    // A deep copy: the decoder reuses its frame buffer for the next frame.
-    m_currentImage = image.copy(0, 0, image.width(), image.height());
+    // Shared: the preview never writes a picture once it is handed out, and
+    // a caller that writes its own detaches it from this one.
+    m_currentImage = image;
     m_bImageBusy = false;
 }
 
@@ -25,7 +26,7 @@ void CDataMatrixOutput::setPreviewImage(const QImage &image)
     if (!m_bImageUpdate)
         return;
     m_bImageBusy = true;
-    m_previewImage = image.copy(0, 0, image.width(), image.height());
+    m_previewImage = image;
     m_bImageBusy = false;
 }
 

@@ -66,6 +66,12 @@ CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent, FormTiming timing)
         stored.clear();
     m_cardIP = stored;
 
+    // A picture is shown as it arrives; the tick only catches what an
+    // arrival could not show (a gate was closed then). Waiting for the tick
+    // would show a 25 fps stream at the tick's pace, losing a frame at every
+    // late tick.
+    connect(&m_shared.frameSlots, &PreviewFrameSlots::si_pictureStored, this, &CDlgPreviewCardSetUp::sl_pictureStored,
+            Qt::QueuedConnection);
     restartDecodeThreads(true);
     connect(m_refreshTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_RefreshFullPreview_Timer);
     connect(m_frameTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_UpdataFullVideo_Timer);
@@ -163,9 +169,14 @@ void CDlgPreviewCardSetUp::putFrame(const QImage &picture, const QString &stream
     m_shared.frameSlots.putFrame(picture, streamName);
 }
 
+bool CDlgPreviewCardSetUp::framesMayShow() const
+{
+    return m_panel && !MainWindowAccess::helpShown() && !MainWindowAccess::pointerOperationActive();
+}
+
 void CDlgPreviewCardSetUp::func_UpdataFullVideo_Timer()
 {
-    if (!m_panel || MainWindowAccess::helpShown() || MainWindowAccess::pointerOperationActive())
+    if (!framesMayShow())
         return;
     if (m_shared.linkLost.exchange(false)) {
         qDebug() << "The network cable was unplugged.";
@@ -173,21 +184,34 @@ void CDlgPreviewCardSetUp::func_UpdataFullVideo_Timer()
     }
     if (!CBaseHost::instance()->connected.load())
         return;
-    for (int k = 0; k < PreviewStreams::kCount; ++k) {
-        const QImage picture = m_shared.frameSlots.takeFrame(k);
-        // The panel may go while a sink waits with events.
-        if (picture.isNull() || !m_panel || k >= m_panel->items.size())
-            continue;
-        CVideoPreviewItem *cell = m_panel->items.at(k);
-        QWidget *area = m_panel->previewArea();
-        if (!area || !area->isHidden())
-            cell->showFrame(picture);
-        const int input = cell->inputPort;
-        if (m_wallSink)
-            m_wallSink(picture, input);
-        if (m_matrixSink)
-            m_matrixSink(picture, input);
-    }
+    for (int k = 0; k < PreviewStreams::kCount; ++k)
+        showNewPicture(k);
+}
+
+void CDlgPreviewCardSetUp::sl_pictureStored(int index)
+{
+    if (framesMayShow() && CBaseHost::instance()->connected.load())
+        showNewPicture(index);
+}
+
+void CDlgPreviewCardSetUp::showNewPicture(int k)
+{
+    // Only a picture not handed out before: one already on show is neither
+    // drawn nor passed on again.
+    const QImage picture = m_shared.frameSlots.takeFrame(k);
+    // The panel may go while a sink waits with events.
+    if (picture.isNull() || !m_panel || k >= m_panel->items.size())
+        return;
+    // Everyone shares the slot's picture; no one copies it.
+    CVideoPreviewItem *cell = m_panel->items.at(k);
+    QWidget *area = m_panel->previewArea();
+    if (!area || !area->isHidden())
+        cell->showFrame(picture);
+    const int input = cell->inputPort;
+    if (m_wallSink)
+        m_wallSink(picture, input);
+    if (m_matrixSink)
+        m_matrixSink(picture, input);
 }
 
 void CDlgPreviewCardSetUp::func_RefreshFullPreview_Timer()

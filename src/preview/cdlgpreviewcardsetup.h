@@ -20,12 +20,13 @@ class CDlgPreviewCardSetUp;
 
 // The preview card dialog, and the owner of the live preview. Built once by
 // the main window, it owns the four stream decoders and their frame slots
-// from start to end: every 33 ms it hands the newest pictures to the preview
-// cells and, through the main window's sinks, to the wall windows and matrix
-// cells that show the same inputs; every second it blanks the live pictures
-// once the card or the link is gone. Shown, it sets the card's address
-// (CPreviewCardIP), its HDMI split and, over its own connection to the card's
-// port 6666, the card's network.
+// from start to end: it hands each new picture, as it arrives, to its
+// preview cell and, through the main window's sinks, to the wall windows and
+// matrix cells that show the same input (a 33 ms tick catches what an
+// arrival could not show, and restarts lost streams); every second it blanks
+// the live pictures once the card or the link is gone. Shown, it sets the
+// card's address (CPreviewCardIP), its HDMI split and, over its own
+// connection to the card's port 6666, the card's network.
 class CDlgPreviewCardSetUp : public QDialog
 {
     Q_OBJECT
@@ -114,7 +115,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+private slots:
+    // A decoder stored a picture: it is shown at once.
+    void sl_pictureStored(int index);
+
 private:
+    bool framesMayShow() const;
+    void showNewPicture(int k);
     void buildForm(Ui::CDlgPreviewCardSetUp *form);
     void stopDecoders();
     void fillSplitCombo();

@@ -55,14 +55,24 @@ void CVideoPreviewItem::showFrame(const QImage &frame)
 {
     if (MainWindowAccess::pointerOperationActive())
         return;
-    lastFrame = frame.copy();
+    // A picture already drawn at this size is not drawn again; the loading
+    // animation, though, gives way to it.
+    const QSize size = pictureLabel->size();
+    if (!m_loadMovie && frame.cacheKey() == lastFrame.cacheKey() && size == m_drawnSize && fullScreen == m_drawnSmooth)
+        return;
+    // Shared, not copied: a picture is never written once it is handed out,
+    // and a caller that writes its own detaches it from the cell's.
+    lastFrame = frame;
     // Frames replace the loading animation; a held movie would go on
     // decoding its pictures behind them.
     if (m_loadMovie)
         sl_StopLoadMovie();
+    // Scaled to the picture area first: only the cell's pixels are turned
+    // into a pixmap.
     const Qt::TransformationMode mode = fullScreen ? Qt::SmoothTransformation : Qt::FastTransformation;
-    pictureLabel->setPixmap(
-        QPixmap::fromImage(lastFrame).scaled(pictureLabel->width(), pictureLabel->height(), Qt::IgnoreAspectRatio, mode));
+    pictureLabel->setPixmap(QPixmap::fromImage(frame.scaled(size, Qt::IgnoreAspectRatio, mode)));
+    m_drawnSize = size;
+    m_drawnSmooth = fullScreen;
 }
 
 void CVideoPreviewItem::sl_StartLoadMovie()

@@ -28,9 +28,10 @@ public:
     void setNameText(const QString &text);
     QString nameText() const;
 
-    // Shows a decoded frame (GUI thread). The cell keeps its own copy, so
-    // the caller may reuse its picture at once. Dropped while a drag or a
-    // modal step pauses the preview.
+    // Shows a decoded frame (GUI thread), scaled to the picture area. The
+    // cell shares the picture (a caller that writes to its own afterwards
+    // detaches it); the same picture again at the same size is not drawn
+    // again. Dropped while a drag or a modal step pauses the preview.
     void showFrame(const QImage &frame);
 
     // The cell never plays a stream itself (frames come through showFrame),
@@ -53,7 +54,7 @@ public:
     int outputPort = 0; // the matrix output that feeds the cell's stream
     int inputPort = 0;  // the input the cell shows; 0 for none
     bool fullScreen = false;
-    QImage lastFrame;   // the last frame shown, also the drag's image
+    QImage lastFrame;   // the last frame shown (shared), also the drag's image
 
 signals:
     void si_StartLoadMovie();
@@ -73,4 +74,7 @@ private:
     QLabel *nameLabel;
     QLabel *pictureLabel;
     QMovie *m_loadMovie = nullptr;
+    // The size and the smoothing lastFrame was drawn with.
+    QSize m_drawnSize;
+    bool m_drawnSmooth = false;
 };

@@ -40,7 +40,7 @@ MyThread::~MyThread()
     qDebug() << "Free Resource " << url;
     const int index = PreviewStreams::indexOfName(streamName);
     if (index >= 0)
-        m_shared.frameSlots.at(index).frameReady = false;
+        m_shared.frameSlots.streamStopped(index);
     freeResources();
 }
 
@@ -134,7 +134,7 @@ void MyThread::run()
             }
             if (!m_idle)
                 continue;
-            m_shared.frameSlots.at(slot).frameReady = false;
+            m_shared.frameSlots.streamStopped(slot);
             if (++m_failures > 1) {
                 if (!stopAsked())
                     streamFailed(m_readFailure);
@@ -147,7 +147,7 @@ void MyThread::run()
         }
         // The panel went: the stream is let go and waited for again, as at
         // the start; nothing failed.
-        m_shared.frameSlots.at(slot).frameReady = false;
+        m_shared.frameSlots.streamStopped(slot);
         freeResources();
     }
 }
@@ -345,16 +345,22 @@ bool MyThread::decodeOneFrame()
         return true;
     if (m_av->avcodec_send_packet(m_decoder, m_packet) < 0 || m_av->avcodec_receive_frame(m_decoder, m_frame) < 0)
         return true;
+    ++m_framesDecoded;
     if (!linkConnected.load() || MainWindowAccess::pointerOperationActive() || MainWindowAccess::helpShown())
         return true;
     MainWindowAccess::setPreviewLive(true);
     CBaseHost *host = CBaseHost::instance();
     if (!host->previewCardPresent.load() || !host->connected.load())
         return true;
-    if (!m_converter.convert(m_frame))
-        return true;
+    // While the GUI side has not taken the picture stored last, the frame
+    // is dropped before its conversion: however far the GUI falls behind, a
+    // decoder spends on it no more than the decoding.
+    PreviewFrameSlots &frames = m_shared.frameSlots;
     const int slot = PreviewStreams::indexOfName(streamName);
-    m_shared.frameSlots.at(slot).frameReady = true;
-    m_shared.frameSlots.putFrame(m_converter.picture(), streamName);
+    if (!frames.wantsFrame(slot) || !m_converter.convert(m_frame))
+        return true;
+    ++m_framesConverted;
+    frames.at(slot).frameReady = true;
+    frames.putFrame(m_converter.picture(), streamName);
     return true;
 }

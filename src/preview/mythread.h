@@ -78,10 +78,12 @@ public:
     static constexpr int kStreamInfoDeadlineMs = 12000;
     static constexpr int kReadDeadlineMs = 3000;
 
-    // Counters for the logs and tests: connection attempts and decode loops
-    // entered.
+    // Counters for the logs and tests: connection attempts, decode loops
+    // entered, frames decoded and those of them converted for the slot.
     int attempts() const { return m_attempts.load(); }
     int decodeLoopsEntered() const { return m_decodeLoops.load(); }
+    int framesDecoded() const { return m_framesDecoded.load(); }
+    int framesConverted() const { return m_framesConverted.load(); }
 
 protected:
     void run() override;
@@ -134,4 +136,6 @@ private:
     std::atomic<bool> m_runEnded{false};
     std::atomic<int> m_attempts{0};
     std::atomic<int> m_decodeLoops{0};
+    std::atomic<int> m_framesDecoded{0};
+    std::atomic<int> m_framesConverted{0};
 };

@@ -27,19 +27,38 @@ void PreviewFrameSlots::putFrame(const QImage &picture, const QString &streamNam
     if (index < 0)
         return;
     PreviewFrameSlot &slot = m_slots[index];
-    if (!slot.frameReady.load() || !slot.lock.tryLock())
+    if (!slot.frameReady.load() || slot.pictureWaiting.load())
         return;
-    // The one copy per frame: the decoder reuses its picture for the next.
-    slot.picture = picture.copy();
+    // The one copy per frame, made before the lock so that the GUI side
+    // never finds the slot held for it: the decoder reuses its picture for
+    // the next frame, and every reader shares this copy, never writing it.
+    QImage copy = picture.copy();
+    if (!slot.lock.tryLock())
+        return;
+    slot.picture.swap(copy);
+    slot.pictureWaiting = true;
     slot.lock.unlock();
+    emit si_pictureStored(index);
 }
 
 QImage PreviewFrameSlots::takeFrame(int index)
 {
     PreviewFrameSlot &slot = m_slots[index];
-    if (!slot.frameReady.load() || !slot.lock.tryLock())
+    if (!slot.frameReady.load() || !slot.pictureWaiting.load() || !slot.lock.tryLock())
         return QImage();
-    slot.shownPicture = slot.picture;
+    // The picture taken before is let go after the lock: freeing it there
+    // would hold the decoder up.
+    QImage previous = slot.picture;
+    previous.swap(slot.shownPicture);
     slot.lock.unlock();
+    // Cleared after the lock, so that the decoder, free to store again,
+    // finds the lock free too.
+    slot.pictureWaiting = false;
     return slot.shownPicture;
+}
+
+void PreviewFrameSlots::streamStopped(int index)
+{
+    m_slots[index].frameReady = false;
+    m_slots[index].pictureWaiting = false;
 }

@@ -389,34 +389,18 @@ void CItemOpenWindow::setLocked(bool locked)
     setOpacity(locked ? 0.5 : 1.0);
 }
 
-// A frame goes to every window of its input: one deep copy of it is made
-// and shared by all of them. Nobody writes to the copy, so a painter never
-// sees it change, and a wall of 288 previewed windows costs one copy per
-// frame instead of 576.
-QImage CItemOpenWindow::ownedCopy(const QImage &frame)
-{
-    static qint64 lastKey = 0;
-    static const uchar *lastBits = nullptr;
-    static QImage lastCopy;
-    if (frame.isNull())
-        return QImage();
-    if (lastCopy.isNull() || frame.cacheKey() != lastKey || frame.constBits() != lastBits) {
-        lastCopy = frame.copy();
-        lastKey = frame.cacheKey();
-        lastBits = frame.constBits();
-    }
-    return lastCopy;
-}
-
+// A frame goes to every window of its input, all of them sharing the one
+// picture the preview hands out: nobody writes to it once it is handed out
+// (a writer would detach its own), so a painter never sees it change, and a
+// wall of 288 previewed windows costs no copy at all.
 void CItemOpenWindow::setPreviewImage(const QImage &image)
 {
-    const QImage copy = ownedCopy(image);
-    m_frameB = copy;
+    m_frameB = image;
     // The painter is drawing frame A: it keeps the old one this time.
     if (!imageFree)
         return;
     imageBusy = true;
-    m_frameA = copy;
+    m_frameA = image;
     imageBusy = false;
 }
 

@@ -92,7 +92,7 @@ public:
     void setPreviewImage(const QImage &image);
     QImage previewImage() const { return m_frameA; }
     QImage previewImageB() const { return m_frameB; }
-    // Set while a frame is copied into frame A; the painter draws B then
+    // Set while a frame is put into frame A; the painter draws B then
     // and the main window's repaint tick skips the window.
     bool imageBusy = false;
     // Clear while the painter draws frame A.
@@ -243,8 +243,6 @@ protected:
     QTimer *m_pRefreshTimer = nullptr;
 
 private:
-    static QImage ownedCopy(const QImage &frame);
-
     QImage m_frameA;
     QImage m_frameB;
     qreal m_dWidth = kDefaultWidth;

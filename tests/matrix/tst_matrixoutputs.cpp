@@ -86,9 +86,11 @@ private slots:
         QVERIFY(data.previewImage().isNull());
         data.m_bImageBusy = false;
 
-        // The stored frame is the record's own: the decoder may reuse its buffer.
+        // The stored frame shares the caller's pixels, and stays as it was
+        // when the caller writes to its own later.
         QImage frame = solid(Qt::green);
         data.setPreviewImage(frame);
+        QCOMPARE(data.previewImage().constBits(), frame.constBits());
         frame.fill(Qt::black);
         QCOMPARE(data.previewImage().pixelColor(0, 0), QColor(Qt::green));
     }

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -145,6 +146,13 @@ private:
         // As the main window does once the port scan found the card.
         dialog->setPanelShown(true);
         dialog->setWaitPercent(5);
+    }
+
+    // Waits until the first cell shows a picture it had not shown before.
+    bool firstCellShowsANewPicture()
+    {
+        const qint64 before = panel->items.at(0)->lastFrame.cacheKey();
+        return QTest::qWaitFor([&] { return panel->items.at(0)->lastFrame.cacheKey() != before; }, 60000);
     }
 
     void typeCardIP(const QStringList &parts)
@@ -398,7 +406,7 @@ private slots:
         openGates(true);
         build();
         QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 60000);
+        QVERIFY(firstCellShowsANewPicture());
 
         dialog->setCardIP(QStringLiteral("127.0.0.2; drop"));
         dialog->setCardIP(QStringLiteral("127.0.0.3"));
@@ -422,7 +430,7 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {QLatin1String(RtspTestServer::kAddress)}));
         openGates(true);
         build();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 60000);
+        QVERIFY(firstCellShowsANewPicture());
         QCOMPARE(server.totalSessions(), 4);
 
         qint64 longestGap = 0;
@@ -487,7 +495,7 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = ?", {address}));
         openGates(true);
         build();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 60000);
+        QVERIFY(firstCellShowsANewPicture());
 
         server.stop();
         // At 100 ms a try, twenty tries of every stream.
@@ -514,7 +522,7 @@ private slots:
             const int retries = lines(back).first().section(back, 1).section(QLatin1Char(' '), 0, 0).toInt();
             QVERIFY2(retries >= 19, qPrintable(lines(back).first()));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->shared().frameSlots.takeFrame(0).isNull(), 60000);
+        QVERIFY(firstCellShowsANewPicture());
 
         QFile log(QDir(logs.path()).filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -522,6 +530,58 @@ private slots:
         QVERIFY2(!written.contains("reached its limit"), qPrintable(QString::number(written.size())));
         QCOMPARE(written.count(" fails: "), 4);
         QCOMPARE(written.count(" is back after "), 4);
+    }
+
+    // A stored picture reaches its cell and both sinks as it arrives, with
+    // the tick stopped, and only once: the ticks after it pass nothing on
+    // again. All of them share the slot's picture. A picture whose arrival
+    // found the link down comes with the next tick.
+    void picturesAreHandedOnAtTheirArrivalAndOnce()
+    {
+        openGates(true);
+        panel.reset(new CVideoPreviewWidget);
+        panel->createItems();
+        dialog.reset(new CDlgPreviewCardSetUp);
+        dialog->setPreviewPanel(panel.get());
+        QList<QPair<qint64, int>> wall;
+        QList<QPair<qint64, int>> matrix;
+        dialog->setFrameSinks([&](const QImage &picture, int input) { wall.append({picture.cacheKey(), input}); },
+                              [&](const QImage &picture, int input) { matrix.append({picture.cacheKey(), input}); });
+        for (QTimer *timer : dialog->findChildren<QTimer *>()) {
+            if (timer->interval() == CDlgPreviewCardSetUp::kFrameTickMs)
+                timer->stop();
+        }
+        CVideoPreviewItem *cell = panel->items.at(1);
+        cell->inputPort = 7;
+        PreviewFrameSlot &slot = dialog->shared().frameSlots.at(1);
+        slot.frameReady = true;
+        QImage red(32, 18, QImage::Format_RGB888);
+        red.fill(Qt::red);
+
+        dialog->putFrame(red, QStringLiteral("stream3"));
+        QTRY_COMPARE(wall.size(), 1);
+        const qint64 key = slot.picture.cacheKey();
+        QCOMPARE(cell->lastFrame.cacheKey(), key);
+        QCOMPARE(cell->lastFrame.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(wall, (QList<QPair<qint64, int>>{{key, 7}}));
+        QCOMPARE(matrix, wall);
+        for (int tick = 0; tick < 3; ++tick)
+            dialog->func_UpdataFullVideo_Timer();
+        QCOMPARE(wall.size(), 1);
+        QCOMPARE(matrix.size(), 1);
+
+        QImage blue(32, 18, QImage::Format_RGB888);
+        blue.fill(Qt::blue);
+        CBaseHost::instance()->connected = false;
+        dialog->putFrame(blue, QStringLiteral("stream3"));
+        QCoreApplication::sendPostedEvents(dialog.get());
+        QCOMPARE(wall.size(), 1);
+        CBaseHost::instance()->connected = true;
+        dialog->func_UpdataFullVideo_Timer();
+        QCOMPARE(wall.size(), 2);
+        QCOMPARE(matrix.size(), 2);
+        QCOMPARE(cell->lastFrame.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(cell->lastFrame.cacheKey(), wall.last().first);
     }
 
     // Card gone: the watchdog blanks the windows of every wall that has a

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(cell.canStartDrag(), starts);
     }
 
-    void frameIsCopiedAndDroppedWhilePaused()
+    void frameIsKeptAndDroppedWhilePaused()
     {
         CVideoPreviewItem cell;
         cell.resize(260, 166);
@@ -86,6 +86,48 @@ private slots:
         cell.showFrame(frame);
         QCOMPARE(cell.lastFrame.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    // The cell draws a picture once: the same picture again is not drawn,
+    // unless the area changed size or mode, or the loading animation is up.
+    // It shares the picture and turns only the scaled one into a pixmap.
+    void samePictureIsNotDrawnAgain()
+    {
+        CVideoPreviewItem cell;
+        cell.resize(260, 166);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        QImage frame(640, 360, QImage::Format_RGB888);
+        frame.fill(Qt::red);
+        const auto drawn = [&cell] { return cell.pictureArea()->pixmap(Qt::ReturnByValue).cacheKey(); };
+
+        cell.showFrame(frame);
+        QCOMPARE(cell.lastFrame.cacheKey(), frame.cacheKey());
+        QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).size(), cell.pictureArea()->size());
+        qint64 key = drawn();
+        cell.showFrame(frame);
+        cell.showFrame(QImage(frame));
+        QCOMPARE(drawn(), key);
+
+        const QSize before = cell.pictureArea()->size();
+        cell.resize(300, 200);
+        QTRY_VERIFY(cell.pictureArea()->size() != before);
+        cell.showFrame(frame);
+        QVERIFY(drawn() != key);
+        QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).size(), cell.pictureArea()->size());
+        key = drawn();
+
+        cell.sl_StartLoadMovie();
+        cell.showFrame(frame);
+        QVERIFY(!cell.loadMovie());
+        QVERIFY(!cell.pictureArea()->pixmap(Qt::ReturnByValue).isNull());
+        key = drawn();
+
+        QImage next(640, 360, QImage::Format_RGB888);
+        next.fill(Qt::blue);
+        cell.showFrame(next);
+        QVERIFY(drawn() != key);
+        QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::blue));
     }
 
     void repeatedLoadingStartsHoldOneRunningAnimation()

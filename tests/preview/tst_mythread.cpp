@@ -74,7 +74,7 @@ private slots:
         MainWindowAccess::setPreviewLive(false);
         MainWindowAccess::setHelpShown(false);
         for (int i = 0; i < 4; ++i)
-            shared.frameSlots.at(i).frameReady = false;
+            shared.frameSlots.streamStopped(i);
     }
 
     // Nothing is pulled until the device answers, the link is up, a
@@ -101,8 +101,9 @@ private slots:
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP")) && setup.contains(QLatin1String("interleaved")),
                      qPrintable(setup));
 
+        // Each picture is handed out once: taken inside the wait, not again.
         QImage picture;
-        QTRY_VERIFY_WITH_TIMEOUT(!(picture = shared.frameSlots.takeFrame(0)).isNull(), 60000);
+        QVERIFY(QTest::qWaitFor([&] { return !(picture = shared.frameSlots.takeFrame(0)).isNull(); }, 60000));
         QVERIFY(MainWindowAccess::previewLive());
         QCOMPARE(picture.size(), QSize(322, 240));
         for (int row : {10, 120, 229}) {
@@ -116,6 +117,32 @@ private slots:
             }
         }
         QVERIFY(!shared.linkLost);
+    }
+
+    // Nobody takes the slot's picture: the decoder goes on decoding (and
+    // so keeps its stream) but converts and stores nothing more until the
+    // picture is taken; then the next frame goes in.
+    void untakenSlotCostsTheDecodingAlone()
+    {
+        RtspTestServer server;
+        QVERIFY(server.start(322, 240));
+        openGates(true);
+        startDecoders();
+        MyThread *decoder = decoders.first();
+        PreviewFrameSlot &slot = shared.frameSlots.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(slot.pictureWaiting, 30000);
+        const int converted = decoder->framesConverted();
+        const qint64 stored = slot.picture.cacheKey();
+        QCOMPARE(converted, 1);
+        const int decoded = decoder->framesDecoded();
+        QTRY_VERIFY_WITH_TIMEOUT(decoder->framesDecoded() >= decoded + 25, 15000);
+        QCOMPARE(decoder->framesConverted(), converted);
+        QCOMPARE(slot.picture.cacheKey(), stored);
+
+        QCOMPARE(shared.frameSlots.takeFrame(0).cacheKey(), stored);
+        QTRY_VERIFY_WITH_TIMEOUT(slot.pictureWaiting, 15000);
+        QCOMPARE(decoder->framesConverted(), converted + 1);
+        QVERIFY(slot.picture.cacheKey() != stored);
     }
 
     // A stop seen in the decode loop ends it as a lost link would: the flag

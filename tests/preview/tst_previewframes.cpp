@@ -7,6 +7,7 @@
 #include "previewframeconverter.h"
 #include "previewframeslot.h"
 
+#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -106,9 +107,12 @@ private slots:
         }
     }
 
-    void slotTakesOnlyLivePicturesAndNeverWaits()
+    // Each stored picture is handed out once; until it is taken the
+    // decoder is told to drop its frames and a store is refused.
+    void slotHandsOutEachLivePictureOnceAndNeverWaits()
     {
         PreviewFrameSlots frames;
+        QSignalSpy stored(&frames, &PreviewFrameSlots::si_pictureStored);
         QImage red(16, 8, QImage::Format_RGB888);
         red.fill(Qt::red);
         QImage blue(16, 8, QImage::Format_RGB888);
@@ -118,34 +122,65 @@ private slots:
         frames.putFrame(red, QStringLiteral("stream2"));
         QVERIFY(frames.takeFrame(0).isNull());
         QVERIFY(!frames.at(0).picture.isNull()); // the drawn placeholder
+        QCOMPARE(stored.count(), 0);
 
         frames.at(0).frameReady = true;
+        QVERIFY(frames.wantsFrame(0));
         frames.putFrame(red, QStringLiteral("stream2"));
-        QCOMPARE(frames.takeFrame(0), red);
-        QCOMPARE(frames.takeFrame(0), red); // served again while live
-        red.fill(Qt::green);               // the decoder reuses its picture
-        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(stored.count(), 1);
+        QCOMPARE(stored.last().first().toInt(), 0);
+        // Not taken yet: the next frame is not wanted, and not stored.
+        QVERIFY(!frames.wantsFrame(0));
+        frames.putFrame(blue, QStringLiteral("stream2"));
+        QCOMPARE(stored.count(), 1);
+        red.fill(Qt::green); // the decoder reuses its picture
+        const QImage taken = frames.takeFrame(0);
+        QCOMPARE(taken.pixelColor(0, 0), QColor(Qt::red));
+        // Shared with the slot, not copied: both hold the same pixels.
+        QCOMPARE(taken.cacheKey(), frames.at(0).shownPicture.cacheKey());
+        QCOMPARE(taken.constBits(), frames.at(0).picture.constBits());
+        // Handed out once: nothing new until the next store.
+        QVERIFY(frames.takeFrame(0).isNull());
+        QVERIFY(frames.wantsFrame(0));
 
         // The GUI side holds the slot: the new picture is dropped.
         frames.at(0).lock.lock();
         frames.putFrame(blue, QStringLiteral("stream2"));
-        // The decoder holds it: the tick skips the slot.
+        QCOMPARE(stored.count(), 1);
+        frames.at(0).lock.unlock();
+        QVERIFY(frames.takeFrame(0).isNull());
+
+        // The decoder holds it: the GUI side skips the slot and finds the
+        // picture on its next try.
+        frames.putFrame(blue, QStringLiteral("stream2"));
+        QCOMPARE(stored.count(), 2);
+        frames.at(0).lock.lock();
         QVERIFY(frames.takeFrame(0).isNull());
         frames.at(0).lock.unlock();
-        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(frames.takeFrame(0), blue);
 
         // Help shown or the preview paused: nothing is stored.
         MainWindowAccess::setHelpShown(true);
-        frames.putFrame(blue, QStringLiteral("stream2"));
+        frames.putFrame(red, QStringLiteral("stream2"));
         MainWindowAccess::setHelpShown(false);
         MainWindowAccess::setPointerOperationActive(true);
-        frames.putFrame(blue, QStringLiteral("stream2"));
+        frames.putFrame(red, QStringLiteral("stream2"));
         MainWindowAccess::setPointerOperationActive(false);
-        QCOMPARE(frames.takeFrame(0).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(stored.count(), 2);
+        QVERIFY(frames.takeFrame(0).isNull());
+
+        // A stream that stops leaves no picture behind to hand out later.
+        frames.putFrame(red, QStringLiteral("stream2"));
+        frames.streamStopped(0);
+        QVERIFY(frames.takeFrame(0).isNull());
+        frames.at(0).frameReady = true;
+        QVERIFY(frames.wantsFrame(0));
+        QVERIFY(frames.takeFrame(0).isNull());
 
         // Stream names map to their slots: stream1 is the fourth.
         frames.at(3).frameReady = true;
         frames.putFrame(blue, QStringLiteral("stream1"));
+        QCOMPARE(stored.last().first().toInt(), 3);
         QCOMPARE(frames.takeFrame(3), blue);
     }
 
@@ -178,6 +213,47 @@ private slots:
         writer->wait();
         delete writer;
         QVERIFY(taken > 0);
+    }
+
+    // Pictures go to the GUI thread as they are stored: every arrival finds
+    // its picture waiting, whole, and each is taken once; a GUI that is
+    // late costs the decoder stores, never a wait.
+    void arrivalsReachTheGuiThreadOncePerPicture()
+    {
+        PreviewFrameSlots frames;
+        frames.at(2).frameReady = true;
+        std::atomic<int> offered{0};
+        std::atomic<int> stored{0};
+        int arrivals = 0;
+        int empty = 0;
+        QObject gui;
+        connect(&frames, &PreviewFrameSlots::si_pictureStored, &gui, [&](int index) {
+            ++arrivals;
+            const QImage picture = frames.takeFrame(index);
+            if (picture.isNull() || index != 2 || picture.pixelColor(31, 23) != picture.pixelColor(0, 0))
+                ++empty;
+        }, Qt::QueuedConnection);
+        connect(&frames, &PreviewFrameSlots::si_pictureStored, &gui, [&] { ++stored; }, Qt::DirectConnection);
+        std::atomic<bool> stop{false};
+        QThread *decoder = QThread::create([&] {
+            QImage picture(32, 24, QImage::Format_RGB888);
+            for (int i = 0; !stop; ++i) {
+                picture.fill(QColor(0, i % 256, 0));
+                frames.putFrame(picture, QStringLiteral("stream4"));
+                ++offered;
+                QThread::yieldCurrentThread();
+            }
+        });
+        decoder->start();
+        QTRY_VERIFY_WITH_TIMEOUT(arrivals >= 50, 30000);
+        stop = true;
+        decoder->wait();
+        delete decoder;
+        QCoreApplication::processEvents();
+        QCOMPARE(empty, 0);
+        QCOMPARE(arrivals, stored.load());
+        // Between the GUI thread's turns the decoder went on offering.
+        QVERIFY(offered > stored);
     }
 };
 

@@ -108,9 +108,11 @@ private slots:
         QCOMPARE(window.previewImage(), red);
         QCOMPARE(window.previewImageB(), blue);
         QVERIFY(!window.imageBusy);
-        // A deep copy: changing the caller's frame later changes nothing.
+        // Shared, not copied; the caller writing to its frame later changes
+        // nothing.
         window.imageFree = true;
         window.setPreviewImage(blue);
+        QCOMPARE(window.previewImage().constBits(), blue.constBits());
         blue.fill(Qt::green);
         QCOMPARE(window.previewImage().pixelColor(0, 0), QColor(Qt::blue));
     }
