@@ -7199,5 +7199,13 @@ Select</source>
             <source>the project file or its folder is read-only</source>
             <translation>工程文件或其所在文件夹是只读的</translation>
         </message>
+        <message>
+            <source>The change was not stored in the project: %1.</source>
+            <translation>更改未存入工程：%1。</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>工程以只读方式打开</translation>
+        </message>
     </context>
 </TS>

@@ -7199,5 +7199,13 @@ Select</translation>
             <source>the project file or its folder is read-only</source>
             <translation>the project file or its folder is read-only</translation>
         </message>
+        <message>
+            <source>The change was not stored in the project: %1.</source>
+            <translation>The change was not stored in the project: %1.</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>it was opened read-only</translation>
+        </message>
     </context>
 </TS>

@@ -187,6 +187,8 @@ void Widget::sl_updateRowAndColumn(uint nSceneNum, uint nRow, uint nColumn)
     ui->JointView->fitToView();
 
     {
+        // The device's own grid, which it reports again at every refresh.
+        const CDataBaseProject::QuietWrites quiet;
         CDataBaseProject project(currentProjectPath);
         if (!project.query)
             return;
@@ -236,6 +238,8 @@ void Widget::sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight)
     m_pDlgSpliceSetResolution->setWallResolution(wall - 1, int(nWidth), int(nHeight));
     scene->setScreenResolution(int(nWidth), int(nHeight));
 
+    // The device's own screen size, which it reports again at every refresh.
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return;
