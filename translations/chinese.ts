@@ -760,10 +760,6 @@ Setting</source>
             <translation>工程有部分内容未保存：%1。</translation>
         </message>
         <message>
-            <source>it was opened read-only</source>
-            <translation>工程以只读方式打开</translation>
-        </message>
-        <message>
             <source>Quit anyway? The changes will be lost.</source>
             <translation>仍要退出吗？更改将丢失。</translation>
         </message>

@@ -760,10 +760,6 @@ Setting</translation>
             <translation>Part of the project was not saved: %1.</translation>
         </message>
         <message>
-            <source>it was opened read-only</source>
-            <translation>it was opened read-only</translation>
-        </message>
-        <message>
             <source>Quit anyway? The changes will be lost.</source>
             <translation>Quit anyway? The changes will be lost.</translation>
         </message>
