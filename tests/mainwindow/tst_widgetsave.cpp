@@ -9,7 +9,9 @@
 #include "mainwindowfixture.h"
 #include "modalcloser.h"
 
+#include "carrangeview.h"
 #include "cdatabaseproject.h"
+#include "cscenedirectconnect.h"
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
 #include "cdlgcentercontrolsetting.h"
@@ -478,6 +480,10 @@ private slots:
             QTest::addRow("%s, read-only", action) << action << "kept" << kept;
             QTest::addRow("%s, locked", action) << action << "locked" << locked;
         }
+        // What the device reports is no change of the user's: it comes again
+        // at the next refresh, and a notice for each report would flood.
+        QTest::newRow("device's grid report, read-only") << "grid report" << "kept" << QString();
+        QTest::newRow("device's grid report, locked") << "grid report" << "locked" << QString();
     }
     void aChangeTheProjectRefusesIsToldOnce()
     {
@@ -514,12 +520,15 @@ private slots:
             QCOMPARE(users->findChild<QLabel *>("lblMark")->text(), QStringLiteral("Change Failed!"));
         } else if (action == QLatin1String("IP sources")) {
             sources->findChild<QPushButton *>("btn_Save")->click();
-        } else {
+        } else if (action == QLatin1String("wall grid")) {
             splice->rowSpin(0)->setValue(splice->rowSpin(0)->value() + 1);
             splice->columnSpin(2)->setValue(splice->columnSpin(2)->value() + 1);
             splice->findChild<QPushButton *>("btnOK")->click();
+        } else {
+            emit f.window->si_updateRowAndColumn(3, 4, 5);
         }
-        QTRY_VERIFY(!closer.texts.isEmpty());
+        if (!notice.isEmpty())
+            QTRY_VERIFY(!closer.texts.isEmpty());
         // Whatever else was queued by the action runs now: no second notice.
         QCoreApplication::processEvents();
 
@@ -528,15 +537,19 @@ private slots:
             QSqlDatabase::removeDatabase(holder);
         }
         CDataBaseProject::setReadOnlyProject(QString());
-        QCOMPARE(closer.texts, QStringList{notice});
-        QCOMPARE(closer.titles, QStringList{QStringLiteral("Warning")});
+        const QStringList told = notice.isEmpty() ? QStringList() : QStringList{notice};
+        QCOMPARE(closer.texts, told);
+        QCOMPARE(closer.titles, notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Warning")});
         QVERIFY(contentOf(currentProjectPath) == before);
+        // The console goes on with what the project did not take.
         if (action == QLatin1String("wall grid"))
             QCOMPARE(splice->rows[0], splice->rowSpin(0)->value());
+        if (action == QLatin1String("grid report"))
+            QCOMPARE(f.window->getJointView()->directConnectScene(8)->itemCount(), 20);
         // The next change that the project takes is told nothing.
         QVERIFY(CDataBaseProject(currentProjectPath).execBound(QStringLiteral("DELETE FROM CIPControlData")));
         QCoreApplication::processEvents();
-        QCOMPARE(closer.texts.size(), 1);
+        QCOMPARE(closer.texts, told);
     }
 
     // The plan lists are not loaded from the project yet: a save that
