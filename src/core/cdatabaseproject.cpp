@@ -468,9 +468,9 @@ void CDataBaseProject::reportWriteFailure(const QSqlError &error) const
 
 void CDataBaseProject::reportWriteFailure(const QSqlError &error, const QString &path)
 {
+    qWarning().noquote() << "Change not stored in the project:" << error.text();
     if (quietWrites > 0)
         return;
-    qWarning().noquote() << "Change not stored in the project:" << error.text();
     const bool ofTheFile = refusesEveryWrite(error) || isReadOnlyProject(path);
     const QString notice = tr("The change was not stored in the project: %1.").arg(failureReason(error, path));
     WriteFailures &failures = writeFailures();

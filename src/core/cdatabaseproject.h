@@ -65,13 +65,13 @@ public:
     // for whatever one pass of the event loop did (an action writes many
     // rows; a read-only project refuses each of them). Core only collects:
     // a failed write on the project connection (an insert, update or delete,
-    // the end of runInTransaction, the wall writers) is logged and kept; the
-    // first pass of the event loop after
-    // it hands the notice ("The change was not stored in the project: the
-    // disk is full.") to the teller the main window installs. A refusal of
-    // the whole file tells more than a statement's own fault and takes its
-    // place. Without a teller the failure is only logged. Installing or
-    // removing a teller drops what was not told yet.
+    // the end of runInTransaction, the wall writers) is logged and kept, and
+    // the next pass of the event loop hands the notice ("The change was not
+    // stored in the project: the disk is full.") to the teller the main
+    // window installs. A refusal of the whole file tells more than a
+    // statement's own fault and takes its place. Without a teller the
+    // failure is only logged. Installing or removing a teller drops what was
+    // not told yet.
     using WriteFailureTeller = std::function<void(const QString &notice)>;
     static void setWriteFailureTeller(WriteFailureTeller teller);
     // For a caller that tells the user about the failed change itself: its
@@ -79,10 +79,12 @@ public:
     // which the teller then leaves out. The message alone when no write
     // failed since the teller last spoke.
     static QString withWriteFailure(const QString &message);
-    // While one lives, failed writes are left to the log and the caller: the
-    // project save tells its own outcome, and what the device reports is
-    // copied in again at the next refresh, so its copies never interrupt
-    // the user. For the thread that owns the project connection.
+    // While one lives, failed writes are left to the log and the caller:
+    // for writes that are no change of the user's. The project save tells
+    // its own outcome; what the device reports comes again at the next
+    // refresh; the login's remembered name and a load's default rows are the
+    // console's own bookkeeping. For the thread that owns the project
+    // connection.
     class QuietWrites
     {
     public:
