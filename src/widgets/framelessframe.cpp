@@ -54,7 +54,7 @@ FramelessFrame::Outcome FramelessFrame::filter(QObject *watched, QEvent *event)
             if (!enter)
                 button->clearFocus();
             else if (button->isEnabled())
-                button->setFocus(Qt::OtherFocusReason);
+                button->setFocus(Qt::MouseFocusReason);
             return Consumed;
         }
         if (auto *combo = qobject_cast<QComboBox *>(watched)) {

@@ -9,7 +9,9 @@
 // - a first start and a round trip show the same texts;
 // - the English console shows no Chinese text of its own;
 // - the text stands out from the pixels behind it, measured on the grabbed
-//   window, by at least 3:1.
+//   window, by at least 3:1;
+// - every button and check box the keyboard reaches rings itself while it
+//   holds the focus.
 // Every finding is printed; the count of findings must be zero.
 
 #include "cdatamatrixoutput.h"
@@ -26,6 +28,7 @@
 #include "csaveoutputgroup.h"
 #include "ctreewidgetsignal.h"
 #include "cwarnscan.h"
+#include "focusmarks.h"
 #include "framelessfallback.h"
 #include "mainwindowfixture.h"
 
@@ -266,6 +269,8 @@ public:
             return;
         }
         lookAtPages(window, route);
+        for (const QString &button : FocusMarks::unmarked(window))
+            finding(route + QLatin1String(" :: ") + button, QStringLiteral("shows no focus mark"));
     }
 
     void finding(const QString &where, const QString &what)

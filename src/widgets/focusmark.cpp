@@ -1,0 +1,176 @@
+#include "focusmark.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+// Set on a button while the focus it holds came from the mouse.
+const char kFocusFromMouse[] = "lumarionFocusFromMouse";
+
+const QColor kOuterLine(0x23, 0x1F, 0x20);
+const QColor kInnerLine(0xFF, 0xFF, 0xFF);
+
+bool takesMark(const QObject *object)
+{
+    return qobject_cast<const QAbstractButton *>(object);
+}
+
+bool nothingOnScreen(const QWidget *widget)
+{
+    // A scroll area brings its focused child into view once it has the
+    // focus: scrolled out of sight is not out of reach.
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return false;
+    }
+    return widget->visibleRegion().isEmpty();
+}
+
+bool canTakeFocusInTurn(const QWidget *widget)
+{
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+           && !(takesMark(widget) && nothingOnScreen(widget));
+}
+
+// The mark lies above the widget, one pixel beyond each of its edges, and is
+// drawn whole: no mask cuts it down to the style's focus margin.
+class MarkStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (hint == SH_FocusFrame_Mask)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *markStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new MarkStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+class FocusMark::Filter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (takesMark(watched))
+                return focusIn(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
+            break;
+        case QEvent::FocusOut:
+            if (m_mark && m_mark->widget() == watched)
+                m_mark->setWidget(nullptr);
+            break;
+        case QEvent::KeyPress:
+            if (takesMark(watched) && watched == QApplication::focusWidget()) {
+                watched->setProperty(kFocusFromMouse, false);
+                mark(static_cast<QWidget *>(watched));
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool focusIn(QWidget *widget, Qt::FocusReason reason)
+    {
+        if (nothingOnScreen(widget)) {
+            passOn(widget, reason);
+            return true;
+        }
+        switch (reason) {
+        case Qt::MouseFocusReason:
+            widget->setProperty(kFocusFromMouse, true);
+            return false;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            // The focus comes back to where it was: so does the mark.
+            if (widget->property(kFocusFromMouse).toBool())
+                return false;
+            break;
+        default:
+            widget->setProperty(kFocusFromMouse, false);
+            break;
+        }
+        mark(widget);
+        return false;
+    }
+
+    // To the next widget of the window's chain that can take the focus (the
+    // previous one for Shift+Tab); with none, the window keeps no focus.
+    static void passOn(QWidget *from, Qt::FocusReason reason)
+    {
+        const bool forward = reason != Qt::BacktabFocusReason;
+        for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+             w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (w->window() == from->window() && w != from->window() && canTakeFocusInTurn(w)) {
+                w->setFocus(reason);
+                return;
+            }
+        }
+        from->clearFocus();
+    }
+
+    void mark(QWidget *widget)
+    {
+        if (!m_mark)
+            m_mark = new FocusMark;
+        m_mark->setWidget(widget);
+    }
+
+    // Lives in the window of the widget it rings and goes with it.
+    QPointer<FocusMark> m_mark;
+};
+
+FocusMark::FocusMark()
+{
+    setObjectName(QStringLiteral("lumarionFocusMark"));
+    setStyle(markStyle());
+}
+
+void FocusMark::install()
+{
+    static Filter *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new Filter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void FocusMark::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(kOuterLine);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(kInnerLine);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
