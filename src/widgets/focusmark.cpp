@@ -10,8 +10,8 @@
 
 namespace {
 
-// Set on a button while the focus it holds came from the mouse.
-const char kFocusFromMouse[] = "lumarionFocusFromMouse";
+// Set on a button while the focus it holds came from the keyboard.
+const char kByKeyboard[] = "lumarionFocusByKeyboard";
 
 const QColor kOuterLine(0x23, 0x1F, 0x20);
 const QColor kInnerLine(0xFF, 0xFF, 0xFF);
@@ -90,7 +90,7 @@ public:
             break;
         case QEvent::KeyPress:
             if (takesMark(watched) && watched == QApplication::focusWidget()) {
-                watched->setProperty(kFocusFromMouse, false);
+                watched->setProperty(kByKeyboard, true);
                 mark(static_cast<QWidget *>(watched));
             }
             break;
@@ -107,21 +107,29 @@ private:
             passOn(widget, reason);
             return true;
         }
+        bool byKeyboard = false;
         switch (reason) {
-        case Qt::MouseFocusReason:
-            widget->setProperty(kFocusFromMouse, true);
-            return false;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+            // Qt gives a window's first focus on its own as a Tab would;
+            // only a pressed Tab marks the window as steered by keyboard.
+            byKeyboard = widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+            break;
+        case Qt::ShortcutFocusReason:
+            byKeyboard = true;
+            break;
         case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:
             // The focus comes back to where it was: so does the mark.
-            if (widget->property(kFocusFromMouse).toBool())
-                return false;
+            byKeyboard = widget->property(kByKeyboard).toBool();
             break;
         default:
-            widget->setProperty(kFocusFromMouse, false);
+            // The mouse, or the window's own code.
             break;
         }
-        mark(widget);
+        widget->setProperty(kByKeyboard, byKeyboard);
+        if (byKeyboard)
+            mark(widget);
         return false;
     }
 

@@ -9,10 +9,11 @@
 // line just outside it and a white one on its edge, so that it reads on the
 // dark panels and on the light ones alike.
 //
-// The mouse needs no mark: a button or check box the mouse gave the focus
-// (a click, or the hover of the frameless dialogs) is ringed only once a key
-// is pressed on it, and when its window is activated again it keeps the state
-// it had.
+// The ring shows the keyboard's way: Tab, Shift+Tab or a shortcut bring it,
+// and so does any key pressed on the button. Focus that the mouse gave (a
+// click, or the hover of the frameless dialogs), that a window's code gave,
+// or that Qt gave a window on its first activation shows none until then; a
+// window activated again shows the ring it had.
 //
 // A button or check box of which nothing is on screen (clipped away by its
 // parents or covered by an opaque sibling) takes no focus: Tab passes on to

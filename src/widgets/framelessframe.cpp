@@ -54,7 +54,7 @@ FramelessFrame::Outcome FramelessFrame::filter(QObject *watched, QEvent *event)
             if (!enter)
                 button->clearFocus();
             else if (button->isEnabled())
-                button->setFocus(Qt::MouseFocusReason);
+                button->setFocus(Qt::OtherFocusReason);
             return Consumed;
         }
         if (auto *combo = qobject_cast<QComboBox *>(watched)) {

@@ -86,6 +86,9 @@ inline bool marked(QAbstractButton *button)
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
     const QImage without = pictureAround(button);
+    // What a pressed Tab does: Qt marks the window as steered by keyboard
+    // before it moves the focus.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
     button->setFocus(Qt::TabFocusReason);
     return button->hasFocus() && ringed(button, without);
 }

@@ -83,8 +83,9 @@ private slots:
         QCOMPARE(FocusMarks::unmarked(window.get()), QStringList());
     }
 
-    // Focus that the mouse gave shows no ring until a key is pressed on the
-    // button; a window activated again shows the ring it had.
+    // Focus that the mouse, the window's code or its first activation gave
+    // shows no ring until a key is pressed on the button; a window activated
+    // again shows the ring it had.
     void ringFollowsTheKeyboardNotTheMouse()
     {
         QDialog dialog;
@@ -101,13 +102,25 @@ private slots:
         other.show();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QApplication::setActiveWindow(&dialog);
-        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
-        dialog.setFocus();
-        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&other);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
         const QImage plainFirst = FocusMarks::pictureAround(first);
         const QImage plainSecond = FocusMarks::pictureAround(second);
         const QImage plainBox = FocusMarks::pictureAround(box);
+
+        // Activated with no focus yet, the window gives it to its first
+        // button itself (as a Tab would): no key was pressed.
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(!FocusMarks::ringed(first, plainFirst));
+        // Neither does its own code, nor Qt moving the focus on from a
+        // button that hides (as a Tab would, again).
+        second->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!FocusMarks::ringed(second, plainSecond));
+        second->hide();
+        QVERIFY(box->hasFocus());
+        QVERIFY(!FocusMarks::ringed(box, plainBox));
+        second->show();
 
         QTest::mouseClick(first, Qt::LeftButton);
         QVERIFY(first->hasFocus());
