@@ -88,6 +88,22 @@ public:
             if (m_mark && m_mark->widget() == watched)
                 m_mark->setWidget(nullptr);
             break;
+        case QEvent::StyleChange:
+            // The frame hides itself when its widget's style changes (a
+            // button whose picture follows its state); the widget still
+            // holds the focus, so the ring comes back once the change is
+            // done.
+            if (m_mark && m_mark->widget() == watched) {
+                QPointer<FocusMark> mark = m_mark;
+                QMetaObject::invokeMethod(
+                    mark,
+                    [mark] {
+                        if (mark && mark->widget() && mark->widget()->hasFocus())
+                            mark->show();
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
         case QEvent::KeyPress:
             if (takesMark(watched) && watched == QApplication::focusWidget()) {
                 watched->setProperty(kByKeyboard, true);
@@ -167,7 +183,8 @@ FocusMark::FocusMark()
 
 void FocusMark::install()
 {
-    static Filter *filter = nullptr;
+    // Goes with the application object; a later one gets its own.
+    static QPointer<Filter> filter;
     if (filter || !QCoreApplication::instance())
         return;
     filter = new Filter(QCoreApplication::instance());

@@ -132,6 +132,9 @@ private slots:
         QVERIFY(second->hasFocus());
         QVERIFY(FocusMarks::ringed(second, plainSecond));
         QVERIFY(!FocusMarks::ringed(first, plainFirst));
+        // A style that changes with the button's state leaves the ring.
+        second->setStyleSheet(second->styleSheet() + QLatin1Char(' '));
+        QVERIFY(FocusMarks::ringed(second, plainSecond));
         QTest::keyClick(second, Qt::Key_Tab);
         QVERIFY(box->hasFocus());
         QVERIFY(FocusMarks::ringed(box, plainBox));
