@@ -167,7 +167,7 @@ private:
     void mark(QWidget *widget)
     {
         if (!m_mark)
-            m_mark = new FocusMark;
+            m_mark = new FocusMark(widget->window());
         m_mark->setWidget(widget);
     }
 
@@ -175,7 +175,8 @@ private:
     QPointer<FocusMark> m_mark;
 };
 
-FocusMark::FocusMark()
+FocusMark::FocusMark(QWidget *window)
+    : QFocusFrame(window)
 {
     setObjectName(QStringLiteral("lumarionFocusMark"));
     setStyle(markStyle());

@@ -32,5 +32,6 @@ protected:
 
 private:
     class Filter;
-    FocusMark();
+    // Owned by the window it is made in; it moves to each window it rings.
+    explicit FocusMark(QWidget *window);
 };
