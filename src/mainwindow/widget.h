@@ -697,6 +697,10 @@ private:
     int m_nDeviceDataChanges = 0;
     bool m_bConnected = false;
     QString m_strCurrentUserName;
+    // The device address the title shows since the login, worded again on a
+    // language change.
+    QString m_strCurrentIP;
+    QString m_strCurrentPort;
     // Applies the port, port-scan, wall-show and preview replies.
     CPortReplyEffects *m_pPortReplyEffects = nullptr;
 
