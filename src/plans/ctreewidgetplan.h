@@ -72,7 +72,9 @@ public:
 
     // The overwrite's rows: the stored output rows of the plan's ports take
     // the plan's records, and its group rows are replaced. With a progress
-    // dialog, each port is one of its steps. False when a statement failed.
+    // dialog, each port is one of its steps, shown before the rows are
+    // written. All rows or none: false, and nothing changed, when a
+    // statement failed.
     bool updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress);
 
     // The copy plan and its label (sl_Copy, sl_Past).

@@ -331,36 +331,47 @@ void CTreeWidgetPlan::updateOutputRowsWithProgress(const CPlanMatrix *plan, cons
 
 bool CTreeWidgetPlan::updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress)
 {
+    QList<int> ports;
+    for (int port : plan->outputPorts) {
+        if (port != 0 && plan->output(port))
+            ports.append(port);
+    }
+    // The steps come first and the rows are written after them, together:
+    // each step lets events run, and a handle made meanwhile (by a reply
+    // that writes the project) would end a transaction held open across
+    // them. One transaction instead of one commit per row.
+    if (progress) {
+        emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
+        for (int i = 0; i < plan->outputPorts.size(); ++i) {
+            const int port = plan->outputPorts.at(i);
+            if (port != 0 && plan->output(port))
+                emit progress->si_SetProgressValue(i + 1);
+        }
+    }
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return false;
-    if (progress)
-        emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
-    bool ok = true;
-    for (int i = 0; i < plan->outputPorts.size(); ++i) {
-        const int port = plan->outputPorts.at(i);
-        const CDataMatrixOutput *record = plan->output(port);
-        if (port == 0 || !record)
-            continue;
-        if (progress)
-            emit progress->si_SetProgressValue(i + 1);
-        const bool updated = project.execBound(
-            QStringLiteral("UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_PlanPortIn = ?, cpom_Name = ?, "
-                           "cpom_CurColor = ?, cpom_PreColor = ?,cpom_Font = ?, cpom_CardType = ?, cpom_Resolution = ?, "
-                           "cpom_Temperature = ?, cpom_MCUVersion = ?,cpom_FPGAVersion = ? "
-                           "WHERE cpom_PlanName = ? AND cpom_PortOut = ?"),
-            {QString::number(record->m_nPortIn), QString::number(record->m_nPlanPortIn), record->m_strName,
-             colourText(record->m_colorCur), colourText(record->m_colorPre), record->m_font.toString(),
-             QString::number(record->m_nCardType), record->m_strResolution, temperatureText(record->m_fTemperature),
-             record->m_strMCUVersion, record->m_strFPGAVersion, name, QString::number(port)});
-        if (updated && g_pProjectChangeFlags)
-            g_pProjectChangeFlags->matrixPlansChanged = true;
-        ok = updated && ok;
-    }
-    ok = writeGroupRows(project, plan, name) && ok;
-    project.database.commit();
+    const bool stored = project.runInTransaction([&] {
+        for (int port : qAsConst(ports)) {
+            const CDataMatrixOutput *record = plan->output(port);
+            if (!project.execBound(
+                    QStringLiteral("UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_PlanPortIn = ?, cpom_Name = ?, "
+                                   "cpom_CurColor = ?, cpom_PreColor = ?,cpom_Font = ?, cpom_CardType = ?, "
+                                   "cpom_Resolution = ?, cpom_Temperature = ?, cpom_MCUVersion = ?,cpom_FPGAVersion = ? "
+                                   "WHERE cpom_PlanName = ? AND cpom_PortOut = ?"),
+                    {QString::number(record->m_nPortIn), QString::number(record->m_nPlanPortIn), record->m_strName,
+                     colourText(record->m_colorCur), colourText(record->m_colorPre), record->m_font.toString(),
+                     QString::number(record->m_nCardType), record->m_strResolution,
+                     temperatureText(record->m_fTemperature), record->m_strMCUVersion, record->m_strFPGAVersion, name,
+                     QString::number(port)}))
+                return false;
+        }
+        return writeGroupRows(project, plan, name);
+    });
+    if (stored && !ports.isEmpty() && g_pProjectChangeFlags)
+        g_pProjectChangeFlags->matrixPlansChanged = true;
     project.close();
-    return ok;
+    return stored;
 }
 
 bool CTreeWidgetPlan::insertMatrixPlanRows(const QString &label)
