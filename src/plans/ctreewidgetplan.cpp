@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTimer>
 
 namespace {
 
@@ -241,9 +242,20 @@ bool CTreeWidgetPlan::saveMatrixPlanAs()
     return true;
 }
 
+CDataMatrixOutput *CTreeWidgetPlan::newPlanOutput()
+{
+    // Every output record ticks twice a second for the pictures of its cell.
+    // A plan's records have no cell, and a large installation keeps tens of
+    // thousands of them: running, their timers alone kept the GUI thread
+    // busy, and every other timer took that long to schedule.
+    auto *record = new CDataMatrixOutput();
+    record->pictureTimer()->stop();
+    return record;
+}
+
 CDataMatrixOutput *CTreeWidgetPlan::copyOutput(const CDataMatrixOutput &source, bool withPictures)
 {
-    auto *copy = new CDataMatrixOutput();
+    CDataMatrixOutput *copy = newPlanOutput();
     copy->m_strName = source.m_strName;
     copy->m_nPortOut = source.m_nPortOut;
     copy->m_nPortIn = source.m_nPortIn;

@@ -114,6 +114,9 @@ private:
     void centerItemVertically(QTreeWidgetItem *item);
     // The name its rows carry in the plan tables.
     static QString rowName(const QTreeWidgetItem *item);
+    // An output record as a plan keeps it: never drawn, so its picture timer
+    // stays stopped.
+    static CDataMatrixOutput *newPlanOutput();
     // A copy of `source` as a plan keeps it: picture values only for the
     // cards whose pictures the device adjusts.
     static CDataMatrixOutput *copyOutput(const CDataMatrixOutput &source, bool withPictures);

@@ -151,7 +151,7 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
             item->setData(0, kRowRole, row.number);
         }
         while (query.next()) {
-            auto *record = new CDataMatrixOutput();
+            CDataMatrixOutput *record = newPlanOutput();
             record->m_nPortIn = query.value(0).toInt();
             record->m_nPlanPortIn = query.value(1).toInt();
             record->m_nPortOut = query.value(2).toInt();

@@ -33,6 +33,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTranslator>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -679,6 +680,24 @@ private slots:
         QCOMPARE(rowsInAllTables("Morning"), 5);
         QCOMPARE(rowsOf("CPlanOutMatrixName", "cpomn_PlanName", "Copy by 预案3：Morning"), 0);
         QCOMPARE(labels().size(), 2);
+    }
+
+    // A plan's records are never drawn: neither loaded nor pasted ones keep
+    // a picture timer running (a large installation has tens of thousands).
+    void planRecordsRunNoTimer()
+    {
+        freshTree({{3, "Morning"}});
+        tree->setCurrentItem(itemOf("Morning"));
+        tree->sl_Copy();
+        QVERIFY(tree->pasteMatrixPlan());
+        int records = 0;
+        for (const CPlanMatrix *plan : g_pPlanMgr->matrixPlans) {
+            for (int port : plan->outputPorts) {
+                ++records;
+                QVERIFY(!plan->output(port)->pictureTimer()->isActive());
+            }
+        }
+        QCOMPARE(records, 2);
     }
 
     void previewModeTurnsItemsBlue()
