@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "settingskeys.h"
 #include "signalservices.h"
+#include "treecolumnsizing.h"
 #include "usercommands.h"
 
 #include <QContextMenuEvent>
@@ -117,10 +118,8 @@ void CTreeWidgetPlan::setupAndLoad()
     setHeaderHidden(true);
     setIconSize(QSize(67, 13));
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    sizeColumnToContentsWhenShown(this);
     setAutoScroll(true);
-    setStyleSheet(QStringLiteral("QTreeWidget::item{ margin: 2px 0px; padding: 0px; height: 20px;}"));
     connect(this, &CTreeWidgetPlan::si_CenterTreeItem, this, &CTreeWidgetPlan::sl_CenterTreeItem,
             Qt::UniqueConnection);
     reloadPlans();
