@@ -64,7 +64,7 @@ QTreeWidgetItem *CTreeWidgetSignal::createInputItem(CDataInputItem *record, cons
     auto *item = new QTreeWidgetItem(this);
     item->setText(0, label);
     item->setForeground(0, QBrush(record->m_color));
-    item->setIcon(0, QIcon(iconPath(record->m_nCardType, linked)));
+    item->setIcon(0, inputCardIcon(record->m_nCardType, linked));
     if (record->m_nCardType == kIpChannelCard)
         loadIpChannel(item, record->m_nPort);
     return item;
@@ -101,7 +101,7 @@ void CTreeWidgetSignal::showLinkState(QTreeWidgetItem *item, const CDataInputIte
     const bool linked = record->isLinked();
     if (!linked && hidingNoVideo())
         item->setHidden(true);
-    item->setIcon(0, QIcon(iconPath(record->m_nCardType, linked)));
+    item->setIcon(0, inputCardIcon(record->m_nCardType, linked));
 }
 
 bool CTreeWidgetSignal::loadInputItemsFromProject()
