@@ -28,6 +28,8 @@ namespace {
 
 // Card type of an IP input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
+// The card a default input shows, unlinked.
+constexpr int kHdmiCard = 5;
 // The tree shows one column; column 10 only carries the port of IP inputs
 // and their cameras.
 constexpr int kPortColumn = 10;
@@ -159,7 +161,7 @@ void CTreeWidgetSignal::createDefaultInputItems(int count)
     for (int port = 1; port <= count; ++port) {
         auto *item = new QTreeWidgetItem(this);
         item->setText(0, defaultLabel(port));
-        item->setIcon(0, QIcon(QStringLiteral(":/images/input/5_2.png")));
+        item->setIcon(0, inputCardIcon(kHdmiCard, false));
         item->setExpanded(false);
         auto *record = new CDataInputItem;
         record->m_nPort = port;
