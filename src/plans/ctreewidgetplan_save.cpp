@@ -331,22 +331,20 @@ void CTreeWidgetPlan::updateOutputRowsWithProgress(const CPlanMatrix *plan, cons
 
 bool CTreeWidgetPlan::updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress)
 {
-    QList<int> ports;
-    for (int port : plan->outputPorts) {
-        if (port != 0 && plan->output(port))
-            ports.append(port);
-    }
     // The steps come first and the rows are written after them, together:
     // each step lets events run, and a handle made meanwhile (by a reply
     // that writes the project) would end a transaction held open across
     // them. One transaction instead of one commit per row.
-    if (progress) {
+    if (progress)
         emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
-        for (int i = 0; i < plan->outputPorts.size(); ++i) {
-            const int port = plan->outputPorts.at(i);
-            if (port != 0 && plan->output(port))
-                emit progress->si_SetProgressValue(i + 1);
-        }
+    QList<int> ports;
+    for (int i = 0; i < plan->outputPorts.size(); ++i) {
+        const int port = plan->outputPorts.at(i);
+        if (port == 0 || !plan->output(port))
+            continue;
+        ports.append(port);
+        if (progress)
+            emit progress->si_SetProgressValue(i + 1);
     }
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
