@@ -6,6 +6,8 @@
 
 namespace {
 
+const char kWaiterName[] = "firstShowSizing";
+
 void sizeColumnToContents(QTreeView *view)
 {
     QHeaderView *header = view->header();
@@ -20,6 +22,7 @@ public:
     explicit FirstShowSizing(QTreeView *view)
         : QObject(view)
     {
+        setObjectName(QLatin1String(kWaiterName));
         view->installEventFilter(this);
     }
 
@@ -44,6 +47,7 @@ void sizeColumnToContentsWhenShown(QTreeView *view)
         return;
     if (view->isVisible())
         sizeColumnToContents(view);
-    else
+    // A tree set up again before it was shown waits once.
+    else if (!view->findChild<QObject *>(QLatin1String(kWaiterName), Qt::FindDirectChildrenOnly))
         new FirstShowSizing(view);
 }
