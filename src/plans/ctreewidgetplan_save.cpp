@@ -131,6 +131,9 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
                      query.value(3).toInt(), query.value(4).toInt(), marked && query.value(5).toInt() == 1});
 
     const bool preview = g_pRuntimeState && g_pRuntimeState->planPreviewMode;
+    // The outputs mostly share one font: each text is parsed once in a row.
+    QString fontText;
+    QFont font;
     for (const Row &row : qAsConst(rows)) {
         if (!project.execBound(QStringLiteral("SELECT cpom_PortIn,cpom_PlanPortIn,cpom_PortOut,cpom_Name,cpom_CurColor,"
                                               "cpom_PreColor,cpom_Font,cpom_CardType,cpom_Resolution,cpom_Temperature,"
@@ -158,8 +161,12 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
             record->m_strName = query.value(3).toString();
             record->m_colorCur = QColor(query.value(4).toString());
             record->m_colorPre = QColor(query.value(5).toString());
-            QFont font;
-            font.fromString(query.value(6).toString());
+            const QString text = query.value(6).toString();
+            if (text != fontText) {
+                fontText = text;
+                font = QFont();
+                font.fromString(fontText);
+            }
             record->m_font = font;
             record->m_pTextFormat->setFont(font);
             record->m_nCardType = query.value(7).toInt();
