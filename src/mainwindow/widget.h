@@ -538,6 +538,8 @@ private:
     void on_exitButton_clicked();
     void on_changeUser_clicked();
 
+    // The trees' sheets, given at the window's first showing (widget.cpp).
+    void styleTrees();
     // ---- construction steps, in the constructor's order (widget.cpp) ----
     void createPreviewPanel();
     void adjustFormAtStart();
@@ -694,6 +696,7 @@ private:
     QSharedMemory *m_pInstanceMemory = nullptr;
     bool m_bQuitting = false;
     bool m_bTileCaptionsUnfitted = false;
+    bool m_bTreesStyled = false;
     int m_nDeviceDataChanges = 0;
     bool m_bConnected = false;
     QString m_strCurrentUserName;
