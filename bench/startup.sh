@@ -13,7 +13,10 @@ rounds="${2:-21}"
 console="$build/bin/Lumarion_4WP"
 bare="$build/bench/startup_yardstick"
 for program in "$console" "$bare"; do
-    [ -x "$program" ] || { echo "missing: $program (build Lumarion_4WP and startup_yardstick)" >&2; exit 1; }
+    [ -x "$program" ] || {
+        echo "missing: $program; build the folder with -DLUMARION_BUILD_BENCH=ON (README, Benchmarks)" >&2
+        exit 1
+    }
 done
 
 work=$(mktemp -d)

@@ -11,6 +11,8 @@ LUMARION_PACKAGES=(
     # Qt's own translations: its file and colour dialogs in Chinese.
     qttranslations5-l10n
     xvfb xauth sqlite3
+    # Pictures of the console under Xvfb: imagemagick's import (README).
+    imagemagick
     # Test-only: the real-input tests drive the pointer and the keyboard of
     # their own Xvfb with xdotool.
     xdotool
@@ -38,6 +40,32 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Jobs for the compiler and for ctest: every core unless LUMARION_JOBS says
+# how many, so that a shared machine keeps cores for the others.
+build_jobs() {
+    local jobs="${LUMARION_JOBS:-}"
+    if [ -z "$jobs" ]; then
+        nproc
+    elif [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+        echo "$jobs"
+    else
+        echo "LUMARION_JOBS must be a whole number above 0, not \"$jobs\"" >&2
+        return 1
+    fi
+}
+
+# .gitattributes names the merge driver of the translation files; git knows
+# it only from a repository's configuration, which a clone does not carry.
+# Without it git merges the files line by line, and two branches that add
+# neighbouring messages interleave their lines into one broken message.
+register_merge_drivers() {
+    local root="$1"
+    if command -v git >/dev/null 2>&1 && git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$root" config merge.tsmerge.name "Qt translation files, message by message"
+        git -C "$root" config merge.tsmerge.driver "python3 scripts/ts-merge %O %A %B"
+    fi
+}
+
 configure_and_build() {
     local root="$1" build="$2"
     shift 2
@@ -49,6 +77,8 @@ configure_and_build() {
     # Release without debug information: some two hundred test programs each
     # link the static libraries, and with debug information the tree grows
     # past 9 GB, more than a build machine can be counted on to have free.
+    local jobs
+    jobs=$(build_jobs)
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@"
-    cmake --build "$build" --parallel "$(nproc)"
+    cmake --build "$build" --parallel "$jobs"
 }

@@ -114,6 +114,25 @@ const TableDefinition kTables[] = {
 
 #undef LM_OUT_MATRIX_COLUMNS
 
+struct IndexDefinition
+{
+    const char *name;
+    const char *table;
+    const char *columns;
+};
+
+// The lookups of the plan save, overwrite, rename, delete and load: a large
+// installation keeps tens of thousands of plan rows, and every one of these
+// statements scanned them all. Indexes change no row and no declared type,
+// so older and newer versions read the same file with the same queries.
+const IndexDefinition kIndexes[] = {
+    {"CPlanOutMatrix_PlanName_PortOut", "CPlanOutMatrix", "cpom_PlanName, cpom_PortOut"},
+    {"CMatrixPlanGroupItem_PlanName", "CMatrixPlanGroupItem", "cmpgi_PlanName"},
+    {"CMatrixPlanGroupItemData_PlanName_Name", "CMatrixPlanGroupItemData", "cmpgid_PlanName, cmpgid_Name"},
+    {"CPlanIPInputCard_PlanName", "CPlanIPInputCard", "cpii_PlanName"},
+    {"CPlanJointOpenWindow_PlanJointName_SceneID", "CPlanJointOpenWindow", "cpjow_PlanJointName, cpjow_SceneID"},
+};
+
 QString statementOf(const TableDefinition &table)
 {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
@@ -148,5 +167,10 @@ bool createProjectSchema(QSqlQuery &query)
     bool complete = true;
     for (const TableDefinition &table : kTables)
         complete = query.exec(statementOf(table)) && complete;
+    // Older files gain the indexes here. One that cannot be written keeps
+    // working without them, only slower, so they do not count.
+    for (const IndexDefinition &index : kIndexes)
+        query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns)));
     return complete;
 }

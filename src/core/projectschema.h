@@ -20,7 +20,7 @@ QString createStatement(const QString &table);
 } // namespace ProjectSchema
 
 // Creates every missing table of the schema on the query's connection, in
-// order; true when every statement succeeded. On a file that cannot be
-// written every statement fails and the file stays as it was. The caller
-// commits.
+// order, then every missing index; true when every table statement
+// succeeded. On a file that cannot be written every statement fails and the
+// file stays as it was. The caller commits.
 bool createProjectSchema(QSqlQuery &query);

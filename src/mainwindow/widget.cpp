@@ -105,6 +105,28 @@ Widget::~Widget()
     delete m_pHelpNavigation;
 }
 
+void Widget::styleTrees()
+{
+    // Given at the window's first showing, not by the form: a tree with a
+    // sheet of its own is polished again, with its header, viewport and
+    // scroll bars, each time the form moves the tree's page into a tool box
+    // or a stacked widget, and once more for a sheet set after the form;
+    // together they cost more than the rest of the form. Hidden until a
+    // login, the trees need no sheet before.
+    const struct
+    {
+        QTreeWidget *tree;
+        const char *sheet;
+    } trees[] = {
+        {ui->signalTreeWidget, "#signalTreeWidget{background:#F0F1EC;border:none;}"},
+        {ui->planTreeWidget, "background:#F0F1EC"},
+        {ui->groupTreeWidget, "background:#F0F1EC;"},
+        {ui->jointTreeWidget, "background:#F0F1EC;"},
+    };
+    for (const auto &entry : trees)
+        entry.tree->setStyleSheet(QLatin1String(entry.sheet));
+}
+
 void Widget::createPreviewPanel()
 {
     m_pVideoPreviewWidget = new CVideoPreviewWidget(ui->scrollAreaWidgetContents_2);

@@ -541,6 +541,8 @@ private:
     void on_exitButton_clicked();
     void on_changeUser_clicked();
 
+    // The trees' sheets, given at the window's first showing (widget.cpp).
+    void styleTrees();
     // ---- construction steps, in the constructor's order (widget.cpp) ----
     void createPreviewPanel();
     void adjustFormAtStart();
@@ -697,9 +699,14 @@ private:
     QSharedMemory *m_pInstanceMemory = nullptr;
     bool m_bQuitting = false;
     bool m_bTileCaptionsUnfitted = false;
+    bool m_bTreesStyled = false;
     int m_nDeviceDataChanges = 0;
     bool m_bConnected = false;
     QString m_strCurrentUserName;
+    // The device address the title shows since the login, worded again on a
+    // language change.
+    QString m_strCurrentIP;
+    QString m_strCurrentPort;
     // Applies the port, port-scan, wall-show and preview replies.
     CPortReplyEffects *m_pPortReplyEffects = nullptr;
 

@@ -100,8 +100,13 @@ void Widget::refitTileCaptions()
 
 void Widget::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         ribbon.buildNow();
+        if (!m_bTreesStyled) {
+            m_bTreesStyled = true;
+            styleTrees();
+        }
+    }
     if (visible && m_bTileCaptionsUnfitted) {
         m_bTileCaptionsUnfitted = false;
         fitTileCaptions();

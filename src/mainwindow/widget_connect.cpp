@@ -107,6 +107,8 @@ void Widget::sl_linkConnectedChanged(bool connected)
 
 void Widget::setCurrentIPLabel(const QString &ip, const QString &port)
 {
+    m_strCurrentIP = ip;
+    m_strCurrentPort = port;
     ui->label_CurrentIP->setText(tr("   IP: %1  Port: %2").arg(ip, port));
 }
 

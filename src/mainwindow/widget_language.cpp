@@ -145,6 +145,9 @@ void Widget::retranslateMainWindow()
 
     ui->label_windowTitle->setText(linkStateCaption());
     ui->lblCurrentUser->setText(tr("  Current User:") + m_strCurrentUserName);
+    // Empty until a login names the device.
+    if (!m_strCurrentIP.isEmpty() || !m_strCurrentPort.isEmpty())
+        setCurrentIPLabel(m_strCurrentIP, m_strCurrentPort);
     refitTileCaptions();
 }
 

@@ -15,6 +15,7 @@
 #include "runtimestate.h"
 #include "settings.h"
 #include "settingskeys.h"
+#include "treecolumnsizing.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -88,9 +89,7 @@ void CTreeWidgetGroup::initTree()
     setHeaderHidden(true);
     setIconSize(QSize(67, 13));
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    setStyleSheet(QStringLiteral("QTreeWidget::item{height:20px;margin-top:2px;margin-bottom:2px;padding:0px;}"));
+    sizeColumnToContentsWhenShown(this);
     loadGroupsFromDb();
 }
 

@@ -7,12 +7,12 @@
 #include "creplypoll.h"
 #include "cdlginputormessage.h"
 #include "overlaylink.h"
+#include "stylehelpers.h"
 #include "wholenumberfield.h"
 
 #include <QColorDialog>
 #include <QDebug>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QTcpSocket>
 
 namespace {
@@ -59,10 +59,7 @@ CDlgInputSignalCharInfo::CDlgInputSignalCharInfo(QWidget *parent, int port)
             tr("支持图片文件 (*.bmp *.png *.jpg *.jpeg *.tga *.tiff);; 所有文件(*.*);;"));
     };
 
-    ui->comboBox_Fontfamily->addItems(QFontDatabase().families());
-    const int yahei = ui->comboBox_Fontfamily->findText(QStringLiteral("Microsoft YaHei UI"));
-    if (yahei >= 0)
-        ui->comboBox_Fontfamily->setCurrentIndex(yahei);
+    fillFontFamilyBox(ui->comboBox_Fontfamily, QStringLiteral("Microsoft YaHei UI"));
     for (int size = 1; size <= 100; ++size)
         ui->comboBox_FontSize->addItem(QString::number(size));
     ui->comboBox_FontSize->setCurrentText(QStringLiteral("35"));

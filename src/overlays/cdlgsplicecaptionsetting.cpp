@@ -9,13 +9,13 @@
 #include "overlaylink.h"
 #include "portscanentry.h"
 #include "runtimestate.h"
+#include "stylehelpers.h"
 #include "wholenumberfield.h"
 
 #include <QColorDialog>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -247,10 +247,7 @@ void CDlgSpliceCaptionSetting::prepareShow()
 
 void CDlgSpliceCaptionSetting::fillFontFamilies()
 {
-    ui->comboBox_Fontfamily->addItems(QFontDatabase().families());
-    const int yahei = ui->comboBox_Fontfamily->findText(QStringLiteral("Microsoft YaHei UI"));
-    if (yahei >= 0)
-        ui->comboBox_Fontfamily->setCurrentIndex(yahei);
+    fillFontFamilyBox(ui->comboBox_Fontfamily, QStringLiteral("Microsoft YaHei UI"));
 }
 
 void CDlgSpliceCaptionSetting::fillFontSizes()

@@ -15,6 +15,7 @@
 #include "projectchangeflags.h"
 #include "runtimestate.h"
 #include "signalservices.h"
+#include "treecolumnsizing.h"
 #include "usercommands.h"
 #include "wallhooks.h"
 
@@ -101,9 +102,7 @@ void CTreeWidgetJointPlan::setupAndLoad()
     setHeaderHidden(true);
     setIconSize(QSize(67, 13));
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    setStyleSheet(QStringLiteral("QTreeWidget::item{ margin: 2px 0px; padding: 0px; height: 20px;}"));
+    sizeColumnToContentsWhenShown(this);
 
     CDataBaseProject project(currentProjectPath);
     if (!project.query)

@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "settingskeys.h"
 #include "signalservices.h"
+#include "treecolumnsizing.h"
 #include "usercommands.h"
 
 #include <QContextMenuEvent>
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTimer>
 
 namespace {
 
@@ -117,10 +119,8 @@ void CTreeWidgetPlan::setupAndLoad()
     setHeaderHidden(true);
     setIconSize(QSize(67, 13));
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    sizeColumnToContentsWhenShown(this);
     setAutoScroll(true);
-    setStyleSheet(QStringLiteral("QTreeWidget::item{ margin: 2px 0px; padding: 0px; height: 20px;}"));
     connect(this, &CTreeWidgetPlan::si_CenterTreeItem, this, &CTreeWidgetPlan::sl_CenterTreeItem,
             Qt::UniqueConnection);
     reloadPlans();
@@ -244,9 +244,20 @@ bool CTreeWidgetPlan::saveMatrixPlanAs()
     return true;
 }
 
+CDataMatrixOutput *CTreeWidgetPlan::newPlanOutput()
+{
+    // Every output record ticks twice a second for the pictures of its cell.
+    // A plan's records have no cell, and a large installation keeps tens of
+    // thousands of them: running, their timers alone kept the GUI thread
+    // busy, and every other timer took that long to schedule.
+    auto *record = new CDataMatrixOutput();
+    record->pictureTimer()->stop();
+    return record;
+}
+
 CDataMatrixOutput *CTreeWidgetPlan::copyOutput(const CDataMatrixOutput &source, bool withPictures)
 {
-    auto *copy = new CDataMatrixOutput();
+    CDataMatrixOutput *copy = newPlanOutput();
     copy->m_strName = source.m_strName;
     copy->m_nPortOut = source.m_nPortOut;
     copy->m_nPortIn = source.m_nPortIn;

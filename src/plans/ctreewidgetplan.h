@@ -72,7 +72,9 @@ public:
 
     // The overwrite's rows: the stored output rows of the plan's ports take
     // the plan's records, and its group rows are replaced. With a progress
-    // dialog, each port is one of its steps. False when a statement failed.
+    // dialog, each port is one of its steps, shown before the rows are
+    // written. All rows or none: false, and nothing changed, when a
+    // statement failed.
     bool updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress);
 
     // The copy plan and its label (sl_Copy, sl_Past).
@@ -112,6 +114,9 @@ private:
     void centerItemVertically(QTreeWidgetItem *item);
     // The name its rows carry in the plan tables.
     static QString rowName(const QTreeWidgetItem *item);
+    // An output record as a plan keeps it: never drawn, so its picture timer
+    // stays stopped.
+    static CDataMatrixOutput *newPlanOutput();
     // A copy of `source` as a plan keeps it: picture values only for the
     // cards whose pictures the device adjusts.
     static CDataMatrixOutput *copyOutput(const CDataMatrixOutput &source, bool withPictures);

@@ -131,6 +131,9 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
                      query.value(3).toInt(), query.value(4).toInt(), marked && query.value(5).toInt() == 1});
 
     const bool preview = g_pRuntimeState && g_pRuntimeState->planPreviewMode;
+    // The outputs mostly share one font: each text is parsed once in a row.
+    QString fontText;
+    QFont font;
     for (const Row &row : qAsConst(rows)) {
         if (!project.execBound(QStringLiteral("SELECT cpom_PortIn,cpom_PlanPortIn,cpom_PortOut,cpom_Name,cpom_CurColor,"
                                               "cpom_PreColor,cpom_Font,cpom_CardType,cpom_Resolution,cpom_Temperature,"
@@ -151,15 +154,19 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
             item->setData(0, kRowRole, row.number);
         }
         while (query.next()) {
-            auto *record = new CDataMatrixOutput();
+            CDataMatrixOutput *record = newPlanOutput();
             record->m_nPortIn = query.value(0).toInt();
             record->m_nPlanPortIn = query.value(1).toInt();
             record->m_nPortOut = query.value(2).toInt();
             record->m_strName = query.value(3).toString();
             record->m_colorCur = QColor(query.value(4).toString());
             record->m_colorPre = QColor(query.value(5).toString());
-            QFont font;
-            font.fromString(query.value(6).toString());
+            const QString text = query.value(6).toString();
+            if (text != fontText) {
+                fontText = text;
+                font = QFont();
+                font.fromString(fontText);
+            }
             record->m_font = font;
             record->m_pTextFormat->setFont(font);
             record->m_nCardType = query.value(7).toInt();
@@ -331,36 +338,45 @@ void CTreeWidgetPlan::updateOutputRowsWithProgress(const CPlanMatrix *plan, cons
 
 bool CTreeWidgetPlan::updateOutputRows(const CPlanMatrix *plan, const QString &name, CDlgProgress *progress)
 {
+    // The steps come first and the rows are written after them, together:
+    // each step lets events run, and a handle made meanwhile (by a reply
+    // that writes the project) would end a transaction held open across
+    // them. One transaction instead of one commit per row.
+    if (progress)
+        emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
+    QList<int> ports;
+    for (int i = 0; i < plan->outputPorts.size(); ++i) {
+        const int port = plan->outputPorts.at(i);
+        if (port == 0 || !plan->output(port))
+            continue;
+        ports.append(port);
+        if (progress)
+            emit progress->si_SetProgressValue(i + 1);
+    }
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return false;
-    if (progress)
-        emit progress->si_SetTotalProgressValue(plan->outputPorts.size());
-    bool ok = true;
-    for (int i = 0; i < plan->outputPorts.size(); ++i) {
-        const int port = plan->outputPorts.at(i);
-        const CDataMatrixOutput *record = plan->output(port);
-        if (port == 0 || !record)
-            continue;
-        if (progress)
-            emit progress->si_SetProgressValue(i + 1);
-        const bool updated = project.execBound(
-            QStringLiteral("UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_PlanPortIn = ?, cpom_Name = ?, "
-                           "cpom_CurColor = ?, cpom_PreColor = ?,cpom_Font = ?, cpom_CardType = ?, cpom_Resolution = ?, "
-                           "cpom_Temperature = ?, cpom_MCUVersion = ?,cpom_FPGAVersion = ? "
-                           "WHERE cpom_PlanName = ? AND cpom_PortOut = ?"),
-            {QString::number(record->m_nPortIn), QString::number(record->m_nPlanPortIn), record->m_strName,
-             colourText(record->m_colorCur), colourText(record->m_colorPre), record->m_font.toString(),
-             QString::number(record->m_nCardType), record->m_strResolution, temperatureText(record->m_fTemperature),
-             record->m_strMCUVersion, record->m_strFPGAVersion, name, QString::number(port)});
-        if (updated && g_pProjectChangeFlags)
-            g_pProjectChangeFlags->matrixPlansChanged = true;
-        ok = updated && ok;
-    }
-    ok = writeGroupRows(project, plan, name) && ok;
-    project.database.commit();
+    const bool stored = project.runInTransaction([&] {
+        for (int port : qAsConst(ports)) {
+            const CDataMatrixOutput *record = plan->output(port);
+            if (!project.execBound(
+                    QStringLiteral("UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_PlanPortIn = ?, cpom_Name = ?, "
+                                   "cpom_CurColor = ?, cpom_PreColor = ?,cpom_Font = ?, cpom_CardType = ?, "
+                                   "cpom_Resolution = ?, cpom_Temperature = ?, cpom_MCUVersion = ?,cpom_FPGAVersion = ? "
+                                   "WHERE cpom_PlanName = ? AND cpom_PortOut = ?"),
+                    {QString::number(record->m_nPortIn), QString::number(record->m_nPlanPortIn), record->m_strName,
+                     colourText(record->m_colorCur), colourText(record->m_colorPre), record->m_font.toString(),
+                     QString::number(record->m_nCardType), record->m_strResolution,
+                     temperatureText(record->m_fTemperature), record->m_strMCUVersion, record->m_strFPGAVersion, name,
+                     QString::number(port)}))
+                return false;
+        }
+        return writeGroupRows(project, plan, name);
+    });
+    if (stored && !ports.isEmpty() && g_pProjectChangeFlags)
+        g_pProjectChangeFlags->matrixPlansChanged = true;
     project.close();
-    return ok;
+    return stored;
 }
 
 bool CTreeWidgetPlan::insertMatrixPlanRows(const QString &label)

@@ -1,5 +1,7 @@
 #include "cardtypeicons.h"
 
+#include <QHash>
+
 namespace {
 
 struct InputCard
@@ -59,6 +61,16 @@ QString inputCardIconPath(int cardType, bool linked)
     const InputCard *card = findCard(cardType);
     const char *file = card ? (linked ? card->linked : card->unlinked) : kNoPicture;
     return QStringLiteral(":/images/input/") + QLatin1String(file);
+}
+
+QIcon inputCardIcon(int cardType, bool linked)
+{
+    static QHash<QString, QIcon> icons;
+    const QString path = inputCardIconPath(cardType, linked);
+    auto icon = icons.constFind(path);
+    if (icon == icons.constEnd())
+        icon = icons.insert(path, QIcon(path));
+    return *icon;
 }
 
 QString inputCardTypeName(int cardType)

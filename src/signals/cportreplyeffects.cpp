@@ -288,7 +288,7 @@ bool CPortReplyEffects::reconcileInputs()
             QTreeWidgetItem *portItem = g_pTreeWidgetSignalMgr->itemOfPort(record->m_nPort);
             if (!portItem)
                 continue;
-            portItem->setData(0, Qt::DecorationRole, QIcon(inputCardIconPath(fresh->m_nCardType, false)));
+            portItem->setData(0, Qt::DecorationRole, inputCardIcon(fresh->m_nCardType, false));
         } else if (fresh->m_nCardType != record->m_nCardType) {
             changed = true;
             continue;

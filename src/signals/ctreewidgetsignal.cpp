@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "settingskeys.h"
 #include "signalservices.h"
+#include "treecolumnsizing.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -49,9 +50,7 @@ void CTreeWidgetSignal::initTree()
     setIconSize(QSize(71, 16));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
-    setStyleSheet(QStringLiteral("QTreeWidget::item{ margin: 2px 0px; padding: 0px; height: 20px;}"));
+    sizeColumnToContentsWhenShown(this);
 
     if (loadInputItemsFromProject()) {
         if (g_pRuntimeState) {

@@ -28,6 +28,8 @@ namespace {
 
 // Card type of an IP input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
+// The card a default input shows, unlinked.
+constexpr int kHdmiCard = 5;
 // The tree shows one column; column 10 only carries the port of IP inputs
 // and their cameras.
 constexpr int kPortColumn = 10;
@@ -64,7 +66,7 @@ QTreeWidgetItem *CTreeWidgetSignal::createInputItem(CDataInputItem *record, cons
     auto *item = new QTreeWidgetItem(this);
     item->setText(0, label);
     item->setForeground(0, QBrush(record->m_color));
-    item->setIcon(0, QIcon(iconPath(record->m_nCardType, linked)));
+    item->setIcon(0, inputCardIcon(record->m_nCardType, linked));
     if (record->m_nCardType == kIpChannelCard)
         loadIpChannel(item, record->m_nPort);
     return item;
@@ -101,7 +103,7 @@ void CTreeWidgetSignal::showLinkState(QTreeWidgetItem *item, const CDataInputIte
     const bool linked = record->isLinked();
     if (!linked && hidingNoVideo())
         item->setHidden(true);
-    item->setIcon(0, QIcon(iconPath(record->m_nCardType, linked)));
+    item->setIcon(0, inputCardIcon(record->m_nCardType, linked));
 }
 
 bool CTreeWidgetSignal::loadInputItemsFromProject()
@@ -159,7 +161,7 @@ void CTreeWidgetSignal::createDefaultInputItems(int count)
     for (int port = 1; port <= count; ++port) {
         auto *item = new QTreeWidgetItem(this);
         item->setText(0, defaultLabel(port));
-        item->setIcon(0, QIcon(QStringLiteral(":/images/input/5_2.png")));
+        item->setIcon(0, inputCardIcon(kHdmiCard, false));
         item->setExpanded(false);
         auto *record = new CDataInputItem;
         record->m_nPort = port;

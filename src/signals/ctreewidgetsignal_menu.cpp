@@ -2,6 +2,7 @@
 
 #include "ctreewidgetsignal.h"
 
+#include "cardtypeicons.h"
 #include "cbasedlgrename.h"
 #include "cbasehost.h"
 #include "cdatainputitem.h"
@@ -315,7 +316,7 @@ void CTreeWidgetSignal::switchSignalKind(const char *word, int card)
     if (!shown)
         return;
     record->m_nCardType = card;
-    shown->setIcon(0, QIcon(iconPath(card, record->isLinked())));
+    shown->setIcon(0, inputCardIcon(card, record->isLinked()));
     writeRaw(command);
 }
 

@@ -109,7 +109,7 @@ void CTreeWidgetSignalMgr::shareRecord(QTreeWidgetItem *newItem, QTreeWidgetItem
         return;
     m_mapItemData.insert(newItem, record);
     newItem->setText(0, record->m_strName);
-    newItem->setIcon(0, QIcon(inputCardIconPath(record->m_nCardType, record->isLinked())));
+    newItem->setIcon(0, inputCardIcon(record->m_nCardType, record->isLinked()));
 }
 
 bool CTreeWidgetSignalMgr::holdsRecord(const CDataInputItem *record) const

@@ -1,5 +1,7 @@
 #include "cdialog.h"
 
+#include "focusmark.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -49,17 +51,18 @@ public:
     }
 };
 
-void installDialogReturnRule()
+void installDialogRules()
 {
     QCoreApplication *app = QCoreApplication::instance();
     app->installEventFilter(new DialogReturnRule(app));
+    FocusMark::install();
 }
 
 } // namespace
 
-// Every program with the console's dialogs gets the rule with its
-// application object, the console and its tests alike.
-Q_COREAPP_STARTUP_FUNCTION(installDialogReturnRule)
+// Every program with the console's dialogs gets the rules (Return, the focus
+// mark) with its application object, the console and its tests alike.
+Q_COREAPP_STARTUP_FUNCTION(installDialogRules)
 
 CDialog::CDialog(QWidget *parent)
     : QDialog(parent), framelessFrame(this, true, FramelessFrame::ArrowFirst)

@@ -13,7 +13,8 @@
 // confirming button of a dialog that Return is meant to confirm). Qt would
 // make every push button of a dialog an automatic default, so that Return in
 // a field pressed whichever button came first in the tab order or last had
-// the focus. The rule is installed on the application when it starts.
+// the focus. The rule is installed on the application when it starts, and
+// with it the focus mark of every button and check box (FocusMark).
 class CDialog : public QDialog
 {
     Q_OBJECT

@@ -1,7 +1,10 @@
 #include "stylehelpers.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QDebug>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QThread>
 #include <QWidget>
 
@@ -96,4 +99,18 @@ QFont drawingFont(const QString &family, int pointSize)
     QFont font(family, pointSize);
     font.setFamilies({family, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
     return font;
+}
+
+void fillFontFamilyBox(QComboBox *box, const QString &preferred)
+{
+    box->addItems(QFontDatabase().families());
+    // The application's font may name an alias ("Sans Serif"); the list
+    // holds the family it resolves to.
+    for (const QString &family : {preferred, QFontInfo(QApplication::font()).family()}) {
+        const int index = box->findText(family);
+        if (index >= 0) {
+            box->setCurrentIndex(index);
+            return;
+        }
+    }
 }

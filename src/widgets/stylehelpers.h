@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+class QComboBox;
 class QWidget;
 
 // The console's theme: the tab widget of the main window and its pages.
@@ -22,3 +23,9 @@ void checkCurrentThread(QString tag);
 // given point size, falling back to a CJK family that Linux has, so that
 // Chinese texts never show as empty boxes where the family is missing.
 QFont drawingFont(const QString &family, int pointSize);
+
+// Fills the box with every font family the system lists, in the font
+// database's order, and selects `preferred`. A system without it gets the
+// family of the application's own font instead: the first family of the list
+// is whatever sorts first (a mathematics or symbol font, as often as not).
+void fillFontFamilyBox(QComboBox *box, const QString &preferred);

@@ -10,7 +10,9 @@
 // - the English console shows no Chinese text of its own, and the Chinese
 //   console no English text that the Chinese translation renders otherwise;
 // - the text stands out from the pixels behind it, measured on the grabbed
-//   window, by at least 3:1.
+//   window, by at least 3:1;
+// - every button and check box the keyboard reaches rings itself while it
+//   holds the focus.
 // Each tile, button and menu entry opens the windows a table lists, however
 // long they take to come up. Every finding is printed; the count of findings
 // must be zero.
@@ -30,6 +32,7 @@
 #include "csaveoutputgroup.h"
 #include "ctreewidgetsignal.h"
 #include "cwarnscan.h"
+#include "focusmarks.h"
 #include "framelessfallback.h"
 #include "mainwindowfixture.h"
 
@@ -405,6 +408,8 @@ public:
             return;
         }
         lookAtPages(window, route);
+        for (const QString &button : FocusMarks::unmarked(window))
+            finding(route + QLatin1String(" :: ") + button, QStringLiteral("shows no focus mark"));
     }
 
     void finding(const QString &where, const QString &what)

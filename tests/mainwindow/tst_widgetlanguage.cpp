@@ -8,6 +8,7 @@
 #include "ctreewidgetplan.h"
 #include "fakedevice.h"
 #include "linkstate.h"
+#include "loginevents.h"
 #include "runtimestate.h"
 #include "testappfolder.h"
 #include "widget.h"
@@ -189,14 +190,19 @@ private slots:
         QCOMPARE(labelText(window.get(), "label_windowTitle"), CTcpClient::titleText(QStringLiteral("(Disconnect)")));
     }
 
-    void currentUserCaptionIsReworded()
+    // The user and the device address a login put into the title.
+    void titleCaptionsOfTheLoginAreReworded()
     {
         emit window->si_setLblCurrentUser(QStringLiteral("ADMIN"));
+        emit LoginEvents::instance()->si_deviceAddress(QStringLiteral("127.0.0.1"), QStringLiteral("6666"));
         QCoreApplication::processEvents();
         pick(0);
         const QString prefix = Widget::tr("  Current User:");
         QVERIFY(prefix != QStringLiteral("  Current User:"));
         QCOMPARE(labelText(window.get(), "lblCurrentUser"), prefix + QStringLiteral("ADMIN"));
+        QCOMPARE(labelText(window.get(), "label_CurrentIP"), QStringLiteral("   IP: 127.0.0.1  端口: 6666"));
+        pick(1);
+        QCOMPARE(labelText(window.get(), "label_CurrentIP"), QStringLiteral("   IP: 127.0.0.1  Port: 6666"));
     }
 
     void fullScreenTipKeepsItsFirstLanguage()

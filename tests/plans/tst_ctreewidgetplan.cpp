@@ -10,6 +10,8 @@
 #include "cdatabaseproject.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
+#include "citemmatrix.h"
+#include "csaveoutputgroup.h"
 #include "cdlgopenpjtprogress.h"
 #include "cdlgpoll.h"
 #include "cplanmgr.h"
@@ -17,6 +19,7 @@
 #include "modalscript.h"
 #include "planlabel.h"
 #include "planservices.h"
+#include "projectschema.h"
 #include "singleplanloophelper.h"
 #include "settings.h"
 #include "signalservices.h"
@@ -25,8 +28,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTranslator>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -465,6 +472,178 @@ private slots:
         QCOMPARE(labels(), (QStringList{"预案1：Ann's", "预案2：B"}));
     }
 
+    // The overwrite stores the live routing into the rows of the plan's
+    // ports (never the picture values) and replaces its group rows, all in
+    // one go: a statement that fails leaves every row as it was.
+    void overwriteWritesAllItsRowsOrNone()
+    {
+        freshTree({{3, "Morning"}});
+        exec("INSERT INTO CPlanOutMatrix (cpom_PlanName, cpom_PortOut, cpom_PortIn, cpom_CardType, cpom_Bright) "
+             "VALUES ('Morning', 2, 5, 9, 77)");
+        tree.reset();
+        g_pPlanMgr->matrixPlanItems.clear();
+        tree.reset(new CTreeWidgetPlan());
+        QCOMPARE(g_pPlanMgr->matrixPlan(itemOf("Morning"))->outputPorts, (QList<int>{1, 2}));
+
+        QList<CItemMatrix *> cells;
+        for (int port : {1, 2}) {
+            auto *record = new CDataMatrixOutput;
+            record->m_nPortOut = port;
+            record->m_nPortIn = 6 + port;
+            record->m_nCardType = 9;
+            record->m_nBright = 12;
+            record->m_strName = QStringLiteral("Hall %1").arg(port);
+            cells.append(new CItemMatrix);
+            g_pDataMatrixOutputMgr->insert(cells.last(), record);
+        }
+        const auto rows = [] {
+            QStringList found;
+            CDataBaseProject project(currentProjectPath);
+            project.execBound(QStringLiteral("SELECT cpom_PortOut, cpom_PortIn, cpom_Name, cpom_Bright FROM CPlanOutMatrix "
+                                             "WHERE cpom_PlanName = 'Morning' ORDER BY cpom_PortOut"));
+            while (project.query->next())
+                found << QStringLiteral("%1 %2 %3 %4").arg(project.query->value(0).toString(),
+                                                           project.query->value(1).toString(),
+                                                           project.query->value(2).toString(),
+                                                           project.query->value(3).toString());
+            project.close();
+            return found;
+        };
+        const auto overwrite = [this] {
+            wire.device->clearReceived();
+            tree->setCurrentItem(itemOf("Morning"));
+            ModalScript script;
+            script.answer(true);
+            tree->sl_SaveProject();
+        };
+
+        exec("CREATE TRIGGER refuse_port_2 BEFORE UPDATE ON CPlanOutMatrix WHEN NEW.cpom_PortOut = 2 "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        overwrite();
+        QCOMPARE(sent(), QByteArray("Save3."));
+        QCOMPARE(rows(), (QStringList{"1 2  ", "2 5  77"}));
+        QCOMPARE(rowsOf("CMatrixPlanGroupItem", "cmpgi_PlanName", "Morning"), 1);
+
+        exec("DROP TRIGGER refuse_port_2");
+        overwrite();
+        QCOMPARE(sent(), QByteArray("Save3."));
+        QCOMPARE(rows(), (QStringList{"1 7 Hall 1 ", "2 8 Hall 2 77"}));
+        // No output group now: the plan's group rows go with the old ones.
+        QCOMPARE(rowsOf("CMatrixPlanGroupItem", "cmpgi_PlanName", "Morning"), 0);
+        QCOMPARE(rowsOf("CMatrixPlanGroupItemData", "cmpgid_PlanName", "Morning"), 0);
+
+        for (CItemMatrix *cell : qAsConst(cells)) {
+            g_pDataMatrixOutputMgr->removeData(cell);
+            delete cell;
+        }
+    }
+
+    // A project file of an older version has the same tables and no index.
+    // Opened now, it gains the indexes, keeps its columns and rows, loads the
+    // same plans, and every lookup of the plan tables searches its index
+    // instead of reading the whole table.
+    void olderFileGainsTheIndexesAndLoadsTheSamePlans()
+    {
+        tree.reset();
+        g_pPlanMgr->matrixPlanItems.clear();
+        g_pPlanMgr->matrixPlans.clear();
+        QFile::remove(currentProjectPath);
+        const QStringList planTables{"CPlanOutMatrixName", "CPlanOutMatrix", "CMatrixPlanGroupItem",
+                                     "CMatrixPlanGroupItemData", "CPlanIPInputCard", "CPlanJointName",
+                                     "CPlanJointOpenWindow"};
+        const QString connection = QStringLiteral("older version");
+        const auto inspect = [&](const QString &statement) {
+            QStringList found;
+            QSqlDatabase db = QSqlDatabase::database(connection);
+            QSqlQuery query(db);
+            if (!query.exec(statement))
+                return QStringList{query.lastError().text()};
+            while (query.next()) {
+                QStringList values;
+                for (int column = 0; column < query.record().count(); ++column)
+                    values << query.value(column).toString();
+                found << values.join('|');
+            }
+            return found;
+        };
+        const auto contents = [&] {
+            QStringList found;
+            for (const QString &table : planTables)
+                found << inspect(QStringLiteral("PRAGMA table_info(%1)").arg(table))
+                      << inspect(QStringLiteral("SELECT * FROM %1").arg(table));
+            return found;
+        };
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(currentProjectPath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString &table : ProjectSchema::tableNames())
+                QVERIFY(query.exec(ProjectSchema::createStatement(table)));
+            for (const char *statement :
+                 {"INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES ('1', 'A'), ('2', 'B')",
+                  "INSERT INTO CPlanOutMatrix (cpom_PlanName, cpom_PortOut, cpom_PortIn, cpom_Name) VALUES "
+                  "('A', '1', '4', 'One'), ('B', '1', '6', 'Hall'), ('A', '2', '5', 'Two'), ('A', '3', '4', 'Three')",
+                  "INSERT INTO CMatrixPlanGroupItem (cmpgi_PlanName, cmpgi_Name) VALUES ('B', 'G')",
+                  "INSERT INTO CMatrixPlanGroupItemData (cmpgid_PlanName, cmpgid_Name, cmpgid_OutPort) VALUES "
+                  "('B', 'G', '1'), ('A', 'G', '3'), ('B', 'G', '2')",
+                  "INSERT INTO CPlanIPInputCard (cpii_PlanName, cpii_Channel, cpii_IP) VALUES ('A', '3', 'rtsp://x')",
+                  "INSERT INTO CPlanJointOpenWindow (cpjow_PlanJointName, cpjow_SceneID, cpjow_wID) VALUES "
+                  "('W', '1', '0')"})
+                QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+        }
+        QCOMPARE(inspect("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"),
+                 QStringList{"0"});
+        const QStringList before = contents();
+
+        tree.reset(new CTreeWidgetPlan());
+
+        QCOMPARE(labels(), (QStringList{"预案1：A", "预案2：B"}));
+        const CPlanMatrix *a = g_pPlanMgr->matrixPlan(itemOf("A"));
+        QCOMPARE(a->outputPorts, (QList<int>{1, 2, 3}));
+        QCOMPARE(a->output(2)->m_nPortIn, 5);
+        QCOMPARE(a->output(3)->m_strName, QStringLiteral("Three"));
+        QVERIFY(a->groupItems.isEmpty());
+        const CPlanMatrix *b = g_pPlanMgr->matrixPlan(itemOf("B"));
+        QCOMPARE(b->outputPorts, (QList<int>{1}));
+        QCOMPARE(b->groupItems.size(), 1);
+        QCOMPARE(b->groupData(b->groupItems.first())->m_listPorts, (QList<quint32>{1, 2}));
+        QCOMPARE(contents(), before);
+
+        // Each lookup as the plan trees run it, and the index it must search.
+        const struct
+        {
+            const char *statement;
+            const char *search;
+        } lookups[] = {
+            {"UPDATE CPlanOutMatrix SET cpom_PortIn = ?, cpom_Name = ? WHERE cpom_PlanName = ? AND cpom_PortOut = ?",
+             "CPlanOutMatrix_PlanName_PortOut (cpom_PlanName=? AND cpom_PortOut=?)"},
+            {"SELECT cpom_PortIn, cpom_PortOut FROM CPlanOutMatrix WHERE cpom_PlanName = ?",
+             "CPlanOutMatrix_PlanName_PortOut (cpom_PlanName=?)"},
+            {"UPDATE CPlanOutMatrix SET cpom_PlanName=? WHERE cpom_PlanName=?",
+             "CPlanOutMatrix_PlanName_PortOut (cpom_PlanName=?)"},
+            {"DELETE FROM CPlanOutMatrix WHERE cpom_PlanName = ?", "CPlanOutMatrix_PlanName_PortOut (cpom_PlanName=?)"},
+            {"SELECT cmpgi_Name,cmpgi_CurColor,cmpgi_PreColor FROM CMatrixPlanGroupItem WHERE cmpgi_PlanName = ?",
+             "CMatrixPlanGroupItem_PlanName (cmpgi_PlanName=?)"},
+            {"DELETE FROM CMatrixPlanGroupItem WHERE cmpgi_PlanName=?", "CMatrixPlanGroupItem_PlanName (cmpgi_PlanName=?)"},
+            {"SELECT cmpgid_OutPort FROM CMatrixPlanGroupItemData WHERE cmpgid_PlanName = ? AND cmpgid_Name = ?",
+             "CMatrixPlanGroupItemData_PlanName_Name (cmpgid_PlanName=? AND cmpgid_Name=?)"},
+            {"DELETE FROM CMatrixPlanGroupItemData WHERE cmpgid_PlanName=?",
+             "CMatrixPlanGroupItemData_PlanName_Name (cmpgid_PlanName=?)"},
+            {"DELETE FROM CPlanIPInputCard WHERE cpii_PlanName = ?", "CPlanIPInputCard_PlanName (cpii_PlanName=?)"},
+            {"SELECT cpjow_fTop,cpjow_Zoom FROM CPlanJointOpenWindow WHERE cpjow_PlanJointName = ? AND "
+             "cpjow_SceneID = ? AND cpjow_wID = ?",
+             "CPlanJointOpenWindow_PlanJointName_SceneID (cpjow_PlanJointName=? AND cpjow_SceneID=?)"},
+        };
+        for (const auto &lookup : lookups) {
+            // Values stand where the trees bind them; the plan names them "?".
+            const QString statement = QString::fromLatin1(lookup.statement).replace('?', QLatin1String("'1'"));
+            const QString plan = inspect(QStringLiteral("EXPLAIN QUERY PLAN ") + statement).join('\n');
+            QVERIFY2(plan.contains(QStringLiteral("INDEX ") + lookup.search), qPrintable(lookup.statement + ('\n' + plan)));
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
     void languageChangeDuringATour()
     {
         freshTree({{1, "A"}, {2, "B"}});
@@ -501,6 +680,24 @@ private slots:
         QCOMPARE(rowsInAllTables("Morning"), 5);
         QCOMPARE(rowsOf("CPlanOutMatrixName", "cpomn_PlanName", "Copy by 预案3：Morning"), 0);
         QCOMPARE(labels().size(), 2);
+    }
+
+    // A plan's records are never drawn: neither loaded nor pasted ones keep
+    // a picture timer running (a large installation has tens of thousands).
+    void planRecordsRunNoTimer()
+    {
+        freshTree({{3, "Morning"}});
+        tree->setCurrentItem(itemOf("Morning"));
+        tree->sl_Copy();
+        QVERIFY(tree->pasteMatrixPlan());
+        int records = 0;
+        for (const CPlanMatrix *plan : g_pPlanMgr->matrixPlans) {
+            for (int port : plan->outputPorts) {
+                ++records;
+                QVERIFY(!plan->output(port)->pictureTimer()->isActive());
+            }
+        }
+        QCOMPARE(records, 2);
     }
 
     void previewModeTurnsItemsBlue()

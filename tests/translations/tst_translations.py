@@ -148,6 +148,53 @@ class MergeDriver(unittest.TestCase):
                     self.assertIn("SimSun", err)
 
 
+class MergeDriverInAClone(unittest.TestCase):
+    """A clone knows the driver only once the scripts have registered it."""
+
+    def git(self, repo, *args):
+        env = dict(os.environ, GIT_CONFIG_NOSYSTEM="1", GIT_CONFIG_GLOBAL=os.devnull,
+                   GIT_AUTHOR_NAME="t", GIT_AUTHOR_EMAIL="t@localhost",
+                   GIT_COMMITTER_NAME="t", GIT_COMMITTER_EMAIL="t@localhost")
+        return subprocess.run(["git", "-C", repo] + list(args), capture_output=True, text=True, env=env)
+
+    def commit_file(self, repo, text, message):
+        with open(os.path.join(repo, "translations", "chinese.ts"), "w", encoding="utf-8") as f:
+            f.write(text)
+        self.assertEqual(self.git(repo, "commit", "-qam", message).returncode, 0)
+
+    def test_branches_adding_neighbouring_texts_merge_into_separate_messages(self):
+        with tempfile.TemporaryDirectory() as work:
+            repo = os.path.join(work, "clone")
+            os.makedirs(os.path.join(repo, "scripts"))
+            os.makedirs(os.path.join(repo, "translations"))
+            shutil.copy(os.path.join(ARGS.root, ".gitattributes"), repo)
+            for name in ("deps.sh", "ts-merge"):
+                shutil.copy(os.path.join(ARGS.root, "scripts", name), os.path.join(repo, "scripts"))
+            self.assertEqual(self.git(repo, "init", "-q", "-b", "main").returncode, 0)
+            with open(os.path.join(repo, "translations", "chinese.ts"), "w", encoding="utf-8") as f:
+                f.write(ts(("Dlg", [("Close", "关闭")])))
+            self.git(repo, "add", ".")
+            self.assertEqual(self.git(repo, "commit", "-qm", "base").returncode, 0)
+            self.git(repo, "checkout", "-qb", "other")
+            self.commit_file(repo, ts(("Dlg", [("Close", "关闭"), ("Cancel", "取消")])), "theirs")
+            self.git(repo, "checkout", "-q", "main")
+            self.commit_file(repo, ts(("Dlg", [("Close", "关闭"), ("Apply", "应用")])), "ours")
+
+            # What scripts/run and scripts/test do before they build.
+            register = subprocess.run(["bash", "-c", '. scripts/deps.sh && register_merge_drivers "$PWD"'],
+                                      cwd=repo, capture_output=True, text=True,
+                                      env=dict(os.environ, GIT_CONFIG_NOSYSTEM="1", GIT_CONFIG_GLOBAL=os.devnull))
+            self.assertEqual(register.returncode, 0, register.stderr)
+
+            merge = self.git(repo, "merge", "-q", "--no-edit", "other")
+            self.assertEqual(merge.returncode, 0, merge.stdout + merge.stderr)
+            root = ET.parse(os.path.join(repo, "translations", "chinese.ts")).getroot()
+            self.assertEqual(malformed(root), [])
+            self.assertEqual({(c.findtext("name"), m.findtext("source")): m.findtext("translation")
+                              for c in root.findall("context") for m in c.findall("message")},
+                             {("Dlg", "Close"): "关闭", ("Dlg", "Apply"): "应用", ("Dlg", "Cancel"): "取消"})
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--lupdate", default="lupdate")

@@ -6,6 +6,8 @@
 #include "stylehelpers.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStyleOptionTab>
@@ -38,6 +40,8 @@ private slots:
     void tabBarHidesOneTab();
     void tabStyleCollapsesTabs();
     void checkCurrentThread();
+    void fontFamilyBoxSelects_data();
+    void fontFamilyBoxSelects();
 };
 
 void tst_SharedWidgets::panelStyleFillsEveryColour()
@@ -232,6 +236,33 @@ void tst_SharedWidgets::checkCurrentThread()
     QCOMPARE(g_debug.at(2), QString("\"probe\""));
     QCOMPARE(g_debug.at(4), QString("[checkCurrentThread] Running in other thread: \"Thread: %1 (analysis)\"")
                                 .arg(workerAddress));
+}
+
+void tst_SharedWidgets::fontFamilyBoxSelects_data()
+{
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("applicationFont");
+    QTest::addColumn<QString>("drawnAs");
+    // The families come with fonts-wqy-microhei, which the scripts install;
+    // the list starts with another (here a mathematics font).
+    QTest::newRow("preferred family installed")
+        << "WenQuanYi Micro Hei Mono" << "WenQuanYi Micro Hei" << "WenQuanYi Micro Hei Mono";
+    QTest::newRow("preferred family missing") << "Microsoft YaHei UI" << "WenQuanYi Micro Hei" << "WenQuanYi Micro Hei";
+    QTest::newRow("application font named by an alias") << "Microsoft YaHei UI" << "Sans Serif" << "Sans Serif";
+}
+
+void tst_SharedWidgets::fontFamilyBoxSelects()
+{
+    QFETCH(QString, preferred);
+    QFETCH(QString, applicationFont);
+    QFETCH(QString, drawnAs);
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont(applicationFont));
+    QComboBox box;
+    fillFontFamilyBox(&box, preferred);
+    QApplication::setFont(previous);
+    QVERIFY2(box.currentIndex() > 0, qPrintable(box.currentText()));
+    QCOMPARE(QFontInfo(QFont(box.currentText())).family(), QFontInfo(QFont(drawnAs)).family());
 }
 
 QTEST_MAIN(tst_SharedWidgets)

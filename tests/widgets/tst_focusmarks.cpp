@@ -1,0 +1,224 @@
+// Where the keyboard focus is: every button and check box the keyboard can
+// reach rings itself while it holds the focus, in the login window and the
+// dialogs, whatever their style sheets draw; the mouse leaves no ring until a
+// key is pressed; and a button of which nothing is on screen is passed over.
+
+#include "cdlginputormessage.h"
+#include "cdlglogin.h"
+#include "cdlgloginsetting.h"
+#include "cdlguserlimitset.h"
+#include "dialogframe.h"
+#include "focusmarks.h"
+#include "testappfolder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QPushButton *consoleButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(text);
+    DialogFrame::styleCancelButton(button);
+    return button;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<QWidget *()>)
+
+class tst_FocusMarks : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppFolder> folder;
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        folder.reset(new TestAppFolder);
+        QVERIFY(folder->isValid());
+        folder->applyToProcess();
+    }
+    void cleanupTestCase()
+    {
+        folder.reset();
+    }
+
+    void consoleWindowsRingEveryButton_data()
+    {
+        QTest::addColumn<std::function<QWidget *()>>("make");
+        QTest::addColumn<int>("leastButtons");
+        QTest::newRow("login window") << std::function<QWidget *()>([] { return new CDlgLogin(nullptr); }) << 5;
+        QTest::newRow("device address dialog")
+            << std::function<QWidget *()>([] { return new CDlgLoginSetting(nullptr); }) << 2;
+        QTest::newRow("question box") << std::function<QWidget *()>([] {
+            return new CDlgInputOrMessage(CDlgInputOrMessage::Question, QStringLiteral("Information"),
+                                          QStringLiteral("Save the project?"), QString(), nullptr);
+        }) << 2;
+        QTest::newRow("user rights dialog")
+            << std::function<QWidget *()>([] { return new CDlgUserLimitSet(nullptr); }) << 20;
+    }
+    void consoleWindowsRingEveryButton()
+    {
+        QFETCH(std::function<QWidget *()>, make);
+        QFETCH(int, leastButtons);
+        std::unique_ptr<QWidget> window(make());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        int reachable = 0;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            reachable += button->window() == window.get() && FocusMarks::reachable(button) ? 1 : 0;
+        QVERIFY2(reachable >= leastButtons, qPrintable(QString::number(reachable)));
+        QCOMPARE(FocusMarks::unmarked(window.get()), QStringList());
+    }
+
+    // Focus that the mouse, the window's code or its first activation gave
+    // shows no ring until a key is pressed on the button; a window activated
+    // again shows the ring it had.
+    void ringFollowsTheKeyboardNotTheMouse()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->setSpacing(20);
+        layout->setContentsMargins(20, 20, 20, 20);
+        QPushButton *first = consoleButton(QStringLiteral("first"), &dialog);
+        QPushButton *second = consoleButton(QStringLiteral("second"), &dialog);
+        auto *box = new QCheckBox(QStringLiteral("box"), &dialog);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(box);
+        QWidget other;
+        other.show();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&other);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        const QImage plainFirst = FocusMarks::pictureAround(first);
+        const QImage plainSecond = FocusMarks::pictureAround(second);
+        const QImage plainBox = FocusMarks::pictureAround(box);
+
+        // Activated with no focus yet, the window gives it to its first
+        // button itself (as a Tab would): no key was pressed.
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(!FocusMarks::ringed(first, plainFirst));
+        // Neither does its own code, nor Qt moving the focus on from a
+        // button that hides (as a Tab would, again).
+        second->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!FocusMarks::ringed(second, plainSecond));
+        second->hide();
+        QVERIFY(box->hasFocus());
+        QVERIFY(!FocusMarks::ringed(box, plainBox));
+        second->show();
+
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->hasFocus());
+        QVERIFY(!FocusMarks::ringed(first, plainFirst));
+        QTest::keyClick(first, Qt::Key_Shift);
+        QVERIFY(FocusMarks::ringed(first, plainFirst));
+
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(FocusMarks::ringed(second, plainSecond));
+        QVERIFY(!FocusMarks::ringed(first, plainFirst));
+        // A style that changes with the button's state leaves the ring.
+        second->setStyleSheet(second->styleSheet() + QLatin1Char(' '));
+        QVERIFY(FocusMarks::ringed(second, plainSecond));
+        QTest::keyClick(second, Qt::Key_Tab);
+        QVERIFY(box->hasFocus());
+        QVERIFY(FocusMarks::ringed(box, plainBox));
+
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!box->hasFocus());
+        QVERIFY(!FocusMarks::ringed(box, plainBox));
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(box->hasFocus());
+        QVERIFY(FocusMarks::ringed(box, plainBox));
+
+        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(second->hasFocus());
+        QVERIFY(!FocusMarks::ringed(second, plainSecond));
+        QVERIFY(!FocusMarks::ringed(box, plainBox));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!second->hasFocus());
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(second->hasFocus());
+        QVERIFY(!FocusMarks::ringed(second, plainSecond));
+        // Space would press it: now it shows.
+        QTest::keyPress(second, Qt::Key_Space);
+        QVERIFY(FocusMarks::ringed(second, plainSecond));
+        QTest::keyRelease(second, Qt::Key_Space);
+    }
+
+    void buttonsNotOnScreenTakeNoFocus_data()
+    {
+        QTest::addColumn<QString>("hiding");
+        QTest::addColumn<bool>("takesFocus");
+        QTest::newRow("clipped away by its panel") << "clipped" << false;
+        QTest::newRow("covered by an opaque panel") << "covered" << false;
+        QTest::newRow("scrolled out of a scroll area") << "scrolled" << true;
+    }
+    void buttonsNotOnScreenTakeNoFocus()
+    {
+        QFETCH(QString, hiding);
+        QFETCH(bool, takesFocus);
+        QDialog dialog;
+        dialog.resize(300, 300);
+        QPushButton *first = consoleButton(QStringLiteral("first"), &dialog);
+        first->move(10, 10);
+        QPushButton *middle = nullptr;
+        if (hiding == QLatin1String("clipped")) {
+            auto *panel = new QWidget(&dialog);
+            panel->setGeometry(10, 50, 100, 40);
+            middle = consoleButton(QStringLiteral("middle"), panel);
+            middle->move(150, 0);
+        } else if (hiding == QLatin1String("covered")) {
+            middle = consoleButton(QStringLiteral("middle"), &dialog);
+            middle->move(10, 50);
+            auto *cover = new QWidget(&dialog);
+            cover->setAutoFillBackground(true);
+            cover->setGeometry(0, 40, 300, 50);
+            cover->raise();
+        } else {
+            auto *area = new QScrollArea(&dialog);
+            area->setGeometry(10, 50, 120, 40);
+            auto *content = new QWidget;
+            content->resize(100, 400);
+            middle = consoleButton(QStringLiteral("middle"), content);
+            middle->move(5, 350);
+            area->setWidget(content);
+        }
+        QPushButton *last = consoleButton(QStringLiteral("last"), &dialog);
+        last->move(10, 200);
+        QWidget::setTabOrder(first, middle);
+        QWidget::setTabOrder(middle, last);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+
+        first->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), takesFocus ? middle : last);
+        last->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(last, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), takesFocus ? middle : first);
+        first->setFocus(Qt::OtherFocusReason);
+        middle->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(middle->hasFocus(), takesFocus);
+    }
+};
+
+QTEST_MAIN(tst_FocusMarks)
+#include "tst_focusmarks.moc"
