@@ -760,10 +760,6 @@ Setting</source>
             <translation>工程有部分内容未保存：%1。</translation>
         </message>
         <message>
-            <source>it was opened read-only</source>
-            <translation>工程以只读方式打开</translation>
-        </message>
-        <message>
             <source>Quit anyway? The changes will be lost.</source>
             <translation>仍要退出吗？更改将丢失。</translation>
         </message>
@@ -7198,6 +7194,14 @@ Select</source>
         <message>
             <source>the project file or its folder is read-only</source>
             <translation>工程文件或其所在文件夹是只读的</translation>
+        </message>
+        <message>
+            <source>The change was not stored in the project: %1.</source>
+            <translation>更改未存入工程：%1。</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>工程以只读方式打开</translation>
         </message>
     </context>
 </TS>

@@ -760,10 +760,6 @@ Setting</translation>
             <translation>Part of the project was not saved: %1.</translation>
         </message>
         <message>
-            <source>it was opened read-only</source>
-            <translation>it was opened read-only</translation>
-        </message>
-        <message>
             <source>Quit anyway? The changes will be lost.</source>
             <translation>Quit anyway? The changes will be lost.</translation>
         </message>
@@ -7198,6 +7194,14 @@ Select</translation>
         <message>
             <source>the project file or its folder is read-only</source>
             <translation>the project file or its folder is read-only</translation>
+        </message>
+        <message>
+            <source>The change was not stored in the project: %1.</source>
+            <translation>The change was not stored in the project: %1.</translation>
+        </message>
+        <message>
+            <source>it was opened read-only</source>
+            <translation>it was opened read-only</translation>
         </message>
     </context>
 </TS>

@@ -3,12 +3,16 @@
 #include "projectschema.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -221,6 +225,61 @@ void onOwnConnection(const QString &path, bool readOnly, const std::function<voi
     QSqlDatabase::removeDatabase(name);
 }
 
+// Failed writes not told yet (see setWriteFailureTeller).
+struct WriteFailures
+{
+    QMutex lock;
+    CDataBaseProject::WriteFailureTeller teller;
+    QString notice;
+    bool ofTheFile = false;
+    bool deliveryQueued = false;
+};
+
+WriteFailures &writeFailures()
+{
+    static WriteFailures failures;
+    return failures;
+}
+
+// Open QuietWrites scopes of this thread.
+thread_local int quietWrites = 0;
+
+bool isWriteStatement(const QString &statement)
+{
+    static const QRegularExpression write(QStringLiteral("^\\s*(insert|update|delete|replace)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return write.match(statement).hasMatch();
+}
+
+// Whether the query runs on the project connection, and on which file.
+bool onProjectConnection(const QSqlQuery &query, QString *path)
+{
+    const QString name = QLatin1String(CDataBaseProject::kConnectionName);
+    if (!query.driver() || !QSqlDatabase::contains(name))
+        return false;
+    const QSqlDatabase project = QSqlDatabase::database(name, false);
+    if (project.driver() != query.driver())
+        return false;
+    *path = project.databaseName();
+    return true;
+}
+
+void deliverWriteFailure()
+{
+    WriteFailures &failures = writeFailures();
+    CDataBaseProject::WriteFailureTeller teller;
+    QString notice;
+    {
+        QMutexLocker locker(&failures.lock);
+        failures.deliveryQueued = false;
+        notice.swap(failures.notice);
+        failures.ofTheFile = false;
+        teller = failures.teller;
+    }
+    if (!notice.isEmpty() && teller)
+        teller(notice);
+}
+
 } // namespace
 
 CDataBaseProject::CDataBaseProject(const QString &path)
@@ -329,8 +388,10 @@ QSqlError CDataBaseProject::writeRefusalOf(const QString &path)
     return refusal;
 }
 
-QString CDataBaseProject::failureReason(const QSqlError &error)
+QString CDataBaseProject::failureReason(const QSqlError &error, const QString &path)
 {
+    if (!path.isEmpty() && isReadOnlyProject(path))
+        return tr("it was opened read-only");
     switch (sqliteCode(error)) {
     case SqlitePerm:
     case SqliteReadOnly:
@@ -371,6 +432,59 @@ bool CDataBaseProject::refusesEveryWrite(const QSqlError &error)
     }
 }
 
+void CDataBaseProject::setWriteFailureTeller(WriteFailureTeller teller)
+{
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    failures.teller = std::move(teller);
+    failures.notice.clear();
+    failures.ofTheFile = false;
+}
+
+QString CDataBaseProject::withWriteFailure(const QString &message)
+{
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    QString notice;
+    notice.swap(failures.notice);
+    failures.ofTheFile = false;
+    return notice.isEmpty() ? message : message + QLatin1Char('\n') + notice;
+}
+
+CDataBaseProject::QuietWrites::QuietWrites()
+{
+    ++quietWrites;
+}
+
+CDataBaseProject::QuietWrites::~QuietWrites()
+{
+    --quietWrites;
+}
+
+void CDataBaseProject::reportWriteFailure(const QSqlError &error) const
+{
+    reportWriteFailure(error, database.databaseName());
+}
+
+void CDataBaseProject::reportWriteFailure(const QSqlError &error, const QString &path)
+{
+    qWarning().noquote() << "Change not stored in the project:" << error.text();
+    if (quietWrites > 0)
+        return;
+    const bool ofTheFile = refusesEveryWrite(error) || isReadOnlyProject(path);
+    const QString notice = tr("The change was not stored in the project: %1.").arg(failureReason(error, path));
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    if (failures.notice.isEmpty() || (ofTheFile && !failures.ofTheFile)) {
+        failures.notice = notice;
+        failures.ofTheFile = ofTheFile;
+    }
+    if (failures.deliveryQueued || !QCoreApplication::instance())
+        return;
+    failures.deliveryQueued = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &deliverWriteFailure, Qt::QueuedConnection);
+}
+
 void CDataBaseProject::close()
 {
     if (!query || !endWorkKeepingConnection())
@@ -406,6 +520,8 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
         if (!fresh.prepare(statement)) {
             // `query` reports the failure, as it did when it prepared itself.
             *query = fresh;
+            if (isWriteStatement(statement))
+                reportWriteFailure(query->lastError());
             return false;
         }
         prepared = m_prepared.insert(statement, fresh);
@@ -414,6 +530,8 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
         prepared->bindValue(i, values.at(i));
     const bool done = prepared->exec();
     *query = *prepared;
+    if (!done && isWriteStatement(statement))
+        reportWriteFailure(query->lastError());
     // Only writes are kept: a kept query whose rows were not all read would
     // hold its read lock on the file.
     if (query->isSelect())
@@ -423,24 +541,38 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
 
 bool CDataBaseProject::execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    if (!query.prepare(statement))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
+    bool done = query.prepare(statement);
+    if (done) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        done = query.exec();
+    }
+    QString path;
+    if (!done && isWriteStatement(statement) && onProjectConnection(query, &path))
+        reportWriteFailure(query.lastError(), path);
+    return done;
 }
 
 bool CDataBaseProject::runInTransaction(const std::function<bool()> &work)
 {
     // A savepoint works alike inside a caller's transaction and outside
     // one, where releasing it commits.
-    if (!database.isOpen())
+    if (!database.isOpen()) {
+        reportWriteFailure(database.lastError());
         return false;
+    }
     QSqlQuery control(database);
-    if (!control.exec(QStringLiteral("SAVEPOINT lumarion_rewrite")))
+    if (!control.exec(QStringLiteral("SAVEPOINT lumarion_rewrite"))) {
+        reportWriteFailure(control.lastError());
         return false;
-    if (work() && control.exec(QStringLiteral("RELEASE lumarion_rewrite")))
-        return true;
+    }
+    if (work()) {
+        // Outside a caller's transaction this is the commit, which a full
+        // disk or another program's lock may refuse.
+        if (control.exec(QStringLiteral("RELEASE lumarion_rewrite")))
+            return true;
+        reportWriteFailure(control.lastError());
+    }
     control.exec(QStringLiteral("ROLLBACK TO lumarion_rewrite"));
     control.exec(QStringLiteral("RELEASE lumarion_rewrite"));
     return false;
@@ -592,6 +724,8 @@ bool CDataBaseProject::updateScreenResolutions(const WallValues &widths, const W
         update.addBindValue(wall);
         ok = update.exec();
     }
+    if (!ok)
+        reportWriteFailure(update.lastError());
     update.finish();
     database.commit();
     return ok;
@@ -612,6 +746,8 @@ bool CDataBaseProject::updateScreenRowsColumns(const WallValues &rows, const Wal
         update.addBindValue(wall);
         ok = update.exec();
     }
+    if (!ok)
+        reportWriteFailure(update.lastError());
     update.finish();
     database.commit();
     return ok;
@@ -621,11 +757,15 @@ bool CDataBaseProject::resetScreenDirectConnection(const WallValues &rows, const
 {
     return runInTransaction([&] {
         QSqlQuery write(database);
-        if (!write.exec(QStringLiteral("delete from CScreenDirectConnection ")))
+        const auto failed = [&] {
+            reportWriteFailure(write.lastError());
             return false;
+        };
+        if (!write.exec(QStringLiteral("delete from CScreenDirectConnection ")))
+            return failed();
         if (!write.prepare(QStringLiteral("insert into CScreenDirectConnection "
                                           "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)")))
-            return false;
+            return failed();
         for (int wall = 1; wall <= 5; ++wall) {
             for (int row = 0; row < rows[wall - 1]; ++row) {
                 for (int column = 0; column < columns[wall - 1]; ++column) {
@@ -633,10 +773,10 @@ bool CDataBaseProject::resetScreenDirectConnection(const WallValues &rows, const
                     write.addBindValue(row);
                     write.addBindValue(column);
                     if (!write.exec())
-                        return false;
+                        return failed();
                 }
             }
         }
-        return write.exec(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty"));
+        return write.exec(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty")) || failed();
     });
 }

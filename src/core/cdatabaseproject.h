@@ -54,11 +54,45 @@ public:
     // rolled back, so the file stays as it was.
     static QSqlError writeRefusalOf(const QString &path);
 
-    // Why a write failed, in the user's language.
-    static QString failureReason(const QSqlError &error);
+    // Why a write failed, in the user's language. A project kept read-only
+    // (`path` names it) says so instead of what the driver reported.
+    static QString failureReason(const QSqlError &error, const QString &path = QString());
     // The failure lies with the file (read-only, full, in use, damaged), not
     // with one statement: every later write would fail alike.
     static bool refusesEveryWrite(const QSqlError &error);
+
+    // A change that does not reach the project is told to the user, once
+    // for whatever one pass of the event loop did (an action writes many
+    // rows; a read-only project refuses each of them). Core only collects:
+    // a failed write on the project connection (an insert, update or delete,
+    // the end of runInTransaction, the wall writers) is logged and kept, and
+    // the next pass of the event loop hands the notice ("The change was not
+    // stored in the project: the disk is full.") to the teller the main
+    // window installs. A refusal of the whole file tells more than a
+    // statement's own fault and takes its place. Without a teller the
+    // failure is only logged. Installing or removing a teller drops what was
+    // not told yet.
+    using WriteFailureTeller = std::function<void(const QString &notice)>;
+    static void setWriteFailureTeller(WriteFailureTeller teller);
+    // For a caller that tells the user about the failed change itself: its
+    // message, followed on a line of its own by the notice not told yet,
+    // which the teller then leaves out. The message alone when no write
+    // failed since the teller last spoke.
+    static QString withWriteFailure(const QString &message);
+    // While one lives, failed writes are left to the log and the caller:
+    // for writes that are no change of the user's. The project save tells
+    // its own outcome; what the device reports comes again at the next
+    // refresh; the login's remembered name and a load's default rows are the
+    // console's own bookkeeping. For the thread that owns the project
+    // connection.
+    class QuietWrites
+    {
+    public:
+        QuietWrites();
+        ~QuietWrites();
+        QuietWrites(const QuietWrites &) = delete;
+        QuietWrites &operator=(const QuietWrites &) = delete;
+    };
 
     // Reopens the connection. Empty on success, otherwise the driver's text:
     // also for a file that opens but cannot be read as a database (not
@@ -127,6 +161,10 @@ private:
     bool endWorkKeepingConnection();
     // close() ran (and the work was ended) since the last open.
     bool m_workEnded = false;
+
+    // Hands a failed write to the teller (see setWriteFailureTeller).
+    void reportWriteFailure(const QSqlError &error) const;
+    static void reportWriteFailure(const QSqlError &error, const QString &path);
 
     // Adds columns when the probe statement fails; commits when it did.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);

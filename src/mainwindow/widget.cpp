@@ -4,6 +4,7 @@
 
 #include "apppaths.h"
 #include "cbasehost.h"
+#include "cdatabaseproject.h"
 #include "cdatahelpdocumentnavigation.h"
 #include "cdlgauxiliarycontrols.h"
 #include "ctcpedidserver.h"
@@ -75,6 +76,9 @@ Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     qInfo() << "finished Init Widget";
     createWarningPopup();
     connectChromeAndExtras();
+    // From here on a change that does not reach the project is told; what
+    // the construction itself could not store is the start's business.
+    CDataBaseProject::setWriteFailureTeller([this](const QString &notice) { tellProjectWriteFailure(notice); });
 }
 
 Widget::~Widget()
@@ -88,6 +92,7 @@ Widget::~Widget()
         host->spliceResolutionDialog = nullptr;
     if (dragAssistControls && dragAssistControls->parent() == this)
         dragAssistControls = nullptr;
+    CDataBaseProject::setWriteFailureTeller(nullptr);
     removeWallHooks();
     removeSignalHooks();
     removeMatrixHooks();

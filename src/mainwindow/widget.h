@@ -423,6 +423,9 @@ public slots:
     bool save_project(QString *failure = nullptr);
     // The save of Ctrl+S: a save that falls short is told in a notice.
     void saveProjectAndTell();
+    // A change a dialog wrote straight into the project did not get there:
+    // the notice the project database hands over, shown once.
+    void tellProjectWriteFailure(const QString &notice);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -747,6 +750,8 @@ private:
     // however long the scan took.
     bool m_bPreviewPanelAwaited = false;
     bool m_bSaving = false;
+    // A write-failure notice is open: what fails meanwhile tells the same.
+    bool m_bTellingWriteFailure = false;
     QString m_strRestartProgram;
     int m_nVolumeState = 1;
     QLabel *m_pMapSendTimeLabel = nullptr;

@@ -43,6 +43,9 @@ void Widget::syncDeviceDatabase()
     // Here, not at file scope: the sources built with this one in a unit
     // would see every name of the copy.
     using namespace DeviceDatabaseCopy;
+    // The device keeps what it copies here and hands it over again at the
+    // next refresh: a project that takes none of it is left to the log.
+    const CDataBaseProject::QuietWrites quiet;
     DeviceSession::instance()->clearDatabaseSaved();
     // Checked before anything changes: the tour recalls plans from the tree,
     // which must go on agreeing with the project's plan tables.
@@ -145,6 +148,7 @@ bool Widget::importDeviceUsers()
     QList<DeviceDatabaseCopy::DeviceUser> users;
     if (!DeviceDatabaseCopy::readUsers(storageDatabasePath, &users))
         return false;
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return true;

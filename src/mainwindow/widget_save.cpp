@@ -44,6 +44,7 @@
 #include "settings.h"
 #include "xcelwriter.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -168,9 +169,11 @@ bool Widget::save_project(QString *failure)
     saveCameraChannelFiles();
     commitDeviceDataChanges();
 
+    // The save tells its own outcome below, not each refused statement.
+    const CDataBaseProject::QuietWrites quiet;
     QString why;
     if (CDataBaseProject::isReadOnlyProject(currentProjectPath)) {
-        why = tr("The project was not saved: %1.").arg(tr("it was opened read-only"));
+        why = tr("The project was not saved: %1.").arg(CDataBaseProject::failureReason(QSqlError(), currentProjectPath));
     } else {
         SaveSession session;
         const auto run = [&session](const char *what, const std::function<bool()> &work) {
@@ -222,6 +225,22 @@ void Widget::saveProjectAndTell()
     // the other program and save again.
     CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), why, QString(), this);
     box.exec();
+}
+
+void Widget::tellProjectWriteFailure(const QString &notice)
+{
+    // A read-only or locked project refuses every write of what runs while
+    // the notice waits (a timer, a reply): that is the same story.
+    if (m_bTellingWriteFailure)
+        return;
+    m_bTellingWriteFailure = true;
+    // Over the dialog the user works in, which is often modal itself.
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Warning"), notice, QString(), parent ? parent : this);
+    box.exec();
+    m_bTellingWriteFailure = false;
 }
 
 bool Widget::saveProjectData(CDataBaseProject &project,

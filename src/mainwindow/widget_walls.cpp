@@ -169,6 +169,10 @@ void Widget::sl_updateRowAndColumn(uint nSceneNum, uint nRow, uint nColumn)
     // A wall outside 1 to 5 would land on wall 1's scene.
     if (!isWall(nSceneNum) || nRow == 0 || nColumn == 0)
         return;
+    // The device's own grid, which it reports again at every refresh: a
+    // project that takes none of it (its rows, the wall's new screens) is
+    // left to the log.
+    const CDataBaseProject::QuietWrites quiet;
     const int wall = int(nSceneNum);
     const int rows = int(nRow);
     const int columns = int(nColumn);
@@ -236,6 +240,8 @@ void Widget::sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight)
     m_pDlgSpliceSetResolution->setWallResolution(wall - 1, int(nWidth), int(nHeight));
     scene->setScreenResolution(int(nWidth), int(nHeight));
 
+    // The device's own screen size, which it reports again at every refresh.
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return;

@@ -172,7 +172,9 @@ void Widget::loadMarqueeSettings()
         settings.backgroundColor = QColor(213, 235, 248, 0);
         settings.text = tr("   Corp.   ");
         // Stored in the text forms of QVariant's conversions, as the
-        // caption's settings dialog writes them.
+        // caption's settings dialog writes them. Only a default: a project
+        // that does not take it shows the same caption at the next start.
+        const CDataBaseProject::QuietWrites quiet;
         const bool stored = db.execBound(
             QStringLiteral("insert into CTitleMarquee (ctm_Direct,ctm_Speed,ctm_Font,ctm_FontColor,"
                            "ctm_FontBackground,ctm_ShowTimeType,ctm_Text) values(?,?,?,?,?,?,?)"),

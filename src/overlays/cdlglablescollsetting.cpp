@@ -230,7 +230,9 @@ void CDlgLableScollSetting::on_btnOK_clicked()
     // Accepting a write that failed would show settings the next start loses.
     if (!storeSettings()) {
         CDlgInputOrMessage notice(CDlgInputOrMessage::Notice, tr("Warning"),
-                                  tr("The scroll title settings cannot be saved to the project!"), QString(), this);
+                                  CDataBaseProject::withWriteFailure(
+                                      tr("The scroll title settings cannot be saved to the project!")),
+                                  QString(), this);
         notice.exec();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "cbasedlgrename.h"
 #include "cbasehost.h"
+#include "cdatabaseproject.h"
 #include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
 #include "cdlginputormessage.h"
@@ -232,7 +233,9 @@ bool CTreeWidgetPlan::saveMatrixPlanAs()
         return false;
     }
     if (!createMatrixPlan(name)) {
-        showPlanNotice(this, tr("Error"), tr("Matrix plan name: ") + name + tr(" save failed!0x") + QLatin1Char('0'));
+        showPlanNotice(this, tr("Error"),
+                       CDataBaseProject::withWriteFailure(tr("Matrix plan name: ") + name + tr(" save failed!0x")
+                                                          + QLatin1Char('0')));
         return false;
     }
     savePlanIpCardRows(name);
@@ -586,8 +589,9 @@ bool CTreeWidgetPlan::pasteMatrixPlan()
         emit poll->si_AddTabWidgetRow(candidate);
     if (!(ok1 && ok2)) {
         showPlanNotice(this, tr("Error"),
-                       tr("Paste matrix plan name: ") + candidate + tr(" save fialed!0x") + QString::number(ok1)
-                           + QString::number(ok2));
+                       CDataBaseProject::withWriteFailure(tr("Paste matrix plan name: ") + candidate
+                                                          + tr(" save fialed!0x") + QString::number(ok1)
+                                                          + QString::number(ok2)));
     }
     return ok1 && ok2;
 }

@@ -397,7 +397,7 @@ bool CDlgPreviewCardSetUp::saveCardIP()
         qDebug() << "Fail to reset DB.";
         project.database.rollback();
         project.close();
-        notice(tr("保存失败——重置数据库失败"));
+        notice(CDataBaseProject::withWriteFailure(tr("保存失败——重置数据库失败")));
         return false;
     }
     qDebug() << "INSERT INTO CPreviewCardIP (IP_Field) VALUES" << m_cardIP;
@@ -405,7 +405,7 @@ bool CDlgPreviewCardSetUp::saveCardIP()
         qDebug() << "Fail to write";
         project.database.rollback();
         project.close();
-        notice(tr("保存失败—— 写入失败"));
+        notice(CDataBaseProject::withWriteFailure(tr("保存失败—— 写入失败")));
         return false;
     }
     project.database.commit();

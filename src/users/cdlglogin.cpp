@@ -457,6 +457,9 @@ void CDlgLogin::insertDefaultAdministrator()
         password = settings->value(QLatin1String(kDefaultAdminPasswordKey), QLatin1String(kDefaultAdminPassword))
                        .toString();
     }
+    // The login's own bookkeeping, here and below: the login goes on
+    // without it, and a read-only project was announced at the start.
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject project(currentProjectPath);
     project.execBound(QStringLiteral("INSERT INTO CUser (user_Name,user_Password,user_Type) VALUES (?,?,?)"),
                       {QStringLiteral("ADMIN"), password, kAdministrators});
@@ -469,6 +472,7 @@ void CDlgLogin::insertDefaultAdministrator()
 QString CDlgLogin::loadRememberedUserName()
 {
     QString name = QStringLiteral("admin");
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject project(currentProjectPath);
     if (project.execBound(QStringLiteral("SELECT ccu_Name FROM CCurUser WHERE ccu_ID = ?"), {1})
         && project.query->next()) {
@@ -520,6 +524,7 @@ void CDlgLogin::loadRememberedPassword(const QString &userName)
 void CDlgLogin::saveRememberedUser(QSqlQuery &query)
 {
     const QString name = ui->etUserName->text().trimmed();
+    const CDataBaseProject::QuietWrites quiet;
     CDataBaseProject::execBound(query, QStringLiteral("UPDATE CCurUser SET ccu_Name = ? WHERE ccu_ID = ?"), {name, 1});
     CDataBaseProject::execBound(query, QStringLiteral("UPDATE CUser SET user_MemoryPassword = ? WHERE user_Name = ?"),
                                 {ui->checkBox_memory->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), name});

@@ -197,21 +197,21 @@ void CDlgUserManagement::on_btnSave_clicked()
         return;
     }
 
-    if (ui->tblUserList->rowCount() > 0) {
-        const bool change = !m_strOldName.isEmpty() && isUserListed(m_strOldName);
-        if ((change && name != m_strOldName && isUserListed(name)) || (!change && isUserListed(name))) {
-            showMark(tr("User Already Exists!"));
-        } else if (!linkUp()) {
-            showMark(tr("Change Failed , No device Connected!"));
-        } else if (change) {
-            const bool done = m_pStore->updateUser(m_strOldName, name, password, type);
-            loadUsers();
-            showMark(done ? tr("Change Succeed!") : tr("Change Failed!"));
-        } else {
-            const bool done = m_pStore->insertUser(name, password, type);
-            loadUsers();
-            showMark(done ? tr("Add user succeed!") : tr("Change Failed!"));
-        }
+    // An empty list holds no row to change: the entry is a new user, as in
+    // any other list.
+    const bool change = !m_strOldName.isEmpty() && isUserListed(m_strOldName);
+    if ((change && name != m_strOldName && isUserListed(name)) || (!change && isUserListed(name))) {
+        showMark(tr("User Already Exists!"));
+    } else if (!linkUp()) {
+        showMark(tr("Change Failed , No device Connected!"));
+    } else if (change) {
+        const bool done = m_pStore->updateUser(m_strOldName, name, password, type);
+        loadUsers();
+        showMark(done ? tr("Change Succeed!") : tr("Change Failed!"));
+    } else {
+        const bool done = m_pStore->insertUser(name, password, type);
+        loadUsers();
+        showMark(done ? tr("Add user succeed!") : tr("Change Failed!"));
     }
     resetAfterSave();
 }
@@ -276,7 +276,7 @@ void CDlgUserManagement::sl_SetUserLimit()
         return;
     }
     if (!storeUserLimits(name, editor.limitText(), editor.inputLimitText(), editor.outputLimitText())) {
-        notice(tr("Change Failed!"));
+        notice(CDataBaseProject::withWriteFailure(tr("Change Failed!")));
         return;
     }
     const QString type = storedTypeOf(name);

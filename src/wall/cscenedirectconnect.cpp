@@ -113,9 +113,38 @@ bool CSceneDirectConnect::loadItems()
         }
         if (missing.isEmpty())
             break;
-        // A project kept read-only takes no rows: the missing screens are
-        // shown as new ones are stored, off.
-        if (CDataBaseProject::isReadOnlyProject(currentProjectPath)) {
+        // A project kept read-only takes no rows, nor does one that refuses
+        // them for now (another program's lock, a full disk; the project's
+        // notice says so): the missing screens are shown as new ones are
+        // stored, off. Ending the program over a passing refusal would lose
+        // every change of the session.
+        bool storable = !CDataBaseProject::isReadOnlyProject(currentProjectPath);
+        if (storable) {
+            CDataBaseProject project(currentProjectPath);
+            if (!project.query)
+                return false;
+            // One transaction for the wall's new rows: one sync of the file,
+            // not one per screen.
+            QSqlError refusal;
+            storable = project.runInTransaction([&] {
+                for (const auto &cell : qAsConst(missing)) {
+                    // The new rows take the column default: off.
+                    if (!project.execBound(QStringLiteral("insert into CScreenDirectConnection "
+                                                          "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) "
+                                                          "values (?,?,?)"),
+                                           {wall, cell.first, cell.second})) {
+                        refusal = project.query->lastError();
+                        return false;
+                    }
+                }
+                return true;
+            });
+            // A table that refuses its own rows is a broken project.
+            if (!storable && refusal.isValid() && !CDataBaseProject::refusesEveryWrite(refusal))
+                endOnFailedInsert(project);
+            project.close();
+        }
+        if (!storable) {
             for (const auto &cell : qAsConst(missing))
                 stored.append({cell.first, cell.second, CDataDirectConnect::Off});
             std::sort(stored.begin(), stored.end(), [](const StoredScreen &a, const StoredScreen &b) {
@@ -123,21 +152,6 @@ bool CSceneDirectConnect::loadItems()
             });
             break;
         }
-        CDataBaseProject project(currentProjectPath);
-        if (!project.query)
-            return false;
-        // One transaction for the wall's new rows: one sync of the file, not
-        // one per screen.
-        project.database.transaction();
-        for (const auto &cell : qAsConst(missing)) {
-            // The new rows take the column default: off.
-            if (!project.execBound(QStringLiteral("insert into CScreenDirectConnection "
-                                                  "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)"),
-                                   {wall, cell.first, cell.second}))
-                endOnFailedInsert(project);
-        }
-        project.database.commit();
-        project.close();
         inserted = true;
     }
 

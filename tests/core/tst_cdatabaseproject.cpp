@@ -125,6 +125,8 @@ private slots:
     void projectKeptReadOnlyIsReadAndNeverWritten();
     void fileChecksFindWhatIsWrong_data();
     void fileChecksFindWhatIsWrong();
+    void failedChangesAreToldOncePerPass_data();
+    void failedChangesAreToldOncePerPass();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -771,6 +773,123 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong()
     // Neither check leaves a trace (the journal of a lock is the holder's).
     QVERIFY(contentOf(path) == before);
     QVERIFY(holder || !QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+
+void TstCDataBaseProject::failedChangesAreToldOncePerPass_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("told"); // the start of the one notice per pass; "" for none
+
+    const QString notice = QStringLiteral("The change was not stored in the project: ");
+    QTest::newRow("kept read-only, rows of two tables") << "kept" << notice + "it was opened read-only.";
+    QTest::newRow("a query of the caller's own") << "own query" << notice + "it was opened read-only.";
+    QTest::newRow("the wall writers") << "wall writers" << notice + "it was opened read-only.";
+    QTest::newRow("another program's lock")
+        << "locked" << notice + "the project file is in use by another program.";
+    QTest::newRow("full disk") << "full" << notice + "the disk is full.";
+    QTest::newRow("a statement's own fault") << "statement" << notice + "the database reported: ";
+    // The file's refusal tells more than a statement's fault before it.
+    QTest::newRow("a statement's fault, then the file's") << "statement, kept" << notice + "it was opened read-only.";
+    QTest::newRow("told by the caller") << "taken" << "";
+    QTest::newRow("quiet writes") << "quiet" << "";
+    QTest::newRow("failed reads") << "read" << "";
+    QTest::newRow("another database") << "other database" << "";
+}
+
+void TstCDataBaseProject::failedChangesAreToldOncePerPass()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, told);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("told.VJM"));
+    makeProject(path);
+    QScopedPointer<Inspector> holder;
+    if (cause == QLatin1String("locked")) {
+        holder.reset(new Inspector(path));
+        holder->run({QStringLiteral("BEGIN IMMEDIATE")});
+    }
+    const QByteArray before = contentOf(path);
+    QStringList notices;
+    CDataBaseProject::setWriteFailureTeller([&notices](const QString &text) { notices << text; });
+
+    const QString insert = QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)");
+    const auto oneAction = [&] {
+        if (cause.startsWith(QLatin1String("statement"))) {
+            CDataBaseProject db(path);
+            QVERIFY(!db.execBound(QStringLiteral("INSERT INTO CInputItem (no_such_column) VALUES (?)"), {1}));
+            db.close();
+            if (cause == QLatin1String("statement"))
+                return;
+        }
+        if (cause == QLatin1String("locked")) {
+            CDataBaseProject db(path);
+            QVERIFY(!db.execBound(insert, {2, QStringLiteral("lost")}));
+            db.close();
+            return;
+        }
+        if (cause == QLatin1String("full")) {
+            CDataBaseProject db(path);
+            QVERIFY(db.execBound(QStringLiteral("PRAGMA page_count")) && db.query->next());
+            QVERIFY(db.execBound(QStringLiteral("PRAGMA max_page_count = %1").arg(db.query->value(0).toInt())));
+            QVERIFY(!db.runInTransaction([&] {
+                for (int port = 0; port < 200; ++port) {
+                    if (!db.execBound(insert, {port, QString(200, QLatin1Char('x'))}))
+                        return false;
+                }
+                return true;
+            }));
+            db.close();
+            return;
+        }
+        CDataBaseProject::setReadOnlyProject(path);
+        CDataBaseProject db(path);
+        if (cause == QLatin1String("own query")) {
+            QSqlQuery own(db.database);
+            QVERIFY(!CDataBaseProject::execBound(own, insert, {2, QStringLiteral("lost")}));
+        } else if (cause == QLatin1String("wall writers")) {
+            QVERIFY(!db.resetScreenDirectConnection({1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}));
+            QVERIFY(!db.updateScreenRowsColumns({2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}, {0, 0, 0, 0, 0}));
+        } else if (cause == QLatin1String("read")) {
+            QVERIFY(!db.execBound(QStringLiteral("SELECT no_such_column FROM CInputItem")));
+        } else if (cause == QLatin1String("other database")) {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                other.setDatabaseName(QStringLiteral(":memory:"));
+                QVERIFY(other.open());
+                QSqlQuery query(other);
+                QVERIFY(!CDataBaseProject::execBound(query, insert, {2, QStringLiteral("elsewhere")}));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        } else {
+            QScopedPointer<CDataBaseProject::QuietWrites> quiet(
+                cause == QLatin1String("quiet") ? new CDataBaseProject::QuietWrites : nullptr);
+            QVERIFY(!db.execBound(insert, {2, QStringLiteral("lost")}));
+            QVERIFY(!db.execBound(QStringLiteral("UPDATE CUser SET user_Password = ?"), {QStringLiteral("lost")}));
+        }
+        if (cause == QLatin1String("taken")) {
+            QCOMPARE(CDataBaseProject::withWriteFailure(QStringLiteral("Not saved.")),
+                     QStringLiteral("Not saved.\nThe change was not stored in the project: it was opened read-only."));
+            QCOMPARE(CDataBaseProject::withWriteFailure(QStringLiteral("Nothing more.")), QStringLiteral("Nothing more."));
+        }
+        db.close();
+        CDataBaseProject::setReadOnlyProject(QString());
+    };
+
+    // One notice for each pass of the event loop in which changes failed,
+    // however many; the next pass tells its own.
+    for (int pass = 1; pass <= 2; ++pass) {
+        oneAction();
+        QCOMPARE(notices.size(), told.isEmpty() ? 0 : pass - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), told.isEmpty() ? 0 : pass);
+    }
+    CDataBaseProject::setWriteFailureTeller(nullptr);
+    for (const QString &text : qAsConst(notices))
+        QVERIFY2(text.startsWith(told), qPrintable(text));
+    if (cause != QLatin1String("statement") && cause != QLatin1String("full"))
+        QVERIFY(contentOf(path) == before);
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)

@@ -7,12 +7,17 @@
 // rows.
 
 #include "mainwindowfixture.h"
+#include "modalcloser.h"
 
+#include "carrangeview.h"
 #include "cdatabaseproject.h"
+#include "cscenedirectconnect.h"
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgipcardsettings.h"
+#include "cdlgsplice.h"
+#include "cdlgusermanagement.h"
 #include "cdlgsavepjtprogress.h"
 #include "citemmatrix.h"
 #include "citemopenwindow.h"
@@ -27,6 +32,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSharedMemory>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QSqlError>
@@ -454,6 +460,96 @@ private slots:
         // (Quitting all the same ends the test program's event loops; the
         // start-up tests quit that way.)
         CDataBaseProject::setReadOnlyProject(QString());
+    }
+
+    // A change a dialog writes straight into the project, which the file
+    // refuses: one notice says why, however many statements the action ran;
+    // the file stays as it was, and the console goes on with the change.
+    void aChangeTheProjectRefusesIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("notice");
+        const QString kept = QStringLiteral("The change was not stored in the project: it was opened read-only.");
+        const QString locked = QStringLiteral(
+            "The change was not stored in the project: the project file is in use by another program.");
+        // A user account, a list that is emptied and written again, and a
+        // wall grid, whose rewrite of several tables was the end of the run
+        // when it met another program's lock.
+        for (const char *action : {"new user", "IP sources", "wall grid"}) {
+            QTest::addRow("%s, read-only", action) << action << "kept" << kept;
+            QTest::addRow("%s, locked", action) << action << "locked" << locked;
+        }
+        // What the device reports is no change of the user's: it comes again
+        // at the next refresh, and a notice for each report would flood.
+        QTest::newRow("device's grid report, read-only") << "grid report" << "kept" << QString();
+        QTest::newRow("device's grid report, locked") << "grid report" << "locked" << QString();
+    }
+    void aChangeTheProjectRefusesIsToldOnce()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, cause);
+        QFETCH(QString, notice);
+        f.signInAsAdministrator();
+        CDlgUserManagement *users = f.window->userManagementDialog();
+        CDlgIPCardSettings *sources = f.window->getDlgIPCardSettings();
+        auto *splice = f.window->findChild<CDlgSplice *>();
+        if (action == QLatin1String("new user")) {
+            QVERIFY(f.linkUp());
+            users->setCurrentUser(QStringLiteral("ADMIN"), QStringLiteral("Administrators"));
+            users->loadUsers();
+        }
+        sources->sourceTable();
+        const QByteArray before = contentOf(currentProjectPath);
+
+        const QString holder = QStringLiteral("holder");
+        if (cause == QLatin1String("kept")) {
+            CDataBaseProject::setReadOnlyProject(currentProjectPath);
+        } else {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(currentProjectPath);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+
+        ModalCloser closer;
+        if (action == QLatin1String("new user")) {
+            users->findChild<QPushButton *>("btnAddUser")->click();
+            users->findChild<QLineEdit *>("edtUserName")->setText(QStringLiteral("newbie"));
+            users->findChild<QPushButton *>("btnSave")->click();
+            QCOMPARE(users->findChild<QLabel *>("lblMark")->text(), QStringLiteral("Change Failed!"));
+        } else if (action == QLatin1String("IP sources")) {
+            sources->findChild<QPushButton *>("btn_Save")->click();
+        } else if (action == QLatin1String("wall grid")) {
+            splice->rowSpin(0)->setValue(splice->rowSpin(0)->value() + 1);
+            splice->columnSpin(2)->setValue(splice->columnSpin(2)->value() + 1);
+            splice->findChild<QPushButton *>("btnOK")->click();
+        } else {
+            emit f.window->si_updateRowAndColumn(3, 4, 5);
+        }
+        if (!notice.isEmpty())
+            QTRY_VERIFY(!closer.texts.isEmpty());
+        // Whatever else was queued by the action runs now: no second notice.
+        QCoreApplication::processEvents();
+
+        if (QSqlDatabase::contains(holder)) {
+            QSqlDatabase::database(holder).close();
+            QSqlDatabase::removeDatabase(holder);
+        }
+        CDataBaseProject::setReadOnlyProject(QString());
+        const QStringList told = notice.isEmpty() ? QStringList() : QStringList{notice};
+        QCOMPARE(closer.texts, told);
+        QCOMPARE(closer.titles, notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Warning")});
+        QVERIFY(contentOf(currentProjectPath) == before);
+        // The console goes on with what the project did not take.
+        if (action == QLatin1String("wall grid"))
+            QCOMPARE(splice->rows[0], splice->rowSpin(0)->value());
+        if (action == QLatin1String("grid report"))
+            QCOMPARE(f.window->getJointView()->directConnectScene(8)->itemCount(), 20);
+        // The next change that the project takes is told nothing.
+        QVERIFY(CDataBaseProject(currentProjectPath).execBound(QStringLiteral("DELETE FROM CIPControlData")));
+        QCoreApplication::processEvents();
+        QCOMPARE(closer.texts, told);
     }
 
     // The plan lists are not loaded from the project yet: a save that

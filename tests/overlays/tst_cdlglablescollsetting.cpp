@@ -270,7 +270,10 @@ private slots:
         });
         QCOMPARE(result, 0);
         QVERIFY(stillOpen);
-        QCOMPARE(closer.texts, QStringList({QStringLiteral("The scroll title settings cannot be saved to the project!")}));
+        // What failed, then why.
+        QCOMPARE(closer.texts, QStringList({QStringLiteral("The scroll title settings cannot be saved to the project!\n"
+                                                          "The change was not stored in the project: the project "
+                                                          "file or its folder is read-only.")}));
         QCOMPARE(closer.titles, QStringList({QStringLiteral("Warning")}));
         QCOMPARE(marqueeRow().values, before.values);
     }

@@ -137,7 +137,10 @@ private slots:
             stayedOpen = dialog->isVisible();
         });
         QVERIFY(stayedOpen);
-        QCOMPARE(closer.texts, QStringList({QStringLiteral("The scroll title settings cannot be saved to the project!")}));
+        // One notice, with why: the main window's own notice stays away.
+        QCOMPARE(closer.texts, QStringList({QStringLiteral("The scroll title settings cannot be saved to the project!\n"
+                                                          "The change was not stored in the project: the project "
+                                                          "file or its folder is read-only.")}));
         QCOMPARE(marqueeTexts(), QStringList({"   Corp.   "}));
         QVERIFY(marquee()->text().startsWith(QStringLiteral("   Corp.   ")));
         QCOMPARE(marquee()->speed(), 30);

@@ -362,7 +362,12 @@ private slots:
         ModalCloser closer;
         typeCardIP({"127", "0", "0", "5"});
         dialog->on_btn_Application_6_clicked();
-        QCOMPARE(closer.texts, QStringList{dialog->tr("保存失败—— 写入失败")});
+        // What failed, then why, in the database's words here.
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().startsWith(dialog->tr("保存失败—— 写入失败")
+                                                 + QStringLiteral("\nThe change was not stored in the project: "
+                                                                  "the database reported: refused")),
+                 qPrintable(closer.texts.first()));
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
     }
 

@@ -171,6 +171,7 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void addNeverReplacesTheRowAnEditOpened();
+    void addToAnEmptyList();
     void deleteReachesTheDeviceForEveryType();
     void deleteRefusals();
     void linkDownRefusesEveryChange();
@@ -370,6 +371,33 @@ void tst_CDlgUserManagement::addNeverReplacesTheRowAnEditOpened()
     QCOMPARE(mark(), QStringLiteral("Add user succeed!"));
     QVERIFY(storedUser("abc").found);
     QVERIFY(storedUser("fresh").found);
+}
+
+// A project without user rows (a device copy that brought none): the list
+// is empty, and a new user is added as to any other list.
+void tst_CDlgUserManagement::addToAnEmptyList()
+{
+    {
+        CDataBaseProject project(currentProjectPath);
+        QVERIFY(project.execBound(QStringLiteral("DELETE FROM CUser")));
+        project.close();
+    }
+    open("ADMIN", "Administrators");
+    QCOMPARE(listed(), QStringList());
+    button("btnAddUser")->click();
+    type("edtUserName", "first");
+    type("edtPassword1", "pw");
+    type("edtPassword2", "pw");
+    button("btnSave")->click();
+
+    QCOMPARE(mark(), QStringLiteral("Add user succeed!"));
+    QCOMPARE(listed(), QStringList({"first/User"}));
+    QCOMPARE(storedUser("first").type, QStringLiteral("User"));
+    // Numbered after the rows that were there: never the device's own
+    // administrator, so it reaches the device.
+    QCOMPARE(settled(), QByteArray("<#User/13/1/first") + zeros(35) + QByteArray("pw") + zeros(18)
+                            + QByteArray("FFFFFFFF>"));
+    QVERIFY(!button("btnSave")->isEnabled());
 }
 
 void tst_CDlgUserManagement::deleteReachesTheDeviceForEveryType()
