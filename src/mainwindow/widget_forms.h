@@ -7,7 +7,6 @@
 #include "ui_panelmatrixplantree.h"
 #include "ui_panelpreviewlist.h"
 #include "ui_panelsignals.h"
-#include "ui_panelviews.h"
 #include "ui_widget.h"
 
 #include <QList>
@@ -26,7 +25,6 @@ class QWidget;
 struct WidgetForms : Ui::Widget,
                      Ui::PanelSignals,
                      Ui::PanelPreviewList,
-                     Ui::PanelViews,
                      Ui::PanelMatrixPlans,
                      Ui::PanelMatrixPlanTree,
                      Ui::PanelGroups,
@@ -41,7 +39,6 @@ struct WidgetForms : Ui::Widget,
         // single form built right before the page's widgets.
         setupPanel(Splicelist, [this] { Ui::PanelSignals::setupUi(Splicelist); });
         setupPanel(Previewlist, [this] { Ui::PanelPreviewList::setupUi(Previewlist); });
-        setupPanel(scrollAreaWidgetContents, [this] { Ui::PanelViews::setupUi(scrollAreaWidgetContents); });
         setupPanel(pageMatrix, [this] { Ui::PanelMatrixPlans::setupUi(pageMatrix); }, beforePlans);
         setupPanel(tabMatrixPC, [this] { Ui::PanelMatrixPlanTree::setupUi(tabMatrixPC); });
         setupPanel(tabGroup, [this] { Ui::PanelGroups::setupUi(tabGroup); });

@@ -12,7 +12,6 @@
 #include "ui_panelmatrixplantree.h"
 #include "ui_panelpreviewlist.h"
 #include "ui_panelsignals.h"
-#include "ui_panelviews.h"
 #include "ui_ribbonconnect.h"
 #include "ui_ribbonmatrix.h"
 #include "ui_ribbonsplice.h"
@@ -411,7 +410,7 @@ private slots:
     {
         const QList<QWidget *> panelWidgets{m_ui->signalTreeWidget, m_ui->planTreeWidget, m_ui->groupTreeWidget,
                                             m_ui->jointTreeWidget,  m_ui->saveMatrixPlan, m_ui->saveJointPlan,
-                                            m_ui->toolBoxMatrix,    m_ui->mainView,       m_ui->PreviewComboboxlist};
+                                            m_ui->toolBoxMatrix,    m_ui->PreviewComboboxlist};
         for (QWidget *widget : panelWidgets)
             QVERIFY2(!widget->testAttribute(Qt::WA_WState_Polished), qPrintable(widget->objectName()));
     }
