@@ -12,6 +12,7 @@
 #include "ui_panelmatrixplantree.h"
 #include "ui_panelpreviewlist.h"
 #include "ui_panelsignals.h"
+#include "ui_widget.h"
 #include "ui_ribbonconnect.h"
 #include "ui_ribbonmatrix.h"
 #include "ui_ribbonsplice.h"
