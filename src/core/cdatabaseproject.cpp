@@ -164,6 +164,23 @@ bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path)
     return keptOpenPath == path && keptOpenStamp == now;
 }
 
+// The file the start-up's write check last found writable, as it was then.
+// The first open() of the same unchanged file takes that finding instead of
+// creating and rolling back a table of its own (a journal file made and
+// deleted) moments later; any later open() checks again.
+QString writableFoundPath;
+FileStamp writableFoundStamp;
+
+bool takeWritableFinding(const QString &path)
+{
+    FileStamp now;
+    const bool stamped = stampOf(path, &now);
+    QMutexLocker locker(&schemaStampLock);
+    const bool found = stamped && !path.isEmpty() && writableFoundPath == path && writableFoundStamp == now;
+    writableFoundPath.clear();
+    return found;
+}
+
 // SQLite's primary result codes that the checks and the save tell apart.
 enum SqliteCode {
     SqlitePerm = 3,
@@ -325,15 +342,24 @@ QString CDataBaseProject::open()
 {
     m_workEnded = false;
     m_prepared.clear();
-    if (!database.open())
+    if (database.isOpen()) {
+        // The constructor opened the file or went on with the last handle's
+        // connection to it: opening it again would only read the schema
+        // again. What a new connection has: nothing running, no transaction.
+        if (query)
+            query->finish();
+        QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+    } else if (!database.open()) {
         return database.lastError().text();
+    }
 
     // Reading the catalog shows whether the file is a database at all (not
     // another file, not cut short).
     QSqlError error = catalogProbe(database);
     // A project that cannot be written would lose every save; one kept as it
     // is takes no write by design.
-    if (!error.isValid() && !isReadOnlyProject(database.databaseName()))
+    if (!error.isValid() && !isReadOnlyProject(database.databaseName())
+        && !takeWritableFinding(plainFilePath(database.databaseName())))
         error = writeProbe(database);
     return error.isValid() ? error.text() : QString();
 }
@@ -381,10 +407,19 @@ QSqlError CDataBaseProject::writeRefusalOf(const QString &path)
         return QSqlError();
     // A file that cannot even be read is left to open() to report.
     QSqlError refusal;
-    onOwnConnection(path, false, [&refusal](QSqlDatabase &database) {
-        if (!catalogProbe(database).isValid())
+    bool probed = false;
+    onOwnConnection(path, false, [&refusal, &probed](QSqlDatabase &database) {
+        if (!catalogProbe(database).isValid()) {
             refusal = writeProbe(database);
+            probed = true;
+        }
     });
+    const QString absolute = plainFilePath(path);
+    FileStamp now;
+    const bool writable = probed && !refusal.isValid() && stampOf(absolute, &now);
+    QMutexLocker locker(&schemaStampLock);
+    writableFoundPath = writable ? absolute : QString();
+    writableFoundStamp = now;
     return refusal;
 }
 

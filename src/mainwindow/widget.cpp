@@ -1,5 +1,5 @@
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "apppaths.h"
@@ -28,13 +28,21 @@ namespace {
 constexpr int kJointViewTickMs = 33;
 constexpr int kExportTimeoutMs = 3000;
 
+// Qt's show() polishes and sizes a widget even while its window is hidden;
+// one that is not hidden needs nothing.
+void showIfHidden(QWidget *widget)
+{
+    if (widget->isHidden())
+        widget->show();
+}
+
 } // namespace
 
 // The steps run in a fixed order: later steps use what earlier ones built
 // (the dialogs need the form, the connections need the dialogs).
 Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     : QDialog(parent)
-    , ui(new Ui::Widget)
+    , ui(new WidgetForms)
 {
     // First of all: the tracker must live in the GUI thread before any link
     // can report a temperature from the analysis thread.
@@ -169,7 +177,7 @@ void Widget::prepareInputTreeArea()
 {
     ui->signalTreeWidget->header()->hide();
     ui->jointTreeWidget->hide();
-    ui->signalTreeWidget->show();
+    showIfHidden(ui->signalTreeWidget);
     ui->treeWidget->setFixedWidth(200);
     ui->treeTitleLabel->setText(tr("Signal source manage"));
 }
@@ -177,7 +185,7 @@ void Widget::prepareInputTreeArea()
 void Widget::prepareViews()
 {
     g_pRuntimeState->viewMode = 0;
-    ui->mainView->show();
+    showIfHidden(ui->mainView);
     ui->JointView->hide();
     ui->volumeWidget->hide();
     // The language box keeps the form's English until setLanguageIndex moves

@@ -20,9 +20,7 @@ namespace MatrixHooks {
 struct Hooks;
 }
 
-namespace Ui {
-class Widget;
-}
+struct WidgetForms;
 
 class QCloseEvent;
 class QGroupBox;
@@ -642,7 +640,7 @@ private:
     void connectLaunchControls();
     void connectPreviewControls();
 
-    Ui::Widget *ui = nullptr;
+    WidgetForms *ui = nullptr;
     // The toolbar pages' tiles (widget_ribbon.h).
     LazyForm<RibbonForms> ribbon;
     // What start-up gave the tiles before they were built: the language

@@ -2,7 +2,7 @@
 // dialogs, the wall names and a few small operations.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "carrangeview.h"

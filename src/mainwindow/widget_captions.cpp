@@ -5,7 +5,7 @@
 // whose tiles sit at fixed places the tiles after it move along.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // mode with its tip, the keys and the placing of title controls on resize.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "cdlgpoll.h"

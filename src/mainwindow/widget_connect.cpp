@@ -8,7 +8,7 @@
 // running.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "cbasehost.h"

@@ -8,7 +8,7 @@
 // leaves the project as it was for every table it did not reach.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "apppaths.h"
 #include "cbasehost.h"

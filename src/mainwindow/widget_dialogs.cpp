@@ -4,7 +4,7 @@
 // connect.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "cbasehost.h"

@@ -5,7 +5,7 @@
 // its own texts again.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "ctcpclient.h"

@@ -4,7 +4,7 @@
 // relays that rebuild the input tree and the matrix cells after a port scan.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "carrangeview.h"

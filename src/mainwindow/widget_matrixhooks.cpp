@@ -2,7 +2,7 @@
 // registry and the plan tree, which sit in libraries above it.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "cbasedlgrename.h"
 #include "cdatainputitem.h"

@@ -3,7 +3,7 @@
 // repaint timer of the views and the preSwitch apply button.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "apppaths.h"

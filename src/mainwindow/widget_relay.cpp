@@ -7,7 +7,7 @@
 // dropped here.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "cardtypeicons.h"
 #include "carrangeview.h"

@@ -6,7 +6,7 @@
 // translated captions.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include <QComboBox>
@@ -115,15 +115,8 @@ void Widget::keepTabOrder()
     QWidget *previous = bar;
     while (bar->isAncestorOf(previous->nextInFocusChain()))
         previous = previous->nextInFocusChain();
-    for (QWidget *page : {ui->tabDeviceConnect, ui->tabMatrixChange, ui->tabVideoSplice, ui->tabSystemSetting}) {
-        for (QWidget *tile : page->findChildren<QWidget *>()) {
-            // A combo box's list is a window of its own.
-            if (tile->focusPolicy() == Qt::NoFocus || tile->window() != this)
-                continue;
-            QWidget::setTabOrder(previous, tile);
-            previous = tile;
-        }
-    }
+    WidgetForms::placeInFocusChain(previous,
+                                   {ui->tabDeviceConnect, ui->tabMatrixChange, ui->tabVideoSplice, ui->tabSystemSetting});
 }
 
 QLineEdit *Widget::wallNameEdit(int wall) const

@@ -4,7 +4,7 @@
 // dialogs (user management, network settings) and the login to this window.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "cdatainputitem.h"
 #include "cdatamatrixoutput.h"

@@ -17,7 +17,7 @@
 #include "widget.h"
 
 #include "singleinstance.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "apppaths.h"

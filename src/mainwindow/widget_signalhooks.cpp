@@ -2,7 +2,7 @@
 // the plan trees, which sit in libraries above them.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "cbasedlgrename.h"
 #include "cbasehost.h"

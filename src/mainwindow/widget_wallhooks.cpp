@@ -3,7 +3,7 @@
 
 #include "widget.h"
 
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "carrangeview.h"
 #include "cdatainputitem.h"
 #include "cdlginpropery.h"

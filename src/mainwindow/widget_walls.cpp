@@ -3,7 +3,7 @@
 // the device, which reports each wall's grid and screen sizes.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "apppaths.h"
 #include "carrangeview.h"

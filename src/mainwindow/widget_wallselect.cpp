@@ -3,7 +3,7 @@
 // views fills the work area, and the names of the five walls.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "carrangeview.h"

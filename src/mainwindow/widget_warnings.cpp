@@ -4,7 +4,7 @@
 // the help manual, the logo's web address and glow, and the About box.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 #include "widget_ribbon.h"
 
 #include "apppaths.h"

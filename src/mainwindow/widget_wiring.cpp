@@ -10,7 +10,7 @@
 // connections are direct: each reply is applied once, in reply order.
 
 #include "widget.h"
-#include "ui_widget.h"
+#include "widget_forms.h"
 
 #include "carrangeview.h"
 #include "cbasehost.h"

@@ -72,7 +72,6 @@ CDlgPreviewCardSetUp::CDlgPreviewCardSetUp(QWidget *parent, FormTiming timing)
     // late tick.
     connect(&m_shared.frameSlots, &PreviewFrameSlots::si_pictureStored, this, &CDlgPreviewCardSetUp::sl_pictureStored,
             Qt::QueuedConnection);
-    restartDecodeThreads(true);
     connect(m_refreshTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_RefreshFullPreview_Timer);
     connect(m_frameTimer, &QTimer::timeout, this, &CDlgPreviewCardSetUp::func_UpdataFullVideo_Timer);
     m_refreshTimer->start(kWatchdogMs);
@@ -145,10 +144,20 @@ void CDlgPreviewCardSetUp::stopDecoders()
     m_shared.stopping = false;
 }
 
+void CDlgPreviewCardSetUp::setPanelShown(bool shown)
+{
+    m_shared.panelShown = shown;
+    // Until the panel is first up the decoders would only nap (most runs
+    // never put it up): they start then, on the card address of that time.
+    if (shown && !m_decodersStarted)
+        restartDecodeThreads(true);
+}
+
 void CDlgPreviewCardSetUp::restartDecodeThreads(bool firstStart)
 {
-    if (m_restarting)
+    if (m_restarting || (!firstStart && !m_decodersStarted))
         return;
+    m_decodersStarted = true;
     m_restarting = true;
     if (!firstStart)
         stopDecoders();

@@ -46,8 +46,8 @@ public:
     void setPreviewPanel(CVideoPreviewWidget *panel) { m_panel = panel; }
     // The main window puts the panel up once the device's port scan reported
     // a preview card, and takes it down; the decoders pull only while it is
-    // up.
-    void setPanelShown(bool shown) { m_shared.panelShown = shown; }
+    // up, and start when it is first put up.
+    void setPanelShown(bool shown);
     // The wall windows and matrix cells of an input take its frames.
     using FrameSink = std::function<void(const QImage &picture, int inputPort)>;
     void setFrameSinks(const FrameSink &wallSink, const FrameSink &matrixSink);
@@ -136,6 +136,7 @@ private:
     QString m_cardIP;
     PreviewDecodeShared m_shared;
     MyThread *m_decoders[4] = {nullptr, nullptr, nullptr, nullptr};
+    bool m_decodersStarted = false;
     bool m_restarting = false;
     bool m_blanking = false;
     int m_lossTicks = 0;

@@ -1,10 +1,18 @@
 // The main window's form: other subsystems reach its widgets by object name
 // and class, so every name, class and parent is checked against a table, and
 // the freshly built form's state is checked before any code of the window
-// runs on it.
+// runs on it. The form is the main one with its panels set up on its pages.
 
-#include "ui_widget.h"
+#include "widget_forms.h"
 // Named here so that the test builds these forms as it builds the main one.
+#include "ui_panelgroups.h"
+#include "ui_paneljointplans.h"
+#include "ui_paneljointplantree.h"
+#include "ui_panelmatrixplans.h"
+#include "ui_panelmatrixplantree.h"
+#include "ui_panelpreviewlist.h"
+#include "ui_panelsignals.h"
+#include "ui_widget.h"
 #include "ui_ribbonconnect.h"
 #include "ui_ribbonmatrix.h"
 #include "ui_ribbonsplice.h"
@@ -273,7 +281,7 @@ private slots:
     void init()
     {
         m_window = new QDialog;
-        m_ui = new Ui::Widget;
+        m_ui = new WidgetForms;
         m_ui->setupUi(m_window);
         m_ribbon = new RibbonForms;
         m_ribbon->setupOn(m_ui);
@@ -395,6 +403,38 @@ private slots:
         QCOMPARE(m_ribbon->globalGroupSetting->parentWidget()->geometry(), QRect(960, 0, 81, 84));
     }
 
+    // The panels are set up on pages their containers hold already: nothing
+    // of them is polished (nor sized, with its fonts) while the window is
+    // hidden. A tool box or stacked widget given a page with its widgets on
+    // it shows and polishes them at once.
+    void panelsStayUnpolishedWhileHidden()
+    {
+        const QList<QWidget *> panelWidgets{m_ui->signalTreeWidget, m_ui->planTreeWidget, m_ui->groupTreeWidget,
+                                            m_ui->jointTreeWidget,  m_ui->saveMatrixPlan, m_ui->saveJointPlan,
+                                            m_ui->toolBoxMatrix,    m_ui->PreviewComboboxlist};
+        for (QWidget *widget : panelWidgets)
+            QVERIFY2(!widget->testAttribute(Qt::WA_WState_Polished), qPrintable(widget->objectName()));
+    }
+
+    // Tab walks the panels' widgets where the single form had them, not
+    // after everything else (the toolbar tiles have a test of their own).
+    void tabOrderOfThePanels()
+    {
+        QStringList order;
+        for (QWidget *w = m_window->nextInFocusChain(); w != m_window; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus && w->window() == m_window && !w->objectName().isEmpty()
+                && !m_ui->tabWidget->isAncestorOf(w))
+                order << w->objectName();
+        }
+        const QStringList expected{
+            "btn_logo",     "pushButton_warn", "signalTreeWidget", "PreviewComboboxlist", "btnRefresh",
+            "scaleSlider",  "scrollAreaView",  "mainView",         "JointView",           "volumeButton",
+            "volumeSlider", "searchEdit",      "searchButton",     "showHideVideoBtn",    "lastButton",
+            "scrollArea",   "nextButton",      "planTreeWidget",   "groupTreeWidget",     "saveMatrixPlan",
+            "jointTreeWidget", "saveJointPlan"};
+        QCOMPARE(order, expected);
+    }
+
     void wallTiles()
     {
         const QList<QPushButton *> buttons{m_ribbon->screenWall1Button, m_ribbon->screenWall2Button, m_ribbon->screenWall3Button,
@@ -417,7 +457,7 @@ private slots:
 
 private:
     QDialog *m_window = nullptr;
-    Ui::Widget *m_ui = nullptr;
+    WidgetForms *m_ui = nullptr;
     RibbonForms *m_ribbon = nullptr;
 };
 
