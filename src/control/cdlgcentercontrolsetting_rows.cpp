@@ -335,7 +335,6 @@ void CDlgCenterControlSetting::loadFromProject()
                                 project.query->value(2).toString(), project.query->value(3).toString()});
             }
         }
-        project.database.commit();
         project.close();
     }
     if (ui.isBuilt())

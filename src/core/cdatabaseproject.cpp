@@ -242,20 +242,33 @@ void onOwnConnection(const QString &path, bool readOnly, const std::function<voi
     QSqlDatabase::removeDatabase(name);
 }
 
-// Failed writes not told yet (see setWriteFailureTeller).
+// Failed writes not told yet (see setWriteFailureTeller), and the waiting
+// for another program's lock, stopped for the rest of a pass once the file
+// refused a statement.
 struct WriteFailures
 {
     QMutex lock;
     CDataBaseProject::WriteFailureTeller teller;
     QString notice;
     bool ofTheFile = false;
-    bool deliveryQueued = false;
+    bool endOfPassQueued = false;
+    // The project connection's busy timeout before it was set to 0; -1
+    // while it waits as usual.
+    int stoppedWaitMs = -1;
+    int lockWaits = 0;
 };
 
 WriteFailures &writeFailures()
 {
     static WriteFailures failures;
     return failures;
+}
+
+bool stoppedWaiting()
+{
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    return failures.stoppedWaitMs >= 0;
 }
 
 // Open QuietWrites scopes of this thread.
@@ -281,20 +294,88 @@ bool onProjectConnection(const QSqlQuery &query, QString *path)
     return true;
 }
 
-void deliverWriteFailure()
+// The project connection, when it is open.
+QSqlDatabase openProjectConnection()
+{
+    const QString name = QLatin1String(CDataBaseProject::kConnectionName);
+    if (!QSqlDatabase::contains(name))
+        return QSqlDatabase();
+    QSqlDatabase project = QSqlDatabase::database(name, false);
+    return project.isOpen() ? project : QSqlDatabase();
+}
+
+// How long a statement waits for another program's lock to go before it
+// fails (the driver's busy timeout); SQLite keeps it per connection.
+int busyTimeoutOf(const QSqlDatabase &database)
+{
+    QSqlQuery pragma(database);
+    return pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next() ? pragma.value(0).toInt() : 0;
+}
+
+void setBusyTimeout(const QSqlDatabase &database, int ms)
+{
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
+// Runs at the start of the next pass of the event loop: the pass that
+// failed is over. The project waits for a lock again, and the teller gets
+// the notice.
+void endPass()
 {
     WriteFailures &failures = writeFailures();
     CDataBaseProject::WriteFailureTeller teller;
     QString notice;
+    int waitMs = -1;
     {
         QMutexLocker locker(&failures.lock);
-        failures.deliveryQueued = false;
+        failures.endOfPassQueued = false;
         notice.swap(failures.notice);
         failures.ofTheFile = false;
         teller = failures.teller;
+        std::swap(waitMs, failures.stoppedWaitMs);
+    }
+    if (waitMs >= 0) {
+        const QSqlDatabase project = openProjectConnection();
+        if (project.isValid())
+            setBusyTimeout(project, waitMs);
     }
     if (!notice.isEmpty() && teller)
         teller(notice);
+}
+
+// Called with the lock held.
+void queueEndOfPass(WriteFailures &failures)
+{
+    if (failures.endOfPassQueued || !QCoreApplication::instance())
+        return;
+    failures.endOfPassQueued = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &endPass, Qt::QueuedConnection);
+}
+
+// A refusal of the file itself (another program's lock, a read-only file, a
+// full disk) refuses the statements after it alike. Where an action goes on
+// past its first failure (rows of a list, a rewrite of several tables), each
+// statement would wait out the lock once more, the window frozen all the
+// while: for the rest of the pass they fail at once. The next pass waits
+// again, since the lock may be gone by then.
+void stopWaitingAfter(const QSqlError &error)
+{
+    if (!CDataBaseProject::refusesEveryWrite(error) || !QCoreApplication::instance())
+        return;
+    const QSqlDatabase project = openProjectConnection();
+    if (!project.isValid())
+        return;
+    const int waitMs = busyTimeoutOf(project);
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    if (sqliteCode(error) == SqliteBusy && waitMs > 0)
+        ++failures.lockWaits;
+    if (waitMs > 0) {
+        if (failures.stoppedWaitMs < 0)
+            failures.stoppedWaitMs = waitMs;
+        setBusyTimeout(project, 0);
+    }
+    queueEndOfPass(failures);
 }
 
 } // namespace
@@ -316,7 +397,9 @@ CDataBaseProject::CDataBaseProject(const QString &path)
             createOwnerOnlyFile(path);
         database.setConnectOptions(options);
         database.setDatabaseName(path);
-        database.open();
+        // Opening sets the driver's busy timeout again.
+        if (database.open() && stoppedWaiting())
+            setBusyTimeout(database, 0);
     }
     database.transaction();
     query = new QSqlQuery(database);
@@ -504,6 +587,7 @@ void CDataBaseProject::reportWriteFailure(const QSqlError &error) const
 void CDataBaseProject::reportWriteFailure(const QSqlError &error, const QString &path)
 {
     qWarning().noquote() << "Change not stored in the project:" << error.text();
+    stopWaitingAfter(error);
     if (quietWrites > 0)
         return;
     const bool ofTheFile = refusesEveryWrite(error) || isReadOnlyProject(path);
@@ -514,10 +598,22 @@ void CDataBaseProject::reportWriteFailure(const QSqlError &error, const QString 
         failures.notice = notice;
         failures.ofTheFile = ofTheFile;
     }
-    if (failures.deliveryQueued || !QCoreApplication::instance())
-        return;
-    failures.deliveryQueued = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &deliverWriteFailure, Qt::QueuedConnection);
+    queueEndOfPass(failures);
+}
+
+void CDataBaseProject::statementFailed(const QString &statement, const QSqlError &error, const QString &path)
+{
+    if (isWriteStatement(statement))
+        reportWriteFailure(error, path);
+    else
+        stopWaitingAfter(error);
+}
+
+int CDataBaseProject::lockWaits()
+{
+    WriteFailures &failures = writeFailures();
+    QMutexLocker locker(&failures.lock);
+    return failures.lockWaits;
 }
 
 void CDataBaseProject::close()
@@ -555,8 +651,7 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
         if (!fresh.prepare(statement)) {
             // `query` reports the failure, as it did when it prepared itself.
             *query = fresh;
-            if (isWriteStatement(statement))
-                reportWriteFailure(query->lastError());
+            statementFailed(statement, query->lastError(), database.databaseName());
             return false;
         }
         prepared = m_prepared.insert(statement, fresh);
@@ -565,8 +660,8 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
         prepared->bindValue(i, values.at(i));
     const bool done = prepared->exec();
     *query = *prepared;
-    if (!done && isWriteStatement(statement))
-        reportWriteFailure(query->lastError());
+    if (!done)
+        statementFailed(statement, query->lastError(), database.databaseName());
     // Only writes are kept: a kept query whose rows were not all read would
     // hold its read lock on the file.
     if (query->isSelect())
@@ -583,33 +678,50 @@ bool CDataBaseProject::execBound(QSqlQuery &query, const QString &statement, con
         done = query.exec();
     }
     QString path;
-    if (!done && isWriteStatement(statement) && onProjectConnection(query, &path))
-        reportWriteFailure(query.lastError(), path);
+    if (!done && onProjectConnection(query, &path))
+        statementFailed(statement, query.lastError(), path);
     return done;
 }
 
 bool CDataBaseProject::runInTransaction(const std::function<bool()> &work)
 {
-    // A savepoint works alike inside a caller's transaction and outside
-    // one, where releasing it commits.
     if (!database.isOpen()) {
         reportWriteFailure(database.lastError());
         return false;
     }
-    QSqlQuery control(database);
-    if (!control.exec(QStringLiteral("SAVEPOINT lumarion_rewrite"))) {
+    // The caller finds why in `query`, as after a failed statement.
+    const auto failed = [this](const QSqlQuery &control) {
         reportWriteFailure(control.lastError());
+        if (query)
+            *query = control;
+    };
+    // The work gets a transaction of its own, or, inside a caller's, a
+    // savepoint of it. A deferred BEGIN touches no file: it is refused only
+    // inside a transaction.
+    QSqlQuery control(database);
+    const bool outermost = control.exec(QStringLiteral("BEGIN"));
+    if (!outermost && !control.exec(QStringLiteral("SAVEPOINT lumarion_rewrite"))) {
+        failed(control);
         return false;
     }
-    if (work()) {
-        // Outside a caller's transaction this is the commit, which a full
-        // disk or another program's lock may refuse.
-        if (control.exec(QStringLiteral("RELEASE lumarion_rewrite")))
-            return true;
-        reportWriteFailure(control.lastError());
+    const bool done = work();
+    // The commit may be refused after every statement ran (another
+    // program's lock, a full disk).
+    if (done && control.exec(outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE lumarion_rewrite")))
+        return true;
+    if (done)
+        failed(control);
+    // A refused commit leaves the transaction open: it is ended here, or the
+    // handle's next statements would run inside it and be lost with it.
+    // Ended without a write (taking a savepoint back and committing the
+    // rest would still stamp the file).
+    QSqlQuery undo(database);
+    if (outermost) {
+        undo.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        undo.exec(QStringLiteral("ROLLBACK TO lumarion_rewrite"));
+        undo.exec(QStringLiteral("RELEASE lumarion_rewrite"));
     }
-    control.exec(QStringLiteral("ROLLBACK TO lumarion_rewrite"));
-    control.exec(QStringLiteral("RELEASE lumarion_rewrite"));
     return false;
 }
 
@@ -626,7 +738,16 @@ void CDataBaseProject::createProjectSchema()
             return;
         }
     }
-    const bool complete = ::createProjectSchema(*query) && database.commit();
+    bool complete = ::createProjectSchema(*query);
+    if (!complete)
+        stopWaitingAfter(query->lastError());
+    // What was created is kept; the transaction never outlives the step,
+    // whose handle runs its statements each on its own.
+    if (!database.commit()) {
+        stopWaitingAfter(database.lastError());
+        database.rollback();
+        complete = false;
+    }
     FileStamp after;
     QMutexLocker locker(&schemaStampLock);
     if (complete && stampOf(path, &after))
@@ -640,9 +761,10 @@ void CDataBaseProject::runAlters(std::initializer_list<const char *> alters)
     QSqlQuery alter(database);
     // A failing ALTER (read-only file) leaves the table as it was; the
     // caller's own read of the new column then fails.
-    for (const char *statement : alters)
-        alter.exec(QLatin1String(statement));
-    database.commit();
+    for (const char *statement : alters) {
+        if (!alter.exec(QLatin1String(statement)))
+            stopWaitingAfter(alter.lastError());
+    }
 }
 
 void CDataBaseProject::addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters)
@@ -653,6 +775,11 @@ void CDataBaseProject::addColumnsUnlessProbeRuns(const char *probe, std::initial
         QSqlQuery check(database);
         if (check.exec(QLatin1String(probe)))
             return;
+        // A file that cannot be read now tells nothing of its columns.
+        if (refusesEveryWrite(check.lastError())) {
+            stopWaitingAfter(check.lastError());
+            return;
+        }
     }
     runAlters(alters);
 }
@@ -742,50 +869,35 @@ void CDataBaseProject::createTitleMarqueeTable()
     if (!database.isOpen())
         return;
     QSqlQuery create(database);
-    create.exec(ProjectSchema::createStatement(QStringLiteral("CTitleMarquee")));
-    database.commit();
+    if (!create.exec(ProjectSchema::createStatement(QStringLiteral("CTitleMarquee"))))
+        stopWaitingAfter(create.lastError());
 }
 
 bool CDataBaseProject::updateScreenResolutions(const WallValues &widths, const WallValues &heights)
 {
-    if (!database.isOpen())
-        return false;
-    QSqlQuery update(database);
-    bool ok = update.prepare(QStringLiteral("update CScreenParameters set SP_ResolutionWidth = ?, "
-                                            "SP_ResolutionHeight = ? where SP_ScreenWallNum = ? ;"));
-    for (int wall = 1; ok && wall <= 5; ++wall) {
-        update.addBindValue(widths[wall - 1]);
-        update.addBindValue(heights[wall - 1]);
-        update.addBindValue(wall);
-        ok = update.exec();
-    }
-    if (!ok)
-        reportWriteFailure(update.lastError());
-    update.finish();
-    database.commit();
-    return ok;
+    return runInTransaction([&] {
+        for (int wall = 1; wall <= 5; ++wall) {
+            if (!execBound(QStringLiteral("update CScreenParameters set SP_ResolutionWidth = ?, "
+                                          "SP_ResolutionHeight = ? where SP_ScreenWallNum = ? ;"),
+                           {widths[wall - 1], heights[wall - 1], wall}))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool CDataBaseProject::updateScreenRowsColumns(const WallValues &rows, const WallValues &columns,
                                                const WallValues &margins)
 {
-    if (!database.isOpen())
-        return false;
-    QSqlQuery update(database);
-    bool ok = update.prepare(QStringLiteral("update CScreenParameters set SP_Row = ?, SP_Column = ?,"
-                                            "SP_MarginPix = ? where SP_ScreenWallNum = ? ;"));
-    for (int wall = 1; ok && wall <= 5; ++wall) {
-        update.addBindValue(rows[wall - 1]);
-        update.addBindValue(columns[wall - 1]);
-        update.addBindValue(margins[wall - 1]);
-        update.addBindValue(wall);
-        ok = update.exec();
-    }
-    if (!ok)
-        reportWriteFailure(update.lastError());
-    update.finish();
-    database.commit();
-    return ok;
+    return runInTransaction([&] {
+        for (int wall = 1; wall <= 5; ++wall) {
+            if (!execBound(QStringLiteral("update CScreenParameters set SP_Row = ?, SP_Column = ?,"
+                                          "SP_MarginPix = ? where SP_ScreenWallNum = ? ;"),
+                           {rows[wall - 1], columns[wall - 1], margins[wall - 1], wall}))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool CDataBaseProject::resetScreenDirectConnection(const WallValues &rows, const WallValues &columns)

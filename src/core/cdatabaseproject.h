@@ -12,8 +12,8 @@
 #include <functional>
 
 // A handle on the project database for one piece of work: build it on the
-// stack with currentProjectPath, run statements on `query`, commit, close,
-// drop it. Every handle shares the one named connection "PjrDBConnection",
+// stack with currentProjectPath, run statements on `query` (each its own
+// commit, or several in runInTransaction), close, drop it. Every handle shares the one named connection "PjrDBConnection",
 // so handles must never be in use at the same time: building one ends the
 // work of any other (it reopens the connection, or rolls back what is left
 // open on it when the file is as the last handle left it).
@@ -29,7 +29,7 @@ public:
 
     // Opens the connection on the path (creating a missing file readable by
     // its owner only) and creates every missing table. No transaction is
-    // open when it returns. A path that cannot be opened is reported only
+    // open when it returns, even when the file refused the tables. A path that cannot be opened is reported only
     // by open(); until then every statement simply fails.
     explicit CDataBaseProject(const QString &path);
     // A handle without connection or query.
@@ -72,6 +72,12 @@ public:
     // statement's own fault and takes its place. Without a teller the
     // failure is only logged. Installing or removing a teller drops what was
     // not told yet.
+    //
+    // After the file itself refused a statement (locked by another program,
+    // read-only, full), the project connection stops waiting for a lock
+    // until the pass ends: the rest of the action fails at once instead of
+    // freezing the window for the driver's busy timeout at every statement.
+    // Quiet writes and failed reads count as well.
     using WriteFailureTeller = std::function<void(const QString &notice)>;
     static void setWriteFailureTeller(WriteFailureTeller teller);
     // For a caller that tells the user about the failed change itself: its
@@ -79,6 +85,10 @@ public:
     // which the teller then leaves out. The message alone when no write
     // failed since the teller last spoke.
     static QString withWriteFailure(const QString &message);
+    // How many statements on the project connection met another program's
+    // lock, waited the busy timeout out and failed, since the program
+    // started: each one a frozen window.
+    static int lockWaits();
     // While one lives, failed writes are left to the log and the caller:
     // for writes that are no change of the user's. The project save tells
     // its own outcome; what the device reports comes again at the next
@@ -123,6 +133,9 @@ public:
 
     // Runs work inside one transaction: commits when it returns true, rolls
     // back otherwise, so a failed rewrite of many rows leaves the old rows.
+    // The one way to commit on a handle: a commit the file refuses is a
+    // failed write (reported, false, nothing of the work kept, `query`
+    // holding why). Outside it every statement is its own commit.
     bool runInTransaction(const std::function<bool()> &work);
 
     // Runs the schema's creation statements and commits.
@@ -141,9 +154,8 @@ public:
 
     void createTitleMarqueeTable();
 
-    // Bulk writers of the wall tables; each returns whether every statement
-    // succeeded.
-    // Resolution of each wall; the caller begins the transaction.
+    // Bulk writers of the wall tables, each in one transaction; each returns
+    // whether every statement succeeded.
     bool updateScreenResolutions(const WallValues &widths, const WallValues &heights);
     bool updateScreenRowsColumns(const WallValues &rows, const WallValues &columns,
                                  const WallValues &margins);
@@ -165,8 +177,11 @@ private:
     // Hands a failed write to the teller (see setWriteFailureTeller).
     void reportWriteFailure(const QSqlError &error) const;
     static void reportWriteFailure(const QSqlError &error, const QString &path);
+    // A failed statement of execBound: a write is reported, any statement
+    // may end the waiting for a lock.
+    static void statementFailed(const QString &statement, const QSqlError &error, const QString &path);
 
-    // Adds columns when the probe statement fails; commits when it did.
+    // Adds columns when the probe statement fails.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);
     void runAlters(std::initializer_list<const char *> alters);
 };

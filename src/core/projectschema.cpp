@@ -1,5 +1,7 @@
 #include "projectschema.h"
 
+#include "cdatabaseproject.h"
+
 #include <QSqlQuery>
 
 namespace {
@@ -165,8 +167,15 @@ QString createStatement(const QString &table)
 bool createProjectSchema(QSqlQuery &query)
 {
     bool complete = true;
-    for (const TableDefinition &table : kTables)
-        complete = query.exec(statementOf(table)) && complete;
+    for (const TableDefinition &table : kTables) {
+        if (query.exec(statementOf(table)))
+            continue;
+        // The file itself refuses (another program's lock, a full disk):
+        // the other tables would fail alike, each after its own wait.
+        if (CDataBaseProject::refusesEveryWrite(query.lastError()))
+            return false;
+        complete = false;
+    }
     // Older files gain the indexes here. One that cannot be written keeps
     // working without them, only slower, so they do not count.
     for (const IndexDefinition &index : kIndexes)

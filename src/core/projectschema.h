@@ -21,6 +21,6 @@ QString createStatement(const QString &table);
 
 // Creates every missing table of the schema on the query's connection, in
 // order, then every missing index; true when every table statement
-// succeeded. On a file that cannot be written every statement fails and the
-// file stays as it was. The caller commits.
+// succeeded. It stops at the first statement the file itself refuses, which
+// the query then reports; the file stays as it was. The caller commits.
 bool createProjectSchema(QSqlQuery &query);

@@ -61,7 +61,6 @@ bool CDlgScreenGroupSetting::loadOutputMap()
             }
         }
     }
-    project.database.commit();
     project.close();
     return rowsRead > 0;
 }

@@ -12,13 +12,11 @@ namespace {
 // column the console has always written as text.
 bool runUpdate(const QString &statement, const QVariantList &values)
 {
+    // One statement, committed by itself: its failure is the commit's.
     CDataBaseProject project(currentProjectPath);
-    project.database.transaction();
-    if (!project.execBound(statement, values))
-        return false;
-    project.database.commit();
+    const bool stored = project.execBound(statement, values);
     project.close();
-    return true;
+    return stored;
 }
 
 QString temperatureText(float temperature)

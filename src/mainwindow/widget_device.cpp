@@ -184,7 +184,6 @@ void Widget::clearTable(const QString &table)
     CDataBaseProject project(currentProjectPath);
     if (!project.query)
         return;
-    if (DeviceDatabaseCopy::clearTable(*project.query, table))
-        project.database.commit();
+    DeviceDatabaseCopy::clearTable(*project.query, table);
     project.close();
 }

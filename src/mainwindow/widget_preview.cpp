@@ -82,7 +82,6 @@ void Widget::on_showHideVideoBtn_clicked()
         QIcon(show ? QStringLiteral(":/images/hidevideo.png") : QStringLiteral(":/images/showvideo.png")));
     // Every row: the table holds the one page row of the panel.
     project.execBound(QStringLiteral("UPDATE CVideoPreview SET vp_IsShow = ? "), {QString::number(show ? 1 : 0)});
-    project.database.commit();
     project.close();
 }
 

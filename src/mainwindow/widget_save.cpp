@@ -66,60 +66,56 @@ constexpr int kSaveSteps = 6;
 // Card type of an IP-channel input, whose cameras are kept in a list file.
 constexpr int kIpChannelCard = 16;
 
-// The project opened for one save, a transaction begun on it. Each rewrite
-// is a savepoint of that transaction: kept when its work succeeds, taken
-// back otherwise. The session keeps what went wrong, for the user.
+// The project opened for one save. The save is one transaction, committed
+// once at its end; each rewrite is a savepoint of it: kept when its work
+// succeeds, taken back otherwise. The session keeps what went wrong, for
+// the user.
 class SaveSession
 {
 public:
     SaveSession()
         : m_project(currentProjectPath)
     {
-        m_open = m_project.query && m_project.database.isOpen() && m_project.database.transaction();
-        if (!m_open) {
-            qWarning() << "Project save: the project does not open:" << m_project.database.lastError().text();
-            note(m_project.database.lastError());
-            m_nothingWritten = true;
-        }
     }
 
-    ~SaveSession()
-    {
-        if (m_open)
-            m_project.database.rollback();
-        m_project.close();
-    }
+    ~SaveSession() { m_project.close(); }
 
     CDataBaseProject &project() { return m_project; }
+
+    // Runs the rewrites inside the save's transaction and commits what they
+    // kept: true when every rewrite reached the file.
+    bool write(const std::function<bool()> &rewrites)
+    {
+        bool saved = false;
+        // A file that refused one rewrite refuses the commit too: nothing
+        // of the save is kept.
+        if (m_project.runInTransaction([&] {
+                saved = rewrites();
+                return !m_fileRefused;
+            }))
+            return saved;
+        if (!m_fileRefused) {
+            // The transaction did not begin, or its commit was refused.
+            const QSqlError error =
+                m_project.database.isOpen() ? m_project.query->lastError() : m_project.database.lastError();
+            qWarning() << "Project save: the project could not be written:" << error.text();
+            note(error);
+        }
+        m_nothingWritten = true;
+        return false;
+    }
 
     bool run(const char *what, const std::function<bool()> &work)
     {
         // A file that refused one write refuses the rest: each would only
         // wait for the lock again or fail alike.
-        if (!m_open || m_fileRefused)
+        if (m_fileRefused)
             return false;
         if (m_project.runInTransaction(work))
             return true;
         const QSqlError error = m_project.query->lastError();
         qWarning() << "Project save:" << what << "not written, the previous rows are kept:" << error.text();
         note(error);
-        return false;
-    }
-
-    // Ends the transaction: what every kept rewrite wrote goes to the file.
-    bool commit()
-    {
-        if (!m_open)
-            return false;
-        m_open = false;
-        if (!m_fileRefused && m_project.database.commit())
-            return true;
-        if (!m_fileRefused) {
-            qWarning() << "Project save: the project could not be written:" << m_project.database.lastError().text();
-            note(m_project.database.lastError());
-        }
-        m_project.database.rollback();
-        m_nothingWritten = true;
         return false;
     }
 
@@ -147,7 +143,6 @@ private:
     }
 
     CDataBaseProject m_project;
-    bool m_open = false;
     bool m_failed = false;
     bool m_fileRefused = false;
     bool m_nothingWritten = false;
@@ -180,27 +175,31 @@ bool Widget::save_project(QString *failure)
             return session.run(what, work);
         };
         const bool flagged = g_pProjectChangeFlags && g_pProjectChangeFlags->any();
-        bool saved = true;
-        if (flagged) {
-            saved = saveProjectData(session.project(), run);
-            saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
-        } else {
-            // The input table is written at every save: names and colours of
-            // inputs change without a flag (a rebuilt tree, a device rename).
-            saved = session.run("inputs", [&] {
-                        return ui->signalTreeWidget->clearInputItemTable(session.project())
-                            && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
-                    }) && saved;
-            // So are the preview pages: a drop on a cell or a page turn
-            // sets no flag.
-            saved = session.run("preview pages", [&] { return savePreviewPages(session.project()); }) && saved;
-            // So are the plan-name tables: the trees write their rows at
-            // once, and the save keeps the tree order and the wall names.
-            saved = savePlanTables(session.project(), run) && saved;
-        }
-        session.run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
-        session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
-        saved = session.commit() && saved;
+        const bool saved = session.write([&] {
+            bool saved = true;
+            if (flagged) {
+                saved = saveProjectData(session.project(), run);
+                saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
+            } else {
+                // The input table is written at every save: names and colours
+                // of inputs change without a flag (a rebuilt tree, a device
+                // rename).
+                saved = session.run("inputs", [&] {
+                            return ui->signalTreeWidget->clearInputItemTable(session.project())
+                                && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
+                        }) && saved;
+                // So are the preview pages: a drop on a cell or a page turn
+                // sets no flag.
+                saved = session.run("preview pages", [&] { return savePreviewPages(session.project()); }) && saved;
+                // So are the plan-name tables: the trees write their rows at
+                // once, and the save keeps the tree order and the wall names.
+                saved = savePlanTables(session.project(), run) && saved;
+            }
+            session.run("central control",
+                        [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
+            session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
+            return saved;
+        });
         // A rewrite that failed keeps its flag's reason to save again.
         if (flagged && saved)
             g_pProjectChangeFlags->clear();

@@ -118,12 +118,10 @@ void Widget::loadScreenWalls()
                                    tr("Open Project File Error!SoftWare will exit!"), QString());
             box.exec();
             forgetProjectPath();
-            project.database.commit();
             project.close();
             // A failure must not read as success to whoever started us.
             std::exit(1);
         }
-        project.database.commit();
         project.close();
     }
 
@@ -248,7 +246,6 @@ void Widget::sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight)
     project.execBound(QStringLiteral("UPDATE CScreenParameters SET SP_ResolutionWidth = ?, SP_ResolutionHeight = ? "
                                      "WHERE SP_ScreenWallNum = ? "),
                       {int(nWidth), int(nHeight), wall});
-    project.database.commit();
     project.close();
     ui->JointView->applyZoom();
 }
@@ -289,7 +286,6 @@ void Widget::saveCurrentWallMode()
         return;
     project.execBound(QStringLiteral("update CScreenParameters set SP_IsOpenWindowModel = ? where SP_ScreenWallNum = ?"),
                       {wallMode(m_nCurrentWall) == 1 ? 1 : 0, m_nCurrentWall});
-    project.database.commit();
     project.close();
 }
 

@@ -197,7 +197,6 @@ void Widget::loadMarqueeSettings()
     marquee->setDirection(settings.direction);
     marquee->setSpeed(settings.speed);
 
-    db.database.commit();
     db.close();
 }
 

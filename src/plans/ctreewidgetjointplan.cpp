@@ -110,7 +110,6 @@ void CTreeWidgetJointPlan::setupAndLoad()
     project.upgradePlanJointNameSceneColumns();
     if (loadPlanEntries(*project.query) && g_pPlanMgr)
         g_pPlanMgr->jointPlansLoaded = true;
-    project.database.commit();
     project.close();
 }
 
@@ -422,7 +421,6 @@ void CTreeWidgetJointPlan::renameSceneInPlans(int wall, const QString &name)
     if (!project.execBound(QStringLiteral("UPDATE CPlanJointName SET cpjn_SceneName=? WHERE cpjn_SceneName=?"),
                            {name, oldName}))
         qDebug() << "Wall rename in the plans failed:" << project.query->lastError().text();
-    project.database.commit();
     project.close();
 }
 

@@ -293,7 +293,6 @@ void CTreeWidgetJointPlan::setupAndLoadWithWindows()
         return;
     project.upgradePlanJointNameSceneColumns();
     loadPlansWithWindows(*project.query);
-    project.database.commit();
     project.close();
 }
 
@@ -311,7 +310,6 @@ bool CTreeWidgetJointPlan::loadPlansWithProgress(const QString &projectPath, CDl
     loadPlansWithWindows(*project.query);
     if (progress)
         emit progress->si_OneProgressValue(10);
-    project.database.commit();
     project.close();
     return true;
 }
@@ -338,7 +336,6 @@ void CTreeWidgetJointPlan::reloadTreeFromTable(const QString &wallName, int wall
             new QTreeWidgetItem(this, QStringList(labels.last()));
         }
     }
-    project.database.commit();
     project.close();
     if (CPlanJointMgr *mgr = g_pPlanMgr ? g_pPlanMgr->jointPlanMgr(wallName) : nullptr)
         mgr->setPlanNames(labels);

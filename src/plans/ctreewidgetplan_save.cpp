@@ -98,7 +98,6 @@ void CTreeWidgetPlan::reloadPlans()
         return;
     if (loadPlans(project))
         g_pPlanMgr->matrixPlansLoaded = true;
-    project.database.commit();
     project.close();
 }
 
@@ -240,7 +239,6 @@ QString CTreeWidgetPlan::numberOfName(const QString &name)
             }
         }
     }
-    project.database.commit();
     project.close();
     // Number 0 (a row without one) is no plan on the device.
     return number.toInt() > 0 ? number : QString();
@@ -256,7 +254,6 @@ QList<int> CTreeWidgetPlan::usedNumbers()
         while (project.query->next())
             used.append(project.query->value(0).toInt());
     }
-    project.database.commit();
     project.close();
     return used;
 }
@@ -299,7 +296,6 @@ void CTreeWidgetPlan::savePlanIpCardRows(const QString &name)
                                {name, QString::number(record->m_nPort), address}))
             qDebug() << "- Failed to save IP camera address to database -" << project.query->lastError().text();
     }
-    project.database.commit();
     project.close();
 }
 
@@ -504,7 +500,6 @@ void CTreeWidgetPlan::deleteAllPlans()
         }
     }
     if (project.query) {
-        project.database.commit();
         project.close();
     }
 }

@@ -401,25 +401,26 @@ bool CDlgPreviewCardSetUp::saveCardIP()
 {
     CDataBaseProject project(currentProjectPath);
     // One transaction: a failure rolls back, so the table never loses its row.
-    project.database.transaction();
-    if (!project.execBound(QStringLiteral("Delete from CPreviewCardIP where 1=1"))) {
-        qDebug() << "Fail to reset DB.";
-        project.database.rollback();
-        project.close();
-        notice(CDataBaseProject::withWriteFailure(tr("保存失败——重置数据库失败")));
-        return false;
-    }
-    qDebug() << "INSERT INTO CPreviewCardIP (IP_Field) VALUES" << m_cardIP;
-    if (!project.execBound(QStringLiteral("INSERT INTO CPreviewCardIP (IP_Field) VALUES (?)"), {m_cardIP})) {
-        qDebug() << "Fail to write";
-        project.database.rollback();
-        project.close();
-        notice(CDataBaseProject::withWriteFailure(tr("保存失败—— 写入失败")));
-        return false;
-    }
-    project.database.commit();
+    QString failure;
+    const bool saved = project.runInTransaction([&] {
+        if (!project.execBound(QStringLiteral("Delete from CPreviewCardIP where 1=1"))) {
+            qDebug() << "Fail to reset DB.";
+            failure = tr("保存失败——重置数据库失败");
+            return false;
+        }
+        qDebug() << "INSERT INTO CPreviewCardIP (IP_Field) VALUES" << m_cardIP;
+        return project.execBound(QStringLiteral("INSERT INTO CPreviewCardIP (IP_Field) VALUES (?)"), {m_cardIP});
+    });
     project.close();
-    return true;
+    if (saved)
+        return true;
+    // The row was refused, or the commit that would have stored it.
+    if (failure.isEmpty()) {
+        qDebug() << "Fail to write";
+        failure = tr("保存失败—— 写入失败");
+    }
+    notice(CDataBaseProject::withWriteFailure(failure));
+    return false;
 }
 
 // ---- the card link ----

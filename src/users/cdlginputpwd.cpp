@@ -33,7 +33,6 @@ bool CDlgInputPWD::loadAdminPassword()
     bool loaded = false;
     {
         CDataBaseProject project(currentProjectPath);
-        project.database.transaction();
         if (project.execBound(QStringLiteral("SELECT user_Password FROM CUser WHERE user_Type = ?"),
                               {QStringLiteral("Administrators")})
             && project.query->next()) {
@@ -41,7 +40,6 @@ bool CDlgInputPWD::loadAdminPassword()
             loaded = true;
         }
         project.query->finish();
-        project.database.rollback();
     }
     m_bPasswordLoaded = m_bPasswordLoaded || loaded;
     return loaded;

@@ -465,7 +465,6 @@ void CDlgLogin::insertDefaultAdministrator()
                       {QStringLiteral("ADMIN"), password, kAdministrators});
     project.execBound(QStringLiteral("INSERT INTO CCurUser (ccu_ID, ccu_Name) VALUES (?,?)"),
                       {1, QStringLiteral("ADMIN")});
-    project.database.commit();
     project.close();
 }
 
@@ -480,7 +479,6 @@ QString CDlgLogin::loadRememberedUserName()
     } else {
         project.execBound(QStringLiteral("INSERT INTO CCurUser (ccu_ID, ccu_Name) VALUES (?,?)"),
                           {1, QStringLiteral("admin")});
-        project.database.commit();
     }
     project.close();
     return name;
@@ -500,7 +498,6 @@ void CDlgLogin::loadRememberedPassword(const QString &userName)
     }
     if (!hasColumn) {
         project.query->exec(QStringLiteral("ALTER TABLE CUser ADD user_MemoryPassword BOOL DEFAULT false"));
-        project.database.commit();
         project.close();
         return;
     }

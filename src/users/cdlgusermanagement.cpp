@@ -299,7 +299,6 @@ bool CDlgUserManagement::storeUserLimits(const QString &name, const QString &lim
         stored = project.execBound(statement, {limit, treeLimit, outputLimit, name});
         if (!stored)
             qDebug() << "update cuser limit failed! :" << statement;
-        project.database.commit();
         project.close();
     }
     return stored;

@@ -77,7 +77,6 @@ bool CUserStore::insertUser(const QString &name, const QString &password, const 
             QStringLiteral("INSERT INTO CUser (user_Name,user_Password,user_Type,user_Limit,user_TreeLimit,"
                            "user_OutputLimit) VALUES (?,?,?,?,?,?)"),
             {name, password, type, kAllFunctionRights, ports, ports});
-        project.database.commit();
         project.close();
         if (!stored)
             return false;
@@ -97,7 +96,6 @@ bool CUserStore::updateUser(const QString &oldName, const QString &name, const Q
         stored = project.execBound(
             QStringLiteral("UPDATE CUser SET user_Name = ?, user_Password = ?, user_Type = ? WHERE user_Name = ?"),
             {name, password, type, oldName});
-        project.database.commit();
         project.close();
     }
     if (m_changeLog) {
@@ -117,7 +115,6 @@ bool CUserStore::deleteUser(const QString &name, const QString &type)
     {
         CDataBaseProject project(currentProjectPath);
         removed = project.execBound(QStringLiteral("DELETE FROM CUser WHERE user_Name = ?"), {name});
-        project.database.commit();
         project.close();
     }
     if (m_changeLog)

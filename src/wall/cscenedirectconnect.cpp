@@ -40,7 +40,6 @@ struct StoredScreen
                            CSceneDirectConnect::tr("Open Project File Error!SoftWare will exit!"), QString());
     box.exec();
     forgetProjectPath();
-    project.database.commit();
     project.close();
     // Exit code 1: a failure must not read as success to whoever started us.
     std::exit(1);
@@ -96,7 +95,6 @@ bool CSceneDirectConnect::loadItems()
             while (project.query->next())
                 stored.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
                                CDataDirectConnect::fromStored(project.query->value(2))});
-            project.database.commit();
             project.close();
         }
         if (inserted)
@@ -217,7 +215,6 @@ void CSceneDirectConnect::setAllStates(int state)
                                   : QStringLiteral("update CScreenDirectConnection set SDC_ItemState = 0 where "
                                                    "SDC_ScreenWallNum = ? ; "),
                               {wallNumber()});
-            project.database.commit();
             project.close();
         }
     }
@@ -262,7 +259,6 @@ void CSceneDirectConnect::setSelectedStates(int state)
                 data->m_nState = state;
                 project.execBound(statement, {wallNumber(), item->m_nRow, item->m_nColumn});
             }
-            project.database.commit();
             project.close();
         }
     }

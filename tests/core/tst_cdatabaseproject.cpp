@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QDateTime>
 #include <QDir>
 #include <QtTest>
 
@@ -127,6 +128,8 @@ private slots:
     void fileChecksFindWhatIsWrong();
     void failedChangesAreToldOncePerPass_data();
     void failedChangesAreToldOncePerPass();
+    void lockedFileIsWaitedForOncePerPass_data();
+    void lockedFileIsWaitedForOncePerPass();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -345,8 +348,9 @@ void TstCDataBaseProject::wallWritersRebuildTheWallTables()
 
     QVERIFY(db.resetScreenDirectConnection({4, 3, 2, 2, 1}, {4, 3, 2, 2, 1}));
     QVERIFY(db.updateScreenRowsColumns({4, 3, 2, 2, 1}, {5, 3, 1, 2, 1}, {0, 8, 16, 24, 32}));
-    QVERIFY(db.database.transaction());
-    QVERIFY(db.updateScreenResolutions({1920, 1280, 1024, 800, 640}, {1080, 720, 768, 600, 480}));
+    // Inside a caller's transaction as well.
+    QVERIFY(db.runInTransaction(
+        [&] { return db.updateScreenResolutions({1920, 1280, 1024, 800, 640}, {1080, 720, 768, 600, 480}); }));
     db.close();
 
     Inspector inspect(path);
@@ -787,6 +791,9 @@ void TstCDataBaseProject::failedChangesAreToldOncePerPass_data()
     QTest::newRow("the wall writers") << "wall writers" << notice + "it was opened read-only.";
     QTest::newRow("another program's lock")
         << "locked" << notice + "the project file is in use by another program.";
+    // Every statement runs; the commit at the end is what the file refuses.
+    QTest::newRow("another program reading, the commit refused")
+        << "reading" << notice + "the project file is in use by another program.";
     QTest::newRow("full disk") << "full" << notice + "the disk is full.";
     QTest::newRow("a statement's own fault") << "statement" << notice + "the database reported: ";
     // The file's refusal tells more than a statement's fault before it.
@@ -809,6 +816,9 @@ void TstCDataBaseProject::failedChangesAreToldOncePerPass()
     if (cause == QLatin1String("locked")) {
         holder.reset(new Inspector(path));
         holder->run({QStringLiteral("BEGIN IMMEDIATE")});
+    } else if (cause == QLatin1String("reading")) {
+        holder.reset(new Inspector(path));
+        holder->run({QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM CInputItem")});
     }
     const QByteArray before = contentOf(path);
     QStringList notices;
@@ -826,6 +836,15 @@ void TstCDataBaseProject::failedChangesAreToldOncePerPass()
         if (cause == QLatin1String("locked")) {
             CDataBaseProject db(path);
             QVERIFY(!db.execBound(insert, {2, QStringLiteral("lost")}));
+            db.close();
+            return;
+        }
+        if (cause == QLatin1String("reading")) {
+            CDataBaseProject db(path);
+            QVERIFY(!db.runInTransaction([&] { return db.execBound(insert, {2, QStringLiteral("lost")}); }));
+            // The caller finds why where a failed statement leaves it.
+            QVERIFY2(CDataBaseProject::refusesEveryWrite(db.query->lastError()),
+                     qPrintable(db.query->lastError().text()));
             db.close();
             return;
         }
@@ -890,6 +909,100 @@ void TstCDataBaseProject::failedChangesAreToldOncePerPass()
         QVERIFY2(text.startsWith(told), qPrintable(text));
     if (cause != QLatin1String("statement") && cause != QLatin1String("full"))
         QVERIFY(contentOf(path) == before);
+}
+
+// Another program's lock on the project: the first statement of a pass
+// waits for it to go, the rest of the pass fails at once, however it
+// reaches the file; the next pass waits again. Nothing of a refused pass
+// stays pending on the connection.
+void TstCDataBaseProject::lockedFileIsWaitedForOncePerPass_data()
+{
+    QTest::addColumn<QStringList>("lock");
+    // Writes are refused, reads go on.
+    QTest::newRow("another program writing") << QStringList{QStringLiteral("BEGIN IMMEDIATE")};
+    // Every statement runs; its commit is refused.
+    QTest::newRow("another program reading")
+        << QStringList{QStringLiteral("BEGIN"), QStringLiteral("SELECT count(*) FROM CInputItem")};
+    // Reads are refused as well, the schema step of a handle included.
+    QTest::newRow("another program holding the file") << QStringList{QStringLiteral("BEGIN EXCLUSIVE")};
+}
+
+void TstCDataBaseProject::lockedFileIsWaitedForOncePerPass()
+{
+    QFETCH(QStringList, lock);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("locked.VJM"));
+    makeProject(path);
+    const QString insert = QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)");
+    const QString select = QStringLiteral("SELECT cii_Name FROM CInputItem");
+    {
+        // The waits are counted, not timed: a short one will do.
+        CDataBaseProject db(path);
+        QVERIFY(db.execBound(QStringLiteral("PRAGMA busy_timeout = 200")));
+        db.close();
+    }
+    Inspector holder(path);
+    holder.run(lock);
+    const bool readsRefused = lock.first().contains(QLatin1String("EXCLUSIVE"));
+    const QByteArray before = contentOf(path);
+    // The next handle opens the connection again and runs the schema step.
+    const auto changeTime = [&] {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    };
+
+    // One action of many statements, as the windows run them: rows one by
+    // one, a rewrite in a transaction, a query of the caller's own, the wall
+    // writers, reads, and a handle that opens the connection again on a
+    // file changed meanwhile.
+    const auto oneAction = [&] {
+        CDataBaseProject db(path);
+        for (int port = 2; port <= 4; ++port)
+            QVERIFY(!db.execBound(insert, {port, QStringLiteral("lost")}));
+        QVERIFY(!db.runInTransaction([&] { return db.execBound(insert, {5, QStringLiteral("lost")}); }));
+        QSqlQuery own(db.database);
+        QVERIFY(!CDataBaseProject::execBound(own, insert, {6, QStringLiteral("lost")}));
+        QVERIFY(!db.resetScreenDirectConnection({1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}));
+        QCOMPARE(db.execBound(select), !readsRefused);
+        db.close();
+
+        changeTime();
+        CDataBaseProject reopened(path);
+        QVERIFY(!reopened.execBound(insert, {7, QStringLiteral("lost")}));
+        QCOMPARE(reopened.execBound(select), !readsRefused);
+        reopened.close();
+    };
+
+    const int waitsBefore = CDataBaseProject::lockWaits();
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (pass > 1)
+            QCoreApplication::processEvents();
+        oneAction();
+        QCOMPARE(CDataBaseProject::lockWaits() - waitsBefore, pass);
+    }
+    QVERIFY(contentOf(path) == before);
+
+    // Still in the second pass, a handle built on the locked file, whose
+    // schema step may be refused, leaves nothing open: once the lock is
+    // gone, its statement is stored by itself.
+    changeTime();
+    {
+        CDataBaseProject db(path);
+        holder.run({QStringLiteral("ROLLBACK")});
+        QVERIFY(db.execBound(insert, {8, QStringLiteral("stored")}));
+        db.close();
+    }
+    QCOMPARE(holder.rows(QStringLiteral("SELECT cii_Port, cii_Name FROM CInputItem ORDER BY cii_Port")),
+             (QStringList{QStringLiteral("1|kept"), QStringLiteral("8|stored")}));
+    QCOMPARE(CDataBaseProject::lockWaits() - waitsBefore, 2);
+    // And the next pass waits for a lock as before.
+    QCoreApplication::processEvents();
+    CDataBaseProject db(path);
+    QVERIFY(db.execBound(QStringLiteral("PRAGMA busy_timeout")) && db.query->next());
+    QVERIFY(db.query->value(0).toInt() > 0);
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)

@@ -17,6 +17,8 @@ private slots:
     void init();
     void cleanup();
     void updatesOnlyTheNamedPort();
+    void refusedUpdateIsNoSuccess_data();
+    void refusedUpdateIsNoSuccess();
 
 private:
     QStringList rows(const QString &sql);
@@ -79,6 +81,43 @@ void tst_PortRecordUpdates::updatesOnlyTheNamedPort()
              (QStringList{"3|old", "4|noinput"}));
     QCOMPARE(rows("SELECT cii_Port, cii_Temperature FROM CInputItem ORDER BY cii_Port"),
              (QStringList{"3|38", "4|0"}));
+}
+
+// A report the project does not take says so and leaves the row as it was.
+void tst_PortRecordUpdates::refusedUpdateIsNoSuccess_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("read-only project") << "kept";
+    // The statement runs; another program reading the file refuses its
+    // commit.
+    QTest::newRow("the commit refused") << "reading";
+}
+
+void tst_PortRecordUpdates::refusedUpdateIsNoSuccess()
+{
+    QFETCH(QString, cause);
+    const QString holder = QStringLiteral("holder");
+    if (cause == QLatin1String("kept")) {
+        CDataBaseProject::setReadOnlyProject(currentProjectPath);
+    } else {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        other.setDatabaseName(currentProjectPath);
+        QVERIFY(other.open());
+        QSqlQuery read(other);
+        QVERIFY(read.exec(QStringLiteral("BEGIN")));
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM COutMatrix")));
+    }
+    const QString select = QStringLiteral("SELECT com_PortOut, com_Resolution FROM COutMatrix ORDER BY com_PortOut");
+    const QStringList before = rows(select);
+    QVERIFY(before.contains(QStringLiteral("3|old")));
+    const bool stored = updateOutputResolutionRecord(3, QStringLiteral("lost"));
+    if (QSqlDatabase::contains(holder)) {
+        QSqlDatabase::database(holder).close();
+        QSqlDatabase::removeDatabase(holder);
+    }
+    CDataBaseProject::setReadOnlyProject(QString());
+    QVERIFY(!stored);
+    QCOMPARE(rows(select), before);
 }
 
 QTEST_GUILESS_MAIN(tst_PortRecordUpdates)

@@ -384,6 +384,9 @@ private slots:
         QTest::newRow("project kept read-only") << "kept" << "The project was not saved: it was opened read-only.";
         QTest::newRow("project in use by another program")
             << "locked" << "The project was not saved: the project file is in use by another program.";
+        // Every rewrite runs; the commit that would store them is refused.
+        QTest::newRow("project read by another program")
+            << "reading" << "The project was not saved: the project file is in use by another program.";
         QTest::newRow("disk full") << "full" << "The project was not saved: the disk is full.";
     }
     void aSaveTheFileRefusesSaysWhy()
@@ -402,6 +405,13 @@ private slots:
             other.setDatabaseName(currentProjectPath);
             QVERIFY(other.open());
             QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        } else if (cause == QLatin1String("reading")) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(currentProjectPath);
+            QVERIFY(other.open());
+            QSqlQuery read(other);
+            QVERIFY(read.exec(QStringLiteral("BEGIN")));
+            QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM CInputItem")));
         } else {
             // The file may not grow: what a full disk does to it.
             QSqlDatabase shared = QSqlDatabase::database(QLatin1String(CDataBaseProject::kConnectionName), false);
@@ -464,7 +474,8 @@ private slots:
 
     // A change a dialog writes straight into the project, which the file
     // refuses: one notice says why, however many statements the action ran;
-    // the file stays as it was, and the console goes on with the change.
+    // another program's lock is waited for once, not at every statement; the
+    // file stays as it was, and the console goes on with the change.
     void aChangeTheProjectRefusesIsToldOnce_data()
     {
         QTest::addColumn<QString>("action");
@@ -513,6 +524,7 @@ private slots:
         }
 
         ModalCloser closer;
+        const int waitsBefore = CDataBaseProject::lockWaits();
         if (action == QLatin1String("new user")) {
             users->findChild<QPushButton *>("btnAddUser")->click();
             users->findChild<QLineEdit *>("edtUserName")->setText(QStringLiteral("newbie"));
@@ -527,6 +539,9 @@ private slots:
         } else {
             emit f.window->si_updateRowAndColumn(3, 4, 5);
         }
+        // The wall's grid and the device's grid report go on past their
+        // first refused statement (more tables, then the wall's screens).
+        QCOMPARE(CDataBaseProject::lockWaits() - waitsBefore, cause == QLatin1String("locked") ? 1 : 0);
         if (!notice.isEmpty())
             QTRY_VERIFY(!closer.texts.isEmpty());
         // Whatever else was queued by the action runs now: no second notice.

@@ -6,6 +6,7 @@
 
 #include "applog.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -352,22 +355,69 @@ private slots:
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.9"}}));
     }
 
-    // A save that fails rolls back: the table keeps its row.
+    // A save that fails rolls back: the table keeps its row, the file stays
+    // as it was, the user is told what failed and why, and the card link is
+    // not opened as after a save that worked.
+    void failedWriteKeepsTheOldRow_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("failed"); // what failed, in the dialog's words
+        QTest::addColumn<QString>("why");
+        const QString notice = QStringLiteral("\nThe change was not stored in the project: ");
+        QTest::newRow("the row refused") << "trigger" << "保存失败—— 写入失败" << notice + "the database reported: refused";
+        QTest::newRow("read-only project") << "kept" << "保存失败——重置数据库失败" << notice + "it was opened read-only.";
+        // Both statements run; another program reading the file refuses the
+        // commit that would store them.
+        QTest::newRow("the commit refused")
+            << "reading" << "保存失败—— 写入失败" << notice + "the project file is in use by another program.";
+    }
     void failedWriteKeepsTheOldRow()
     {
-        QVERIFY(PreviewFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON CPreviewCardIP BEGIN "
-                                     "SELECT RAISE(ABORT, 'refused'); END"));
+        QFETCH(QString, cause);
+        QFETCH(QString, failed);
+        QFETCH(QString, why);
+        if (cause == QLatin1String("trigger"))
+            QVERIFY(PreviewFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON CPreviewCardIP BEGIN "
+                                         "SELECT RAISE(ABORT, 'refused'); END"));
         build();
         dialog->openSetup(1);
+        const QString holder = QStringLiteral("holder");
+        const auto release = [&] {
+            if (QSqlDatabase::contains(holder)) {
+                QSqlDatabase::database(holder).close();
+                QSqlDatabase::removeDatabase(holder);
+            }
+            CDataBaseProject::setReadOnlyProject(QString());
+        };
+        const auto releaseOnFailure = qScopeGuard(release);
+        if (cause == QLatin1String("kept")) {
+            CDataBaseProject::setReadOnlyProject(currentProjectPath);
+        } else if (cause == QLatin1String("reading")) {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+            other.setDatabaseName(currentProjectPath);
+            QVERIFY(other.open());
+            QSqlQuery read(other);
+            QVERIFY(read.exec(QStringLiteral("BEGIN")));
+            QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM CPreviewCardIP")));
+        }
+        QByteArray before;
+        {
+            QFile file(currentProjectPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+
         ModalCloser closer;
         typeCardIP({"127", "0", "0", "5"});
         dialog->on_btn_Application_6_clicked();
-        // What failed, then why, in the database's words here.
+        // What failed, then why; the link a saved address opens is not opened.
         QCOMPARE(closer.texts.size(), 1);
-        QVERIFY2(closer.texts.first().startsWith(dialog->tr("保存失败—— 写入失败")
-                                                 + QStringLiteral("\nThe change was not stored in the project: "
-                                                                  "the database reported: refused")),
-                 qPrintable(closer.texts.first()));
+        QVERIFY2(closer.texts.first().startsWith(dialog->tr(failed.toUtf8().constData()) + why), qPrintable(closer.texts.first()));
+        QVERIFY(dialog->findChildren<QTcpSocket *>().isEmpty());
+        QFile file(currentProjectPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == before);
+        release();
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.1"}}));
     }
 
