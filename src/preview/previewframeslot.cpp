@@ -62,8 +62,14 @@ PreviewFrameSlot::PreviewFrameSlot()
 
 PreviewFrameSlot::~PreviewFrameSlot()
 {
+    releaseBuffers();
+}
+
+void PreviewFrameSlot::releaseBuffers()
+{
     for (PixelBuffer *buffer : buffers)
         PixelBuffer::release(buffer);
+    buffers.clear();
 }
 
 QImage PreviewFrameSlots::copyForSlot(PreviewFrameSlot &slot, const QImage &picture)
@@ -152,6 +158,9 @@ QImage PreviewFrameSlots::takeFrame(int index)
 
 void PreviewFrameSlots::streamStopped(int index)
 {
-    m_slots[index].frameReady = false;
-    m_slots[index].pictureWaiting = false;
+    PreviewFrameSlot &slot = m_slots[index];
+    slot.frameReady = false;
+    slot.pictureWaiting = false;
+    // A stopped stream keeps no memory for pictures it may never send.
+    slot.releaseBuffers();
 }

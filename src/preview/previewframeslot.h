@@ -37,6 +37,9 @@ struct PreviewFrameSlot
     // the kernel's zeroing of fresh memory, and the heap's trimming.
     struct PixelBuffer;
     std::vector<PixelBuffer *> buffers;
+    // Lets go of the buffers: those pictures still use go with the last of
+    // them.
+    void releaseBuffers();
 };
 
 // The four slots of the preview, by stream index (stream2, stream3,
@@ -68,9 +71,10 @@ public:
     // holds the lock.
     QImage takeFrame(int index);
 
-    // Decoder side: the stream of slot `index` stopped delivering; what the
-    // slot holds is no longer live, and a picture not taken yet is never
-    // handed out.
+    // Decoder side (or once its thread ended): the stream of slot `index`
+    // stopped delivering; what the slot holds is no longer live, a picture
+    // not taken yet is never handed out, and the slot's spare buffers are
+    // freed.
     void streamStopped(int index);
 
     PreviewFrameSlot &at(int index) { return m_slots[index]; }

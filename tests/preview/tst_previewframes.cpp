@@ -230,6 +230,14 @@ private slots:
             small = store(Qt::magenta, QSize(32, 18));
             QCOMPARE(small.size(), QSize(32, 18));
             QCOMPARE(small.pixelColor(31, 17), QColor(Qt::magenta));
+
+            // A stream that stops lets go of its buffers, not of the
+            // pictures on show.
+            frames.streamStopped(0);
+            QCOMPARE(small.pixelColor(31, 17), QColor(Qt::magenta));
+            frames.at(0).frameReady = true;
+            QCOMPARE(store(Qt::darkRed).pixelColor(0, 0), QColor(Qt::darkRed));
+            QCOMPARE(small.pixelColor(0, 0), QColor(Qt::magenta));
         }
         // The slots are gone; the pictures taken from them are not.
         QCOMPARE(taken[1].pixelColor(63, 35), QColor(Qt::green));
