@@ -25,12 +25,12 @@ constexpr int kMovieSide = 35;
 constexpr int kDragLevel = 2;
 
 // The picture of a cell of `size` from a decoded frame. Full screen it is
-// smoothed; in a cell each pixel is the frame's pixel under its centre, as
-// Qt's fast transformation picks it, written straight in the pixmap's own
-// format. Qt itself takes a 24-bit frame through its painter, one pixel
-// fetch call at a time, and converts the result once more for the pixmap:
-// for a cell a seventh of a 1080p frame wide that is most of the GUI
-// thread's time.
+// smoothed; in a cell each pixel is the frame's pixel under its centre (the
+// nearest pixel, as Qt's fast transformation takes it but for rounding),
+// written straight in the pixmap's own format. Qt itself takes a 24-bit
+// frame through its painter, one pixel fetch call at a time, and converts
+// the result once more for the pixmap: twice the time for a cell of a
+// 1080p frame.
 QImage cellPicture(const QImage &frame, const QSize &size, bool smooth)
 {
     if (smooth || frame.format() != QImage::Format_RGB888 || size.isEmpty())

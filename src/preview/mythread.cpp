@@ -61,7 +61,6 @@ bool MyThread::stopAsked() const
 
 int MyThread::interruptCallback(void *opaque)
 {
-    // Runs on the worker thread, inside the blocking call.
     auto *self = static_cast<MyThread *>(opaque);
     if (self->stopAsked()) {
         self->m_cut = Cut::Stop;
@@ -226,7 +225,7 @@ bool MyThread::pullStream(QString &failure)
     if (opened < 0) {
         // A failed open frees the context.
         m_input = nullptr;
-        const Cut cut = m_cut.load();
+        const Cut cut = m_cut;
         m_openEnd = cut == Cut::Stop       ? OpenEnd::CutByStop
                     : cut == Cut::Deadline ? OpenEnd::TimedOut
                                            : OpenEnd::Failed;

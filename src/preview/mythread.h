@@ -122,9 +122,10 @@ private:
     // Deadline of the blocking FFmpeg call in progress (worker thread only).
     QElapsedTimer m_callClock;
     std::atomic<qint64> m_callDeadlineMs{-1};
-    // Why the interrupt callback cut the call in progress short.
+    // Why the interrupt callback cut the call in progress short (worker
+    // thread only: the callback runs inside the call).
     enum class Cut { None, Stop, Deadline };
-    std::atomic<Cut> m_cut{Cut::None};
+    Cut m_cut = Cut::None;
     std::atomic<OpenEnd> m_openEnd{OpenEnd::None};
 
     const FfmpegRuntime::Functions *m_av = nullptr;
