@@ -240,6 +240,8 @@ struct YardstickFigures
     double cpuSeconds = 0;
     double wallSeconds = 0;
     int frames = 0;
+    // The time the frames were counted over, when not the wall time.
+    double frameSeconds = 0;
 };
 
 // Decodes the four streams for `ms` once each has delivered; false when
@@ -276,6 +278,17 @@ bool runYardstick(int ms, YardstickFigures &figures)
     return true;
 }
 
+// One clock for the whole run.
+const QElapsedTimer &benchClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
 // The yardstick of the command line: FFmpeg's own program decoding each
 // stream on one thread into its null muxer, as a user would measure it.
 // Its processes' time is read from /proc, not from this process.
@@ -297,7 +310,8 @@ public:
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { readProgress(); });
         m_process.start(path(), {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-nostats"),
                                  QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-progress"),
-                                 QStringLiteral("pipe:1"), QStringLiteral("-threads"), QStringLiteral("1"),
+                                 QStringLiteral("pipe:1"), QStringLiteral("-stats_period"), QStringLiteral("0.1"),
+                                 QStringLiteral("-threads"), QStringLiteral("1"),
                                  QStringLiteral("-rtsp_transport"), QStringLiteral("tcp"), QStringLiteral("-i"), m_url,
                                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     }
@@ -312,8 +326,10 @@ public:
         }
     }
     double cpuSeconds() const { return statCpuSeconds(QStringLiteral("/proc/%1/stat").arg(m_process.processId())); }
-    // Frames decoded so far, as its progress report last said.
+    // Frames decoded so far, as its progress report last said, and when
+    // that report came (seconds on the bench's clock).
     int frames() const { return m_frames; }
+    double reportedAt() const { return m_reportedAt; }
 
 private:
     void readProgress()
@@ -323,8 +339,10 @@ private:
         while ((end = m_pending.indexOf('\n')) >= 0) {
             const QByteArray line = m_pending.left(end).trimmed();
             m_pending.remove(0, end + 1);
-            if (line.startsWith("frame="))
+            if (line.startsWith("frame=")) {
                 m_frames = line.mid(6).toInt();
+                m_reportedAt = double(benchClock().nsecsElapsed()) / 1e9;
+            }
         }
     }
 
@@ -332,6 +350,7 @@ private:
     QProcess m_process;
     QByteArray m_pending;
     int m_frames = 0;
+    double m_reportedAt = 0;
 };
 
 // Runs the four programs for `ms` once each has reported frames; false when
@@ -355,9 +374,11 @@ bool runFfmpegYardstick(int ms, YardstickFigures &figures)
     waitWithEvents(qMin(2000, ms));
     double cpu = 0;
     int frames = 0;
+    double frameSeconds = 0;
     for (const auto &program : programs) {
         cpu -= program->cpuSeconds();
         frames -= program->frames();
+        frameSeconds -= program->reportedAt();
     }
     QElapsedTimer wall;
     wall.start();
@@ -365,10 +386,13 @@ bool runFfmpegYardstick(int ms, YardstickFigures &figures)
     for (const auto &program : programs) {
         cpu += program->cpuSeconds();
         frames += program->frames();
+        frameSeconds += program->reportedAt();
     }
     figures.cpuSeconds += cpu;
     figures.wallSeconds += double(wall.nsecsElapsed()) / 1e9;
     figures.frames += frames;
+    // Per stream: the programs' times add up, as their frames do.
+    figures.frameSeconds += frameSeconds / PreviewStreams::kCount;
     return true;
 }
 
@@ -578,7 +602,8 @@ int main(int argc, char **argv)
             const double programCores = program.cpuSeconds / program.wallSeconds;
             std::printf("  ffmpeg yardstick cpu: %.3f cores (ffmpeg -threads 1 per stream into its null muxer, "
                         "%.1f frames/s per stream)\n",
-                        programCores, program.frames / program.wallSeconds / PreviewStreams::kCount);
+                        programCores,
+                        program.frameSeconds > 0 ? program.frames / program.frameSeconds / PreviewStreams::kCount : 0.0);
             std::printf("  ratio console / ffmpeg yardstick: %.2f\n", consoleCores / programCores);
         } else {
             std::printf("  ffmpeg yardstick: unavailable (%s)\n",
