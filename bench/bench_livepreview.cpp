@@ -5,6 +5,12 @@
 //   yardstick  four threads pull and decode the streams with libavformat and
 //              libavcodec alone (one decoding thread each, no conversion);
 //              half of its time before the console's turn, half after
+//   ffmpeg yardstick
+//              FFmpeg's command-line program, one process per stream
+//              (ffmpeg -threads 1 -rtsp_transport tcp -i rtsp://... -f null -),
+//              the way a user would measure the decoding alone; half before,
+//              half after. The Debian package ffmpeg brings it; without it
+//              the line says it is unavailable
 //   console    the four preview decoders and the preview card dialog feeding
 //              the four cells of a shown preview panel
 //   GUI stopped the console's decoders while the GUI thread does nothing at
@@ -15,6 +21,7 @@
 //   yardstick cpu, and the frames each stream decoded per second
 //   console cpu, split into decoder threads and GUI thread; its ratio to
 //              the yardstick
+//   ffmpeg yardstick cpu (its processes' time), and the console's ratio to it
 //   shown      distinct pictures each cell painted per second (a picture
 //              painted again counts once)
 //   stopped    the decoder threads' cpu with the GUI stopped, beside theirs
@@ -43,6 +50,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -77,10 +85,10 @@ QSet<int> threadIds()
     return ids;
 }
 
-// User + system seconds of one thread of this process; 0 once it is gone.
-double threadCpuSeconds(int id)
+// User + system seconds from a /proc stat file; 0 once it is gone.
+double statCpuSeconds(const QString &path)
 {
-    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray text = stat.readAll();
@@ -90,6 +98,12 @@ double threadCpuSeconds(int id)
     if (fields.size() < 13)
         return 0;
     return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Of one thread of this process.
+double threadCpuSeconds(int id)
+{
+    return statCpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(id));
 }
 
 double threadsCpuSeconds(const QSet<int> &ids)
@@ -226,6 +240,8 @@ struct YardstickFigures
     double cpuSeconds = 0;
     double wallSeconds = 0;
     int frames = 0;
+    // The time the frames were counted over, when not the wall time.
+    double frameSeconds = 0;
 };
 
 // Decodes the four streams for `ms` once each has delivered; false when
@@ -259,6 +275,124 @@ bool runYardstick(int ms, YardstickFigures &figures)
     for (const auto &stream : streams)
         frames += stream->frames();
     figures.frames += frames;
+    return true;
+}
+
+// One clock for the whole run.
+const QElapsedTimer &benchClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
+// The yardstick of the command line: FFmpeg's own program decoding each
+// stream on one thread into its null muxer, as a user would measure it.
+// Its processes' time is read from /proc, not from this process.
+class FfmpegProgram
+{
+public:
+    static QString path() { return QStandardPaths::findExecutable(QStringLiteral("ffmpeg")); }
+
+    explicit FfmpegProgram(int index)
+        : m_url(PreviewStreams::url(QLatin1String(kServerAddress), index))
+    {
+    }
+    ~FfmpegProgram() { stop(); }
+
+    void start()
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { readProgress(); });
+        m_process.start(path(), {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-nostats"),
+                                 QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-progress"),
+                                 QStringLiteral("pipe:1"), QStringLiteral("-stats_period"), QStringLiteral("0.1"),
+                                 QStringLiteral("-threads"), QStringLiteral("1"),
+                                 QStringLiteral("-rtsp_transport"), QStringLiteral("tcp"), QStringLiteral("-i"), m_url,
+                                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    double cpuSeconds() const { return statCpuSeconds(QStringLiteral("/proc/%1/stat").arg(m_process.processId())); }
+    // Frames decoded so far, as its progress report last said, and when
+    // that report came (seconds on the bench's clock).
+    int frames() const { return m_frames; }
+    double reportedAt() const { return m_reportedAt; }
+
+private:
+    void readProgress()
+    {
+        m_pending += m_process.readAllStandardOutput();
+        int end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QByteArray line = m_pending.left(end).trimmed();
+            m_pending.remove(0, end + 1);
+            if (line.startsWith("frame=")) {
+                m_frames = line.mid(6).toInt();
+                m_reportedAt = double(benchClock().nsecsElapsed()) / 1e9;
+            }
+        }
+    }
+
+    const QString m_url;
+    QProcess m_process;
+    QByteArray m_pending;
+    int m_frames = 0;
+    double m_reportedAt = 0;
+};
+
+// Runs the four programs for `ms` once each has reported frames; false when
+// one did not come up.
+bool runFfmpegYardstick(int ms, YardstickFigures &figures)
+{
+    std::vector<std::unique_ptr<FfmpegProgram>> programs;
+    for (int i = 0; i < PreviewStreams::kCount; ++i) {
+        programs.emplace_back(new FfmpegProgram(i));
+        programs.back()->start();
+    }
+    auto allDecode = [&] {
+        for (const auto &program : programs) {
+            if (program->frames() == 0)
+                return false;
+        }
+        return true;
+    };
+    if (!waitWithEventsUntil(allDecode))
+        return false;
+    waitWithEvents(qMin(2000, ms));
+    double cpu = 0;
+    int frames = 0;
+    double frameSeconds = 0;
+    for (const auto &program : programs) {
+        cpu -= program->cpuSeconds();
+        frames -= program->frames();
+        frameSeconds -= program->reportedAt();
+    }
+    QElapsedTimer wall;
+    wall.start();
+    waitWithEvents(ms);
+    for (const auto &program : programs) {
+        cpu += program->cpuSeconds();
+        frames += program->frames();
+        frameSeconds += program->reportedAt();
+    }
+    figures.cpuSeconds += cpu;
+    figures.wallSeconds += double(wall.nsecsElapsed()) / 1e9;
+    figures.frames += frames;
+    // Per stream: the programs' times add up, as their frames do.
+    figures.frameSeconds += frameSeconds / PreviewStreams::kCount;
     return true;
 }
 
@@ -427,6 +561,8 @@ int main(int argc, char **argv)
     linkConnected = true;
 
     const int ms = seconds * 1000;
+    // FFmpeg's program is the bench's alone: the console never needs it.
+    const bool withProgram = !FfmpegProgram::path().isEmpty();
     int failures = 0;
     for (const QSize &size : sizes) {
         QProcess server;
@@ -436,9 +572,16 @@ int main(int argc, char **argv)
             continue;
         }
         YardstickFigures yardstick;
+        YardstickFigures program;
         ConsoleFigures console;
-        const bool ok = runYardstick(ms / 2, yardstick) && runConsole(ms, restarts, console)
+        // Each yardstick half before the console and half after it, so
+        // that a change of the machine's load between the sides shows on
+        // both alike.
+        bool programOk = withProgram;
+        programOk = programOk && runFfmpegYardstick(ms / 2, program);
+        bool ok = runYardstick(ms / 2, yardstick) && runConsole(ms, restarts, console)
             && runYardstick(ms - ms / 2, yardstick);
+        programOk = ok && programOk && runFfmpegYardstick(ms - ms / 2, program);
         stopServer(server);
         if (!ok) {
             std::fprintf(stderr, "%dx%d: the streams did not come up\n", size.width(), size.height());
@@ -455,6 +598,17 @@ int main(int argc, char **argv)
         std::printf("  console cpu: %.3f cores (decoder threads %.3f, GUI thread %.3f)\n", consoleCores,
                     console.decoderSeconds / console.wallSeconds, console.guiSeconds / console.wallSeconds);
         std::printf("  ratio console / yardstick: %.2f\n", consoleCores / yardstickCores);
+        if (programOk) {
+            const double programCores = program.cpuSeconds / program.wallSeconds;
+            std::printf("  ffmpeg yardstick cpu: %.3f cores (ffmpeg -threads 1 per stream into its null muxer, "
+                        "%.1f frames/s per stream)\n",
+                        programCores,
+                        program.frameSeconds > 0 ? program.frames / program.frameSeconds / PreviewStreams::kCount : 0.0);
+            std::printf("  ratio console / ffmpeg yardstick: %.2f\n", consoleCores / programCores);
+        } else {
+            std::printf("  ffmpeg yardstick: unavailable (%s)\n",
+                        withProgram ? "its streams did not come up" : "no ffmpeg program on the path");
+        }
         std::printf("  shown per cell (distinct pictures/s):");
         for (double perCell : console.shownPerCell)
             std::printf(" %.1f", perCell);

@@ -59,8 +59,10 @@ void Widget::connectPreviewControls()
     connect(m_pDlgIPSetting, &CDlgIPSetting::si_restartPreviewMovies, panel, &CVideoPreviewWidget::restartLoadMovies);
     connect(m_pDlgIPSetting, &CDlgIPSetting::si_RePlayVideo, panel, &CVideoPreviewWidget::sl_RePlayVideo);
 
-    // The preview card dialog's frame tick feeds the cells and, through the
-    // window, the wall windows and matrix cells of the same inputs.
+    // The preview card dialog hands each picture, as it arrives, to its cell
+    // and, through the window, to the wall windows and matrix cells of the
+    // same input; its tick only catches pictures that arrived while a gate
+    // kept them back.
     m_pDlgPreviewCardSetUp->setPreviewPanel(panel);
     m_pDlgPreviewCardSetUp->setFrameSinks(
         [this](const QImage &picture, int input) { updateWallPreviewImage(picture, input); },

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <vector>
+
 const char CVideoPreviewItem::kDragMimeType[] = "application/x-DisplaytItemData";
 const char CVideoPreviewItem::kLoadMoviePath[] = ":/images/videopreview/LoadVideo.gif";
 
@@ -21,6 +23,37 @@ constexpr int kNameStripHeight = 20;
 constexpr int kMovieSide = 35;
 // Users (2) and administrators (3) may carry an input to the views.
 constexpr int kDragLevel = 2;
+
+// The picture of a cell of `size` from a decoded frame. Full screen it is
+// smoothed; in a cell each pixel is the frame's pixel under its centre (the
+// nearest pixel, as Qt's fast transformation takes it but for rounding),
+// written straight in the pixmap's own format. Qt itself takes a 24-bit
+// frame through its painter, one pixel fetch call at a time, and converts
+// the result once more for the pixmap: twice the time for a cell of a
+// 1080p frame.
+QImage cellPicture(const QImage &frame, const QSize &size, bool smooth)
+{
+    if (smooth || frame.format() != QImage::Format_RGB888 || size.isEmpty())
+        return frame.scaled(size, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    const int width = size.width();
+    const int height = size.height();
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    // Byte offset in a frame row of the pixel under each column's centre.
+    std::vector<int> columns(size_t(width), 0);
+    for (int x = 0; x < width; ++x)
+        columns[size_t(x)] = int(qint64(2 * x + 1) * frame.width() / (2 * qint64(width))) * 3;
+    for (int y = 0; y < height; ++y) {
+        const uchar *row = frame.constScanLine(int(qint64(2 * y + 1) * frame.height() / (2 * qint64(height))));
+        auto *out = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uchar *pixel = row + columns[size_t(x)];
+            out[x] = qRgb(pixel[0], pixel[1], pixel[2]);
+        }
+    }
+    return picture;
+}
 
 } // namespace
 
@@ -69,8 +102,7 @@ void CVideoPreviewItem::showFrame(const QImage &frame)
         sl_StopLoadMovie();
     // Scaled to the picture area first: only the cell's pixels are turned
     // into a pixmap.
-    const Qt::TransformationMode mode = fullScreen ? Qt::SmoothTransformation : Qt::FastTransformation;
-    pictureLabel->setPixmap(QPixmap::fromImage(frame.scaled(size, Qt::IgnoreAspectRatio, mode)));
+    pictureLabel->setPixmap(QPixmap::fromImage(cellPicture(frame, size, fullScreen)));
     m_drawnSize = size;
     m_drawnSmooth = fullScreen;
 }

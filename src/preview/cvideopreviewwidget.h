@@ -33,7 +33,8 @@ public:
 
     // The main window sits above this library; it hands over its wall view
     // (for the page and drop notices) and its preview area (shown or hidden
-    // by loadFromProject, tested by the preview card dialog's frame tick).
+    // by loadFromProject, tested by the preview card dialog before it shows
+    // a picture in a cell).
     void setJointView(CArrangeView *view) { m_jointView = view; }
     void setPreviewArea(QWidget *area) { m_previewArea = area; }
     QWidget *previewArea() const { return m_previewArea; }

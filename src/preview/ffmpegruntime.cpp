@@ -36,9 +36,11 @@ std::unique_ptr<QLibrary> openLibrary(const char *name, int major)
 // FFmpeg writes its own messages to standard error, and a missing preview
 // stream makes it repeat the same connection error at every retry, some
 // forty times a second across the four streams. Its errors go to the
-// console's log instead, each text once: the decoders' own lines already
-// say when a stream fails and when it is back. Less severe messages are
-// dropped.
+// console's log instead, each kind once: the decoders' own lines already
+// say when a stream fails and when it is back. Texts that differ only in
+// their numbers are one kind: a decoder that joins a stream between two
+// key frames reports its concealed errors with new counts at every frame
+// until the next one. Less severe messages are dropped.
 constexpr int kRememberedTexts = 256;
 
 // A standard mutex: the thread checker sees it, as it does not see Qt's.
@@ -48,12 +50,27 @@ std::mutex &messagesMutex()
     return mutex;
 }
 
-// Texts already written; emptied when full, so the memory stays bounded
-// and a text comes back only after that many others.
+// Kinds of text already written; emptied when full, so the memory stays
+// bounded and a kind comes back only after that many others.
 QSet<QByteArray> &writtenTexts()
 {
     static QSet<QByteArray> texts;
     return texts;
+}
+
+// The kind of a text: each run of digits stands for any number.
+QByteArray kindOf(const QByteArray &text)
+{
+    QByteArray kind;
+    kind.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const bool digit = text.at(i) >= '0' && text.at(i) <= '9';
+        if (!digit)
+            kind += text.at(i);
+        else if (i == 0 || text.at(i - 1) < '0' || text.at(i - 1) > '9')
+            kind += '#';
+    }
+    return kind;
 }
 
 void logCallback(void *context, int level, const char *format, va_list arguments)
@@ -73,14 +90,15 @@ void logCallback(void *context, int level, const char *format, va_list arguments
     const QByteArray text = (cls && cls->class_name ? QByteArray(cls->class_name) + ": " : QByteArray())
                             + pending.trimmed();
     pending.clear();
+    const QByteArray kind = kindOf(text);
     {
         std::lock_guard<std::mutex> lock(messagesMutex());
         QSet<QByteArray> &written = writtenTexts();
-        if (written.contains(text))
+        if (written.contains(kind))
             return;
         if (written.size() >= kRememberedTexts)
             written.clear();
-        written.insert(text);
+        written.insert(kind);
     }
     qWarning().noquote() << "FFmpeg" << QString::fromUtf8(text);
 }

@@ -62,10 +62,15 @@ bool MyThread::stopAsked() const
 int MyThread::interruptCallback(void *opaque)
 {
     auto *self = static_cast<MyThread *>(opaque);
-    if (self->stopAsked())
+    if (self->stopAsked()) {
+        self->m_cut = Cut::Stop;
         return 1;
+    }
     const qint64 deadline = self->m_callDeadlineMs.load();
-    return deadline >= 0 && self->m_callClock.elapsed() > deadline ? 1 : 0;
+    if (deadline < 0 || self->m_callClock.elapsed() <= deadline)
+        return 0;
+    self->m_cut = Cut::Deadline;
+    return 1;
 }
 
 void MyThread::nap()
@@ -212,17 +217,23 @@ bool MyThread::pullStream(QString &failure)
     m_input->interrupt_callback.callback = &MyThread::interruptCallback;
     m_input->interrupt_callback.opaque = this;
 
+    m_cut = Cut::None;
     m_callDeadlineMs = m_callClock.elapsed() + kOpenDeadlineMs;
     const QByteArray target = url.toUtf8();
     const int opened = m_av->avformat_open_input(&m_input, target.constData(), nullptr, &m_options);
+    m_callDeadlineMs = -1;
     if (opened < 0) {
         // A failed open frees the context.
         m_input = nullptr;
-        const bool late = m_callClock.elapsed() > m_callDeadlineMs.load();
-        m_callDeadlineMs = -1;
-        failure = late ? QStringLiteral("no answer within %1 s").arg(kOpenDeadlineMs / 1000) : errorText(opened);
+        const Cut cut = m_cut;
+        m_openEnd = cut == Cut::Stop       ? OpenEnd::CutByStop
+                    : cut == Cut::Deadline ? OpenEnd::TimedOut
+                                           : OpenEnd::Failed;
+        failure = cut == Cut::Deadline ? QStringLiteral("no answer within %1 s").arg(kOpenDeadlineMs / 1000)
+                                       : errorText(opened);
         return false;
     }
+    m_openEnd = OpenEnd::Opened;
     QElapsedTimer spent;
     spent.start();
     m_callDeadlineMs = m_callClock.elapsed() + kStreamInfoDeadlineMs;

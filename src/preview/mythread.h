@@ -78,6 +78,12 @@ public:
     static constexpr int kStreamInfoDeadlineMs = 12000;
     static constexpr int kReadDeadlineMs = 3000;
 
+    // How the last open of the stream ended: the stream opened, the peer or
+    // the socket refused it, no answer came within kOpenDeadlineMs, or a
+    // stop cut it short.
+    enum class OpenEnd { None, Opened, Failed, TimedOut, CutByStop };
+    OpenEnd lastOpenEnd() const { return m_openEnd.load(); }
+
     // Counters for the logs and tests: connection attempts, decode loops
     // entered, frames decoded and those of them converted for the slot.
     int attempts() const { return m_attempts.load(); }
@@ -116,6 +122,11 @@ private:
     // Deadline of the blocking FFmpeg call in progress (worker thread only).
     QElapsedTimer m_callClock;
     std::atomic<qint64> m_callDeadlineMs{-1};
+    // Why the interrupt callback cut the call in progress short (worker
+    // thread only: the callback runs inside the call).
+    enum class Cut { None, Stop, Deadline };
+    Cut m_cut = Cut::None;
+    std::atomic<OpenEnd> m_openEnd{OpenEnd::None};
 
     const FfmpegRuntime::Functions *m_av = nullptr;
     AVFormatContext *m_input = nullptr;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <vector>
 
 // The hand-off of one preview stream between its decoder thread and the GUI
 // thread. Neither side ever waits for the other: both only try the lock, the
@@ -17,6 +18,9 @@
 struct PreviewFrameSlot
 {
     PreviewFrameSlot();
+    ~PreviewFrameSlot();
+    PreviewFrameSlot(const PreviewFrameSlot &) = delete;
+    PreviewFrameSlot &operator=(const PreviewFrameSlot &) = delete;
 
     QMutex lock;
     QImage picture;      // the newest decoded picture (under the lock)
@@ -26,6 +30,16 @@ struct PreviewFrameSlot
     std::atomic<bool> frameReady{false};
     // `picture` was stored and the GUI side has not taken it yet.
     std::atomic<bool> pictureWaiting{false};
+
+    // The pixel buffers of the pictures stored here, each written again
+    // once no picture uses it any more (decoder side only). A new 6 MB
+    // buffer per frame would cost, besides the copy, the page faults and
+    // the kernel's zeroing of fresh memory, and the heap's trimming.
+    struct PixelBuffer;
+    std::vector<PixelBuffer *> buffers;
+    // Lets go of the buffers: those pictures still use go with the last of
+    // them.
+    void releaseBuffers();
 };
 
 // The four slots of the preview, by stream index (stream2, stream3,
@@ -57,9 +71,10 @@ public:
     // holds the lock.
     QImage takeFrame(int index);
 
-    // Decoder side: the stream of slot `index` stopped delivering; what the
-    // slot holds is no longer live, and a picture not taken yet is never
-    // handed out.
+    // Decoder side (or once its thread ended): the stream of slot `index`
+    // stopped delivering; what the slot holds is no longer live, a picture
+    // not taken yet is never handed out, and the slot's spare buffers are
+    // freed.
     void streamStopped(int index);
 
     PreviewFrameSlot &at(int index) { return m_slots[index]; }
@@ -70,5 +85,9 @@ signals:
     void si_pictureStored(int index);
 
 private:
+    // The one deep copy of a picture, into a buffer of `slot` that no
+    // picture uses any more, or into a new one.
+    static QImage copyForSlot(PreviewFrameSlot &slot, const QImage &picture);
+
     PreviewFrameSlot m_slots[4];
 };

@@ -35,6 +35,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // The card's network port: records what arrives, with the time, and answers
@@ -477,7 +481,10 @@ private slots:
 
     // The one real-time check of a stalled stream: the decoders give up on
     // their second empty read (3 s each), the tick restarts all four, and the
-    // GUI thread keeps serving events all the while.
+    // GUI thread keeps serving events all the while: an event posted to it
+    // while the first stream's decoder sits in its second stalled read is
+    // handled before that read ends (a GUI thread that waited on a stalled
+    // decoder would handle it only afterwards).
     void frozenServerIsNoticedAndTheDecodersRestart()
     {
         RtspTestServer server;
@@ -487,29 +494,51 @@ private slots:
         build();
         QVERIFY(firstCellShowsANewPicture());
         QCOMPARE(server.totalSessions(), 4);
+        MyThread *const stalled = dialog->decoders().first();
+        const QString stalledStream = stalled->streamName;
+        // The decoder's line once that read is over.
+        const auto secondReadEnded = [&] {
+            QMutexLocker lock(&g_logLock);
+            for (const QString &line : qAsConst(g_log)) {
+                if (line.contains(QLatin1String("Preview stream")) && line.contains(stalledStream)
+                    && line.contains(QLatin1String("fails:")))
+                    return true;
+            }
+            return false;
+        };
 
-        qint64 longestGap = 0;
-        QElapsedTimer sinceLast;
-        QTimer probe;
-        probe.setInterval(20);
-        connect(&probe, &QTimer::timeout, this, [&] {
-            longestGap = qMax(longestGap, sinceLast.restart());
+        // A thread of its own posts the event: the slot's picture stops
+        // being live when the first stalled read ends, and the second read
+        // begins.
+        std::atomic<int> handled{0}; // 0 not yet, 1 during the read, 2 after it
+        QObject receiver;
+        std::atomic<bool> watching{true};
+        std::thread watcher([&] {
+            const PreviewFrameSlot &slot = dialog->shared().frameSlots.at(0);
+            while (watching && slot.frameReady)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!watching)
+                return;
+            QMetaObject::invokeMethod(&receiver, [&] {
+                const bool reading = dialog->decoders().first() == stalled && !secondReadEnded();
+                handled = reading ? 1 : 2;
+            }, Qt::QueuedConnection);
+        });
+        const auto stopWatching = qScopeGuard([&] {
+            watching = false;
+            watcher.join();
         });
         server.freeze();
         QElapsedTimer clock;
         clock.start();
-        sinceLast.start();
-        probe.start();
         QTRY_VERIFY_WITH_TIMEOUT(unpluggedLines() > 0, 60000);
         const qint64 noticedMs = clock.elapsed();
         server.thaw();
         QTRY_VERIFY_WITH_TIMEOUT(server.totalSessions() >= 8, 60000);
-        probe.stop();
         // Noticed on the second empty read, not on the first.
         QVERIFY2(noticedMs >= 2 * MyThread::kReadDeadlineMs - 300, qPrintable(QString::number(noticedMs)));
-        // A GUI thread that waited on a stalled decoder would stop for a
-        // whole stalled read; a busy machine pauses it for far less.
-        QVERIFY2(longestGap < MyThread::kReadDeadlineMs, qPrintable(QString::number(longestGap)));
+        QTRY_VERIFY_WITH_TIMEOUT(handled != 0, 60000);
+        QCOMPARE(handled.load(), 1);
         for (int stream = 1; stream <= 4; ++stream)
             QVERIFY(server.sessionCount(stream) >= 2);
     }

@@ -130,6 +130,67 @@ private slots:
         QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(Qt::blue));
     }
 
+    // The cell shows the frame's own colours at their places, whatever the
+    // frame's row length (the slot's pictures have padded rows) and format,
+    // shrunk into a cell or smoothed full screen. A grid of coloured blocks,
+    // each read at the middle of its place in the picture area.
+    void framePixelsLandWhereTheyBelong_data()
+    {
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<int>("padding"); // bytes after each row
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("1080p into a cell") << QSize(1920, 1080) << 0 << int(QImage::Format_RGB888) << false;
+        QTest::newRow("padded rows") << QSize(322, 240) << 42 << int(QImage::Format_RGB888) << false;
+        QTest::newRow("smaller than the cell") << QSize(48, 36) << 0 << int(QImage::Format_RGB888) << false;
+        QTest::newRow("another format") << QSize(640, 360) << 0 << int(QImage::Format_RGB32) << false;
+        QTest::newRow("full screen") << QSize(1280, 720) << 6 << int(QImage::Format_RGB888) << true;
+    }
+    void framePixelsLandWhereTheyBelong()
+    {
+        QFETCH(QSize, frameSize);
+        QFETCH(int, padding);
+        QFETCH(int, format);
+        QFETCH(bool, fullScreen);
+        constexpr int kColumns = 8;
+        constexpr int kRows = 6;
+        const auto colourOf = [](int column, int row) { return QColor(32 * column + 16, 40 * row + 20, 250 - 30 * column); };
+        const QImage::Format pixelFormat = QImage::Format(format);
+        const int bytesPerLine = frameSize.width() * (pixelFormat == QImage::Format_RGB888 ? 3 : 4) + padding;
+        // Whatever lies past a row's end must never show.
+        QByteArray pixels(bytesPerLine * frameSize.height(), char(0xab));
+        QImage frame(reinterpret_cast<uchar *>(pixels.data()), frameSize.width(), frameSize.height(), bytesPerLine,
+                     pixelFormat);
+        for (int y = 0; y < frameSize.height(); ++y) {
+            for (int x = 0; x < frameSize.width(); ++x)
+                frame.setPixelColor(x, y, colourOf(x * kColumns / frameSize.width(), y * kRows / frameSize.height()));
+        }
+        QVERIFY(frame.constBits() == reinterpret_cast<const uchar *>(pixels.constData())); // not detached
+
+        CVideoPreviewItem cell;
+        cell.resize(260, 166);
+        cell.fullScreen = fullScreen;
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        cell.showFrame(frame);
+        const QSize area = cell.pictureArea()->size();
+        const QImage shown = cell.pictureArea()->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), area);
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const QPoint middle((2 * column + 1) * area.width() / (2 * kColumns),
+                                    (2 * row + 1) * area.height() / (2 * kRows));
+                QVERIFY2(shown.pixelColor(middle) == colourOf(column, row),
+                         qPrintable(QStringLiteral("block %1,%2 at %3,%4: %5")
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(middle.x())
+                                        .arg(middle.y())
+                                        .arg(shown.pixelColor(middle).name())));
+            }
+        }
+    }
+
     void repeatedLoadingStartsHoldOneRunningAnimation()
     {
         CVideoPreviewItem cell;

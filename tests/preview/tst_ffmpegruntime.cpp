@@ -131,32 +131,52 @@ void TestFfmpegRuntime::librariesLoadOnFirstNeedOnly()
     QCOMPARE(FfmpegRuntime::functions(), av);
 }
 
-// Each message is sent twice, as a retried stream repeats it; every row
-// uses a text of its own, since a text once written stays written.
+// Each message is sent twice, as a retried stream repeats it, the second
+// time as `again` (the same pieces when empty); every row uses a kind of
+// text of its own, since a kind once written stays written.
 void TestFfmpegRuntime::messagesReachTheLogOnce_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("named");
+    QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("again");
     QTest::addColumn<QStringList>("logged");
-    QTest::newRow("error") << AV_LOG_ERROR << false << QStringList{"Connection refused\n"}
+    QTest::newRow("error") << AV_LOG_ERROR << QByteArray() << QStringList{"Connection refused\n"} << QStringList{}
                            << QStringList{"FFmpeg Connection refused"};
-    QTest::newRow("fatal") << AV_LOG_FATAL << false << QStringList{"out of memory\n"}
+    QTest::newRow("fatal") << AV_LOG_FATAL << QByteArray() << QStringList{"out of memory\n"} << QStringList{}
                            << QStringList{"FFmpeg out of memory"};
     QTest::newRow("class named, not its address")
-        << AV_LOG_ERROR << true << QStringList{"Connection to tcp://127.0.0.1:6868 failed\n"}
-        << QStringList{"FFmpeg tcp: Connection to tcp://127.0.0.1:6868 failed"};
-    QTest::newRow("line in pieces") << AV_LOG_ERROR << false << QStringList{"method DESCRIBE ", "failed: 404\n"}
-                                    << QStringList{"FFmpeg method DESCRIBE failed: 404"};
-    QTest::newRow("warning dropped") << AV_LOG_WARNING << false << QStringList{"max delay reached\n"} << QStringList{};
-    QTest::newRow("info dropped") << AV_LOG_INFO << false << QStringList{"RTP: missed 3 packets\n"} << QStringList{};
+        << AV_LOG_ERROR << QByteArray("tcp") << QStringList{"Connection to tcp://127.0.0.1:6868 failed\n"}
+        << QStringList{} << QStringList{"FFmpeg tcp: Connection to tcp://127.0.0.1:6868 failed"};
+    QTest::newRow("line in pieces") << AV_LOG_ERROR << QByteArray() << QStringList{"method DESCRIBE ", "failed: 404\n"}
+                                    << QStringList{} << QStringList{"FFmpeg method DESCRIBE failed: 404"};
+    // A decoder that joined between two key frames, at every frame until
+    // the next one: the first text stands for the rest.
+    QTest::newRow("numbers differ: one kind")
+        << AV_LOG_ERROR << QByteArray("h264") << QStringList{"concealing 1234 DC, 567 AC, 89 MV errors in P frame\n"}
+        << QStringList{"concealing 7 DC, 12 AC, 3045 MV errors in P frame\n"}
+        << QStringList{"FFmpeg h264: concealing 1234 DC, 567 AC, 89 MV errors in P frame"};
+    QTest::newRow("numbers in pieces differ: one kind")
+        << AV_LOG_ERROR << QByteArray("h264") << QStringList{"error while decoding MB 12 ", "34, bytestream -5\n"}
+        << QStringList{"error while decoding MB 1", "19 7, bytestream -61\n"}
+        << QStringList{"FFmpeg h264: error while decoding MB 12 34, bytestream -5"};
+    QTest::newRow("words differ: two kinds")
+        << AV_LOG_ERROR << QByteArray("h264") << QStringList{"concealing 5 DC, 5 AC, 5 MV errors in B frame\n"}
+        << QStringList{"concealing 5 DC, 5 AC, 5 MV errors in I frame\n"}
+        << QStringList{"FFmpeg h264: concealing 5 DC, 5 AC, 5 MV errors in B frame",
+                       "FFmpeg h264: concealing 5 DC, 5 AC, 5 MV errors in I frame"};
+    QTest::newRow("warning dropped") << AV_LOG_WARNING << QByteArray() << QStringList{"max delay reached\n"}
+                                     << QStringList{} << QStringList{};
+    QTest::newRow("info dropped") << AV_LOG_INFO << QByteArray() << QStringList{"RTP: missed 3 packets\n"}
+                                  << QStringList{} << QStringList{};
 }
 
 void TestFfmpegRuntime::messagesReachTheLogOnce()
 {
     QFETCH(int, level);
-    QFETCH(bool, named);
+    QFETCH(QByteArray, className);
     QFETCH(QStringList, pieces);
+    QFETCH(QStringList, again);
     QFETCH(QStringList, logged);
     QVERIFY(FfmpegRuntime::functions());
     // av_log is not among the console's functions: the library is loaded
@@ -166,16 +186,16 @@ void TestFfmpegRuntime::messagesReachTheLogOnce()
     const auto avLog = reinterpret_cast<Log>(util.resolve("av_log"));
     QVERIFY(avLog);
 
-    AVClass tcpClass{};
-    tcpClass.class_name = "tcp";
+    AVClass namedClass{};
+    namedClass.class_name = className.constData();
     // FFmpeg's own writer names the context through this.
-    tcpClass.item_name = [](void *) { return "tcp"; };
-    NamedContext context{&tcpClass};
+    namedClass.item_name = [](void *context) { return (*static_cast<const AVClass *const *>(context))->class_name; };
+    NamedContext context{&namedClass};
     MessageCapture messages;
     StandardErrorCapture standardError;
-    for (int round = 0; round < 2; ++round) {
-        for (const QString &piece : qAsConst(pieces))
-            avLog(named ? &context : nullptr, level, "%s", piece.toUtf8().constData());
+    for (const QStringList &sent : {pieces, again.isEmpty() ? pieces : again}) {
+        for (const QString &piece : sent)
+            avLog(className.isEmpty() ? nullptr : &context, level, "%s", piece.toUtf8().constData());
     }
     const QByteArray written = standardError.release();
     QCOMPARE(loggedFromFfmpeg(), logged);

@@ -9,7 +9,6 @@
 #include "previewstreams.h"
 #include "rtsptestserver.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -192,33 +191,47 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(decoder->decodeLoopsEntered(), 2, 60000);
     }
 
+    // The gates stay closed: the stop finds the decoders waiting, and they
+    // end from there, without an attempt and without raising linkLost.
     void stopWhileWaitingLeavesLinkLostClear()
     {
         startDecoders();
         QTest::qWait(150);
-        QElapsedTimer clock;
-        clock.start();
-        stopDecoders();
-        // The stop cuts the open short instead of waiting it out.
-        QVERIFY2(clock.elapsed() < MyThread::kOpenDeadlineMs, qPrintable(QString::number(clock.elapsed())));
+        const QList<MyThread *> stopped = decoders;
+        for (MyThread *decoder : stopped)
+            decoder->requestStop();
+        for (MyThread *decoder : stopped)
+            QVERIFY(decoder->wait());
+        for (MyThread *decoder : stopped) {
+            QCOMPARE(decoder->attempts(), 0);
+            QCOMPARE(decoder->lastOpenEnd(), MyThread::OpenEnd::None);
+        }
         QVERIFY(!shared.linkLost);
     }
 
-    // A peer that accepts and never answers holds the open: the stop still
-    // returns at once.
-    void stopAgainstASilentPortReturnsQuickly()
+    // A peer that accepts and never answers holds the open: the stop cuts
+    // it short instead of waiting for its time-out.
+    void stopAgainstASilentPortCutsTheOpenShort()
     {
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress(QLatin1String(RtspTestServer::kAddress)), RtspTestServer::kPreviewPort));
         openGates(true);
         startDecoders();
-        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 60000);
-        QTest::qWait(300);
-        QElapsedTimer clock;
-        clock.start();
-        stopDecoders();
-        // The stop cuts the held open short instead of waiting it out.
-        QVERIFY2(clock.elapsed() < MyThread::kOpenDeadlineMs, qPrintable(QString::number(clock.elapsed())));
+        // Every decoder is connected and waits for an answer.
+        int connections = 0;
+        const auto allConnected = [&] {
+            while (silent.nextPendingConnection())
+                ++connections;
+            return connections >= PreviewStreams::kCount;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allConnected(), 60000);
+        const QList<MyThread *> stopped = decoders;
+        for (MyThread *decoder : stopped)
+            decoder->requestStop();
+        for (MyThread *decoder : stopped)
+            QVERIFY(decoder->wait());
+        for (MyThread *decoder : stopped)
+            QCOMPARE(decoder->lastOpenEnd(), MyThread::OpenEnd::CutByStop);
     }
 
     // 100 pixels wide is no preview: it is opened again and again, never

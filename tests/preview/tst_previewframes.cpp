@@ -184,6 +184,67 @@ private slots:
         QCOMPARE(frames.takeFrame(3), blue);
     }
 
+    // The slot writes its copies into buffers no picture uses any more:
+    // never into one still on show (or held by anyone), and a picture
+    // outlives its slot with its pixels intact.
+    void storedPicturesReuseOnlyBuffersNoOneHolds()
+    {
+        QImage taken[3];
+        QImage small;
+        {
+            PreviewFrameSlots frames;
+            frames.at(0).frameReady = true;
+            const auto store = [&frames](QColor colour, QSize size = QSize(64, 36)) {
+                QImage picture(size, QImage::Format_RGB888);
+                picture.fill(colour);
+                frames.putFrame(picture, QStringLiteral("stream2"));
+                return frames.takeFrame(0);
+            };
+            taken[0] = store(Qt::red);
+            taken[1] = store(Qt::green);
+            // Both are held: a third buffer, the first two untouched.
+            taken[2] = store(Qt::blue);
+            QCOMPARE(taken[0].pixelColor(63, 35), QColor(Qt::red));
+            QCOMPARE(taken[1].pixelColor(63, 35), QColor(Qt::green));
+            QVERIFY(taken[0].constBits() != taken[1].constBits() && taken[1].constBits() != taken[2].constBits()
+                    && taken[0].constBits() != taken[2].constBits());
+            // All three held and the slot keeps no more: a copy of its own.
+            const QImage fourth = store(Qt::yellow);
+            QCOMPARE(fourth.pixelColor(0, 0), QColor(Qt::yellow));
+            for (const QImage &picture : taken)
+                QVERIFY(fourth.constBits() != picture.constBits());
+
+            // Let go of the first (the slot itself moved on to the fourth):
+            // its pixels are written again, as a picture of its own.
+            const uchar *const firstPixels = taken[0].constBits();
+            const qint64 firstKey = taken[0].cacheKey();
+            taken[0] = QImage();
+            const QImage again = store(Qt::cyan);
+            QCOMPARE(again.constBits(), firstPixels);
+            QVERIFY(again.cacheKey() != firstKey);
+            QCOMPARE(again.pixelColor(63, 35), QColor(Qt::cyan));
+            QCOMPARE(taken[1].pixelColor(0, 0), QColor(Qt::green));
+
+            // Another size: new buffers, and the pictures of the old one
+            // keep theirs.
+            small = store(Qt::magenta, QSize(32, 18));
+            QCOMPARE(small.size(), QSize(32, 18));
+            QCOMPARE(small.pixelColor(31, 17), QColor(Qt::magenta));
+
+            // A stream that stops lets go of its buffers, not of the
+            // pictures on show.
+            frames.streamStopped(0);
+            QCOMPARE(small.pixelColor(31, 17), QColor(Qt::magenta));
+            frames.at(0).frameReady = true;
+            QCOMPARE(store(Qt::darkRed).pixelColor(0, 0), QColor(Qt::darkRed));
+            QCOMPARE(small.pixelColor(0, 0), QColor(Qt::magenta));
+        }
+        // The slots are gone; the pictures taken from them are not.
+        QCOMPARE(taken[1].pixelColor(63, 35), QColor(Qt::green));
+        QCOMPARE(taken[2].pixelColor(63, 35), QColor(Qt::blue));
+        QCOMPARE(small.pixelColor(0, 0), QColor(Qt::magenta));
+    }
+
     // A decoder thread storing while the GUI side takes: no wait, no tear
     // (every picture taken is one whole picture), clean under ThreadSanitizer.
     void handOffAcrossThreads()
