@@ -3,9 +3,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include "apppaths.h"
 #include "cdatabaseproject.h"
 #include "portrecordupdates.h"
+#include "sqlitefilehold.h"
 
 // The device's port reports stored in the project: only the named port's
 // row changes, and the reported text is stored exactly as it came.
@@ -96,25 +99,18 @@ void tst_PortRecordUpdates::refusedUpdateIsNoSuccess_data()
 void tst_PortRecordUpdates::refusedUpdateIsNoSuccess()
 {
     QFETCH(QString, cause);
-    const QString holder = QStringLiteral("holder");
+    std::optional<SqliteFileHold> hold;
     if (cause == QLatin1String("kept")) {
         CDataBaseProject::setReadOnlyProject(currentProjectPath);
     } else {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-        other.setDatabaseName(currentProjectPath);
-        QVERIFY(other.open());
-        QSqlQuery read(other);
-        QVERIFY(read.exec(QStringLiteral("BEGIN")));
-        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM COutMatrix")));
+        hold.emplace(currentProjectPath, SqliteFileHold::Reading);
+        QVERIFY(hold->isHeld());
     }
     const QString select = QStringLiteral("SELECT com_PortOut, com_Resolution FROM COutMatrix ORDER BY com_PortOut");
     const QStringList before = rows(select);
     QVERIFY(before.contains(QStringLiteral("3|old")));
     const bool stored = updateOutputResolutionRecord(3, QStringLiteral("lost"));
-    if (QSqlDatabase::contains(holder)) {
-        QSqlDatabase::database(holder).close();
-        QSqlDatabase::removeDatabase(holder);
-    }
+    hold.reset();
     CDataBaseProject::setReadOnlyProject(QString());
     QVERIFY(!stored);
     QCOMPARE(rows(select), before);

@@ -27,6 +27,7 @@
 #include "cusableportmgr.h"
 #include "cvideopreviewwidget.h"
 #include "cvideopreviewwidgetmgr.h"
+#include "sqlitefilehold.h"
 
 #include <QFileDevice>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -397,21 +399,13 @@ private slots:
         f.run->flags.outputsChanged = true;
         const QByteArray before = contentOf(currentProjectPath);
 
-        const QString holder = QStringLiteral("holder");
+        std::optional<SqliteFileHold> hold;
         if (cause == QLatin1String("kept")) {
             CDataBaseProject::setReadOnlyProject(currentProjectPath);
-        } else if (cause == QLatin1String("locked")) {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-            other.setDatabaseName(currentProjectPath);
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
-        } else if (cause == QLatin1String("reading")) {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-            other.setDatabaseName(currentProjectPath);
-            QVERIFY(other.open());
-            QSqlQuery read(other);
-            QVERIFY(read.exec(QStringLiteral("BEGIN")));
-            QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM CInputItem")));
+        } else if (cause == QLatin1String("locked") || cause == QLatin1String("reading")) {
+            hold.emplace(currentProjectPath,
+                         cause == QLatin1String("locked") ? SqliteFileHold::Writing : SqliteFileHold::Reading);
+            QVERIFY(hold->isHeld());
         } else {
             // The file may not grow: what a full disk does to it.
             QSqlDatabase shared = QSqlDatabase::database(QLatin1String(CDataBaseProject::kConnectionName), false);
@@ -427,10 +421,7 @@ private slots:
         const bool saved = f.window->save_project(&told);
         qInstallMessageHandler(previous);
 
-        if (QSqlDatabase::contains(holder)) {
-            QSqlDatabase::database(holder).close();
-            QSqlDatabase::removeDatabase(holder);
-        }
+        hold.reset();
         CDataBaseProject::setReadOnlyProject(QString());
         QVERIFY(!saved);
         QCOMPARE(told, why);
@@ -513,14 +504,12 @@ private slots:
         sources->sourceTable();
         const QByteArray before = contentOf(currentProjectPath);
 
-        const QString holder = QStringLiteral("holder");
+        std::optional<SqliteFileHold> hold;
         if (cause == QLatin1String("kept")) {
             CDataBaseProject::setReadOnlyProject(currentProjectPath);
         } else {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-            other.setDatabaseName(currentProjectPath);
-            QVERIFY(other.open());
-            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            hold.emplace(currentProjectPath, SqliteFileHold::Writing);
+            QVERIFY(hold->isHeld());
         }
 
         ModalCloser closer;
@@ -547,10 +536,7 @@ private slots:
         // Whatever else was queued by the action runs now: no second notice.
         QCoreApplication::processEvents();
 
-        if (QSqlDatabase::contains(holder)) {
-            QSqlDatabase::database(holder).close();
-            QSqlDatabase::removeDatabase(holder);
-        }
+        hold.reset();
         CDataBaseProject::setReadOnlyProject(QString());
         const QStringList told = notice.isEmpty() ? QStringList() : QStringList{notice};
         QCOMPARE(closer.texts, told);

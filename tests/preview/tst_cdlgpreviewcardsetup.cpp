@@ -20,6 +20,7 @@
 #include "linkstate.h"
 #include "mainwindowaccess.h"
 #include "rtsptestserver.h"
+#include "sqlitefilehold.h"
 #include "walldisplaystate.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <optional>
 
 namespace {
 
@@ -385,24 +387,17 @@ private slots:
                                          "SELECT RAISE(ABORT, 'refused'); END"));
         build();
         dialog->openSetup(1);
-        const QString holder = QStringLiteral("holder");
+        std::optional<SqliteFileHold> hold;
         const auto release = [&] {
-            if (QSqlDatabase::contains(holder)) {
-                QSqlDatabase::database(holder).close();
-                QSqlDatabase::removeDatabase(holder);
-            }
+            hold.reset();
             CDataBaseProject::setReadOnlyProject(QString());
         };
         const auto releaseOnFailure = qScopeGuard(release);
         if (cause == QLatin1String("kept")) {
             CDataBaseProject::setReadOnlyProject(currentProjectPath);
         } else if (cause == QLatin1String("reading")) {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
-            other.setDatabaseName(currentProjectPath);
-            QVERIFY(other.open());
-            QSqlQuery read(other);
-            QVERIFY(read.exec(QStringLiteral("BEGIN")));
-            QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM CPreviewCardIP")));
+            hold.emplace(currentProjectPath, SqliteFileHold::Reading);
+            QVERIFY(hold->isHeld());
         }
         QByteArray before;
         {
