@@ -52,8 +52,9 @@ private:
     RuntimeState state;
     CItemOpenWindowTotalMgr windows;
 
-    // The project holds the rows before the window is built.
-    void build(const QStringList &projectRows = {})
+    // A fresh folder whose project holds the rows (none: a file without
+    // the wall tables).
+    void prepareProject(const QStringList &projectRows)
     {
         folder.reset(new TestAppFolder);
         QVERIFY(folder->isValid());
@@ -62,6 +63,11 @@ private:
             { CDataBaseProject create(currentProjectPath); }
             QVERIFY(testdb::exec(currentProjectPath, projectRows));
         }
+    }
+    // The project holds the rows before the window is built.
+    void build(const QStringList &projectRows = {})
+    {
+        prepareProject(projectRows);
         window.reset(new Widget);
     }
     CDlgSplice *splice() const { return window->findChild<CDlgSplice *>(); }
@@ -106,13 +112,7 @@ private slots:
         QFETCH(QStringList, projectRows);
         QFETCH(QList<int>, grid);
         QFETCH(int, directScreensOfWall1);
-        folder.reset(new TestAppFolder);
-        QVERIFY(folder->isValid());
-        folder->applyToProcess();
-        if (!projectRows.isEmpty()) {
-            { CDataBaseProject create(currentProjectPath); }
-            QVERIFY(testdb::exec(currentProjectPath, projectRows));
-        }
+        prepareProject(projectRows);
         QFile file(currentProjectPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

@@ -2,6 +2,7 @@
 // and the guarded controls each leaves enabled, the grey look of what is
 // disabled, and the rights test other subsystems ask.
 
+#include "../mainwindow/devicedbfixture.h"
 #include "../mainwindow/mainwindowfixture.h"
 
 #include "cdatabaseproject.h"
@@ -41,17 +42,8 @@ QStringList allGuarded()
 // the same version, so the login imports none of its users.
 void storeCurrentDeviceDatabase()
 {
-    const QString connection = QStringLiteral("device-copy");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(storageDatabasePath);
-        db.open();
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("CREATE TABLE database_ver (id INTEGER, version VCHAR)"));
-        query.exec(QStringLiteral("INSERT INTO database_ver VALUES (1, '3')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(testdb::exec(storageDatabasePath, {QStringLiteral("CREATE TABLE database_ver (id INTEGER, version VCHAR)"),
+                                               QStringLiteral("INSERT INTO database_ver VALUES (1, '3')")}));
 }
 
 void runInProject(const QString &statement, const QVariantList &values)
