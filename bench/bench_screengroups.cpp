@@ -89,6 +89,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each opening of the dialog writes a debug line per group.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(translations);
     registerSharedMetaTypes();
