@@ -33,6 +33,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -190,9 +192,23 @@ void initProjectPath(int instance)
     currentProjectPath = defaultProjectPath(instance);
 }
 
-bool checkProjectFileIntact()
+ProjectFileCheck examineProjectFile(const QString &path)
 {
-    const QString damage = CDataBaseProject::damageOf(currentProjectPath);
+    ProjectFileCheck check;
+    check.damage = CDataBaseProject::damageOf(path);
+    const QFileInfo info(path);
+    // A file without its owner's write bit is asked about first and probed
+    // afterwards, on the GUI thread.
+    if (check.damage.isEmpty() && info.isFile() && (info.permissions() & QFileDevice::WriteOwner)) {
+        check.writeRefusal = CDataBaseProject::writeRefusalOf(path);
+        check.writeProbed = true;
+    }
+    return check;
+}
+
+bool checkProjectFileIntact(const ProjectFileCheck &check)
+{
+    const QString &damage = check.damage;
     if (damage.isEmpty())
         return true;
     qWarning() << "damaged project" << currentProjectPath << "left as it is:" << damage;
@@ -207,7 +223,7 @@ bool checkProjectFileIntact()
     return false;
 }
 
-void checkProjectFileWritable()
+void checkProjectFileWritable(const ProjectFileCheck &check)
 {
     const QFileInfo info(currentProjectPath);
     if (!info.exists())
@@ -246,7 +262,8 @@ void checkProjectFileWritable()
     // Writable by its mode, yet refusing writes (another owner, a folder
     // that takes no journal, another program's lock): opened whole and
     // read-only, rather than half-loaded and losing every save.
-    const QSqlError refusal = CDataBaseProject::writeRefusalOf(currentProjectPath);
+    const QSqlError refusal =
+        check.writeProbed ? check.writeRefusal : CDataBaseProject::writeRefusalOf(currentProjectPath);
     if (!refusal.isValid())
         return;
     keepReadOnly(qPrintable(refusal.text()));
@@ -394,21 +411,26 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // The login window's background decodes on its own thread while the
     // main window is built.
     PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
-    // So do two things the main window loads early: the SQLite driver (a
-    // plugin) and the preview's placeholder picture. Both are loaded once
-    // per process, safely from any thread; the GUI thread then finds them.
+    // On a thread of its own too, while the GUI thread reads the settings
+    // and loads the fonts: the SQLite driver (a plugin), the project file's
+    // checks, which come before anything opens the file, and the preview's
+    // placeholder picture. The driver and the picture are loaded once per
+    // process, safely from any thread; the GUI thread then finds them.
+    Startup::initProjectPath(instance);
+    std::promise<Startup::ProjectFileCheck> examined;
+    std::future<Startup::ProjectFileCheck> projectChecked = examined.get_future();
     std::promise<void> warmedUp;
     std::future<void> warmUpDone = warmedUp.get_future();
-    QThreadPool::globalInstance()->start([&warmedUp] {
+    QThreadPool::globalInstance()->start([&examined, &warmedUp, path = currentProjectPath] {
         const QString connection = QStringLiteral("LumarionWarmUp");
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         QSqlDatabase::removeDatabase(connection);
+        examined.set_value(Startup::examineProjectFile(path));
         PreviewFrameSlots::placeholder();
         warmedUp.set_value();
     });
 
     Startup::createGlobalManagers();
-    Startup::initProjectPath(instance);
 
     auto *settings = openSettings().release();
     const QFileInfo configInfo(settings->fileName());
@@ -422,9 +444,12 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     const int language = Startup::chooseLanguage(translator, settings, configUsable);
     QCoreApplication::installTranslator(translator);
 
-    const bool projectIntact = Startup::checkProjectFileIntact();
+    // The first window's fonts, a good part of its cost, load meanwhile.
+    (void)QFontMetrics(QGuiApplication::font()).height();
+    const Startup::ProjectFileCheck check = projectChecked.get();
+    const bool projectIntact = Startup::checkProjectFileIntact(check);
     if (projectIntact)
-        Startup::checkProjectFileWritable();
+        Startup::checkProjectFileWritable(check);
     qInfo() << "project:" << currentProjectPath;
 
     // FFmpeg is not touched here: it is loaded, and its network layer (all
