@@ -36,6 +36,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
@@ -132,6 +133,20 @@ void installTestHooks()
             }
         });
     }
+}
+
+// fontconfig's configuration and font cache, which the first font of the
+// process loads and which took a fifth of the start on the GUI thread. Read
+// on a pool thread from the very start, it is there when the GUI thread asks
+// for its first font: fontconfig keeps one configuration per process and
+// takes it from whichever thread made it first. Only the library's own
+// entry point is used, looked up at run time, so nothing else links it.
+void loadFontConfiguration()
+{
+    QLibrary library(QStringLiteral("fontconfig"), 1);
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(library.resolve("FcInit")))
+        init();
 }
 
 void showRefusal()
@@ -358,10 +373,23 @@ void redirectStderrToFile(const QString &path)
 
 int runConsole(int &argc, char **argv, const Drive &drive)
 {
+    std::promise<void> fontsConfigured;
+    std::future<void> fontConfiguration = fontsConfigured.get_future();
+    QThreadPool::globalInstance()->start([&fontsConfigured] {
+        loadFontConfiguration();
+        fontsConfigured.set_value();
+    });
     qputenv("QT_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     auto *app = new QApplication(argc, argv);
+    // The SQLite driver (a plugin) loads meanwhile too: the project file's
+    // checks below start with it.
+    QThreadPool::globalInstance()->start([] {
+        const QString connection = QStringLiteral("LumarionWarmUp");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase::removeDatabase(connection);
+    });
 
     registerSharedMetaTypes();
     initConsoleResources();
@@ -412,19 +440,16 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // main window is built.
     PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
     // On a thread of its own too, while the GUI thread reads the settings
-    // and loads the fonts: the SQLite driver (a plugin), the project file's
-    // checks, which come before anything opens the file, and the preview's
-    // placeholder picture. The driver and the picture are loaded once per
-    // process, safely from any thread; the GUI thread then finds them.
+    // and loads the fonts: the project file's checks, which come before
+    // anything opens the file, and the preview's placeholder picture. The
+    // driver and the picture are loaded once per process, safely from any
+    // thread; the GUI thread then finds them.
     Startup::initProjectPath(instance);
     std::promise<Startup::ProjectFileCheck> examined;
     std::future<Startup::ProjectFileCheck> projectChecked = examined.get_future();
     std::promise<void> warmedUp;
     std::future<void> warmUpDone = warmedUp.get_future();
     QThreadPool::globalInstance()->start([&examined, &warmedUp, path = currentProjectPath] {
-        const QString connection = QStringLiteral("LumarionWarmUp");
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        QSqlDatabase::removeDatabase(connection);
         examined.set_value(Startup::examineProjectFile(path));
         PreviewFrameSlots::placeholder();
         warmedUp.set_value();
@@ -445,6 +470,7 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     QCoreApplication::installTranslator(translator);
 
     // The first window's fonts, a good part of its cost, load meanwhile.
+    fontConfiguration.wait();
     (void)QFontMetrics(QGuiApplication::font()).height();
     const Startup::ProjectFileCheck check = projectChecked.get();
     const bool projectIntact = Startup::checkProjectFileIntact(check);
