@@ -93,7 +93,6 @@ Widget::Widget(QWidget *parent, FormTiming formTiming)
     setSendMode(QStringLiteral("SendModeV"));
     createWorkFolders();
     qInfo() << "finished Init Widget";
-    createWarningPopup();
     connectChromeAndExtras();
     // From here on a change that does not reach the project is told; what
     // the construction itself could not store is the start's business.
@@ -315,10 +314,20 @@ void Widget::createWorkFolders()
         app.mkdir(QLatin1String(folder));
 }
 
-void Widget::createWarningPopup()
+CWarnPop *Widget::warnPop()
 {
-    m_pWarnPop = new CWarnPop(this);
-    m_pWarnPop->hide();
+    // Made with the first warning or the first look at the list: most runs
+    // never have one.
+    if (!m_pWarnPop) {
+        m_pWarnPop = new CWarnPop(this);
+        m_pWarnPop->hide();
+    }
+    return m_pWarnPop;
+}
+
+bool Widget::warnPopShown() const
+{
+    return m_pWarnPop && m_pWarnPop->isVisible();
 }
 
 void Widget::setInstanceIndex(int index)

@@ -563,7 +563,10 @@ private:
     void startWarningTracker();
     void createViewAndExportTimers();
     void createWorkFolders();
-    void createWarningPopup();
+    // The warning list under the title's warning button, made when first
+    // needed (widget.cpp).
+    CWarnPop *warnPop();
+    bool warnPopShown() const;
     // ---- the main form and its part of the steps, in their order (widget.cpp) ----
     void buildForm(WidgetForms *form);
     void adjustFormAtStart();

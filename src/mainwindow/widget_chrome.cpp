@@ -209,7 +209,7 @@ void Widget::connectTitleControls()
     connect(ui->showHideVideoBtn, &QPushButton::clicked, this, &Widget::on_showHideVideoBtn_clicked);
 
     connect(ui->pushButton_warn, &QPushButton::clicked, this, [this] {
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             m_pWarnPop->hide();
         else
             showWarnPop();
@@ -268,13 +268,13 @@ void Widget::on_btnRestore_clicked()
         ui->btnRestore->setStyleSheet(titleButtonStyle(kMaximizePicture));
         placeSendTimeLabel();
         placeWarnButton();
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             showWarnPop();
     } else {
         Platform::showMaximized(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
         placeWarnButton();
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             showWarnPop();
         placeSendTimeLabel();
     }
@@ -302,7 +302,7 @@ void Widget::on_btnFullScreen_clicked()
         return;
     enterFullScreen();
     placeWarnButton();
-    if (m_pWarnPop->isVisible())
+    if (warnPopShown())
         showWarnPop();
 }
 

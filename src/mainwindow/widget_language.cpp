@@ -113,7 +113,8 @@ void Widget::retranslateMainWindow()
     m_bRibbonRetranslated = true;
     if (ribbon.isBuilt())
         retranslateRibbon();
-    m_pWarnPop->retranslateWarnings();
+    if (m_pWarnPop)
+        m_pWarnPop->retranslateWarnings();
 
     // A wall still carrying a default name (in either language) gets the
     // default of the new language; a name the user gave it stays.
