@@ -472,6 +472,7 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // The first window's fonts, a good part of its cost, load meanwhile.
     fontConfiguration.wait();
     (void)QFontMetrics(QGuiApplication::font()).height();
+    QThreadPool::globalInstance()->start([] { CDlgLogin::lookUpFormFonts(); });
     const Startup::ProjectFileCheck check = projectChecked.get();
     const bool projectIntact = Startup::checkProjectFileIntact(check);
     if (projectIntact)
