@@ -33,8 +33,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
@@ -469,9 +467,10 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     const int language = Startup::chooseLanguage(translator, settings, configUsable);
     QCoreApplication::installTranslator(translator);
 
-    // The first window's fonts, a good part of its cost, load meanwhile.
+    // Every window from here on uses fonts: taken from the configuration
+    // read meanwhile, not read a second time. The login window's families
+    // are looked up while the main window is built.
     fontConfiguration.wait();
-    (void)QFontMetrics(QGuiApplication::font()).height();
     QThreadPool::globalInstance()->start([] { CDlgLogin::lookUpFormFonts(); });
     const Startup::ProjectFileCheck check = projectChecked.get();
     const bool projectIntact = Startup::checkProjectFileIntact(check);
