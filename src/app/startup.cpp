@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSharedMemory>
@@ -132,6 +133,20 @@ void installTestHooks()
     }
 }
 
+// fontconfig's configuration and font cache, which the first font of the
+// process loads and which took a fifth of the start on the GUI thread. Read
+// on a pool thread from the very start, it is there when the GUI thread asks
+// for its first font: fontconfig keeps one configuration per process and
+// takes it from whichever thread made it first. Only the library's own
+// entry point is used, looked up at run time, so nothing else links it.
+void loadFontConfiguration()
+{
+    QLibrary library(QStringLiteral("fontconfig"), 1);
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(library.resolve("FcInit")))
+        init();
+}
+
 void showRefusal()
 {
     const QString text = QObject::tr("%1 is running, please try again!").arg(QLatin1String(kProductName));
@@ -190,9 +205,23 @@ void initProjectPath(int instance)
     currentProjectPath = defaultProjectPath(instance);
 }
 
-bool checkProjectFileIntact()
+ProjectFileCheck examineProjectFile(const QString &path)
 {
-    const QString damage = CDataBaseProject::damageOf(currentProjectPath);
+    ProjectFileCheck check;
+    check.damage = CDataBaseProject::damageOf(path);
+    const QFileInfo info(path);
+    // A file without its owner's write bit is asked about first and probed
+    // afterwards, on the GUI thread.
+    if (check.damage.isEmpty() && info.isFile() && (info.permissions() & QFileDevice::WriteOwner)) {
+        check.writeRefusal = CDataBaseProject::writeRefusalOf(path);
+        check.writeProbed = true;
+    }
+    return check;
+}
+
+bool checkProjectFileIntact(const ProjectFileCheck &check)
+{
+    const QString &damage = check.damage;
     if (damage.isEmpty())
         return true;
     qWarning() << "damaged project" << currentProjectPath << "left as it is:" << damage;
@@ -207,7 +236,7 @@ bool checkProjectFileIntact()
     return false;
 }
 
-void checkProjectFileWritable()
+void checkProjectFileWritable(const ProjectFileCheck &check)
 {
     const QFileInfo info(currentProjectPath);
     if (!info.exists())
@@ -246,7 +275,8 @@ void checkProjectFileWritable()
     // Writable by its mode, yet refusing writes (another owner, a folder
     // that takes no journal, another program's lock): opened whole and
     // read-only, rather than half-loaded and losing every save.
-    const QSqlError refusal = CDataBaseProject::writeRefusalOf(currentProjectPath);
+    const QSqlError refusal =
+        check.writeProbed ? check.writeRefusal : CDataBaseProject::writeRefusalOf(currentProjectPath);
     if (!refusal.isValid())
         return;
     keepReadOnly(qPrintable(refusal.text()));
@@ -341,10 +371,23 @@ void redirectStderrToFile(const QString &path)
 
 int runConsole(int &argc, char **argv, const Drive &drive)
 {
+    std::promise<void> fontsConfigured;
+    std::future<void> fontConfiguration = fontsConfigured.get_future();
+    QThreadPool::globalInstance()->start([&fontsConfigured] {
+        loadFontConfiguration();
+        fontsConfigured.set_value();
+    });
     qputenv("QT_SCALE_FACTOR", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     auto *app = new QApplication(argc, argv);
+    // The SQLite driver (a plugin) loads meanwhile too: the project file's
+    // checks below start with it.
+    QThreadPool::globalInstance()->start([] {
+        const QString connection = QStringLiteral("LumarionWarmUp");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        QSqlDatabase::removeDatabase(connection);
+    });
 
     registerSharedMetaTypes();
     initConsoleResources();
@@ -394,21 +437,23 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // The login window's background decodes on its own thread while the
     // main window is built.
     PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
-    // So do two things the main window loads early: the SQLite driver (a
-    // plugin) and the preview's placeholder picture. Both are loaded once
-    // per process, safely from any thread; the GUI thread then finds them.
+    // On a thread of its own too, while the GUI thread reads the settings
+    // and loads the fonts: the project file's checks, which come before
+    // anything opens the file, and the preview's placeholder picture. The
+    // driver and the picture are loaded once per process, safely from any
+    // thread; the GUI thread then finds them.
+    Startup::initProjectPath(instance);
+    std::promise<Startup::ProjectFileCheck> examined;
+    std::future<Startup::ProjectFileCheck> projectChecked = examined.get_future();
     std::promise<void> warmedUp;
     std::future<void> warmUpDone = warmedUp.get_future();
-    QThreadPool::globalInstance()->start([&warmedUp] {
-        const QString connection = QStringLiteral("LumarionWarmUp");
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        QSqlDatabase::removeDatabase(connection);
+    QThreadPool::globalInstance()->start([&examined, &warmedUp, path = currentProjectPath] {
+        examined.set_value(Startup::examineProjectFile(path));
         PreviewFrameSlots::placeholder();
         warmedUp.set_value();
     });
 
     Startup::createGlobalManagers();
-    Startup::initProjectPath(instance);
 
     auto *settings = openSettings().release();
     const QFileInfo configInfo(settings->fileName());
@@ -422,9 +467,15 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     const int language = Startup::chooseLanguage(translator, settings, configUsable);
     QCoreApplication::installTranslator(translator);
 
-    const bool projectIntact = Startup::checkProjectFileIntact();
+    // Every window from here on uses fonts: taken from the configuration
+    // read meanwhile, not read a second time. The login window's families
+    // are looked up while the main window is built.
+    fontConfiguration.wait();
+    QThreadPool::globalInstance()->start([] { CDlgLogin::lookUpFormFonts(); });
+    const Startup::ProjectFileCheck check = projectChecked.get();
+    const bool projectIntact = Startup::checkProjectFileIntact(check);
     if (projectIntact)
-        Startup::checkProjectFileWritable();
+        Startup::checkProjectFileWritable(check);
     qInfo() << "project:" << currentProjectPath;
 
     // FFmpeg is not touched here: it is loaded, and its network layer (all

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -27,14 +28,26 @@ void createGlobalManagers();
 void initProjectPath(int instance);
 QString defaultProjectPath(int instance);
 
+// What the start learns of the project file before anything opens it.
+struct ProjectFileCheck
+{
+    QString damage; // empty for a sound file (or none at all)
+    // The write probe of a sound file that its owner may write; the others
+    // are probed by checkProjectFileWritable.
+    bool writeProbed = false;
+    QSqlError writeRefusal;
+};
+// Any thread: opens nothing but its own connections, removed afterwards.
+ProjectFileCheck examineProjectFile(const QString &path);
+
 // A project file that is no sound database: the user is told, it is left
 // as it is, and "ProjectPath/Path" is cleared. False when the start must end.
-bool checkProjectFileIntact();
+bool checkProjectFileIntact(const ProjectFileCheck &check);
 
 // Offers to make a read-only project writable. Declined, or still refusing
 // writes, the project is kept read-only (CDataBaseProject::setReadOnlyProject):
 // loaded whole, never written.
-void checkProjectFileWritable();
+void checkProjectFileWritable(const ProjectFileCheck &check);
 
 
 // Language: 1 English, 0 Chinese; loads the matching translation into the

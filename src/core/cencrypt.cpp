@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -13,9 +14,68 @@
 #include <QtDebug>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <cstring>
 #include <functional>
+#include <memory>
+
+// ---------------------------------------------------------------- libcrypto
+
+namespace {
+
+// libcrypto, loaded when a cipher is first keyed. Linked, it was loaded and
+// relocated at every start for files most runs never protect.
+struct Crypto
+{
+    decltype(&EVP_aes_128_ecb) aes128;
+    decltype(&EVP_aes_192_ecb) aes192;
+    decltype(&EVP_aes_256_ecb) aes256;
+    decltype(&EVP_CIPHER_CTX_new) newContext;
+    decltype(&EVP_CIPHER_CTX_free) freeContext;
+    decltype(&EVP_EncryptInit_ex) encryptInit;
+    decltype(&EVP_DecryptInit_ex) decryptInit;
+    decltype(&EVP_CIPHER_CTX_set_padding) setPadding;
+    decltype(&EVP_CipherUpdate) update;
+};
+
+template <typename Function>
+bool resolve(QLibrary &library, const char *symbol, Function &function)
+{
+    function = reinterpret_cast<Function>(library.resolve(symbol));
+    if (!function)
+        qWarning() << "CEncrypt: missing" << symbol << "in" << library.fileName();
+    return function != nullptr;
+}
+
+// The functions, or null when the library (of the major version the
+// console was built against) or one of them is missing; the reason is
+// logged once. Callable from any thread.
+const Crypto *crypto()
+{
+    static const std::unique_ptr<Crypto> loaded = [] {
+        // Kept loaded for the rest of the run: the functions point into it.
+        static QLibrary library(QStringLiteral("crypto"), OPENSSL_SHLIB_VERSION);
+        auto functions = std::make_unique<Crypto>();
+        if (!library.load()) {
+            qWarning() << "CEncrypt: libcrypto does not load:" << library.errorString();
+            return std::unique_ptr<Crypto>();
+        }
+        bool ok = resolve(library, "EVP_aes_128_ecb", functions->aes128);
+        ok = resolve(library, "EVP_aes_192_ecb", functions->aes192) && ok;
+        ok = resolve(library, "EVP_aes_256_ecb", functions->aes256) && ok;
+        ok = resolve(library, "EVP_CIPHER_CTX_new", functions->newContext) && ok;
+        ok = resolve(library, "EVP_CIPHER_CTX_free", functions->freeContext) && ok;
+        ok = resolve(library, "EVP_EncryptInit_ex", functions->encryptInit) && ok;
+        ok = resolve(library, "EVP_DecryptInit_ex", functions->decryptInit) && ok;
+        ok = resolve(library, "EVP_CIPHER_CTX_set_padding", functions->setPadding) && ok;
+        ok = resolve(library, "EVP_CipherUpdate", functions->update) && ok;
+        return ok ? std::move(functions) : std::unique_ptr<Crypto>();
+    }();
+    return loaded.get();
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- rijndael
 
@@ -28,8 +88,11 @@ rijndael::~rijndael()
 
 void rijndael::reset()
 {
-    EVP_CIPHER_CTX_free(m_encrypt);
-    EVP_CIPHER_CTX_free(m_decrypt);
+    // Contexts exist only once the library has loaded.
+    if (m_encrypt || m_decrypt) {
+        crypto()->freeContext(m_encrypt);
+        crypto()->freeContext(m_decrypt);
+    }
     m_encrypt = nullptr;
     m_decrypt = nullptr;
     m_keyLengthWords = 0;
@@ -38,24 +101,21 @@ void rijndael::reset()
 bool rijndael::setKey(const unsigned char *key, int keyBits)
 {
     reset();
-    const EVP_CIPHER *cipher = nullptr;
-    switch (keyBits) {
-    case 128: cipher = EVP_aes_128_ecb(); break;
-    case 192: cipher = EVP_aes_192_ecb(); break;
-    case 256: cipher = EVP_aes_256_ecb(); break;
-    default: return false;
-    }
-    if (!key)
+    if (keyBits != 128 && keyBits != 192 && keyBits != 256)
         return false;
+    const Crypto *evp = crypto();
+    if (!key || !evp)
+        return false;
+    const EVP_CIPHER *cipher = keyBits == 128 ? evp->aes128() : keyBits == 192 ? evp->aes192() : evp->aes256();
 
-    m_encrypt = EVP_CIPHER_CTX_new();
-    m_decrypt = EVP_CIPHER_CTX_new();
+    m_encrypt = evp->newContext();
+    m_decrypt = evp->newContext();
     const bool ready = m_encrypt && m_decrypt
-        && EVP_EncryptInit_ex(m_encrypt, cipher, nullptr, key, nullptr) == 1
-        && EVP_DecryptInit_ex(m_decrypt, cipher, nullptr, key, nullptr) == 1
+        && evp->encryptInit(m_encrypt, cipher, nullptr, key, nullptr) == 1
+        && evp->decryptInit(m_decrypt, cipher, nullptr, key, nullptr) == 1
         // Blocks are handled one by one; the file format pads by itself.
-        && EVP_CIPHER_CTX_set_padding(m_encrypt, 0) == 1
-        && EVP_CIPHER_CTX_set_padding(m_decrypt, 0) == 1;
+        && evp->setPadding(m_encrypt, 0) == 1
+        && evp->setPadding(m_decrypt, 0) == 1;
     if (!ready) {
         reset();
         return false;
@@ -71,7 +131,7 @@ bool rijndael::run(EVP_CIPHER_CTX *context, const unsigned char *in, unsigned ch
     // ECB without padding keeps no state between calls, so one update over
     // many blocks equals the blocks one at a time.
     int written = 0;
-    if (blocks > 0 && EVP_CipherUpdate(context, out, &written, in, blocks * 16) != 1)
+    if (blocks > 0 && crypto()->update(context, out, &written, in, blocks * 16) != 1)
         return false;
     return written == blocks * 16;
 }

@@ -7,6 +7,7 @@
 #include "cdatabaseproject.h"
 #include "cdatahelpdocumentnavigation.h"
 #include "cdlgauxiliarycontrols.h"
+#include "cdlgpreviewcardsetup.h"
 #include "ctcpedidserver.h"
 #include "ctreewidgetjointplan.h"
 #include "ctreewidgetsignal.h"
@@ -26,6 +27,9 @@ Widget *g_pMainWidget = nullptr;
 namespace {
 
 constexpr int kJointViewTickMs = 33;
+// The window's size in its form.
+constexpr int kFormWidth = 1111;
+constexpr int kFormHeight = 680;
 constexpr int kExportTimeoutMs = 3000;
 
 // Qt's show() polishes and sizes a widget even while its window is hidden;
@@ -39,10 +43,13 @@ void showIfHidden(QWidget *widget)
 } // namespace
 
 // The steps run in a fixed order: later steps use what earlier ones built
-// (the dialogs need the form, the connections need the dialogs).
-Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
+// (the dialogs need the panels, the connections need the dialogs). What
+// nothing shows before a login, the main form and the toolbar tiles, waits
+// for the window's first showing (buildForm, buildRibbon) or is built at the
+// end with FormTiming::Now.
+Widget::Widget(QWidget *parent, FormTiming formTiming)
     : QDialog(parent)
-    , ui(new WidgetForms)
+    , panels(new WidgetPanels)
 {
     // First of all: the tracker must live in the GUI thread before any link
     // can report a temperature from the analysis thread.
@@ -56,37 +63,80 @@ Widget::Widget(QWidget *parent, FormTiming ribbonTiming)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     applyWindowStyle();
-    ui->setupUi(this);
-    ribbon.setBuilder(ribbonTiming, [this](RibbonForms *form) { buildRibbon(form); });
+    // The name and size the form gives the window, from the start.
+    setObjectName(QStringLiteral("Widget"));
+    resize(kFormWidth, kFormHeight);
+    panels->setupOn(this);
+    ui.setBuilder(FormTiming::OnFirstUse, [this](WidgetForms *form) { buildForm(form); });
+    ribbon.setBuilder(FormTiming::OnFirstUse, [this](RibbonForms *form) { buildRibbon(form); });
     createPreviewPanel();
-    adjustFormAtStart();
+    setWindowIcon(QIcon(QStringLiteral(":/quorlaneVW.ico")));
     createLinkObjects();
     createRefreshTimer();
     prepareInputTreeArea();
-    // The wall hooks need only the form, so they go in as soon as it is
-    // there: nothing built after them can meet a hook that is not set. The
-    // walls' load inside initDialogs calls none of them (it checks no layer
-    // limit and places nothing on the device).
+    // The wall hooks need only the panels, so they go in as soon as they
+    // are there: nothing built after them can meet a hook that is not set.
+    // The walls' load inside initDialogs calls none of them (it checks no
+    // layer limit and places nothing on the device).
     installWallHooks();
     initDialogs();
     prepareViews();
     installSignalHooks();
     installMatrixHooks();
-    createPlanToggleButton();
     connectControls();
     finishPanels();
     connectDeviceState();
-    placeTitleNotices();
     startWarningTracker();
     createViewAndExportTimers();
-    selectStartPages();
+    // Still hidden: the console starts in video mode without filtering the
+    // matrix cells.
+    setSendMode(QStringLiteral("SendModeV"));
     createWorkFolders();
     qInfo() << "finished Init Widget";
-    createWarningPopup();
     connectChromeAndExtras();
     // From here on a change that does not reach the project is told; what
     // the construction itself could not store is the start's business.
     CDataBaseProject::setWriteFailureTeller([this](const QString &notice) { tellProjectWriteFailure(notice); });
+    if (formTiming == FormTiming::Now) {
+        ui.buildNow();
+        ribbon.buildNow();
+    }
+}
+
+void Widget::buildForm(WidgetForms *form)
+{
+    // The form's part of the construction steps, in their order; then what
+    // start-up held for it. Nothing here touches the tiles: a tile touched
+    // first builds the form from within the tiles' own build.
+    // The form sizes the window as it was from the start; a size given
+    // since stays.
+    const QSize size = this->size();
+    form->setupUi(this, *panels);
+    resize(size);
+    ui->gridLayout_8->addWidget(m_pVideoPreviewWidget, 0, 0, 1, 1);
+    adjustFormAtStart();
+    ui->treeWidget->setFixedWidth(200);
+    ui->treeTitleLabel->setText(tr("Signal source manage"));
+    loadMarqueeSettings();
+    ui->volumeWidget->hide();
+    createPlanToggleButton();
+    connectFormControls();
+    ui->label_windowTitle->setText(tr("(Unconnect)"));
+    ui->gb_4_ov->setVisible(false);
+    ui->gb_show_ov->setVisible(false);
+    ui->scaleSlider->hide();
+    ui->treeWidget->setWindowFlags(ui->treeWidget->windowFlags() | Qt::SubWindow);
+    placeTitleNotices();
+    m_pVideoPreviewWidget->setPreviewArea(ui->gb_4_ov);
+    ui->toolBoxSignalPaging->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(0);
+    connectTitleControls();
+    if (m_bTitleLogoWanted)
+        initTitleLogo();
+    if (m_bFormStyleWanted)
+        applyFormStyle();
+    if (m_bFormRetranslated)
+        retranslateForm();
 }
 
 Widget::~Widget()
@@ -105,7 +155,7 @@ Widget::~Widget()
     removeSignalHooks();
     removeMatrixHooks();
 
-    delete ui;
+    delete panels;
     // Objects built without a parent go with the window, so a timer never
     // fires into a destroyed window.
     delete m_pJointViewTimer;
@@ -126,10 +176,10 @@ void Widget::styleTrees()
         QTreeWidget *tree;
         const char *sheet;
     } trees[] = {
-        {ui->signalTreeWidget, "#signalTreeWidget{background:#F0F1EC;border:none;}"},
-        {ui->planTreeWidget, "background:#F0F1EC"},
-        {ui->groupTreeWidget, "background:#F0F1EC;"},
-        {ui->jointTreeWidget, "background:#F0F1EC;"},
+        {panels->signalTreeWidget, "#signalTreeWidget{background:#F0F1EC;border:none;}"},
+        {panels->planTreeWidget, "background:#F0F1EC"},
+        {panels->groupTreeWidget, "background:#F0F1EC;"},
+        {panels->jointTreeWidget, "background:#F0F1EC;"},
     };
     for (const auto &entry : trees)
         entry.tree->setStyleSheet(QLatin1String(entry.sheet));
@@ -137,13 +187,14 @@ void Widget::styleTrees()
 
 void Widget::createPreviewPanel()
 {
-    m_pVideoPreviewWidget = new CVideoPreviewWidget(ui->scrollAreaWidgetContents_2);
+    // The cells' panel: the preview card dialog feeds it from the start. It
+    // joins the preview area's layout with the form.
+    m_pVideoPreviewWidget = new CVideoPreviewWidget(this);
     m_pVideoPreviewWidget->setObjectName(QStringLiteral("videoPreviewWidget"));
     m_pVideoPreviewWidget->setMinimumSize(0, 200);
     m_pVideoPreviewWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_pVideoPreviewWidget->setStyleSheet(
         QStringLiteral("QWidget#videoPreviewWidget{background-color:rgb(255, 255, 255);border:1px solid blue;}"));
-    ui->gridLayout_8->addWidget(m_pVideoPreviewWidget, 0, 0, 1, 1);
 }
 
 void Widget::adjustFormAtStart()
@@ -156,8 +207,6 @@ void Widget::adjustFormAtStart()
 
     ui->Previewlist->hide();
     ui->toolBoxSignalPaging->setItemEnabled(1, false);
-
-    setWindowIcon(QIcon(QStringLiteral(":/quorlaneVW.ico")));
 }
 
 void Widget::createLinkObjects()
@@ -175,19 +224,16 @@ void Widget::createRefreshTimer()
 
 void Widget::prepareInputTreeArea()
 {
-    ui->signalTreeWidget->header()->hide();
-    ui->jointTreeWidget->hide();
-    showIfHidden(ui->signalTreeWidget);
-    ui->treeWidget->setFixedWidth(200);
-    ui->treeTitleLabel->setText(tr("Signal source manage"));
+    panels->signalTreeWidget->header()->hide();
+    panels->jointTreeWidget->hide();
+    showIfHidden(panels->signalTreeWidget);
 }
 
 void Widget::prepareViews()
 {
     g_pRuntimeState->viewMode = 0;
-    showIfHidden(ui->mainView);
-    ui->JointView->hide();
-    ui->volumeWidget->hide();
+    showIfHidden(panels->mainView);
+    panels->JointView->hide();
     // The language box keeps the form's English until setLanguageIndex moves
     // it: moving it here would switch the language and rewrite "lang/current"
     // at every start, even when English was chosen.
@@ -195,26 +241,32 @@ void Widget::prepareViews()
 
 void Widget::connectControls()
 {
+    // The form's controls are connected with the form (connectFormControls),
+    // the toolbar tiles' handlers with the tiles (connectRibbon).
+    connect(panels->signalTreeWidget, &CTreeWidgetSignal::sigTotalItem, m_pVideoPreviewWidget,
+            &CVideoPreviewWidget::sl_initItemCount);
+    connectLaunchControls();
+}
+
+void Widget::connectFormControls()
+{
     // The handlers of the plan save buttons, the tab bar and the logo join
-    // this list with their own work; the toolbar tiles' handlers are
-    // connected with the tiles (connectRibbon).
+    // this list with their own work.
     connect(m_pBtnHidePlan, &QPushButton::clicked, this, &Widget::shTabWidget);
     connect(ui->lastButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_lastPage);
     connect(ui->nextButton, &QPushButton::clicked, m_pVideoPreviewWidget, &CVideoPreviewWidget::sl_nextPage);
-    connect(ui->signalTreeWidget, &CTreeWidgetSignal::sigTotalItem, m_pVideoPreviewWidget,
-            &CVideoPreviewWidget::sl_initItemCount);
     connectWallSelection();
-    connectLaunchControls();
+    connect(ui->saveJointPlan, &QPushButton::clicked, this, &Widget::sl_SaveJointPlan);
+    connect(ui->saveMatrixPlan, &QPushButton::clicked, this, &Widget::sl_SaveMatrixPlan);
 }
 
 void Widget::finishPanels()
 {
-    ui->signalTreeWidget->emitTotalItem();
+    panels->signalTreeWidget->emitTotalItem();
     m_pVideoPreviewWidget->createItems();
-    ui->label_windowTitle->setText(tr("(Unconnect)"));
-    showPreviewPanel(false);
-    ui->scaleSlider->hide();
-    ui->treeWidget->setWindowFlags(ui->treeWidget->windowFlags() | Qt::SubWindow);
+    // The panel starts hidden; the form hides its area when it is built.
+    if (m_pDlgPreviewCardSetUp)
+        m_pDlgPreviewCardSetUp->setPanelShown(false);
 }
 
 void Widget::placeTitleNotices()
@@ -252,15 +304,6 @@ void Widget::createViewAndExportTimers()
     m_pExportTimer->setTimerType(Qt::PreciseTimer);
 }
 
-void Widget::selectStartPages()
-{
-    ui->toolBoxSignalPaging->setCurrentIndex(0);
-    ui->tabWidget->setCurrentIndex(0);
-    // Still hidden: the console starts in video mode without filtering the
-    // matrix cells.
-    setSendMode(QStringLiteral("SendModeV"));
-}
-
 void Widget::createWorkFolders()
 {
     // Places for converted pictures, base maps, logos and subtitles; a
@@ -271,10 +314,20 @@ void Widget::createWorkFolders()
         app.mkdir(QLatin1String(folder));
 }
 
-void Widget::createWarningPopup()
+CWarnPop *Widget::warnPop()
 {
-    m_pWarnPop = new CWarnPop(this);
-    m_pWarnPop->hide();
+    // Made with the first warning or the first look at the list: most runs
+    // never have one.
+    if (!m_pWarnPop) {
+        m_pWarnPop = new CWarnPop(this);
+        m_pWarnPop->hide();
+    }
+    return m_pWarnPop;
+}
+
+bool Widget::warnPopShown() const
+{
+    return m_pWarnPop && m_pWarnPop->isVisible();
 }
 
 void Widget::setInstanceIndex(int index)
@@ -284,9 +337,9 @@ void Widget::setInstanceIndex(int index)
 
 void Widget::initJointPlanTree()
 {
-    ui->jointTreeWidget->show();
-    ui->jointTreeWidget->setEnabled(true);
-    ui->jointTreeWidget->fillFromPlanMgr();
+    panels->jointTreeWidget->show();
+    panels->jointTreeWidget->setEnabled(true);
+    panels->jointTreeWidget->fillFromPlanMgr();
 }
 
 void Widget::setSharedMemory(QSharedMemory *seqMemory, QSharedMemory *instanceMemory)

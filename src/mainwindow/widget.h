@@ -21,6 +21,7 @@ struct Hooks;
 }
 
 struct WidgetForms;
+struct WidgetPanels;
 
 class QCloseEvent;
 class QGroupBox;
@@ -97,11 +98,12 @@ class Widget : public QDialog
     Q_OBJECT
 
 public:
-    // OnFirstUse leaves the toolbar pages' tiles to the first showing (or
-    // the first touch of a tile): the entry function's window stays hidden
-    // until a login, and the styled tiles were the dearest part of its
-    // construction.
-    explicit Widget(QWidget *parent = nullptr, FormTiming ribbonTiming = FormTiming::Now);
+    // OnFirstUse leaves the main form and the toolbar pages' tiles to the
+    // first showing (or the first touch of one of their widgets): the entry
+    // function's window stays hidden until a login, and they were the
+    // dearest part of its construction. The panels that hold the project's
+    // data (the trees and the views) are built at once either way.
+    explicit Widget(QWidget *parent = nullptr, FormTiming formTiming = FormTiming::Now);
     ~Widget() override;
 
     // ---- start-up calls, in the order the entry function makes them ----
@@ -265,7 +267,8 @@ public:
     bool askExit(bool force);
     bool isQuitting() const { return m_bQuitting; }
 
-    // Builds the toolbar tiles first when they are not built yet, and fits
+    // Builds the form and the toolbar tiles first when they are not built
+    // yet, and fits
     // their captions when a language change or a renamed wall left them
     // unfitted while the window was hidden.
     void setVisible(bool visible) override;
@@ -436,9 +439,6 @@ protected:
 private slots:
 
     // ---- full screen and window chrome (widget_chrome.cpp) ----
-    void on_btnMinimize_clicked();
-    void on_btnRestore_clicked();
-    void on_btnFullScreen_clicked();
     void sl_animationFinished();
 
     // ---- language (widget_language.cpp) ----
@@ -448,15 +448,11 @@ private slots:
     void sl_exportTimeOut();
 
     // ---- warnings, volume, caption and links (widget_warnings.cpp) ----
-    void on_volumeButton_clicked();
-    void on_volumeSlider_valueChanged(int value);
-    void on_volumeSlider_sliderPressed();
     void sl_ChangeLabelScoll(QString text, QTextCharFormat *format, int direction, QColor fontColor,
                              QColor backgroundColor, int speed, bool showTime);
     void sl_openLogo();
 
     // ---- connection and refresh (widget_connect.cpp) ----
-    void on_btnRefresh_clicked();
     void sl_sendCommandGetInfo();
     void sl_updateBtnRefreshTimer();
     void sl_btnRefreshTimerOut();
@@ -485,18 +481,21 @@ private slots:
                                       LED_TYPE ledType, std::vector<int> vec_led_x, std::vector<int> vec_led_y);
     void sl_updateScreenWallArray(const QStringList &array);
 
-    // ---- wall selection, switch modes and views (widget_wallselect.cpp) ----
+private:
+    // ---- the main form's handlers ----
+    // Plain functions, not slots, for the same reason as the tiles' below;
+    // connectTitleControls connects them when the form is built.
+    void on_btnMinimize_clicked();
+    void on_btnRestore_clicked();
+    void on_btnFullScreen_clicked();
+    void on_volumeButton_clicked();
+    void on_volumeSlider_valueChanged(int value);
+    void on_volumeSlider_sliderPressed();
+    void on_btnRefresh_clicked();
     void on_scaleSlider_valueChanged(int value);
-
-    // ---- launch controls (widget_launch.cpp) ----
-
-    // ---- preview panel (widget_preview.cpp) ----
     void on_showHideVideoBtn_clicked();
-
-    // ---- exit and change of user (widget_save.cpp) ----
     void on_btnClose_clicked();
 
-private:
     // ---- the toolbar tiles' handlers ----
     // Plain functions, not slots: connectRibbon connects them when the tiles
     // are built, and the main form's by-name connection would otherwise look
@@ -543,7 +542,6 @@ private:
     void styleTrees();
     // ---- construction steps, in the constructor's order (widget.cpp) ----
     void createPreviewPanel();
-    void adjustFormAtStart();
     void createLinkObjects();
     void createRefreshTimer();
     void prepareInputTreeArea();
@@ -560,15 +558,23 @@ private:
     void removeMatrixHooks();
     // Opens the dialogs of the other libraries that the input tree's menu asks for.
     void connectInputTreeDialogs();
-    void createPlanToggleButton();
     void connectControls();
     void finishPanels();
-    void placeTitleNotices();
     void startWarningTracker();
     void createViewAndExportTimers();
-    void selectStartPages();
     void createWorkFolders();
-    void createWarningPopup();
+    // The warning list under the title's warning button, made when first
+    // needed (widget.cpp).
+    CWarnPop *warnPop();
+    bool warnPopShown() const;
+    // ---- the main form and its part of the steps, in their order (widget.cpp) ----
+    void buildForm(WidgetForms *form);
+    void adjustFormAtStart();
+    void createPlanToggleButton();
+    void connectFormControls();
+    void placeTitleNotices();
+    // The title bar's, volume's and preview area's handlers (widget_chrome.cpp).
+    void connectTitleControls();
 
     // ---- owned dialogs (widget_dialogs.cpp) ----
     void initDialogs();
@@ -595,6 +601,8 @@ private:
     // Steps a running polling tour: 1 and 3 forward, 2 back.
     void stepPollingTour(int step);
     void retranslateMainWindow();
+    // The form's texts (widget_language.cpp).
+    void retranslateForm();
     void retranslateRibbon();
     // Sets the tiles up on their pages and gives them what start-up held
     // for them (widget_ribbon.cpp).
@@ -602,6 +610,9 @@ private:
     void connectRibbon(RibbonForms *form);
     void keepTabOrder();
     void applyRibbonPictures();
+    // The form's sheets and the tab bar's font (widget_chrome.cpp); never
+    // the tiles': the form is built first when a tile is touched first.
+    void applyFormStyle();
     // Loads the translation of a language box index and keeps it for the
     // next start.
     void applyLanguage(int index);
@@ -640,9 +651,17 @@ private:
     void connectLaunchControls();
     void connectPreviewControls();
 
-    WidgetForms *ui = nullptr;
-    // The toolbar pages' tiles (widget_ribbon.h).
+    // The trees and views, from the start (widget_forms.h).
+    WidgetPanels *panels = nullptr;
+    // The rest of the form (widget_forms.h) and the toolbar pages' tiles
+    // (widget_ribbon.h).
+    LazyForm<WidgetForms> ui;
     LazyForm<RibbonForms> ribbon;
+    // What start-up gave the form before it was built: the title's logo,
+    // the form's sheets, its texts in the start's language.
+    bool m_bTitleLogoWanted = false;
+    bool m_bFormStyleWanted = false;
+    bool m_bFormRetranslated = false;
     // What start-up gave the tiles before they were built: the language
     // box's index (-1: the form's own), the active send mode.
     int m_nHeldLanguageIndex = -1;

@@ -18,32 +18,32 @@
 
 CTreeWidgetSignal *Widget::getSignalTreeWidget() const
 {
-    return ui->signalTreeWidget;
+    return panels->signalTreeWidget;
 }
 
 CMainView *Widget::getMainView() const
 {
-    return ui->mainView;
+    return panels->mainView;
 }
 
 CArrangeView *Widget::getJointView() const
 {
-    return ui->JointView;
+    return panels->JointView;
 }
 
 CTreeWidgetPlan *Widget::getPlanTreeWidget() const
 {
-    return ui->planTreeWidget;
+    return panels->planTreeWidget;
 }
 
 CTreeWidgetJointPlan *Widget::getJointTreeWidget() const
 {
-    return ui->jointTreeWidget;
+    return panels->jointTreeWidget;
 }
 
 CTreeWidgetGroup *Widget::getGroupTreeWidget() const
 {
-    return ui->groupTreeWidget;
+    return panels->groupTreeWidget;
 }
 
 QTabWidget *Widget::getTabWidget() const
@@ -87,7 +87,7 @@ void Widget::setScaleSliderValue(double v)
 
 void Widget::setWallMargins(int wall1, int wall2, int wall3, int wall4, int wall5)
 {
-    ui->JointView->setScreenMargins(wall1, wall2, wall3, wall4, wall5);
+    panels->JointView->setScreenMargins(wall1, wall2, wall3, wall4, wall5);
 }
 
 void Widget::setSystemButtonsEnabled(bool enabled)
@@ -126,7 +126,7 @@ void Widget::showWallPlans(int wall)
 {
     if (wall < 1 || wall > 5 || getScreenWallName(wall).isEmpty())
         return;
-    ui->jointTreeWidget->showWallPlans(wall);
+    panels->jointTreeWidget->showWallPlans(wall);
 }
 
 void Widget::delayMsec(int ms)

@@ -101,6 +101,7 @@ void Widget::refitTileCaptions()
 void Widget::setVisible(bool visible)
 {
     if (visible) {
+        ui.buildNow();
         ribbon.buildNow();
         if (!m_bTreesStyled) {
             m_bTreesStyled = true;

@@ -19,6 +19,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSlider>
 #include <QTabBar>
 #include <QTimer>
 
@@ -53,6 +54,11 @@ QString buttonPicture(const char *group, const char *picture)
 
 void Widget::initTitleLogo()
 {
+    // The title bar is part of the form: built later, it takes the logo then.
+    if (!ui.isBuilt()) {
+        m_bTitleLogoWanted = true;
+        return;
+    }
     ui->label_windowIcon->setStyleSheet(QStringLiteral("border-image: url(:/quorlaneVW.ico)"));
     ui->btn_logo->resize(225, 30);
     ui->btn_logo->setStyleSheet(QStringLiteral("color:#FFF;border-image: url(:/images/head_logo.png);"));
@@ -70,6 +76,18 @@ void Widget::applyWindowStyle()
 
 void Widget::initStyleSheets()
 {
+    // The tiles' pictures come with the tiles when they are built later,
+    // the form's sheets with the form.
+    m_bRibbonPicturesWanted = true;
+    if (ribbon.isBuilt())
+        applyRibbonPictures();
+    m_bFormStyleWanted = true;
+    if (ui.isBuilt())
+        applyFormStyle();
+}
+
+void Widget::applyFormStyle()
+{
     ui->windowTitleFrame->setStyleSheet(QStringLiteral(
         "QFrame#windowTitleFrame{background-color:qlineargradient(x1:0,x2:1,stop:0 #2d5f6c,stop:1 #013f53);"
         "margin:0;padding:0;}"));
@@ -77,11 +95,6 @@ void Widget::initStyleSheets()
         "#head_img{background-color:qlineargradient(x1:0, y1: 0, x2: 1, y2: 0,stop:0 #2d5f6c,stop:1 #013f53);"
         "background-image: url(:/images/head_img.png);background-position:center left;"
         "background-repeat:no-repeat;margin:0;padding:0;}"));
-
-    // The tiles' pictures come with the tiles when they are built later.
-    m_bRibbonPicturesWanted = true;
-    if (ribbon.isBuilt())
-        applyRibbonPictures();
 
     applyTabWidgetStyle(ui->tabWidget);
     // The tab bar sizes its tabs with its own font, not the style sheet's:
@@ -178,9 +191,25 @@ void Widget::connectChromeAndExtras()
     // it again in the new language.
     connect(LinkEvents::instance(), &LinkEvents::si_titleText, this, &Widget::rememberLinkTitle);
     connect(m_pExportTimer, &QTimer::timeout, this, &Widget::sl_exportTimeOut);
+}
+
+void Widget::connectTitleControls()
+{
+    // Connected by hand, not by name: the form is built after the window's
+    // dialogs, and a dialog's control of the same name would be found first.
+    connect(ui->btnMinimize, &QPushButton::clicked, this, &Widget::on_btnMinimize_clicked);
+    connect(ui->btnRestore, &QPushButton::clicked, this, &Widget::on_btnRestore_clicked);
+    connect(ui->btnFullScreen, &QPushButton::clicked, this, &Widget::on_btnFullScreen_clicked);
+    connect(ui->btnClose, &QPushButton::clicked, this, &Widget::on_btnClose_clicked);
+    connect(ui->btnRefresh, &QPushButton::clicked, this, &Widget::on_btnRefresh_clicked);
+    connect(ui->volumeButton, &QPushButton::clicked, this, &Widget::on_volumeButton_clicked);
+    connect(ui->volumeSlider, &QSlider::valueChanged, this, &Widget::on_volumeSlider_valueChanged);
+    connect(ui->volumeSlider, &QSlider::sliderPressed, this, &Widget::on_volumeSlider_sliderPressed);
+    connect(ui->scaleSlider, &QSlider::valueChanged, this, &Widget::on_scaleSlider_valueChanged);
+    connect(ui->showHideVideoBtn, &QPushButton::clicked, this, &Widget::on_showHideVideoBtn_clicked);
 
     connect(ui->pushButton_warn, &QPushButton::clicked, this, [this] {
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             m_pWarnPop->hide();
         else
             showWarnPop();
@@ -239,13 +268,13 @@ void Widget::on_btnRestore_clicked()
         ui->btnRestore->setStyleSheet(titleButtonStyle(kMaximizePicture));
         placeSendTimeLabel();
         placeWarnButton();
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             showWarnPop();
     } else {
         Platform::showMaximized(this);
         ui->btnRestore->setStyleSheet(titleButtonStyle(kRestorePicture));
         placeWarnButton();
-        if (m_pWarnPop->isVisible())
+        if (warnPopShown())
             showWarnPop();
         placeSendTimeLabel();
     }
@@ -273,7 +302,7 @@ void Widget::on_btnFullScreen_clicked()
         return;
     enterFullScreen();
     placeWarnButton();
-    if (m_pWarnPop->isVisible())
+    if (warnPopShown())
         showWarnPop();
 }
 
@@ -395,7 +424,7 @@ void Widget::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     if (!m_pBtnHidePlan)
-        return; // still being built
+        return; // the form is not built yet
     const int w = event->size().width();
     const int h = event->size().height();
     placeWarnButton();
@@ -420,7 +449,7 @@ void Widget::handleWindowStateChange()
 
 bool Widget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->btn_logo) {
+    if (ui.isBuilt() && watched == ui->btn_logo) {
         if (event->type() == QEvent::HoverEnter)
             setLogoHoverGlow();
         else if (event->type() == QEvent::HoverLeave)

@@ -66,7 +66,7 @@ void Widget::syncDeviceDatabase()
     }
     const QStringList entries = CBaseHost::instance()->portEntries;
     for (const PortName &input : inputNames(entries, device.inputs))
-        ui->signalTreeWidget->setInputItemName(input.row.name, input.row.id.toInt(), input.index);
+        panels->signalTreeWidget->setInputItemName(input.row.name, input.row.id.toInt(), input.index);
 
     if (!device.has(Table::Outputs)) {
         showWarning(this, tr("OUTPUT_MSG SQL ERROR "));
@@ -81,7 +81,7 @@ void Widget::syncDeviceDatabase()
     }
     // The views drop what they hold before the project is rewritten; they
     // reload from it afterwards.
-    ui->planTreeWidget->deleteAllPlans();
+    panels->planTreeWidget->deleteAllPlans();
     const bool controlRead = device.has(Table::ControlCommands);
     const bool ipSourcesRead = device.has(Table::IpSources);
     if (controlRead)
@@ -122,10 +122,10 @@ void Widget::syncDeviceDatabase()
         }
     }
 
-    ui->planTreeWidget->reloadPlans();
-    ui->planTreeWidget->setStyleSheet(QStringLiteral("background:#F0F1EC"));
+    panels->planTreeWidget->reloadPlans();
+    panels->planTreeWidget->setStyleSheet(QStringLiteral("background:#F0F1EC"));
     if (device.has(Table::SplicePlans))
-        ui->jointTreeWidget->reloadCurrentWall();
+        panels->jointTreeWidget->reloadCurrentWall();
     // An open tour dialog lists what the copy left: a tour started from it
     // never steps through a plan that is gone. A closed one fills its table
     // when it opens.

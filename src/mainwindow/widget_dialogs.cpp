@@ -128,7 +128,7 @@ void Widget::initDialogs()
     m_pDlgSpliceCaptionSetting->hasRight = [this](int right) { return hasRight(right); };
     m_pDlgSpliceCaptionSetting->wallName = [this](int wall) { return getScreenWallName(wall); };
     m_pDlgSpliceCaptionSetting->wallPixelWidth = [this](int wall) {
-        const CSceneOpenWindow *scene = ui->JointView->openWindowScene(wall);
+        const CSceneOpenWindow *scene = panels->JointView->openWindowScene(wall);
         return scene ? scene->columnCount() * scene->screenWidth() : 0;
     };
     // One central-control dialog, built after the others; the project save
@@ -140,7 +140,6 @@ void Widget::initDialogs()
 
     readWallNames();
     loadScreenWalls();
-    loadMarqueeSettings();
 }
 
 CDlgChannel *Widget::channelDialog()

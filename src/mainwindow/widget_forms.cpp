@@ -1,5 +1,6 @@
 #include "widget_forms.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -11,6 +12,57 @@ bool takesFocusIn(const QWidget *widget, const QWidget *window)
 }
 
 } // namespace
+
+QWidget *WidgetPanels::newPage(QWidget *window)
+{
+    // Not in any layout, and not hidden: the form's containers show their
+    // pages, and the window is never shown before its form is built. Sized
+    // as an empty page: a tool box sizes a page it is given to the page's
+    // size hint unless the page was sized before, and the single form's
+    // pages were empty then.
+    auto *page = new QWidget(window);
+    page->resize(page->sizeHint());
+    return page;
+}
+
+void WidgetForms::setupUi(QDialog *window, const WidgetPanels &panels)
+{
+    Ui::Widget::setupUi(window);
+    // Taken while the chain is still the main form's own.
+    QWidget *beforeSignals = focusableBefore(toolBoxSignalPaging);
+    QWidget *beforePlans = focusableBefore(pageMatrix);
+
+    // The tool box's pages in the single form's order; the list's panel
+    // once its page is in the box. Its texts are the ones the single form
+    // gave them.
+    toolBoxSignalPaging->addItem(panels.Splicelist, QCoreApplication::translate("Widget", "DeviceList"));
+    Previewlist = new QWidget();
+    toolBoxSignalPaging->addItem(Previewlist, QCoreApplication::translate("Widget", "Preview"));
+    toolBoxSignalPaging->setCurrentIndex(0);
+    Ui::PanelPreviewList::setupUi(Previewlist);
+    placeInFocusChain(beforeSignals, {toolBoxSignalPaging});
+
+    scrollAreaView->setWidget(panels.scrollAreaWidgetContents);
+    placeInFocusChain(scrollAreaView, {panels.scrollAreaWidgetContents});
+
+    setupPanel(
+        pageMatrix,
+        [this, &panels] {
+            Ui::PanelMatrixPlans::setupUi(pageMatrix);
+            toolBoxMatrix->addItem(panels.tabMatrixPC, QCoreApplication::translate("PanelMatrixPlans", "tabMatrixPC"));
+            toolBoxMatrix->addItem(panels.tabGroup, QCoreApplication::translate("PanelMatrixPlans", "tabGroup"));
+            toolBoxMatrix->setCurrentIndex(0);
+        },
+        beforePlans);
+    setupPanel(
+        pageJoint,
+        [this, &panels] {
+            Ui::PanelJointPlans::setupUi(pageJoint);
+            toolBoxJoint->addItem(panels.tabJointPC, QCoreApplication::translate("PanelJointPlans", "tabJointPC"));
+            toolBoxJoint->setCurrentIndex(0);
+        },
+        lastFocusableOf(pageMatrix, beforePlans));
+}
 
 QWidget *WidgetForms::focusableHolder(QWidget *page)
 {

@@ -87,10 +87,10 @@ void Widget::sl_LanguageComboBox_activated(const QString &text)
     // The plan trees take their item texts from the translator.
     if (!text.contains(QStringLiteral("简体中文")) && !text.contains(QLatin1String("English")))
         return;
-    ui->jointTreeWidget->reloadCurrentWall();
-    ui->planTreeWidget->removeAllPlanItems();
-    ui->planTreeWidget->reloadPlans();
-    ui->planTreeWidget->setStyleSheet(QStringLiteral("background:#F0F1EC"));
+    panels->jointTreeWidget->reloadCurrentWall();
+    panels->planTreeWidget->removeAllPlanItems();
+    panels->planTreeWidget->reloadPlans();
+    panels->planTreeWidget->setStyleSheet(QStringLiteral("background:#F0F1EC"));
 }
 
 void Widget::changeEvent(QEvent *event)
@@ -106,23 +106,15 @@ void Widget::changeEvent(QEvent *event)
 
 void Widget::retranslateMainWindow()
 {
-    const char *const tabs[] = {"ConnectDevice", "MatrixSwitch", "VideoSplice", "SystemSetting"};
-    for (int i = 0; i < 4 && i < ui->tabWidget->count(); ++i)
-        ui->tabWidget->setTabText(i, tr(tabs[i]));
-
+    // The form and the tiles built later take their texts then.
+    m_bFormRetranslated = true;
+    if (ui.isBuilt())
+        retranslateForm();
     m_bRibbonRetranslated = true;
     if (ribbon.isBuilt())
         retranslateRibbon();
-    ui->toolBoxSignalPaging->setItemText(0, tr("DeviceList"));
-    ui->toolBoxSignalPaging->setItemText(1, tr("Preview"));
-    m_pWarnPop->retranslateWarnings();
-    ui->treeTitleLabel->setText(tr("Signal source manage"));
-    ui->btnRefresh->setText(tr("Refresh"));
-    ui->saveMatrixPlan->setText(tr("Save"));
-    ui->saveJointPlan->setText(tr("Save"));
-    ui->toolBoxMatrix->setItemText(0, tr("MatrixPlan"));
-    ui->toolBoxMatrix->setItemText(1, tr("GroupLinkage"));
-    ui->toolBoxJoint->setItemText(0, tr("SplicePlan"));
+    if (m_pWarnPop)
+        m_pWarnPop->retranslateWarnings();
 
     // A wall still carrying a default name (in either language) gets the
     // default of the new language; a name the user gave it stays.
@@ -143,12 +135,28 @@ void Widget::retranslateMainWindow()
             m_strWallNames[i] = name;
     }
 
+    refitTileCaptions();
+}
+
+void Widget::retranslateForm()
+{
+    const char *const tabs[] = {"ConnectDevice", "MatrixSwitch", "VideoSplice", "SystemSetting"};
+    for (int i = 0; i < 4 && i < ui->tabWidget->count(); ++i)
+        ui->tabWidget->setTabText(i, tr(tabs[i]));
+    ui->toolBoxSignalPaging->setItemText(0, tr("DeviceList"));
+    ui->toolBoxSignalPaging->setItemText(1, tr("Preview"));
+    ui->treeTitleLabel->setText(tr("Signal source manage"));
+    ui->btnRefresh->setText(tr("Refresh"));
+    ui->saveMatrixPlan->setText(tr("Save"));
+    ui->saveJointPlan->setText(tr("Save"));
+    ui->toolBoxMatrix->setItemText(0, tr("MatrixPlan"));
+    ui->toolBoxMatrix->setItemText(1, tr("GroupLinkage"));
+    ui->toolBoxJoint->setItemText(0, tr("SplicePlan"));
     ui->label_windowTitle->setText(linkStateCaption());
     ui->lblCurrentUser->setText(tr("  Current User:") + m_strCurrentUserName);
     // Empty until a login names the device.
     if (!m_strCurrentIP.isEmpty() || !m_strCurrentPort.isEmpty())
         setCurrentIPLabel(m_strCurrentIP, m_strCurrentPort);
-    refitTileCaptions();
 }
 
 void Widget::retranslateRibbon()

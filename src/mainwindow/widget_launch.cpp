@@ -54,8 +54,7 @@ void showLaunchNotice(QWidget *parent, const QString &title, const QString &text
 
 void Widget::connectLaunchControls()
 {
-    connect(ui->saveJointPlan, &QPushButton::clicked, this, &Widget::sl_SaveJointPlan);
-    connect(ui->saveMatrixPlan, &QPushButton::clicked, this, &Widget::sl_SaveMatrixPlan);
+    // The plan save buttons are connected with the form (connectFormControls).
     connect(this, &Widget::si_reloadTreeSignal, this, &Widget::sl_reloadTreeSignal);
     connect(this, &Widget::si_updateMainView, this, &Widget::sl_updateMainView);
 }
@@ -159,7 +158,7 @@ void Widget::sl_SaveJointPlan()
         showLaunchNotice(this, tr("Warning"), tr("Open window number 0 can't save the patchwork plan, please try again!"));
         return;
     }
-    ui->jointTreeWidget->saveJointPlanAs();
+    panels->jointTreeWidget->saveJointPlanAs();
 }
 
 void Widget::sl_SaveMatrixPlan()
@@ -168,7 +167,7 @@ void Widget::sl_SaveMatrixPlan()
         showLaunchNotice(this, tr("Information"), tr("Matrix plan is under a state of round tour, can't do this!"));
         return;
     }
-    if (ui->planTreeWidget->saveMatrixPlanAs())
+    if (panels->planTreeWidget->saveMatrixPlanAs())
         ui->toolBoxMatrix->setCurrentIndex(0);
 }
 
@@ -192,12 +191,12 @@ void Widget::on_btnPollMatrixPlan_clicked()
 
 void Widget::recallMatrixPlan(const QString &planLabel)
 {
-    ui->planTreeWidget->recallMatrixPlan(planLabel);
+    panels->planTreeWidget->recallMatrixPlan(planLabel);
 }
 
 void Widget::recallJointPlan(const QString &planName, int wall)
 {
-    ui->jointTreeWidget->recallJointPlan(planName, wall);
+    panels->jointTreeWidget->recallJointPlan(planName, wall);
 }
 
 void Widget::openWindowAtCell(int wall, int input, int column, int row)
@@ -206,20 +205,20 @@ void Widget::openWindowAtCell(int wall, int input, int column, int row)
     // in direct-connect mode (or no wall at all) opens nothing.
     if (wall < 1 || wall > 5 || m_nWallMode[wall - 1] != 1)
         return;
-    ui->JointView->openWindowScene(wall)->openWindowInCell(input, wall, column, row);
+    panels->JointView->openWindowScene(wall)->openWindowInCell(input, wall, column, row);
 }
 
 // ---- port-scan relays ----
 
 void Widget::sl_reloadTreeSignal()
 {
-    ui->signalTreeWidget->clearInputItems();
-    ui->signalTreeWidget->loadInputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listInputPorts : QList<int>());
+    panels->signalTreeWidget->clearInputItems();
+    panels->signalTreeWidget->loadInputItems(g_pUsablePortMgr ? g_pUsablePortMgr->m_listInputPorts : QList<int>());
 }
 
 void Widget::sl_updateMainView()
 {
-    CSceneMatrix *scene = ui->mainView->matrixScene();
+    CSceneMatrix *scene = panels->mainView->matrixScene();
     if (!scene)
         return;
     scene->clearOutputItems();

@@ -39,11 +39,11 @@ void Widget::installMatrixHooks()
         return input ? input->m_strName : QString();
     };
     hooks.scannedOutput = [](int port) { return g_pUsablePortMgr ? g_pUsablePortMgr->findOutput(port) : nullptr; };
-    CTreeWidgetPlan *planTree = ui->planTreeWidget;
+    CTreeWidgetPlan *planTree = panels->planTreeWidget;
     hooks.recallMatrixPlanByName = [planTree](const QString &name) { planTree->recallMatrixPlanByName(name); };
     hooks.groupTree = [this] { return getGroupTreeWidget(); };
     hooks.refreshMatrixPlanColors = [planTree] { planTree->refreshMatrixPlanColors(); };
-    CTreeWidgetSignal *inputTree = ui->signalTreeWidget;
+    CTreeWidgetSignal *inputTree = panels->signalTreeWidget;
     hooks.currentInputPort = [inputTree] { return inputTree->currentPort(); };
     hooks.inputKnown = [](int port) { return g_pTreeWidgetSignalMgr && g_pTreeWidgetSignalMgr->itemOfPort(port); };
     hooks.tourRunning = [this] { return m_pDlgPoll && m_pDlgPoll->isTourRunning(); };
@@ -64,11 +64,11 @@ void Widget::installMatrixHooks()
     });
 
     connect(this, &Widget::si_updateOutInterface, this, [this](int input, int output) {
-        if (CSceneMatrix *scene = ui->mainView->matrixScene())
+        if (CSceneMatrix *scene = panels->mainView->matrixScene())
             scene->updateOutputInput(input, output);
     });
     connect(this, &Widget::si_updateOutInterfaceAudio, this, [this](int input, int output) {
-        if (CSceneMatrix *scene = ui->mainView->matrixScene())
+        if (CSceneMatrix *scene = panels->mainView->matrixScene())
             scene->updateOutputAudioInput(input, output);
     });
 }

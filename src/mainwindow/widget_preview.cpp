@@ -46,10 +46,10 @@ void Widget::connectPreviewControls()
     connect(this, &Widget::si_restartVideoPlay, this, &Widget::sl_restartVideoPlay);
 
     // The panel sits below the window: it reaches the pager, the wall view
-    // and the preview area through what is connected and handed over here.
+    // and (once the form is built) the preview area through what is
+    // connected and handed over here.
     CVideoPreviewWidget *panel = m_pVideoPreviewWidget;
-    panel->setJointView(ui->JointView);
-    panel->setPreviewArea(ui->gb_4_ov);
+    panel->setJointView(panels->JointView);
     connect(panel, &CVideoPreviewWidget::si_setLastPageText, this, &Widget::setLastPageText);
     connect(panel, &CVideoPreviewWidget::si_setNextPageText, this, &Widget::setNextPageText);
     connect(panel, &CVideoPreviewWidget::si_setLastPageEnabled, this, &Widget::setLastPageEnabled);
@@ -127,15 +127,15 @@ void Widget::sl_PreviewSwitch()
         box.exec();
         return;
     }
-    if (CSceneMatrix *scene = ui->mainView->matrixScene())
+    if (CSceneMatrix *scene = panels->mainView->matrixScene())
         scene->applyPreviewSwitch();
 }
 
 bool Widget::updateMatrixPreviewImage(const QImage &picture, int input)
 {
-    if (ui->mainView->isHidden())
+    if (panels->mainView->isHidden())
         return false;
-    CSceneMatrix *scene = ui->mainView->matrixScene();
+    CSceneMatrix *scene = panels->mainView->matrixScene();
     if (!scene || !g_pDataMatrixOutputMgr)
         return true;
     for (CItemMatrix *item : scene->visibleOutputItems()) {
@@ -160,7 +160,7 @@ bool Widget::updateWallPreviewImage(const QImage &picture, int input)
 {
     // A frame that arrives while an earlier call waits is dropped: the waits
     // process events, and a nested wait would pile up behind it.
-    if (m_bPreviewWaitRunning || ui->JointView->isHidden() || !g_pItemOpenWindowTotalMgr)
+    if (m_bPreviewWaitRunning || panels->JointView->isHidden() || !g_pItemOpenWindowTotalMgr)
         return false;
     CItemOpenWindowMgr *manager = g_pItemOpenWindowTotalMgr->findWindowMgr(g_pRuntimeState->currentWall());
     if (!manager)
@@ -194,10 +194,10 @@ void Widget::sl_UpdataJointViewTimer()
     if (!host->previewCardPresent.load() || isBusy() || !MainWindowAccess::previewLive())
         return;
 
-    if (ui->JointView->isHidden()) {
-        if (ui->mainView->isHidden())
+    if (panels->JointView->isHidden()) {
+        if (panels->mainView->isHidden())
             return;
-        if (CSceneMatrix *scene = ui->mainView->matrixScene()) {
+        if (CSceneMatrix *scene = panels->mainView->matrixScene()) {
             for (CItemMatrix *item : g_pDataMatrixOutputMgr ? g_pDataMatrixOutputMgr->itemList()
                                                             : QList<CItemMatrix *>()) {
                 if (item && item->scene() == scene)

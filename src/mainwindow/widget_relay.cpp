@@ -240,7 +240,7 @@ void Widget::sl_updateSliceStatus(const QStringList &sliceData)
             }
         }
     }
-    if (CSceneOpenWindow *scene = ui->JointView->openWindowScene(wall))
+    if (CSceneOpenWindow *scene = panels->JointView->openWindowScene(wall))
         scene->restoreWindow(sliceData, 1);
 }
 
@@ -288,7 +288,7 @@ void Widget::sl_updateInAndOutResolution(int nPort, int nInOrOut, int nResolutio
     } else {
         icon = inputCardIconPath(record->m_nCardType, true);
         // Only an input the user may use comes back into view.
-        if (item->isHidden() && ui->signalTreeWidget->inputLimit().contains(QString::number(nPort)))
+        if (item->isHidden() && panels->signalTreeWidget->inputLimit().contains(QString::number(nPort)))
             item->setHidden(false);
     }
     item->setIcon(0, QIcon(icon));

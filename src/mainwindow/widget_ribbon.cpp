@@ -18,7 +18,7 @@
 
 void Widget::buildRibbon(RibbonForms *form)
 {
-    form->setupOn(ui);
+    form->setupOn(ui.get());
     keepTabOrder();
 
     form->tab_splice_ex_1->hide();

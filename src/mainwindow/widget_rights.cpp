@@ -164,10 +164,10 @@ void Widget::applyUserRights(int id, const QString &name, const QString &type, Q
 
     // Only the permitted inputs stay in the input tree; an empty list hides
     // every input.
-    ui->signalTreeWidget->setInputLimit(m_strInputLimits);
+    panels->signalTreeWidget->setInputLimit(m_strInputLimits);
     // Likewise only the permitted outputs stay usable on the matrix page; the
     // scene applies the list again to the cells of every later build.
-    if (CSceneMatrix *scene = ui->mainView->matrixScene())
+    if (CSceneMatrix *scene = panels->mainView->matrixScene())
         scene->setOutputLimit(m_strOutputLimits);
 }
 

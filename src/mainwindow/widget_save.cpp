@@ -179,14 +179,14 @@ bool Widget::save_project(QString *failure)
             bool saved = true;
             if (flagged) {
                 saved = saveProjectData(session.project(), run);
-                saved = session.run("wall zooms", [&] { return ui->JointView->saveZooms(session.project()); }) && saved;
+                saved = session.run("wall zooms", [&] { return panels->JointView->saveZooms(session.project()); }) && saved;
             } else {
                 // The input table is written at every save: names and colours
                 // of inputs change without a flag (a rebuilt tree, a device
                 // rename).
                 saved = session.run("inputs", [&] {
-                            return ui->signalTreeWidget->clearInputItemTable(session.project())
-                                && ui->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
+                            return panels->signalTreeWidget->clearInputItemTable(session.project())
+                                && panels->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
                         }) && saved;
                 // So are the preview pages: a drop on a cell or a page turn
                 // sets no flag.
@@ -262,16 +262,16 @@ bool Widget::saveProjectData(CDataBaseProject &project,
     auto run = [&](const char *what, const std::function<bool()> &work) { saved = rewrite(what, work) && saved; };
 
     run("inputs", [&] {
-        return ui->signalTreeWidget->clearInputItemTable(project)
-            && ui->signalTreeWidget->saveInputItemsToDb(project, progress);
+        return panels->signalTreeWidget->clearInputItemTable(project)
+            && panels->signalTreeWidget->saveInputItemsToDb(project, progress);
     });
     stepDone();
 
     if (flags.outputsChanged) {
-        if (CSceneMatrix *scene = ui->mainView->matrixScene()) {
+        if (CSceneMatrix *scene = panels->mainView->matrixScene()) {
             run("outputs", [&] {
                 return scene->clearOutMatrixTable(project)
-                    && scene->saveOutMatrixToDb(project, progress, ui->mainView->zoom());
+                    && scene->saveOutMatrixToDb(project, progress, panels->mainView->zoom());
             });
         }
     }
@@ -279,8 +279,8 @@ bool Widget::saveProjectData(CDataBaseProject &project,
 
     if (flags.openWindowsChanged) {
         run("walls and open windows", [&] {
-            return ui->JointView->clearWallTables(project)
-                && ui->JointView->saveWallsToProject(project, progress, m_nWallMode);
+            return panels->JointView->clearWallTables(project)
+                && panels->JointView->saveWallsToProject(project, progress, m_nWallMode);
         });
     }
     stepDone();
@@ -289,7 +289,7 @@ bool Widget::saveProjectData(CDataBaseProject &project,
 
     if (flags.groupsChanged) {
         run("output groups", [&] {
-            return ui->groupTreeWidget->clearGroupTables(project) && ui->groupTreeWidget->saveGroupsToDb(project);
+            return panels->groupTreeWidget->clearGroupTables(project) && panels->groupTreeWidget->saveGroupsToDb(project);
         });
     }
     stepDone();
@@ -317,7 +317,7 @@ bool Widget::savePlanTables(CDataBaseProject &project,
     bool saved = true;
     if (g_pPlanMgr && g_pPlanMgr->matrixPlansLoaded) {
         saved = run("matrix plans", [&] {
-                    return ui->planTreeWidget->clearPlanNameTable(project) && ui->planTreeWidget->savePlanNameTable(project);
+                    return panels->planTreeWidget->clearPlanNameTable(project) && panels->planTreeWidget->savePlanNameTable(project);
                 }) && saved;
     }
     if (g_pPlanMgr && g_pPlanMgr->jointPlansLoaded) {
@@ -325,7 +325,7 @@ bool Widget::savePlanTables(CDataBaseProject &project,
         for (int wall = 1; wall <= 5; ++wall)
             wallNames.append(getScreenWallName(wall));
         saved = run("splicing plans", [&] {
-                    return ui->jointTreeWidget->savePlanNameTable(project, wallNames);
+                    return panels->jointTreeWidget->savePlanNameTable(project, wallNames);
                 }) && saved;
     }
     return saved;

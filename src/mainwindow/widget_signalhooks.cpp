@@ -54,7 +54,7 @@ void Widget::installSignalHooks()
     hooks.hasRight = [this](int right) { return hasRight(right); };
     hooks.deviceDataChanged = [this] { addDeviceDataChanges(1); };
     SignalServices::install(hooks);
-    ui->signalTreeWidget->setMatrixScene(ui->mainView->matrixScene());
+    panels->signalTreeWidget->setMatrixScene(panels->mainView->matrixScene());
 
     CDlgMatrixPlanReName::setLabelSource([] {
         QStringList labels;
@@ -64,7 +64,7 @@ void Widget::installSignalHooks()
         }
         return labels;
     });
-    CTreeWidgetJointPlan *jointTree = ui->jointTreeWidget;
+    CTreeWidgetJointPlan *jointTree = panels->jointTreeWidget;
     CDlgJointPlanReName::setLabelSource([jointTree] { return jointTree->planNames(); });
 
     PlanServices::Hooks planHooks;
@@ -72,7 +72,7 @@ void Widget::installSignalHooks()
     planHooks.jointTree = [this] { return getJointTreeWidget(); };
     planHooks.dlgPoll = [this] { return m_pDlgPoll; };
     planHooks.repaintMatrixScene = [this] {
-        if (CSceneMatrix *scene = ui->mainView->matrixScene())
+        if (CSceneMatrix *scene = panels->mainView->matrixScene())
             scene->update();
     };
     planHooks.recallMatrixPlan = [this](const QString &label) { recallMatrixPlan(label); };
@@ -91,7 +91,7 @@ void Widget::installSignalHooks()
 
 void Widget::connectInputTreeDialogs()
 {
-    CTreeWidgetSignal *tree = ui->signalTreeWidget;
+    CTreeWidgetSignal *tree = panels->signalTreeWidget;
     connect(tree, &CTreeWidgetSignal::si_ReName, m_pVideoPreviewWidget, &CVideoPreviewWidget::si_ReName);
     connect(tree, &CTreeWidgetSignal::si_openStationMark, this, [tree](int port, const QString &label) {
         CDlgInputSignalCharInfo dialog(tree, port);

@@ -34,7 +34,7 @@ int portOfItem(QTreeWidgetItem *item)
 void Widget::installWallHooks()
 {
     WallHooks::Hooks hooks;
-    CArrangeView *view = ui->JointView;
+    CArrangeView *view = panels->JointView;
     hooks.jointView = [view] { return view; };
     hooks.previewFramesSeen = [] { return MainWindowAccess::previewLive(); };
     hooks.setScaleSliderValue = [this](double value) { setScaleSliderValue(value); };
@@ -65,19 +65,19 @@ void Widget::installWallHooks()
     hooks.twoLayerSplice = [] { return !g_pUsablePortMgr || g_pUsablePortMgr->m_bTwoLayerSplice; };
     hooks.eightLayerSplice = [] { return g_pUsablePortMgr && g_pUsablePortMgr->m_bEightLayerSplice; };
     hooks.revealWallView = [this] {
-        if (ui->JointView->isVisible())
+        if (panels->JointView->isVisible())
             return;
-        ui->mainView->hide();
-        ui->JointView->show();
-        ui->JointView->hide();
-        ui->mainView->show();
+        panels->mainView->hide();
+        panels->JointView->show();
+        panels->JointView->hide();
+        panels->mainView->show();
     };
     hooks.wallName = [this](int wall) { return getScreenWallName(wall); };
     // The plan of the splice plan tree's current item, kept in memory by the
     // wall's plan manager; walls have none unless a project-side plan
     // operation made one.
     hooks.selectedJointPlan = [this](int wall, JointPlanView &view) {
-        QTreeWidgetItem *item = ui->jointTreeWidget->currentItem();
+        QTreeWidgetItem *item = panels->jointTreeWidget->currentItem();
         CPlanJointMgr *mgr = g_pPlanMgr ? g_pPlanMgr->jointPlanMgr(getScreenWallName(wall)) : nullptr;
         const CPlanJoint *plan = item && mgr ? mgr->findPlanAliased(item->text(0)) : nullptr;
         if (!plan)

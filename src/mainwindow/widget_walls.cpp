@@ -128,7 +128,7 @@ void Widget::loadScreenWalls()
     m_pDlgSplice->loadControls();
     if (wallMode(1) == 2) {
         showJointViewForDirectConnect();
-        ui->JointView->setCurrentScene(6);
+        panels->JointView->setCurrentScene(6);
     }
 
     m_pDlgScreenGroupSetting->clearOutputMap();
@@ -139,25 +139,25 @@ void Widget::loadScreenWalls()
     if (!m_pDlgScreenGroupSetting->loadOutputMap())
         m_pDlgScreenGroupSetting->resetOutputMap();
 
-    ui->JointView->initWalls(m_pDlgSplice->rows, m_pDlgSplice->columns);
+    panels->JointView->initWalls(m_pDlgSplice->rows, m_pDlgSplice->columns);
 
     QStringList resolutions;
     for (int i = 0; i < kWallCount; ++i)
         resolutions.append(QStringLiteral("%1*%2").arg(widths[i]).arg(heights[i]));
     m_pDlgSpliceSetResolution->setAllWallResolutions(widths, heights);
-    ui->JointView->applyScreenResolutions(resolutions);
+    panels->JointView->applyScreenResolutions(resolutions);
 
     const int *margins = m_pDlgSplice->marginPix;
-    ui->JointView->setScreenMargins(margins[0], margins[1], margins[2], margins[3], margins[4]);
-    ui->JointView->loadWallWindows();
+    panels->JointView->setScreenMargins(margins[0], margins[1], margins[2], margins[3], margins[4]);
+    panels->JointView->loadWallWindows();
 }
 
 void Widget::showJointViewForDirectConnect()
 {
-    if (ui->JointView->isVisible())
+    if (panels->JointView->isVisible())
         return;
-    ui->JointView->show();
-    ui->mainView->hide();
+    panels->JointView->show();
+    panels->mainView->hide();
     if (g_pRuntimeState)
         g_pRuntimeState->viewMode = 2;
 }
@@ -174,19 +174,19 @@ void Widget::sl_updateRowAndColumn(uint nSceneNum, uint nRow, uint nColumn)
     const int wall = int(nSceneNum);
     const int rows = int(nRow);
     const int columns = int(nColumn);
-    CSceneOpenWindow *scene = ui->JointView->openWindowScene(wall);
+    CSceneOpenWindow *scene = panels->JointView->openWindowScene(wall);
     if (!scene)
         return;
 
     scene->setRowCount(rows);
     scene->setColumnCount(columns);
     scene->updateSceneRect();
-    ui->JointView->clearWallWindows(wall);
+    panels->JointView->clearWallWindows(wall);
     emit m_pDlgSplice->si_setRowColumn(wall - 1, rows, columns);
     emit m_pDlgScreenGroupSetting->si_setRowColumn(wall - 1, rows, columns);
     scene->buildScreenCells();
     scene->update();
-    ui->JointView->fitToView();
+    panels->JointView->fitToView();
 
     {
         CDataBaseProject project(currentProjectPath);
@@ -213,7 +213,7 @@ void Widget::sl_updateRowAndColumn(uint nSceneNum, uint nRow, uint nColumn)
     }
 
     // The wall's own direct-connect scene, the one its wall button shows.
-    CSceneDirectConnect *direct = ui->JointView->directConnectScene(wall + 5);
+    CSceneDirectConnect *direct = panels->JointView->directConnectScene(wall + 5);
     direct->setRowCount(rows);
     direct->setColumnCount(columns);
     direct->clearItems();
@@ -232,7 +232,7 @@ void Widget::sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight)
     if (!isWall(nSceneNum) || nWidth == 0 || nHeight == 0)
         return;
     const int wall = int(nSceneNum);
-    CSceneOpenWindow *scene = ui->JointView->openWindowScene(wall);
+    CSceneOpenWindow *scene = panels->JointView->openWindowScene(wall);
     if (!scene)
         return;
     m_pDlgSpliceSetResolution->setWallResolution(wall - 1, int(nWidth), int(nHeight));
@@ -247,7 +247,7 @@ void Widget::sl_updateChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight)
                                      "WHERE SP_ScreenWallNum = ? "),
                       {int(nWidth), int(nHeight), wall});
     project.close();
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::sl_updateRealChildScreenSize(uint nSceneNum, uint nWidth, uint nHeight, SCREEN_TYPE screenType,
@@ -305,10 +305,10 @@ void Widget::closeWallWindows(int wall)
 
 void Widget::updateJointViewLayout(const int rows[5], const int columns[5], const QList<bool> &flags)
 {
-    ui->JointView->rebuildWalls(rows, columns, flags);
+    panels->JointView->rebuildWalls(rows, columns, flags);
 }
 
 void Widget::applyJointViewResolutions(const QStringList &resolutions, const QList<bool> &flags)
 {
-    ui->JointView->applyScreenResolutionsAndFit(resolutions, flags);
+    panels->JointView->applyScreenResolutionsAndFit(resolutions, flags);
 }

@@ -68,7 +68,7 @@ void Widget::setSendMode(const QString &name)
             m_strHeldSendMode = name;
         CBaseHost::instance()->sendMode = mode.sendMode;
         if (!isHidden()) {
-            if (CSceneMatrix *scene = ui->mainView->matrixScene())
+            if (CSceneMatrix *scene = panels->mainView->matrixScene())
                 scene->showItemsForSendMode(mode.sendMode);
         }
         return;
@@ -109,31 +109,31 @@ void Widget::on_SendModeA_clicked() { setSendMode(QStringLiteral("SendModeA")); 
 void Widget::on_screenWall1Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall1Button"));
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::on_screenWall2Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall2Button"));
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::on_screenWall3Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall3Button"));
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::on_screenWall4Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall4Button"));
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::on_screenWall5Button_clicked()
 {
     setSendMode(QStringLiteral("screenWall5Button"));
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 // ---- walls and views ----
@@ -141,22 +141,22 @@ void Widget::on_screenWall5Button_clicked()
 void Widget::selectWall(int wall)
 {
     m_nCurrentWall = wall;
-    if (ui->JointView->isHidden()) {
-        ui->JointView->show();
-        ui->mainView->hide();
+    if (panels->JointView->isHidden()) {
+        panels->JointView->show();
+        panels->mainView->hide();
         g_pRuntimeState->viewMode = kViewWall;
     }
     if (m_nWallMode[wall - 1] == kModeDirectConnect) {
         // The run-time current wall and the plan list stay as they were.
-        ui->JointView->setCurrentScene(wall + 5);
+        panels->JointView->setCurrentScene(wall + 5);
     } else {
-        ui->JointView->setCurrentScene(wall);
+        panels->JointView->setCurrentScene(wall);
         g_pRuntimeState->setCurrentWall(wall);
         showWallPlans(wall);
     }
     g_pRuntimeState->viewMode = kViewWall;
-    ui->JointView->zoomIn(6);
-    ui->JointView->zoomOut(6);
+    panels->JointView->zoomIn(6);
+    panels->JointView->zoomOut(6);
     m_pVideoPreviewWidget->markPreviewedWindows();
 }
 
@@ -189,7 +189,7 @@ void Widget::sl_OpenWindow()
 {
     showJointViewForDirectConnect();
     m_nWallMode[m_nCurrentWall - 1] = kModeOpenWindow;
-    ui->JointView->setCurrentScene(m_nCurrentWall);
+    panels->JointView->setCurrentScene(m_nCurrentWall);
     g_pRuntimeState->setCurrentWall(m_nCurrentWall);
     saveCurrentWallMode();
 }
@@ -198,42 +198,42 @@ void Widget::sl_DirectConnect()
 {
     showJointViewForDirectConnect();
     m_nWallMode[m_nCurrentWall - 1] = kModeDirectConnect;
-    ui->JointView->setCurrentScene(m_nCurrentWall + 5);
+    panels->JointView->setCurrentScene(m_nCurrentWall + 5);
     saveCurrentWallMode();
 }
 
 void Widget::sl_MatrixManager()
 {
-    if (!ui->mainView->isHidden())
+    if (!panels->mainView->isHidden())
         return;
-    ui->mainView->show();
-    ui->JointView->hide();
+    panels->mainView->show();
+    panels->JointView->hide();
     g_pRuntimeState->viewMode = kViewMatrix;
 }
 
 void Widget::sl_OpenScreen()
 {
-    ui->JointView->powerOnCurrentWall();
+    panels->JointView->powerOnCurrentWall();
 }
 
 void Widget::showMatrixView()
 {
     g_pRuntimeState->viewMode = kViewMatrix;
-    ui->mainView->show();
-    ui->JointView->hide();
+    panels->mainView->show();
+    panels->JointView->hide();
 }
 
 void Widget::showWallView()
 {
     g_pRuntimeState->viewMode = kViewWall;
-    ui->mainView->hide();
-    ui->JointView->show();
-    ui->JointView->applyZoom();
+    panels->mainView->hide();
+    panels->JointView->show();
+    panels->JointView->applyZoom();
 }
 
 void Widget::refreshJointView(bool all)
 {
-    ui->scaleSlider->setValue(ui->JointView->resetZooms(all));
+    ui->scaleSlider->setValue(panels->JointView->resetZooms(all));
     if (!all)
         return;
     for (int &mode : m_nWallMode)
@@ -243,15 +243,15 @@ void Widget::refreshJointView(bool all)
 
 void Widget::applyJointViewZoom()
 {
-    ui->JointView->applyZoom();
+    panels->JointView->applyZoom();
 }
 
 void Widget::on_scaleSlider_valueChanged(int value)
 {
-    if (ui->mainView->isHidden())
-        ui->JointView->setZoomPercent(value);
+    if (panels->mainView->isHidden())
+        panels->JointView->setZoomPercent(value);
     else
-        ui->mainView->setZoom(value);
+        panels->mainView->setZoom(value);
 }
 
 void Widget::onMainTabBarClicked(int index)
@@ -315,7 +315,7 @@ void Widget::renameWall(int wall)
     } else {
         m_strWallNames[wall - 1] = name;
     }
-    ui->jointTreeWidget->renameSceneInPlans(wall, edit->text());
+    panels->jointTreeWidget->renameSceneInPlans(wall, edit->text());
     refitTileCaptions();
 }
 

@@ -65,17 +65,13 @@ void glow(QWidget *button, QObject *owner, const QPointF &offset, qreal blur, in
 
 void Widget::addWarning(const QString &text)
 {
-    if (!m_pWarnPop)
-        return;
     updateWarnButton();
-    m_pWarnPop->addWarning(text);
+    warnPop()->addWarning(text);
 }
 
 void Widget::replaceWarning(int row, const QString &text)
 {
-    if (!m_pWarnPop)
-        return;
-    m_pWarnPop->replaceWarning(row, text);
+    warnPop()->replaceWarning(row, text);
     updateWarnButton();
 }
 
@@ -88,7 +84,7 @@ void Widget::removeWarning(int row)
 
 void Widget::updateWarnButton()
 {
-    if (m_pWarnPop && !m_pWarnPop->isVisible())
+    if (!warnPopShown())
         ui->pushButton_warn->setStyleSheet(kWarnActive);
 }
 
@@ -98,8 +94,9 @@ void Widget::showWarnPop()
     const int w = button->width();
     const int h = button->height();
     const QPoint corner = button->mapToGlobal(QPoint(0, h));
-    m_pWarnPop->move(corner.x() + w / 2 - m_pWarnPop->width() / 2, corner.y());
-    m_pWarnPop->show();
+    CWarnPop *list = warnPop();
+    list->move(corner.x() + w / 2 - list->width() / 2, corner.y());
+    list->show();
     ui->pushButton_warn->setStyleSheet(kWarnInactive);
 }
 

@@ -103,7 +103,7 @@ void Widget::connectReplyReceivers()
     // must be applied inside its emission, while the handler holds the
     // layer command back; the others follow it in the same way.
     CBaseHost *host = CBaseHost::instance();
-    CArrangeView *view = ui->JointView;
+    CArrangeView *view = panels->JointView;
     connect(
         host, &CBaseHost::si_windowMoveEcho, this,
         [view](int wall, int window, int x, int y) {

@@ -114,7 +114,11 @@ void CVideoPreviewItem::sl_StartLoadMovie()
     m_loadMovie = new QMovie(QLatin1String(kLoadMoviePath), QByteArray(), this);
     m_loadMovie->setScaledSize(QSize(kMovieSide, kMovieSide));
     pictureLabel->setMovie(m_loadMovie);
-    m_loadMovie->start();
+    // Run only while the cell can be seen: the panel stays hidden until a
+    // login and often all session long, and four animations decoding their
+    // pictures behind it cost the start and the CPU for nothing.
+    if (isVisible())
+        m_loadMovie->start();
 }
 
 void CVideoPreviewItem::sl_StopLoadMovie()
@@ -127,6 +131,24 @@ void CVideoPreviewItem::sl_StopLoadMovie()
     delete m_loadMovie;
     m_loadMovie = nullptr;
     update();
+}
+
+void CVideoPreviewItem::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (!m_loadMovie)
+        return;
+    if (m_loadMovie->state() == QMovie::Paused)
+        m_loadMovie->setPaused(false);
+    else if (m_loadMovie->state() == QMovie::NotRunning)
+        m_loadMovie->start();
+}
+
+void CVideoPreviewItem::hideEvent(QHideEvent *event)
+{
+    QLabel::hideEvent(event);
+    if (m_loadMovie && m_loadMovie->state() == QMovie::Running)
+        m_loadMovie->setPaused(true);
 }
 
 bool CVideoPreviewItem::canStartDrag() const

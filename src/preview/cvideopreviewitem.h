@@ -46,7 +46,8 @@ public:
     // image data and the port as text. The caller owns it.
     QMimeData *createDragMimeData() const;
 
-    // The loading animation held by the cell; null when none.
+    // The loading animation held by the cell; null when none. It runs only
+    // while the cell is visible.
     QMovie *loadMovie() const { return m_loadMovie; }
     QLabel *pictureArea() const { return pictureLabel; }
 
@@ -67,6 +68,10 @@ public slots:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The loading animation runs while the cell is shown and pauses while
+    // it is hidden.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void runDrag(const QPoint &hotSpot);

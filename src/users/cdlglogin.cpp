@@ -22,6 +22,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
@@ -140,6 +142,19 @@ CDlgLogin::CDlgLogin(QWidget *parent)
 CDlgLogin::~CDlgLogin()
 {
     delete ui;
+}
+
+QStringList CDlgLogin::formFontFamilies()
+{
+    return {QStringLiteral("Microsoft YaHei"), QStringLiteral("Microsoft Yahei,Bauhaus 93"),
+            QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft Yahei,Arial")};
+}
+
+void CDlgLogin::lookUpFormFonts()
+{
+    // The look-up is the family's; size and weight do not matter to it.
+    for (const QString &family : formFontFamilies())
+        (void)QFontMetrics(QFont(family)).height();
 }
 
 LoginUser CDlgLogin::currentUser() const

@@ -39,6 +39,15 @@ public:
     static const char kDefaultAdminPasswordKey[];
     static const char kDefaultAdminPassword[];
 
+    // The families the form's own fonts name, besides the window's (the
+    // application's). This system has none of them: fontconfig searches
+    // fallbacks for each, a quarter of a millisecond apiece at the window's
+    // first showing, and keeps what it found for every thread.
+    static QStringList formFontFamilies();
+    // Looks those families up (any thread), so that the window, built
+    // later, finds them looked up.
+    static void lookUpFormFonts();
+
     explicit CDlgLogin(QWidget *parent = nullptr);
     ~CDlgLogin() override;
 

@@ -155,13 +155,15 @@ private slots:
         window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto *button = window->findChild<QPushButton *>(QStringLiteral("pushButton_warn"));
-        CWarnPop *popup = window->findChild<CWarnPop *>();
         QCOMPARE(button->styleSheet(), QStringLiteral("border-image: url(:/images/warn.png);"));
 
         QThread *worker = QThread::create([] { emit CWarnScan::instance()->scanTempSig(1, 45.5f, 3); });
         worker->start();
         worker->wait();
         delete worker;
+        // The list is made with the first warning.
+        QTRY_VERIFY(window->findChild<CWarnPop *>());
+        CWarnPop *popup = window->findChild<CWarnPop *>();
         QTRY_COMPARE(popup->warningCount(), 1);
         QCOMPARE(popup->warningText(0), QStringLiteral("Inport 3 temprate:45.5°C"));
         QCOMPARE(marks(popup), QStringLiteral("U"));

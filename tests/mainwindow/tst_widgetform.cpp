@@ -1,7 +1,8 @@
 // The main window's form: other subsystems reach its widgets by object name
 // and class, so every name, class and parent is checked against a table, and
 // the freshly built form's state is checked before any code of the window
-// runs on it. The form is the main one with its panels set up on its pages.
+// runs on it. The form is the main one with its panels set up on its pages,
+// the data panels (trees and views) built before it on pages of their own.
 
 #include "widget_forms.h"
 // Named here so that the test builds these forms as it builds the main one.
@@ -12,6 +13,7 @@
 #include "ui_panelmatrixplantree.h"
 #include "ui_panelpreviewlist.h"
 #include "ui_panelsignals.h"
+#include "ui_panelviews.h"
 #include "ui_widget.h"
 #include "ui_ribbonconnect.h"
 #include "ui_ribbonmatrix.h"
@@ -281,8 +283,11 @@ private slots:
     void init()
     {
         m_window = new QDialog;
+        m_panels = new WidgetPanels;
+        m_panels->setupOn(m_window);
+        m_panelsPolished = polishedPanelWidgets();
         m_ui = new WidgetForms;
-        m_ui->setupUi(m_window);
+        m_ui->setupUi(m_window, *m_panels);
         m_ribbon = new RibbonForms;
         m_ribbon->setupOn(m_ui);
     }
@@ -290,6 +295,7 @@ private slots:
     {
         delete m_ribbon;
         delete m_ui;
+        delete m_panels;
         delete m_window;
     }
 
@@ -358,9 +364,9 @@ private slots:
         for (QToolBox *box : {m_ui->toolBoxSignalPaging, m_ui->toolBoxMatrix, m_ui->toolBoxJoint})
             QCOMPARE(box->layout()->spacing(), 0);
 
-        for (QTreeWidget *tree : {static_cast<QTreeWidget *>(m_ui->planTreeWidget),
-                                  static_cast<QTreeWidget *>(m_ui->groupTreeWidget),
-                                  static_cast<QTreeWidget *>(m_ui->jointTreeWidget)}) {
+        for (QTreeWidget *tree : {static_cast<QTreeWidget *>(m_panels->planTreeWidget),
+                                  static_cast<QTreeWidget *>(m_panels->groupTreeWidget),
+                                  static_cast<QTreeWidget *>(m_panels->jointTreeWidget)}) {
             QCOMPARE(tree->columnCount(), 1);
             QCOMPARE(tree->headerItem()->text(0), QStringLiteral("1"));
         }
@@ -380,7 +386,7 @@ private slots:
         QCOMPARE(m_ui->toolBoxSignalPaging->currentIndex(), 0);
         QCOMPARE(m_ui->stackedWidget->currentIndex(), 0);
         QVERIFY(!m_ui->stackedWidget->isHidden());
-        QVERIFY(!m_ui->jointTreeWidget->isEnabled());
+        QVERIFY(!m_panels->jointTreeWidget->isEnabled());
 
         const QList<QPushButton *> modes{m_ribbon->SendModeV,  m_ribbon->SendModeA,  m_ribbon->SendModeRS, m_ribbon->SendModeTS,
                                          m_ribbon->SendModeIR, m_ribbon->SendModeTR, m_ribbon->SendModeT,  m_ribbon->SendAllMode};
@@ -406,12 +412,14 @@ private slots:
     // The panels are set up on pages their containers hold already: nothing
     // of them is polished (nor sized, with its fonts) while the window is
     // hidden. A tool box or stacked widget given a page with its widgets on
-    // it shows and polishes them at once.
+    // it shows and polishes them at once. The data panels, built before the
+    // form (the window builds the form only when it is first shown), are
+    // polished when the form takes their pages, not before.
     void panelsStayUnpolishedWhileHidden()
     {
-        const QList<QWidget *> panelWidgets{m_ui->signalTreeWidget, m_ui->planTreeWidget, m_ui->groupTreeWidget,
-                                            m_ui->jointTreeWidget,  m_ui->saveMatrixPlan, m_ui->saveJointPlan,
-                                            m_ui->toolBoxMatrix,    m_ui->PreviewComboboxlist};
+        QCOMPARE(m_panelsPolished.join(QLatin1Char(' ')), QString());
+        const QList<QWidget *> panelWidgets{m_ui->saveMatrixPlan, m_ui->saveJointPlan, m_ui->toolBoxMatrix,
+                                            m_ui->PreviewComboboxlist};
         for (QWidget *widget : panelWidgets)
             QVERIFY2(!widget->testAttribute(Qt::WA_WState_Polished), qPrintable(widget->objectName()));
     }
@@ -456,7 +464,22 @@ private slots:
     }
 
 private:
+    // The data panels' own widgets (not Qt's parts of them) that were
+    // polished before the form took them.
+    QStringList polishedPanelWidgets() const
+    {
+        QStringList polished;
+        for (QWidget *w : m_window->findChildren<QWidget *>()) {
+            const QString name = w->objectName();
+            if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && w->testAttribute(Qt::WA_WState_Polished))
+                polished << name;
+        }
+        return polished;
+    }
+
     QDialog *m_window = nullptr;
+    WidgetPanels *m_panels = nullptr;
+    QStringList m_panelsPolished;
     WidgetForms *m_ui = nullptr;
     RibbonForms *m_ribbon = nullptr;
 };

@@ -190,6 +190,12 @@ private slots:
         auto *network = f.window->findChild<CDlgIPSetting *>();
         QVERIFY(network);
         emit network->si_restartPreviewMovies();
+        // Held by every cell; they run once the panel is in sight.
+        for (CVideoPreviewItem *cell : panel->items)
+            QVERIFY(cell->loadMovie() && cell->loadMovie()->state() == QMovie::NotRunning);
+        f.window->showPreviewPanel(true);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         for (CVideoPreviewItem *cell : panel->items)
             QVERIFY(cell->loadMovie() && cell->loadMovie()->state() == QMovie::Running);
     }

@@ -1,6 +1,6 @@
-// The toolbar tiles of a window that builds them on first showing: what
-// start-up and the device gave them while they did not exist reaches them,
-// and the shown window is the one an eager build shows.
+// The main form and the toolbar tiles of a window that builds them on first
+// showing: what start-up and the device gave them while they did not exist
+// reaches them, and the shown window is the one an eager build shows.
 
 #include "cbasehost.h"
 #include "mainwindowfixture.h"
@@ -19,40 +19,43 @@ namespace {
 
 const char *const kPages[] = {"tabDeviceConnect", "tabMatrixChange", "tabVideoSplice", "tabSystemSetting"};
 
-// Everything a user can see of the tiles, one line per widget.
-QStringList describeTiles(QWidget *window)
+// Everything a user can see of the window's named widgets (the form's, the
+// panels' and the tiles'), one line per widget, in name order. A widget out
+// of sight is laid out anew when it comes into sight: its geometry is not
+// part of it.
+QStringList describeWindow(QWidget *window)
 {
     QStringList lines;
-    for (const char *page : kPages) {
-        auto *root = window->findChild<QWidget *>(QLatin1String(page));
-        for (QWidget *w : root->findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty())
-                continue;
-            QString line = QStringLiteral("%1 %2 enabled=%3 visible=%4 geometry=%5,%6 %7x%8 sheet=%9")
-                               .arg(w->objectName(), QLatin1String(w->metaObject()->className()))
-                               .arg(w->isEnabled())
-                               .arg(w->isVisible())
-                               .arg(w->x())
-                               .arg(w->y())
-                               .arg(w->width())
-                               .arg(w->height())
-                               .arg(w->styleSheet());
-            if (auto *label = qobject_cast<QLabel *>(w))
-                line += QLatin1String(" text=") + label->text();
-            if (auto *button = qobject_cast<QPushButton *>(w))
-                line += QLatin1String(" text=") + button->text();
-            if (auto *edit = qobject_cast<QLineEdit *>(w))
-                line += QLatin1String(" text=") + edit->text();
-            if (auto *combo = qobject_cast<QComboBox *>(w)) {
-                line += QStringLiteral(" index=%1 items=").arg(combo->currentIndex());
-                for (int i = 0; i < combo->count(); ++i)
-                    line += combo->itemText(i) + QLatin1Char('|');
-            }
-            if (auto *tile = qobject_cast<MenuButtonWidget *>(w))
-                line += QStringLiteral(" selected=%1 locked=%2").arg(tile->selected).arg(tile->locked);
-            lines << line;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->window() != window)
+            continue;
+        const QString geometry = w->isVisible() ? QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(w->x())
+                                                      .arg(w->y())
+                                                      .arg(w->width())
+                                                      .arg(w->height())
+                                                : QStringLiteral("-");
+        QString line = QStringLiteral("%1 %2 enabled=%3 visible=%4 geometry=%5 sheet=%6")
+                           .arg(w->objectName(), QLatin1String(w->metaObject()->className()))
+                           .arg(w->isEnabled())
+                           .arg(w->isVisible())
+                           .arg(geometry, w->styleSheet());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            line += QLatin1String(" text=") + label->text();
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            line += QLatin1String(" text=") + button->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            line += QLatin1String(" text=") + edit->text();
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            line += QStringLiteral(" index=%1 items=").arg(combo->currentIndex());
+            for (int i = 0; i < combo->count(); ++i)
+                line += combo->itemText(i) + QLatin1Char('|');
         }
+        if (auto *tile = qobject_cast<MenuButtonWidget *>(w))
+            line += QStringLiteral(" selected=%1 locked=%2").arg(tile->selected).arg(tile->locked);
+        lines << line;
     }
+    lines.sort();
     return lines;
 }
 
@@ -98,8 +101,12 @@ class tst_WidgetRibbon : public QObject
         window->initStyleSheets();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
+        // Neither the tiles nor the rest of the form exist before the first
+        // showing; the trees and views do.
         const bool tilesAtStart = fixture.child("connectCPUButton") != nullptr;
-        if (tilesAtStart != (timing == FormTiming::Now))
+        const bool formAtStart = fixture.child("tabWidget") != nullptr;
+        if (tilesAtStart != (timing == FormTiming::Now) || formAtStart != (timing == FormTiming::Now)
+            || !fixture.child("signalTreeWidget") || !fixture.child("JointView"))
             return false;
         // Start-up's own effects do not wait for the tiles.
         shown.sendMode = CBaseHost::instance()->sendMode;
@@ -115,12 +122,13 @@ class tst_WidgetRibbon : public QObject
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         QCoreApplication::processEvents();
-        shown.tiles = describeTiles(window);
+        // Each tab page in sight in turn.
         auto *tabs = fixture.child<QTabWidget>("tabWidget");
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            shown.pages << tabs->grab().toImage();
+            shown.tiles << describeWindow(window);
+            shown.pages << window->grab().toImage();
         }
         tabs->setCurrentIndex(0);
         return true;

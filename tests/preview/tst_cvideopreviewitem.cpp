@@ -194,6 +194,8 @@ private slots:
     void repeatedLoadingStartsHoldOneRunningAnimation()
     {
         CVideoPreviewItem cell;
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
         for (int i = 0; i < 4; ++i)
             cell.sl_StartLoadMovie();
         const QList<QMovie *> movies = cell.findChildren<QMovie *>();
@@ -206,6 +208,34 @@ private slots:
         cell.sl_StopLoadMovie();
         QVERIFY(!cell.loadMovie());
         QVERIFY(cell.findChildren<QMovie *>().isEmpty());
+    }
+
+    // The animation decodes its pictures only while the cell is in sight: a
+    // hidden panel's four would run all session long for nothing.
+    void loadingAnimationRunsOnlyInSight()
+    {
+        QWidget panel;
+        auto *cell = new CVideoPreviewItem(&panel);
+        cell->sl_StartLoadMovie();
+        QVERIFY(cell->loadMovie());
+        QCOMPARE(cell->loadMovie()->state(), QMovie::NotRunning);
+        QCOMPARE(cell->pictureArea()->movie(), cell->loadMovie());
+
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(cell->loadMovie()->state(), QMovie::Running);
+        panel.hide();
+        QCOMPARE(cell->loadMovie()->state(), QMovie::Paused);
+        panel.show();
+        QCOMPARE(cell->loadMovie()->state(), QMovie::Running);
+        cell->hide();
+        QCOMPARE(cell->loadMovie()->state(), QMovie::Paused);
+
+        // Started while out of sight, it waits for the next showing.
+        cell->sl_StartLoadMovie();
+        QCOMPARE(cell->loadMovie()->state(), QMovie::NotRunning);
+        cell->show();
+        QCOMPARE(cell->loadMovie()->state(), QMovie::Running);
     }
 
     void doubleClickTogglesFullScreenAndBack()

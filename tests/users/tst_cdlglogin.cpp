@@ -201,6 +201,7 @@ private slots:
     void tabAndReturn();
     void addressDialogChoosesTheDevice();
     void missingLastProjectIsForgotten();
+    void fontsLookedUpAheadAreTheForms();
 };
 
 void tst_CDlgLogin::init()
@@ -721,6 +722,25 @@ void tst_CDlgLogin::missingLastProjectIsForgotten()
     QCOMPARE(folder->config(QStringLiteral("ProjectPath/Path"), QStringLiteral("unset")).toString(), QString());
     QCOMPARE(loggedIn.size(), 1);
     QVERIFY(device->waitForReceived("/^Protocol;"));
+}
+
+// The families start-up looks up ahead are the ones the form's widgets name:
+// one missing would be searched at the first showing again, one too many
+// searched for nothing.
+void tst_CDlgLogin::fontsLookedUpAheadAreTheForms()
+{
+    makeLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(login.get()));
+    QStringList named;
+    for (QWidget *w : login->findChildren<QWidget *>()) {
+        const QString family = w->font().family();
+        if (family != login->font().family() && !named.contains(family))
+            named << family;
+    }
+    named.sort();
+    QStringList ahead = CDlgLogin::formFontFamilies();
+    ahead.sort();
+    QCOMPARE(named, ahead);
 }
 
 QTEST_MAIN(tst_CDlgLogin)
