@@ -138,7 +138,6 @@ void CDlgIPCardSettings::loadSourceList()
             records.append({project.query->value(0).toInt(), project.query->value(1).toString(),
                             project.query->value(2).toString()});
     }
-    project.database.commit();
     project.close();
     if (ui.isBuilt())
         fillSourceTable(records);

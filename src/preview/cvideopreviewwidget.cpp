@@ -119,7 +119,6 @@ void CVideoPreviewWidget::sl_initItemCount(QVector<int> &vInputs)
 {
     CDataBaseProject project(currentProjectPath);
     const StoredState stored = readStoredState(project);
-    project.database.commit();
     project.close();
 
     // Once a project has been saved with the panel, its list wins over the
@@ -138,7 +137,6 @@ void CVideoPreviewWidget::loadFromProject(const QString &path)
 {
     CDataBaseProject project(path);
     const StoredState stored = readStoredState(project);
-    project.database.commit();
     project.close();
 
     if (m_previewArea)

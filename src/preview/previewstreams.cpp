@@ -45,7 +45,6 @@ QString cardAddressOrDefault()
 {
     CDataBaseProject project(currentProjectPath);
     const QString address = storedCardAddress(project);
-    project.database.commit();
     project.close();
     return isDottedQuad(address) ? address : QLatin1String(kDefaultCardAddress);
 }
