@@ -59,7 +59,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -235,6 +237,25 @@ private:
     std::atomic<int> m_frames{0};
 };
 
+// Starts one source per stream and waits until each has delivered a frame,
+// then lets them run in for up to 2 s; false when one did not come up.
+template <typename Source>
+bool startAllDelivering(std::vector<std::unique_ptr<Source>> &sources, int ms)
+{
+    for (int i = 0; i < PreviewStreams::kCount; ++i) {
+        sources.emplace_back(new Source(i));
+        sources.back()->start();
+    }
+    auto allDeliver = [&] {
+        return std::all_of(sources.begin(), sources.end(),
+                           [](const std::unique_ptr<Source> &source) { return source->frames() > 0; });
+    };
+    if (!waitWithEventsUntil(allDeliver))
+        return false;
+    waitWithEvents(qMin(2000, ms));
+    return true;
+}
+
 struct YardstickFigures
 {
     double cpuSeconds = 0;
@@ -249,20 +270,8 @@ struct YardstickFigures
 bool runYardstick(int ms, YardstickFigures &figures)
 {
     std::vector<std::unique_ptr<DecodeOnly>> streams;
-    for (int i = 0; i < PreviewStreams::kCount; ++i) {
-        streams.emplace_back(new DecodeOnly(i));
-        streams.back()->start();
-    }
-    auto allDecode = [&] {
-        for (const auto &stream : streams) {
-            if (stream->frames() == 0)
-                return false;
-        }
-        return true;
-    };
-    if (!waitWithEventsUntil(allDecode))
+    if (!startAllDelivering(streams, ms))
         return false;
-    waitWithEvents(qMin(2000, ms));
     int frames = 0;
     for (const auto &stream : streams)
         frames -= stream->frames();
@@ -358,20 +367,8 @@ private:
 bool runFfmpegYardstick(int ms, YardstickFigures &figures)
 {
     std::vector<std::unique_ptr<FfmpegProgram>> programs;
-    for (int i = 0; i < PreviewStreams::kCount; ++i) {
-        programs.emplace_back(new FfmpegProgram(i));
-        programs.back()->start();
-    }
-    auto allDecode = [&] {
-        for (const auto &program : programs) {
-            if (program->frames() == 0)
-                return false;
-        }
-        return true;
-    };
-    if (!waitWithEventsUntil(allDecode))
+    if (!startAllDelivering(programs, ms))
         return false;
-    waitWithEvents(qMin(2000, ms));
     double cpu = 0;
     int frames = 0;
     double frameSeconds = 0;

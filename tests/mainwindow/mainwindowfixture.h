@@ -7,6 +7,7 @@
 
 #include "apppaths.h"
 #include "cbasehost.h"
+#include "cdatamatrixoutput.h"
 #include "cdatamatrixoutputmgr.h"
 #include "cdlginputormessage.h"
 #include "cdatadirectconnecttotalmgr.h"
@@ -17,6 +18,8 @@
 #include "ctreewidgetsignalmgr.h"
 #include "cusableportmgr.h"
 #include "fakedevice.h"
+#include "cmainview.h"
+#include "cscenematrix.h"
 #include "linkstate.h"
 #include "projectchangeflags.h"
 #include "runtimestate.h"
@@ -130,6 +133,18 @@ T *shownDialog()
 }
 
 // The process-wide registries the entry function creates before the window.
+// Matrix outputs as a port scan leaves them: records in the port registry,
+// adopted by the window's matrix page.
+inline void addScannedOutputs(Widget *window, const QList<int> &ports)
+{
+    for (int port : ports) {
+        auto *scanned = new CDataMatrixOutput;
+        scanned->m_nPortOut = port;
+        g_pUsablePortMgr->insertOutput(port, scanned);
+    }
+    window->getMainView()->matrixScene()->addOutputItems(ports);
+}
+
 struct RunRegistries
 {
     RuntimeState state;

@@ -86,10 +86,7 @@ private slots:
         QVERIFY(f.linkUp());
         f.signInAsAdministrator();
         // Output 1 on the matrix page: the EDID dialog offers it as a source.
-        auto *scanned = new CDataMatrixOutput;
-        scanned->m_nPortOut = 1;
-        g_pUsablePortMgr->insertOutput(1, scanned);
-        f.window->getMainView()->matrixScene()->addOutputItems({1});
+        addScannedOutputs(f.window.get(), {1});
         Platform::showMaximized(f.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         tree()->setCurrentItem(g_pTreeWidgetSignalMgr->itemOfPort(3));

@@ -43,6 +43,18 @@ private:
     MainWindowFixture fixture;
     std::unique_ptr<CDlgInputSignalCharInfo> caption;
 
+    // Types over what the field shows, as a user selects it and types: no
+    // key may reach the device before the field is finished.
+    void typeOver(QLineEdit *edit, const QString &typed)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar key : typed) {
+            QTest::keyClick(edit, key.toLatin1());
+            QCOMPARE(fixture.takeSent(), QByteArray());
+        }
+    }
+
     // The dialog that holds `field`, opened and filled as the device would
     // leave it; returns the field.
     QLineEdit *open(const QString &dialog, const QString &field)
@@ -213,13 +225,9 @@ private slots:
         fixture.takeSent();
 
         ModalCloser notices;
-        // Over what the field shows, as a user selects it and types.
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar key : typed) {
-            QTest::keyClick(edit, key.toLatin1());
-            QCOMPARE(fixture.takeSent(), QByteArray());
-        }
+        typeOver(edit, typed);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(edit->text(), typed);
         QVERIFY(notices.texts.isEmpty());
         QVERIFY(inForce != typed);
@@ -302,12 +310,9 @@ private slots:
         fixture.takeSent();
 
         ModalCloser notices;
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar key : typed) {
-            QTest::keyClick(edit, key.toLatin1());
-            QCOMPARE(fixture.takeSent(), QByteArray());
-        }
+        typeOver(edit, typed);
+        if (QTest::currentTestFailed())
+            return;
         if (closeBy == "Escape") {
             QTest::keyClick(edit, Qt::Key_Escape);
         } else {

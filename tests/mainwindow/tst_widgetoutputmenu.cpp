@@ -47,12 +47,7 @@ private slots:
         QVERIFY(f.linkUp());
         f.signInAsAdministrator();
         // Two outputs as a port scan leaves them.
-        for (int port : {1, 2}) {
-            auto *scanned = new CDataMatrixOutput;
-            scanned->m_nPortOut = port;
-            g_pUsablePortMgr->insertOutput(port, scanned);
-        }
-        scene()->addOutputItems({1, 2});
+        addScannedOutputs(f.window.get(), {1, 2});
         QCOMPARE(g_pDataMatrixOutputMgr->itemList().size(), 2);
     }
     void cleanupTestCase() { f.tearDown(); }

@@ -143,15 +143,10 @@ QTreeWidgetItem *addInput(Widget *window, int port, int cardType, const QString 
 
 QList<CDataMatrixOutput *> addOutputs(Widget *window, int count, const QString &prefix)
 {
-    // The scene adopts the records a port scan left in the port registry.
     QList<int> ports;
-    for (int port = 1; port <= count; ++port) {
-        auto *scanned = new CDataMatrixOutput;
-        scanned->m_nPortOut = port;
-        g_pUsablePortMgr->insertOutput(port, scanned);
+    for (int port = 1; port <= count; ++port)
         ports.append(port);
-    }
-    window->getMainView()->matrixScene()->addOutputItems(ports);
+    addScannedOutputs(window, ports);
     QList<CDataMatrixOutput *> records;
     for (CItemMatrix *item : g_pDataMatrixOutputMgr->itemList()) {
         CDataMatrixOutput *data = g_pDataMatrixOutputMgr->dataOfItem(item);
