@@ -436,6 +436,7 @@ CDataBaseProject::~CDataBaseProject()
     if (query && !m_workEnded)
         endWorkKeepingConnection();
     m_prepared.clear();
+    m_lastRead.clear();
     delete query;
     query = nullptr;
     database = QSqlDatabase();
@@ -445,6 +446,7 @@ QString CDataBaseProject::open()
 {
     m_workEnded = false;
     m_prepared.clear();
+    m_lastRead.clear();
     if (database.isOpen()) {
         // The constructor opened the file or went on with the last handle's
         // connection to it: opening it again would only read the schema
@@ -648,6 +650,7 @@ bool CDataBaseProject::endWorkKeepingConnection()
     // What closing the connection did for the handle's work: statements
     // finished (none keeps a read lock), the open transaction rolled back.
     m_prepared.clear();
+    m_lastRead.clear();
     query->finish();
     if (!database.isOpen())
         return false;
@@ -665,6 +668,14 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
 {
     if (!query)
         return false;
+    // A read is kept only for itself run again straight after (a table read
+    // a wall at a time): any other statement drops it first, so that a read
+    // whose rows were not all taken holds its lock on the file no longer
+    // than until the next statement, as when reads were never kept.
+    if (!m_lastRead.isEmpty() && m_lastRead != statement) {
+        m_prepared.remove(m_lastRead);
+        m_lastRead.clear();
+    }
     auto prepared = m_prepared.find(statement);
     if (prepared == m_prepared.end()) {
         QSqlQuery fresh(database);
@@ -682,10 +693,8 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
     *query = *prepared;
     if (!done)
         statementFailed(statement, query->lastError(), database.databaseName());
-    // Only writes are kept: a kept query whose rows were not all read would
-    // hold its read lock on the file.
     if (query->isSelect())
-        m_prepared.erase(prepared);
+        m_lastRead = statement;
     return done;
 }
 
