@@ -434,9 +434,18 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     else if (!QFileInfo(appDir).isWritable())
         qWarning() << "application folder is not writable:" << appDir;
 
-    // The login window's background decodes on its own thread while the
-    // main window is built.
-    PicturePreload loginPictures({QStringLiteral(":/images/register/quorlaneVW.png")});
+    // The login window's pictures (its background, and the buttons' in each
+    // state its first showing draws or polishes) decode on their own thread
+    // while the main window is built.
+    PicturePreload loginPictures({
+        QStringLiteral(":/images/register/quorlaneVW.png"),
+        QStringLiteral(":/images/register/quorlaneVW_logo.png"),
+        QStringLiteral(":/images/login/login_min.png"),
+        QStringLiteral(":/images/login/login_close.png"),
+        QStringLiteral(":/images/login/login_setting.png"),
+        QStringLiteral(":/images/login/Hide_pass.png"),
+        QStringLiteral(":/images/login/Show_Pass.png"),
+    });
     // On a thread of its own too, while the GUI thread reads the settings
     // and loads the fonts: the project file's checks, which come before
     // anything opens the file, and the preview's placeholder picture. The

@@ -101,20 +101,21 @@ bool stampOf(const QString &path, FileStamp *stamp)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(kHeaderBytes);
-    if (header.size() < kHeaderBytes)
-        return false;
-    stamp->counters = header.mid(kChangeCounterOffset, 4) + header.mid(kSchemaCookieOffset, 4);
 #ifdef Q_OS_UNIX
-    // One status call on the open file: a QFileInfo would look the path up
-    // again and turn the time into local time, which reads the time zone
-    // file each time.
-    struct stat status;
-    if (::fstat(file.handle(), &status) != 0)
+    // Plain calls, made for every handle opened and closed: a QFile would
+    // read a whole buffer ahead for these 44 bytes, and a QFileInfo would
+    // look the path up again and turn the time into local time, which reads
+    // the time zone file each time.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    char header[kHeaderBytes];
+    struct stat status;
+    const bool read = ::pread(fd, header, kHeaderBytes, 0) == kHeaderBytes && ::fstat(fd, &status) == 0;
+    ::close(fd);
+    if (!read)
+        return false;
+    stamp->counters = QByteArray(header + kChangeCounterOffset, 4) + QByteArray(header + kSchemaCookieOffset, 4);
     stamp->size = qint64(status.st_size);
     stamp->modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     stamp->modifiedMs = stamp->modifiedNs / 1000000;
@@ -122,6 +123,13 @@ bool stampOf(const QString &path, FileStamp *stamp)
     stamp->device = quint64(status.st_dev);
     stamp->inode = quint64(status.st_ino);
 #else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(kHeaderBytes);
+    if (header.size() < kHeaderBytes)
+        return false;
+    stamp->counters = header.mid(kChangeCounterOffset, 4) + header.mid(kSchemaCookieOffset, 4);
     const QFileInfo info(path);
     stamp->size = info.size();
     stamp->modifiedMs = info.lastModified().toMSecsSinceEpoch();
@@ -149,7 +157,8 @@ QString connectOptionsFor(const QString &path)
     return !path.isEmpty() && path == readOnlyPath ? kReadOnlyOption : QString();
 }
 
-bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path)
+// `now` gets the file's stamp when the connection goes on.
+bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path, FileStamp *now)
 {
     if (path.isEmpty() || !database.isOpen() || plainFilePath(database.databaseName()) != path)
         return false;
@@ -157,11 +166,17 @@ bool connectionKeptOpenOn(const QSqlDatabase &database, const QString &path)
     // way round: opened again in the right mode.
     if (database.connectOptions() != connectOptionsFor(path))
         return false;
-    FileStamp now;
-    if (!stampOf(path, &now))
+    if (!stampOf(path, now))
         return false;
     QMutexLocker locker(&schemaStampLock);
-    return keptOpenPath == path && keptOpenStamp == now;
+    return keptOpenPath == path && keptOpenStamp == *now;
+}
+
+// Whether this process found every table in the file as it is now.
+bool schemaKnownComplete(const QString &path, const FileStamp &now)
+{
+    QMutexLocker locker(&schemaStampLock);
+    return schemaStamps.value(path) == now;
 }
 
 // The file the start-up's write check last found writable, as it was then.
@@ -388,7 +403,10 @@ CDataBaseProject::CDataBaseProject(const QString &path)
     // path: that file may be gone, and opening it would leave an empty file.
     database = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    if (connectionKeptOpenOn(database, plainFilePath(path))) {
+    const QString file = plainFilePath(path);
+    FileStamp now;
+    const bool keptOpen = connectionKeptOpenOn(database, file, &now);
+    if (keptOpen) {
         // A reopen would drop whatever the last handle left uncommitted.
         QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
     } else {
@@ -401,9 +419,11 @@ CDataBaseProject::CDataBaseProject(const QString &path)
         if (database.open() && stoppedWaiting())
             setBusyTimeout(database, 0);
     }
-    database.transaction();
     query = new QSqlQuery(database);
-    createProjectSchema();
+    // The stamp just taken tells it for a connection that goes on: the
+    // rollback left the file as it was.
+    if (!keptOpen || !schemaKnownComplete(file, now))
+        createProjectSchema();
 }
 
 CDataBaseProject::CDataBaseProject(QObject *parent)
@@ -416,6 +436,7 @@ CDataBaseProject::~CDataBaseProject()
     if (query && !m_workEnded)
         endWorkKeepingConnection();
     m_prepared.clear();
+    m_lastRead.clear();
     delete query;
     query = nullptr;
     database = QSqlDatabase();
@@ -425,6 +446,7 @@ QString CDataBaseProject::open()
 {
     m_workEnded = false;
     m_prepared.clear();
+    m_lastRead.clear();
     if (database.isOpen()) {
         // The constructor opened the file or went on with the last handle's
         // connection to it: opening it again would only read the schema
@@ -628,6 +650,7 @@ bool CDataBaseProject::endWorkKeepingConnection()
     // What closing the connection did for the handle's work: statements
     // finished (none keeps a read lock), the open transaction rolled back.
     m_prepared.clear();
+    m_lastRead.clear();
     query->finish();
     if (!database.isOpen())
         return false;
@@ -645,6 +668,14 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
 {
     if (!query)
         return false;
+    // A read is kept only for itself run again straight after (a table read
+    // a wall at a time): any other statement drops it first, so that a read
+    // whose rows were not all taken holds its lock on the file no longer
+    // than until the next statement, as when reads were never kept.
+    if (!m_lastRead.isEmpty() && m_lastRead != statement) {
+        m_prepared.remove(m_lastRead);
+        m_lastRead.clear();
+    }
     auto prepared = m_prepared.find(statement);
     if (prepared == m_prepared.end()) {
         QSqlQuery fresh(database);
@@ -662,10 +693,8 @@ bool CDataBaseProject::execBound(const QString &statement, const QVariantList &v
     *query = *prepared;
     if (!done)
         statementFailed(statement, query->lastError(), database.databaseName());
-    // Only writes are kept: a kept query whose rows were not all read would
-    // hold its read lock on the file.
     if (query->isSelect())
-        m_prepared.erase(prepared);
+        m_lastRead = statement;
     return done;
 }
 
@@ -731,13 +760,9 @@ void CDataBaseProject::createProjectSchema()
         return;
     const QString path = plainFilePath(database.databaseName());
     FileStamp now;
-    if (stampOf(path, &now)) {
-        QMutexLocker locker(&schemaStampLock);
-        if (schemaStamps.value(path) == now) {
-            database.commit();
-            return;
-        }
-    }
+    if (stampOf(path, &now) && schemaKnownComplete(path, now))
+        return;
+    database.transaction();
     bool complete = ::createProjectSchema(*query);
     if (!complete)
         stopWaitingAfter(query->lastError());

@@ -125,8 +125,9 @@ public:
     //
     // On the handle, a statement is prepared once and kept: a rewrite of many
     // rows binds and runs the same statement for every row (SQLite would
-    // otherwise parse it again each time). `query` then shares the result,
-    // rows and error of the last statement run, as before.
+    // otherwise parse it again each time), and so does a read run again
+    // straight after itself. `query` then shares the result, rows and error
+    // of the last statement run, as before.
     bool execBound(const QString &statement, const QVariantList &values = QVariantList());
     static bool execBound(QSqlQuery &query, const QString &statement,
                           const QVariantList &values = QVariantList());
@@ -167,6 +168,8 @@ private:
     // Prepared statements of this handle by their text; dropped whenever
     // the connection closes or opens again.
     QHash<QString, QSqlQuery> m_prepared;
+    // The read among them, run last (see execBound).
+    QString m_lastRead;
 
     // close() without closing: true when the connection stays open for the
     // next handle.

@@ -2,6 +2,7 @@
 
 #include "cdatabaseproject.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -166,9 +167,23 @@ QString createStatement(const QString &table)
 
 bool createProjectSchema(QSqlQuery &query)
 {
+    // What the file has is read once: a statement for a table or index that
+    // is there would only be parsed to do nothing, and most opens find them
+    // all.
+    QSet<QString> present;
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'index')"))) {
+        while (query.next())
+            present.insert(query.value(0).toString().toLower());
+    } else if (CDataBaseProject::refusesEveryWrite(query.lastError())) {
+        return false;
+    }
+    query.finish();
+    const auto isPresent = [&present](const char *name) {
+        return present.contains(QString::fromLatin1(name).toLower());
+    };
     bool complete = true;
     for (const TableDefinition &table : kTables) {
-        if (query.exec(statementOf(table)))
+        if (isPresent(table.name) || query.exec(statementOf(table)))
             continue;
         // The file itself refuses (another program's lock, a full disk):
         // the other tables would fail alike, each after its own wait.
@@ -178,8 +193,11 @@ bool createProjectSchema(QSqlQuery &query)
     }
     // Older files gain the indexes here. One that cannot be written keeps
     // working without them, only slower, so they do not count.
-    for (const IndexDefinition &index : kIndexes)
+    for (const IndexDefinition &index : kIndexes) {
+        if (isPresent(index.name))
+            continue;
         query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                        .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns)));
+    }
     return complete;
 }

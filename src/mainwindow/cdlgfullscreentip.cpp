@@ -22,13 +22,19 @@ QFont tipFont()
 
 } // namespace
 
-CDlgFullScreenTip::CDlgFullScreenTip(QWidget *parent)
+CDlgFullScreenTip::CDlgFullScreenTip(QWidget *parent, FormTiming timing)
     : QDialog(parent)
+    , m_tipText(tr("You have been into full screen mode."))
+    , m_exitText(tr("Exit full screen mode(F11/Esc)"))
 {
     // Flags before the form: changed afterwards, they re-parent the window
     // and its styled form is polished once more.
     setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
-    buildForm();
+    // Named and sized from the start: the main window places the tip by its
+    // width before it shows it.
+    setObjectName(QStringLiteral("CDlgFullScreenTip"));
+    resize(603, 92);
+    ui.setBuilder(timing, [this](Form *form) { buildForm(form); });
     setWindowOpacity(1.0);
     setAttribute(Qt::WA_TranslucentBackground);
     m_hideTimer = new QTimer(this);
@@ -37,57 +43,61 @@ CDlgFullScreenTip::CDlgFullScreenTip(QWidget *parent)
 
 CDlgFullScreenTip::~CDlgFullScreenTip() = default;
 
-void CDlgFullScreenTip::buildForm()
+void CDlgFullScreenTip::setVisible(bool visible)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("CDlgFullScreenTip"));
-    resize(603, 92);
+    if (visible)
+        ui.buildNow();
+    QDialog::setVisible(visible);
+}
+
+void CDlgFullScreenTip::buildForm(Form *form)
+{
     QFont dialogFont;
     dialogFont.setFamily(QStringLiteral("宋体"));
     dialogFont.setPointSize(12);
     setFont(dialogFont);
     setStyleSheet(QStringLiteral("QDialog {\n\tborder: 1px solid gray;\n\tborder-radius: 8px;\n\n}"));
 
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
+    form->gridLayout = new QGridLayout(this);
+    form->gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    form->gridLayout->setSpacing(0);
+    form->gridLayout->setContentsMargins(0, 0, 0, 0);
 
-    widget = new QWidget(this);
-    widget->setObjectName(QStringLiteral("widget"));
+    form->widget = new QWidget(this);
+    form->widget->setObjectName(QStringLiteral("widget"));
     QFont widgetFont;
     widgetFont.setPointSize(9);
-    widget->setFont(widgetFont);
-    widget->setStyleSheet(QStringLiteral("#widget{\n\tborder: 1px solid gray;\n\tborder-radius: 10px;\n"
-                                         "\tborder-image: url(:/images/communication_Background1.png);\n}"));
+    form->widget->setFont(widgetFont);
+    form->widget->setStyleSheet(QStringLiteral("#widget{\n\tborder: 1px solid gray;\n\tborder-radius: 10px;\n"
+                                               "\tborder-image: url(:/images/communication_Background1.png);\n}"));
 
-    horizontalLayout = new QHBoxLayout(widget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    const int defaultRight = horizontalLayout->contentsMargins().right();
-    horizontalLayout->setContentsMargins(20, 0, defaultRight, 0);
+    form->horizontalLayout = new QHBoxLayout(form->widget);
+    form->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    form->horizontalLayout->setSpacing(0);
+    const int defaultRight = form->horizontalLayout->contentsMargins().right();
+    form->horizontalLayout->setContentsMargins(20, 0, defaultRight, 0);
 
-    tipLabel = new QLabel(widget);
-    tipLabel->setObjectName(QStringLiteral("tipLabel"));
-    tipLabel->setFont(tipFont());
-    tipLabel->setStyleSheet(QStringLiteral("font-family: \"Arial\",\"Microsoft YaHei\";"));
-    tipLabel->setAlignment(Qt::AlignCenter);
-    horizontalLayout->addWidget(tipLabel);
+    form->tipLabel = new QLabel(form->widget);
+    form->tipLabel->setObjectName(QStringLiteral("tipLabel"));
+    form->tipLabel->setFont(tipFont());
+    form->tipLabel->setStyleSheet(QStringLiteral("font-family: \"Arial\",\"Microsoft YaHei\";"));
+    form->tipLabel->setAlignment(Qt::AlignCenter);
+    form->horizontalLayout->addWidget(form->tipLabel);
 
-    btnExitFullScreen = new QPushButton(widget);
-    btnExitFullScreen->setObjectName(QStringLiteral("btnExitFullScreen"));
-    btnExitFullScreen->setFont(tipFont());
-    btnExitFullScreen->setCursor(QCursor(Qt::PointingHandCursor));
-    btnExitFullScreen->setStyleSheet(QStringLiteral(
+    form->btnExitFullScreen = new QPushButton(form->widget);
+    form->btnExitFullScreen->setObjectName(QStringLiteral("btnExitFullScreen"));
+    form->btnExitFullScreen->setFont(tipFont());
+    form->btnExitFullScreen->setCursor(QCursor(Qt::PointingHandCursor));
+    form->btnExitFullScreen->setStyleSheet(QStringLiteral(
         "QPushButton{background:transparent;border:none;font-family: \"Arial\",\"Microsoft YaHei\";}"
         "QPushButton:hover{color:blue;}"));
-    horizontalLayout->addWidget(btnExitFullScreen);
+    form->horizontalLayout->addWidget(form->btnExitFullScreen);
 
-    gridLayout->addWidget(widget, 0, 0, 1, 1);
+    form->gridLayout->addWidget(form->widget, 0, 0, 1, 1);
 
     setWindowTitle(QStringLiteral("Dialog"));
-    tipLabel->setText(tr("You have been into full screen mode."));
-    btnExitFullScreen->setText(tr("Exit full screen mode(F11/Esc)"));
+    form->tipLabel->setText(m_tipText);
+    form->btnExitFullScreen->setText(m_exitText);
 
     QMetaObject::connectSlotsByName(this);
 }

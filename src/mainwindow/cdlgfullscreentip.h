@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazyform.h"
+
 #include <QDialog>
 
 class QGridLayout;
@@ -12,15 +14,20 @@ class QTimer;
 // starts. Its hide timer repeats every 5000 ms while full-screen mode lasts;
 // each timeout asks the main window to slide the tip out of sight.
 //
-// Its texts are translated once, when it is built: a later language change
-// leaves them alone.
+// Its texts are translated once, when it is made: a later language change
+// leaves them alone, whenever its widgets are built.
 class CDlgFullScreenTip : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CDlgFullScreenTip(QWidget *parent = nullptr);
+    // With FormTiming::OnFirstUse the widgets are built at the first
+    // showing: full-screen mode is rare, and the main window makes the tip
+    // at start.
+    explicit CDlgFullScreenTip(QWidget *parent = nullptr, FormTiming timing = FormTiming::Now);
     ~CDlgFullScreenTip() override;
+
+    void setVisible(bool visible) override;
 
     // Stops the hide timer if it runs.
     void stopTimer();
@@ -33,12 +40,19 @@ private slots:
     void sl_timerOut();
 
 private:
-    void buildForm();
+    struct Form
+    {
+        QGridLayout *gridLayout = nullptr;
+        QWidget *widget = nullptr;
+        QHBoxLayout *horizontalLayout = nullptr;
+        QLabel *tipLabel = nullptr;
+        QPushButton *btnExitFullScreen = nullptr;
+    };
 
-    QGridLayout *gridLayout = nullptr;
-    QWidget *widget = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QLabel *tipLabel = nullptr;
-    QPushButton *btnExitFullScreen = nullptr;
+    void buildForm(Form *form);
+
+    LazyForm<Form> ui;
+    QString m_tipText;
+    QString m_exitText;
     QTimer *m_hideTimer = nullptr;
 };

@@ -50,6 +50,7 @@ void showIfHidden(QWidget *widget)
 Widget::Widget(QWidget *parent, FormTiming formTiming)
     : QDialog(parent)
     , panels(new WidgetPanels)
+    , m_fullScreenTip(nullptr, formTiming)
 {
     // First of all: the tracker must live in the GUI thread before any link
     // can report a temperature from the analysis thread.

@@ -219,7 +219,11 @@ bool CTreeWidgetPlan::loadPlans(CDataBaseProject &project)
             plan->groupData(group)->m_listPorts = ports;
         }
     }
-    expandAll();
+    // The rows loaded here have no children: expanding them all only lays
+    // the list out again, which a list not shown yet (the main window
+    // before a login) does at its first showing anyway.
+    if (isVisible())
+        expandAll();
     return true;
 }
 

@@ -151,6 +151,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Every direct-connect page rebuilt with the walls' grids, from the
+    // project.
+    void loadDirectConnectScreens(const int rows[5], const int columns[5]);
     void loadZooms();
     void createScenes();
     // Steps 2 to 4 of the re-apply, with the scale as it is.

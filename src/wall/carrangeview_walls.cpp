@@ -4,7 +4,9 @@
 
 #include "carrangeview.h"
 
+#include "apppaths.h"
 #include "cbasehost.h"
+#include "cdatabaseproject.h"
 #include "cdlgopenpjtprogress.h"
 #include "citemopenwindow.h"
 #include "citemopenwindowtotalmgr.h"
@@ -68,13 +70,21 @@ void CArrangeView::initWalls(const int rows[5], const int columns[5])
     }
     if (g_pRuntimeState)
         g_pRuntimeState->setCurrentWall(1);
+    loadDirectConnectScreens(rows, columns);
+}
+
+void CArrangeView::loadDirectConnectScreens(const int rows[5], const int columns[5])
+{
+    // The five walls' screens read on one handle.
+    CDataBaseProject project(currentProjectPath);
     for (int i = 0; i < kWallCount; ++i) {
         CSceneDirectConnect *direct = m_directScenes[i];
         direct->setRowCount(rows[i]);
         direct->setColumnCount(columns[i]);
         direct->clearItems();
-        direct->loadItems();
+        direct->loadItems(&project);
     }
+    project.close();
 }
 
 void CArrangeView::applyScreenResolutions(const QStringList &resolutions)
@@ -144,13 +154,7 @@ void CArrangeView::rebuildWalls(const int rows[5], const int columns[5], const Q
         if (g_pItemOpenWindowTotalMgr)
             g_pItemOpenWindowTotalMgr->createWindowMgr(wall);
     }
-    for (int i = 0; i < kWallCount; ++i) {
-        CSceneDirectConnect *direct = m_directScenes[i];
-        direct->setRowCount(rows[i]);
-        direct->setColumnCount(columns[i]);
-        direct->clearItems();
-        direct->loadItems();
-    }
+    loadDirectConnectScreens(rows, columns);
     fitToView();
 }
 

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 
 namespace {
@@ -65,7 +66,7 @@ void CSceneDirectConnect::clearItems()
     m_bPressed = false;
 }
 
-bool CSceneDirectConnect::loadItems()
+bool CSceneDirectConnect::loadItems(CDataBaseProject *shared)
 {
     clearItems();
     const int rows = rowCount();
@@ -73,30 +74,37 @@ bool CSceneDirectConnect::loadItems()
     const int wall = wallNumber();
     setSceneRect(0, 0, columns * kWidth, rows * kHeight);
 
+    std::optional<CDataBaseProject> own;
+    if (!shared)
+        own.emplace(currentProjectPath);
+    CDataBaseProject &project = shared ? *shared : *own;
+    if (!project.query)
+        return false;
+    // A handle of its own ends its work on every way out; the caller's goes
+    // on.
+    const auto done = [&own, &project](bool loaded) {
+        if (own)
+            project.close();
+        return loaded;
+    };
+
     QList<StoredScreen> stored;
     bool inserted = false;
     for (;;) {
         stored.clear();
-        {
-            CDataBaseProject project(currentProjectPath);
-            if (!project.query)
-                return false;
-            if (!project.execBound(QStringLiteral("select  SDC_ItemRow, SDC_ItemColumn, SDC_ItemState from "
-                                                  "CScreenDirectConnection where SDC_ScreenWallNum = ? order by "
-                                                  "SDC_ItemRow,SDC_ItemColumn;"),
-                                   {wall})) {
-                // A failed read is no empty wall: inserting a grid now would
-                // add one on every build.
-                qDebug() << "DataBaseExeFail:" << project.query->lastError().text()
-                         << project.database.lastError().text();
-                project.close();
-                return false;
-            }
-            while (project.query->next())
-                stored.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
-                               CDataDirectConnect::fromStored(project.query->value(2))});
-            project.close();
+        if (!project.execBound(QStringLiteral("select  SDC_ItemRow, SDC_ItemColumn, SDC_ItemState from "
+                                              "CScreenDirectConnection where SDC_ScreenWallNum = ? order by "
+                                              "SDC_ItemRow,SDC_ItemColumn;"),
+                               {wall})) {
+            // A failed read is no empty wall: inserting a grid now would
+            // add one on every build.
+            qDebug() << "DataBaseExeFail:" << project.query->lastError().text()
+                     << project.database.lastError().text();
+            return done(false);
         }
+        while (project.query->next())
+            stored.append({project.query->value(0).toInt(), project.query->value(1).toInt(),
+                           CDataDirectConnect::fromStored(project.query->value(2))});
         if (inserted)
             break;
         QSet<QPair<int, int>> present;
@@ -118,9 +126,6 @@ bool CSceneDirectConnect::loadItems()
         // every change of the session.
         bool storable = !CDataBaseProject::isReadOnlyProject(currentProjectPath);
         if (storable) {
-            CDataBaseProject project(currentProjectPath);
-            if (!project.query)
-                return false;
             // One transaction for the wall's new rows: one sync of the file,
             // not one per screen.
             QSqlError refusal;
@@ -140,7 +145,6 @@ bool CSceneDirectConnect::loadItems()
             // A table that refuses its own rows is a broken project.
             if (!storable && refusal.isValid() && !CDataBaseProject::refusesEveryWrite(refusal))
                 endOnFailedInsert(project);
-            project.close();
         }
         if (!storable) {
             for (const auto &cell : qAsConst(missing))
@@ -152,6 +156,7 @@ bool CSceneDirectConnect::loadItems()
         }
         inserted = true;
     }
+    done(true);
 
     auto *manager = new CDataDirectConnectMgr;
     int x = 0;

@@ -12,6 +12,8 @@ class QMenu;
 // 5): one 245 × 139 tile per screen, on which the operator marks screens as
 // switched on or off. The marks live in the tiles' records and in the
 // project table CScreenDirectConnection; nothing is sent to the device.
+class CDataBaseProject;
+
 class CSceneDirectConnect : public CArrangeScene
 {
     Q_OBJECT
@@ -25,7 +27,9 @@ public:
     // (switched off) once per build. False when the table could not be read
     // (the page stays empty and the error is logged). A failed insert ends
     // the program after a notice, as a project that cannot be written to.
-    bool loadItems();
+    // On the caller's handle when given one (the walls read one after the
+    // other), else on one of its own.
+    bool loadItems(CDataBaseProject *project = nullptr);
     int itemCount() const { return m_items.size(); }
     QList<CItemDirectConnect *> tiles() const { return m_items; }
     // The tiles whose selection mark is set.

@@ -37,13 +37,19 @@ QColor panelColour()
 
 void replacePanelPicture(QWidget *window)
 {
-    const QString plain = QStringLiteral("border-image:none;background:%1;").arg(panelColour().name());
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : qAsConst(widgets)) {
         QString sheet = widget->styleSheet();
-        if (sheet.contains(panelPicture()))
+        // Most sheets do not name the picture at all: they are not matched
+        // against the expression, which is compiled, and the picture decoded
+        // for its colour, only for a window that has it.
+        if (!sheet.contains(QLatin1String("communication_Background1"), Qt::CaseInsensitive))
+            continue;
+        if (sheet.contains(panelPicture())) {
+            const QString plain = QStringLiteral("border-image:none;background:%1;").arg(panelColour().name());
             widget->setStyleSheet(sheet.replace(panelPicture(), plain));
+        }
     }
     // What the panel leaves uncovered has the panel's colour too.
     QPalette palette = window->palette();

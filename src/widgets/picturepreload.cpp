@@ -43,6 +43,9 @@ PicturePreload::PicturePreload(const QStringList &paths)
             if (picture.hasAlphaChannel())
                 picture = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             m_pictures[i] = std::move(picture);
+            // The key reads the file's time, in local time: here rather
+            // than on the GUI thread.
+            m_keys.append(pixmapCacheKey(m_paths.at(i)));
         }
         m_decoded.set_value();
     });
@@ -62,9 +65,10 @@ void PicturePreload::publish()
     m_done.wait();
     for (int i = 0; i < m_paths.size(); ++i) {
         if (!m_pictures.at(i).isNull())
-            QPixmapCache::insert(pixmapCacheKey(m_paths.at(i)), QPixmap::fromImage(std::move(m_pictures[i])));
+            QPixmapCache::insert(m_keys.at(i), QPixmap::fromImage(std::move(m_pictures[i])));
     }
     m_pictures.clear();
+    m_keys.clear();
 }
 
 QString PicturePreload::pixmapCacheKey(const QString &path)

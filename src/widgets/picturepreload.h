@@ -33,6 +33,8 @@ public:
 private:
     QStringList m_paths;
     QVector<QImage> m_pictures;
+    // The cache key of each picture, made by the worker too.
+    QStringList m_keys;
     std::promise<void> m_decoded;
     std::future<void> m_done;
     bool m_published = false;

@@ -123,6 +123,7 @@ private slots:
     void connectionGoesOnOnlyWhileTheFileIsUnchanged();
     void uncommittedWorkOfAnEndedHandleIsRolledBack_data();
     void uncommittedWorkOfAnEndedHandleIsRolledBack();
+    void readRunAgainTakesItsNewValuesAndHoldsNoLockPastTheNextStatement();
     void projectKeptReadOnlyIsReadAndNeverWritten();
     void fileChecksFindWhatIsWrong_data();
     void fileChecksFindWhatIsWrong();
@@ -646,6 +647,46 @@ void TstCDataBaseProject::uncommittedWorkOfAnEndedHandleIsRolledBack()
     while (db.query->next())
         names << db.query->value(0).toString();
     QCOMPARE(names, QStringList({QStringLiteral("kept"), QStringLiteral("other")}));
+}
+
+void TstCDataBaseProject::readRunAgainTakesItsNewValuesAndHoldsNoLockPastTheNextStatement()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vjm0.VJM"));
+    makeProject(path);
+    Inspector(path).run({QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (2, 'second'), "
+                                        "(3, 'third')")});
+    const QString byPort = QStringLiteral("SELECT cii_Name FROM CInputItem WHERE cii_Port >= ? ORDER BY cii_Port");
+    const auto names = [](CDataBaseProject &db) {
+        QStringList read;
+        while (db.query->next())
+            read << db.query->value(0).toString();
+        return read;
+    };
+    // Another program's write, which must not wait for a lock of the handle.
+    Inspector writer(path);
+    const auto otherProgramWrites = [&writer](const QString &name) {
+        writer.run({QStringLiteral("PRAGMA busy_timeout = 0")});
+        return writer.rows(QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (9, '%1')").arg(name));
+    };
+
+    CDataBaseProject db(path);
+    QVERIFY(db.execBound(byPort, {2}));
+    QCOMPARE(names(db), QStringList({QStringLiteral("second"), QStringLiteral("third")}));
+    // The same read again, straight after, with other values.
+    QVERIFY(db.execBound(byPort, {3}));
+    QCOMPARE(names(db), QStringList({QStringLiteral("third")}));
+    // Left with rows unread, it holds the file until the next statement...
+    QVERIFY(db.execBound(byPort, {1}));
+    QVERIFY(db.query->next());
+    QVERIFY(!otherProgramWrites(QStringLiteral("blocked")).isEmpty());
+    // ...and no longer (the next one read to its end).
+    QVERIFY(db.execBound(QStringLiteral("SELECT count(*) FROM CUser")));
+    QCOMPARE(names(db).size(), 1);
+    QCOMPARE(otherProgramWrites(QStringLiteral("written")), QStringList());
+    QVERIFY(db.execBound(byPort, {9}));
+    QCOMPARE(names(db), QStringList({QStringLiteral("written")}));
+    db.close();
 }
 
 // The suite runs as root and the file is the owner's to write: only the

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolBox>
@@ -205,14 +206,33 @@ private slots:
         QCOMPARE(labelText(window.get(), "label_CurrentIP"), QStringLiteral("   IP: 127.0.0.1  Port: 6666"));
     }
 
+    void fullScreenTipKeepsItsFirstLanguage_data()
+    {
+        QTest::addColumn<bool>("builtAtFirstShowing");
+        QTest::newRow("built with the window") << false;
+        // As the start makes it: its widgets come at its first showing,
+        // after the language changed.
+        QTest::newRow("built at its first showing") << true;
+    }
     void fullScreenTipKeepsItsFirstLanguage()
     {
+        QFETCH(bool, builtAtFirstShowing);
+        std::unique_ptr<CDlgFullScreenTip> startTip;
         CDlgFullScreenTip *tip = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            tip = tip ? tip : qobject_cast<CDlgFullScreenTip *>(w);
+        if (builtAtFirstShowing) {
+            startTip.reset(new CDlgFullScreenTip(nullptr, FormTiming::OnFirstUse));
+            tip = startTip.get();
+            QVERIFY(!child<QLabel>(tip, "tipLabel"));
+        } else {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                tip = tip ? tip : qobject_cast<CDlgFullScreenTip *>(w);
+        }
         QVERIFY(tip);
         pick(0);
+        tip->show();
         QCOMPARE(child<QLabel>(tip, "tipLabel")->text(), QStringLiteral("You have been into full screen mode."));
+        QCOMPARE(child<QPushButton>(tip, "btnExitFullScreen")->text(), QStringLiteral("Exit full screen mode(F11/Esc)"));
+        tip->hide();
     }
 };
 
