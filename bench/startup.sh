@@ -71,7 +71,8 @@ consoleMemory=$(cut -d' ' -f2 "$work/console.txt" | median)
 bareMemory=$(cut -d' ' -f2 "$work/bare.txt" | median)
 echo "rounds: $rounds (interleaved), load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "start to login window and exit: console ${consoleTime} s, bare Qt ${bareTime} s, ratio $(awk -v a="$consoleTime" -v b="$bareTime" 'BEGIN { printf "%.2f", a / b }')"
-echo "CPU time: console ${consoleCpu} s, bare Qt ${bareCpu} s, ratio $(awk -v a="$consoleCpu" -v b="$bareCpu" 'BEGIN { printf "%.2f", a / b }')"
+# GNU time counts CPU in 10 ms steps: a bare start below one step has no ratio.
+echo "CPU time: console ${consoleCpu} s, bare Qt ${bareCpu} s, ratio $(awk -v a="$consoleCpu" -v b="$bareCpu" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a (below the 10 ms step)" }')"
 echo "peak memory: console $((consoleMemory / 1024)) MB, bare Qt $((bareMemory / 1024)) MB, ratio $(awk -v a="$consoleMemory" -v b="$bareMemory" 'BEGIN { printf "%.2f", a / b }')"
 echo "shared objects loaded: console $(LD_TRACE_LOADED_OBJECTS=1 "$console" | wc -l), bare Qt $(LD_TRACE_LOADED_OBJECTS=1 "$bare" | wc -l)"
 if [ -n "$before" ]; then
