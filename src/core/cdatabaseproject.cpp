@@ -927,28 +927,20 @@ bool CDataBaseProject::updateScreenRowsColumns(const WallValues &rows, const Wal
 
 bool CDataBaseProject::resetScreenDirectConnection(const WallValues &rows, const WallValues &columns)
 {
+    // execBound reports a failed write and keeps the insert prepared.
     return runInTransaction([&] {
-        QSqlQuery write(database);
-        const auto failed = [&] {
-            reportWriteFailure(write.lastError());
+        if (!execBound(QStringLiteral("delete from CScreenDirectConnection ")))
             return false;
-        };
-        if (!write.exec(QStringLiteral("delete from CScreenDirectConnection ")))
-            return failed();
-        if (!write.prepare(QStringLiteral("insert into CScreenDirectConnection "
-                                          "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)")))
-            return failed();
         for (int wall = 1; wall <= 5; ++wall) {
             for (int row = 0; row < rows[wall - 1]; ++row) {
                 for (int column = 0; column < columns[wall - 1]; ++column) {
-                    write.addBindValue(wall);
-                    write.addBindValue(row);
-                    write.addBindValue(column);
-                    if (!write.exec())
-                        return failed();
+                    if (!execBound(QStringLiteral("insert into CScreenDirectConnection "
+                                                  "(SDC_ScreenWallNum,SDC_ItemRow,SDC_ItemColumn) values (?,?,?)"),
+                                   {wall, row, column}))
+                        return false;
                 }
             }
         }
-        return write.exec(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty")) || failed();
+        return execBound(QStringLiteral("DELETE FROM CCurOpenWindowItemProperty"));
     });
 }

@@ -13,10 +13,11 @@
 
 // A handle on the project database for one piece of work: build it on the
 // stack with currentProjectPath, run statements on `query` (each its own
-// commit, or several in runInTransaction), close, drop it. Every handle shares the one named connection "PjrDBConnection",
-// so handles must never be in use at the same time: building one ends the
-// work of any other (it reopens the connection, or rolls back what is left
-// open on it when the file is as the last handle left it).
+// commit, or several in runInTransaction), close, drop it. Every handle
+// shares the one named connection "PjrDBConnection", so handles must never
+// be in use at the same time: building one ends the work of any other (it
+// reopens the connection, or rolls back what is left open on it when the
+// file is as the last handle left it).
 class CDataBaseProject : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,9 @@ public:
 
     // Opens the connection on the path (creating a missing file readable by
     // its owner only) and creates every missing table. No transaction is
-    // open when it returns, even when the file refused the tables. A path that cannot be opened is reported only
-    // by open(); until then every statement simply fails.
+    // open when it returns, even when the file refused the tables. A path
+    // that cannot be opened is reported only by open(); until then every
+    // statement simply fails.
     explicit CDataBaseProject(const QString &path);
     // A handle without connection or query.
     explicit CDataBaseProject(QObject *parent);
