@@ -5,6 +5,10 @@
 //   yardstick  four threads pull and decode the streams with libavformat and
 //              libavcodec alone (one decoding thread each, no conversion);
 //              half of its time before the console's turn, half after
+//   floor      the same, and each frame then made into the full-size RGB24
+//              picture by the console's converter and copied once: the
+//              work a decoder keeps whatever the GUI does, without the
+//              hand-off to the GUI thread; half before, half after
 //   ffmpeg yardstick
 //              FFmpeg's command-line program, one process per stream
 //              (ffmpeg -threads 1 -rtsp_transport tcp -i rtsp://... -f null -),
@@ -21,6 +25,7 @@
 //   yardstick cpu, and the frames each stream decoded per second
 //   console cpu, split into decoder threads and GUI thread; its ratio to
 //              the yardstick
+//   floor cpu, its ratio to the yardstick and the console's ratio to it
 //   ffmpeg yardstick cpu (its processes' time), and the console's ratio to it
 //   shown      distinct pictures each cell painted per second (a picture
 //              painted again counts once)
@@ -41,6 +46,7 @@
 #include "cvideopreviewwidget.h"
 #include "ffmpegruntime.h"
 #include "linkstate.h"
+#include "previewframeconverter.h"
 #include "previewstreams.h"
 
 #include <QApplication>
@@ -60,6 +66,7 @@
 #include <atomic>
 #include <cstdio>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -163,7 +170,7 @@ class DecodeOnly
 {
 public:
     explicit DecodeOnly(int index)
-        : m_url(PreviewStreams::url(QLatin1String(kServerAddress), index).toUtf8())
+        : DecodeOnly(index, false)
     {
     }
     ~DecodeOnly() { stop(); }
@@ -180,8 +187,30 @@ public:
     }
     int frames() const { return m_frames.load(); }
 
+protected:
+    DecodeOnly(int index, bool keepsPictures)
+        : m_url(PreviewStreams::url(QLatin1String(kServerAddress), index).toUtf8())
+        , m_keepsPictures(keepsPictures)
+    {
+    }
+
 private:
     static int interrupted(void *opaque) { return static_cast<DecodeOnly *>(opaque)->m_stop.load() ? 1 : 0; }
+
+    // What a decoder must do with each frame whatever the GUI does: the
+    // full-size RGB24 picture, by the console's own converter, and its one
+    // copy, into buffers used in turn as the frame slot's are.
+    void keep(const AVFrame *frame)
+    {
+        if (!m_converter.convert(frame))
+            return;
+        const QImage &picture = m_converter.picture();
+        const size_t bytes = size_t(picture.sizeInBytes());
+        if (m_copies.empty() || m_copies.front().size() != bytes)
+            m_copies.assign(3, std::vector<uchar>(bytes));
+        m_nextCopy = (m_nextCopy + 1) % m_copies.size();
+        std::memcpy(m_copies[m_nextCopy].data(), picture.constBits(), bytes);
+    }
 
     void run()
     {
@@ -218,8 +247,11 @@ private:
         }
         while (video >= 0 && !m_stop.load() && av->av_read_frame(input, packet) >= 0) {
             if (packet->stream_index == video && av->avcodec_send_packet(decoder, packet) >= 0) {
-                while (av->avcodec_receive_frame(decoder, frame) >= 0)
+                while (av->avcodec_receive_frame(decoder, frame) >= 0) {
+                    if (m_keepsPictures)
+                        keep(frame);
                     ++m_frames;
+                }
             }
             av->av_packet_unref(packet);
         }
@@ -232,9 +264,24 @@ private:
     }
 
     const QByteArray m_url;
+    const bool m_keepsPictures;
+    PreviewFrameConverter m_converter;
+    std::vector<std::vector<uchar>> m_copies;
+    size_t m_nextCopy = 0;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_frames{0};
+};
+
+// The floor of the console's work: the yardstick's decoding plus what the
+// decoder keeps of each frame, with no hand-off and no GUI.
+class DecodeAndKeep : public DecodeOnly
+{
+public:
+    explicit DecodeAndKeep(int index)
+        : DecodeOnly(index, true)
+    {
+    }
 };
 
 // Starts one source per stream and waits until each has delivered a frame,
@@ -267,9 +314,10 @@ struct YardstickFigures
 
 // Decodes the four streams for `ms` once each has delivered; false when
 // one did not come up.
+template <typename Source>
 bool runYardstick(int ms, YardstickFigures &figures)
 {
-    std::vector<std::unique_ptr<DecodeOnly>> streams;
+    std::vector<std::unique_ptr<Source>> streams;
     if (!startAllDelivering(streams, ms))
         return false;
     int frames = 0;
@@ -569,6 +617,7 @@ int main(int argc, char **argv)
             continue;
         }
         YardstickFigures yardstick;
+        YardstickFigures floor;
         YardstickFigures program;
         ConsoleFigures console;
         // Each yardstick half before the console and half after it, so
@@ -576,8 +625,9 @@ int main(int argc, char **argv)
         // both alike.
         bool programOk = withProgram;
         programOk = programOk && runFfmpegYardstick(ms / 2, program);
-        bool ok = runYardstick(ms / 2, yardstick) && runConsole(ms, restarts, console)
-            && runYardstick(ms - ms / 2, yardstick);
+        bool ok = runYardstick<DecodeOnly>(ms / 2, yardstick) && runYardstick<DecodeAndKeep>(ms / 2, floor)
+            && runConsole(ms, restarts, console) && runYardstick<DecodeAndKeep>(ms - ms / 2, floor)
+            && runYardstick<DecodeOnly>(ms - ms / 2, yardstick);
         programOk = ok && programOk && runFfmpegYardstick(ms - ms / 2, program);
         stopServer(server);
         if (!ok) {
@@ -595,6 +645,12 @@ int main(int argc, char **argv)
         std::printf("  console cpu: %.3f cores (decoder threads %.3f, GUI thread %.3f)\n", consoleCores,
                     console.decoderSeconds / console.wallSeconds, console.guiSeconds / console.wallSeconds);
         std::printf("  ratio console / yardstick: %.2f\n", consoleCores / yardstickCores);
+        const double floorCores = floor.cpuSeconds / floor.wallSeconds;
+        std::printf("  floor cpu: %.3f cores (the yardstick plus what a decoder keeps of each frame: the "
+                    "full-size RGB24 picture and its one copy; no hand-off, no GUI; %.1f frames/s per stream)\n",
+                    floorCores, floor.frames / floor.wallSeconds / PreviewStreams::kCount);
+        std::printf("  ratio floor / yardstick: %.2f, console / floor: %.2f\n", floorCores / yardstickCores,
+                    consoleCores / floorCores);
         if (programOk) {
             const double programCores = program.cpuSeconds / program.wallSeconds;
             std::printf("  ffmpeg yardstick cpu: %.3f cores (ffmpeg -threads 1 per stream into its null muxer, "
