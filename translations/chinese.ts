@@ -874,6 +874,26 @@ Setting</source>
             <source>The project opens read-only and cannot be saved: %1!</source>
             <translation>工程将以只读方式打开，无法保存：%1！</translation>
         </message>
+        <message>
+            <source>The project file is in use by another program:</source>
+            <translation>工程文件正被其他程序使用：</translation>
+        </message>
+        <message>
+            <source>The console waits until it is free. Cancel opens it read-only, and changes cannot be saved.</source>
+            <translation>软件将等待文件被释放。点击取消则以只读方式打开，更改无法保存。</translation>
+        </message>
+        <message>
+            <source>The project cannot be read: %1.</source>
+            <translation>无法读取工程：%1。</translation>
+        </message>
+        <message>
+            <source>Make the file writable (answer Yes at the next start) so that the console can roll the interrupted save back.</source>
+            <translation>请将文件设为可写（下次启动时选择“是”），以便软件回滚被中断的保存。</translation>
+        </message>
+        <message>
+            <source>Until then its walls, windows and users cannot be shown, and an offline login is not possible.</source>
+            <translation>在此之前无法显示其屏幕墙、窗口和用户，也无法离线登录。</translation>
+        </message>
     </context>
     <context>
         <name>CTreeWidgetSignalMgr</name>
@@ -1612,6 +1632,18 @@ Line %2, column %3</source>
         <message>
             <source>User %1 has no rights in this project!</source>
             <translation>用户 %1 在本工程中没有任何权限！</translation>
+        </message>
+        <message>
+            <source>The project cannot be read!</source>
+            <translation>无法读取工程！</translation>
+        </message>
+        <message>
+            <source>The project's users cannot be read: %1.</source>
+            <translation>无法读取工程中的用户：%1。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>
@@ -7202,6 +7234,26 @@ Select</source>
         <message>
             <source>it was opened read-only</source>
             <translation>工程以只读方式打开</translation>
+        </message>
+        <message>
+            <source>it could not be read whole (%1), so it stays read-only in this session</source>
+            <translation>工程未能完整读取（%1），因此本次运行中保持只读</translation>
+        </message>
+        <message>
+            <source>a save was interrupted, and a read-only project file cannot be rolled back</source>
+            <translation>一次保存被中断，而只读的工程文件无法回滚</translation>
+        </message>
+        <message>
+            <source>the project file cannot be read</source>
+            <translation>无法读取工程文件</translation>
+        </message>
+        <message>
+            <source>The project could not be read whole: %1.</source>
+            <translation>未能完整读取工程：%1。</translation>
+        </message>
+        <message>
+            <source>It stays read-only in this session, so that nothing is written over it. Start the console again once the file can be read.</source>
+            <translation>本次运行中工程保持只读，不会有任何内容写入覆盖它。文件可以读取后，请重新启动软件。</translation>
         </message>
     </context>
     <context>

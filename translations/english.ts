@@ -874,6 +874,26 @@ Setting</translation>
             <source>The project opens read-only and cannot be saved: %1!</source>
             <translation>The project opens read-only and cannot be saved: %1!</translation>
         </message>
+        <message>
+            <source>The project file is in use by another program:</source>
+            <translation>The project file is in use by another program:</translation>
+        </message>
+        <message>
+            <source>The console waits until it is free. Cancel opens it read-only, and changes cannot be saved.</source>
+            <translation>The console waits until it is free. Cancel opens it read-only, and changes cannot be saved.</translation>
+        </message>
+        <message>
+            <source>The project cannot be read: %1.</source>
+            <translation>The project cannot be read: %1.</translation>
+        </message>
+        <message>
+            <source>Make the file writable (answer Yes at the next start) so that the console can roll the interrupted save back.</source>
+            <translation>Make the file writable (answer Yes at the next start) so that the console can roll the interrupted save back.</translation>
+        </message>
+        <message>
+            <source>Until then its walls, windows and users cannot be shown, and an offline login is not possible.</source>
+            <translation>Until then its walls, windows and users cannot be shown, and an offline login is not possible.</translation>
+        </message>
     </context>
     <context>
         <name>CTreeWidgetSignalMgr</name>
@@ -1612,6 +1632,18 @@ Line %2, column %3</translation>
         <message>
             <source>User %1 has no rights in this project!</source>
             <translation>User %1 has no rights in this project!</translation>
+        </message>
+        <message>
+            <source>The project cannot be read!</source>
+            <translation>The project cannot be read!</translation>
+        </message>
+        <message>
+            <source>The project's users cannot be read: %1.</source>
+            <translation>The project's users cannot be read: %1.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
         </message>
     </context>
     <context>
@@ -7202,6 +7234,26 @@ Select</translation>
         <message>
             <source>it was opened read-only</source>
             <translation>it was opened read-only</translation>
+        </message>
+        <message>
+            <source>it could not be read whole (%1), so it stays read-only in this session</source>
+            <translation>it could not be read whole (%1), so it stays read-only in this session</translation>
+        </message>
+        <message>
+            <source>a save was interrupted, and a read-only project file cannot be rolled back</source>
+            <translation>a save was interrupted, and a read-only project file cannot be rolled back</translation>
+        </message>
+        <message>
+            <source>the project file cannot be read</source>
+            <translation>the project file cannot be read</translation>
+        </message>
+        <message>
+            <source>The project could not be read whole: %1.</source>
+            <translation>The project could not be read whole: %1.</translation>
+        </message>
+        <message>
+            <source>It stays read-only in this session, so that nothing is written over it. Start the console again once the file can be read.</source>
+            <translation>It stays read-only in this session, so that nothing is written over it. Start the console again once the file can be read.</translation>
         </message>
     </context>
     <context>

@@ -33,9 +33,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QSocketNotifier>
@@ -44,9 +48,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <future>
+#include <optional>
 
 #include <unistd.h>
 
@@ -99,19 +105,25 @@ void installTestHooks()
     const int answerEvery = qEnvironmentVariableIntValue("LUMARION_AUTO_ANSWER_MS", &ok);
     if (ok && answerEvery > 0) {
         // "yes", or answers in the order the boxes come ("no,yes"); the last
-        // one answers every later box.
+        // one answers every later box. "wait" leaves a box to close by
+        // itself (a wait that ends when a file is free).
         const QList<QByteArray> answers = qgetenv("LUMARION_AUTO_ANSWER").split(',');
         auto *timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [answers, answered = 0]() mutable {
-            if (auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget())) {
-                const bool confirm = answers.at(qMin(answered++, answers.size() - 1)) == "yes";
-                QStringList texts;
-                for (const QLabel *label : box->findChildren<QLabel *>())
-                    if (!label->text().trimmed().isEmpty())
-                        texts << label->text().trimmed();
-                qInfo().noquote() << "auto answer:" << texts.join(QLatin1String(" | ")) << (confirm ? "Yes" : "Cancel");
-                QMetaObject::invokeMethod(box, confirm ? "on_btnOK_click" : "on_btnCancel_click");
-            }
+        QObject::connect(timer, &QTimer::timeout, [answers, answered = 0, waiting = QPointer<QWidget>()]() mutable {
+            auto *box = qobject_cast<CDlgInputOrMessage *>(QApplication::activeModalWidget());
+            if (!box || box == waiting)
+                return;
+            const QByteArray answer = answers.at(qMin(answered++, answers.size() - 1));
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (!label->text().trimmed().isEmpty())
+                    texts << label->text().trimmed();
+            const char *said = answer == "yes" ? "Yes" : answer == "wait" ? "Wait" : "Cancel";
+            qInfo().noquote() << "auto answer:" << texts.join(QLatin1String(" | ")) << said;
+            if (answer == "wait")
+                waiting = box;
+            else
+                QMetaObject::invokeMethod(box, answer == "yes" ? "on_btnOK_click" : "on_btnCancel_click");
         });
         timer->start(answerEvery);
     }
@@ -205,17 +217,75 @@ void initProjectPath(int instance)
     currentProjectPath = defaultProjectPath(instance);
 }
 
+bool ProjectFileCheck::inUse() const
+{
+    return CDataBaseProject::isInUse(unreadable) || (writeProbed && CDataBaseProject::isInUse(writeRefusal));
+}
+
 ProjectFileCheck examineProjectFile(const QString &path)
 {
     ProjectFileCheck check;
-    check.damage = CDataBaseProject::damageOf(path);
+    check.damage = CDataBaseProject::damageOf(path, &check.unreadable);
     const QFileInfo info(path);
     // A file without its owner's write bit is asked about first and probed
-    // afterwards, on the GUI thread.
-    if (check.damage.isEmpty() && info.isFile() && (info.permissions() & QFileDevice::WriteOwner)) {
+    // afterwards, on the GUI thread. One in use is probed once it is free.
+    if (check.damage.isEmpty() && !check.inUse() && info.isFile() && (info.permissions() & QFileDevice::WriteOwner)) {
         check.writeRefusal = CDataBaseProject::writeRefusalOf(path);
         check.writeProbed = true;
     }
+    return check;
+}
+
+ProjectFileCheck waitWhileProjectInUse(const ProjectFileCheck &check)
+{
+    const QSqlError cause = CDataBaseProject::isInUse(check.unreadable) ? check.unreadable : check.writeRefusal;
+    qInfo() << "project" << currentProjectPath << "is in use by another program, waiting:" << cause.text();
+    CDlgInputOrMessage box(CDlgInputOrMessage::Question, QObject::tr("Information"),
+                           QObject::tr("The project file is in use by another program:") + QLatin1Char('\n')
+                               + QDir::toNativeSeparators(currentProjectPath) + QLatin1Char('\n')
+                               + QObject::tr("The console waits until it is free. Cancel opens it read-only, and "
+                                             "changes cannot be saved."),
+                           QString(), nullptr);
+    // Only the file lets the wait end well; the one button gives it up.
+    box.okButton->hide();
+    auto *progress = new QProgressBar(&box);
+    progress->setObjectName(QStringLiteral("waitProgress"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(8);
+    auto *progressRow = new QHBoxLayout;
+    progressRow->setContentsMargins(25, 0, 25, 10);
+    progressRow->addWidget(progress);
+    if (auto *rows = qobject_cast<QVBoxLayout *>(box.layout()))
+        rows->insertLayout(rows->count() - 1, progressRow);
+    box.fitToSize(box.layout()->totalSizeHint());
+
+    ProjectFileCheck now = check;
+    QTimer poll;
+    poll.setInterval(500);
+    QObject::connect(&poll, &QTimer::timeout, &box, [&now, &box] {
+        now = examineProjectFile(currentProjectPath);
+        if (!now.inUse())
+            box.done(CDlgInputOrMessage::Confirmed);
+    });
+    poll.start();
+    // Confirmed only by the file: a confirmation while it is still held
+    // waits on.
+    while (box.exec() == CDlgInputOrMessage::Confirmed && now.inUse()) {
+    }
+    poll.stop();
+    if (!now.inUse()) {
+        qInfo() << "project" << currentProjectPath << "is free again";
+        return now;
+    }
+
+    qInfo() << "project" << currentProjectPath << "opened read-only: the user gave up waiting for it";
+    CDataBaseProject::setReadOnlyProject(currentProjectPath, cause);
+    CDlgInputOrMessage notice(2, QObject::tr("Warning"),
+                              QObject::tr("The project opens read-only and cannot be saved: %1!")
+                                  .arg(CDataBaseProject::readFailureReason(cause)),
+                              QString(), nullptr);
+    notice.exec();
     return check;
 }
 
@@ -239,7 +309,8 @@ bool checkProjectFileIntact(const ProjectFileCheck &check)
 void checkProjectFileWritable(const ProjectFileCheck &check)
 {
     const QFileInfo info(currentProjectPath);
-    if (!info.exists())
+    // Kept read-only already: the user chose not to wait for it.
+    if (!info.exists() || CDataBaseProject::isReadOnlyProject(currentProjectPath))
         return;
 
     const auto keepReadOnly = [](const char *why) {
@@ -285,6 +356,27 @@ void checkProjectFileWritable(const ProjectFileCheck &check)
                                   .arg(CDataBaseProject::failureReason(refusal)),
                               QString(), nullptr);
     notice.exec();
+}
+
+bool tellUnreadableProject(const ProjectFileCheck &check)
+{
+    const QSqlError &why = check.unreadable;
+    // A file in use was waited for; one that became writable was read (and
+    // rolled back) by its write probe.
+    if (!why.isValid() || CDataBaseProject::isInUse(why) || !CDataBaseProject::isReadOnlyProject(currentProjectPath))
+        return false;
+    qWarning() << "project" << currentProjectPath << "cannot be read:" << why.text();
+    QString text = QObject::tr("The project cannot be read: %1.").arg(CDataBaseProject::readFailureReason(why));
+    if (QFileInfo::exists(currentProjectPath + QStringLiteral("-journal")))
+        text += QLatin1Char('\n')
+            + QObject::tr("Make the file writable (answer Yes at the next start) so that the console can roll the "
+                          "interrupted save back.");
+    text += QLatin1Char('\n')
+        + QObject::tr("Until then its walls, windows and users cannot be shown, and an offline login is not possible.")
+        + QLatin1Char('\n') + QDir::toNativeSeparators(currentProjectPath);
+    CDlgInputOrMessage notice(2, QObject::tr("Warning"), text, QString(), nullptr);
+    notice.exec();
+    return true;
 }
 
 int chooseLanguage(QTranslator *translator, QSettings *settings, bool mayWrite)
@@ -369,7 +461,7 @@ void redirectStderrToFile(const QString &path)
         qWarning() << "Unable to open log file:" << path;
 }
 
-int runConsole(int &argc, char **argv, const Drive &drive)
+int runConsole(int &argc, char **argv, const Drive &drive, const std::function<void()> &beforeMainWindow)
 {
     std::promise<void> fontsConfigured;
     std::future<void> fontConfiguration = fontsConfigured.get_future();
@@ -481,10 +573,17 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // are looked up while the main window is built.
     fontConfiguration.wait();
     QThreadPool::globalInstance()->start([] { CDlgLogin::lookUpFormFonts(); });
-    const Startup::ProjectFileCheck check = projectChecked.get();
+    Startup::ProjectFileCheck check = projectChecked.get();
+    if (check.inUse())
+        check = Startup::waitWhileProjectInUse(check);
     const bool projectIntact = Startup::checkProjectFileIntact(check);
-    if (projectIntact)
+    // Told that nothing of the project can be read, the user need not hear
+    // it again from the load.
+    bool toldUnreadable = false;
+    if (projectIntact) {
         Startup::checkProjectFileWritable(check);
+        toldUnreadable = Startup::tellUnreadableProject(check);
+    }
     qInfo() << "project:" << currentProjectPath;
 
     // FFmpeg is not touched here: it is loaded, and its network layer (all
@@ -495,6 +594,11 @@ int runConsole(int &argc, char **argv, const Drive &drive)
     // A damaged project ends the start: a failure, for whoever started us.
     int code = 1;
     if (projectIntact) {
+        // Everything the main window and the login window read of the
+        // project: a read the file refuses keeps it read-only.
+        if (beforeMainWindow)
+            beforeMainWindow();
+        std::optional<CDataBaseProject::WholeLoad> loading(std::in_place);
         Widget mainWindow(nullptr, FormTiming::OnFirstUse);
         g_pMainWidget = &mainWindow;
         MainWindowAccess::setWindow(&mainWindow);
@@ -515,6 +619,12 @@ int runConsole(int &argc, char **argv, const Drive &drive)
         warmUpDone.wait();
         loginPictures.publish();
         auto *login = new CDlgLogin(nullptr);
+        const QString notReadWhole = toldUnreadable ? QString() : loading->notice();
+        loading.reset();
+        if (!notReadWhole.isEmpty()) {
+            CDlgInputOrMessage notice(2, QObject::tr("Warning"), notReadWhole, QString(), nullptr);
+            notice.exec();
+        }
         login->show();
 
         code = drive ? drive(mainWindow, *login) : QApplication::exec();

@@ -18,8 +18,12 @@ namespace Startup {
 using Drive = std::function<int(Widget &mainWindow, CDlgLogin &login)>;
 
 // The whole run, from the application object to its teardown: the entry
-// function is this call. With `drive`, the main loop is left to it.
-int runConsole(int &argc, char **argv, const Drive &drive = {});
+// function is this call. With `drive`, the main loop is left to it;
+// `beforeMainWindow` runs once the project file's checks are done, right
+// before the main window loads the project (a test run of the whole
+// program).
+int runConsole(int &argc, char **argv, const Drive &drive = {},
+               const std::function<void()> &beforeMainWindow = {});
 
 void createGlobalManagers();
 
@@ -32,13 +36,26 @@ QString defaultProjectPath(int instance);
 struct ProjectFileCheck
 {
     QString damage; // empty for a sound file (or none at all)
+    // Why a sound file could not be read just now: another program's lock,
+    // an I/O error, an interrupted save that only a writable connection can
+    // roll back.
+    QSqlError unreadable;
     // The write probe of a sound file that its owner may write; the others
     // are probed by checkProjectFileWritable.
     bool writeProbed = false;
     QSqlError writeRefusal;
+
+    // Another program holds the file: neither sound and writable nor
+    // damaged, and the start waits for it.
+    bool inUse() const;
 };
 // Any thread: opens nothing but its own connections, removed afterwards.
 ProjectFileCheck examineProjectFile(const QString &path);
+
+// Waits while another program holds the project file, with a notice the
+// user may cancel. Returns the file's check once it is free; cancelled, the
+// project is kept read-only, the user is told why, and `check` comes back.
+ProjectFileCheck waitWhileProjectInUse(const ProjectFileCheck &check);
 
 // A project file that is no sound database: the user is told, it is left
 // as it is, and "ProjectPath/Path" is cleared. False when the start must end.
@@ -48,6 +65,11 @@ bool checkProjectFileIntact(const ProjectFileCheck &check);
 // writes, the project is kept read-only (CDataBaseProject::setReadOnlyProject):
 // loaded whole, never written.
 void checkProjectFileWritable(const ProjectFileCheck &check);
+
+// A project kept read-only that cannot even be read (an interrupted save,
+// which only a writable file can roll back): the user is told why and what
+// to do. True when told.
+bool tellUnreadableProject(const ProjectFileCheck &check);
 
 
 // Language: 1 English, 0 Chinese; loads the matching translation into the

@@ -57,7 +57,9 @@ QString settingsPathForThisRun()
     QFile::remove(shadowPath);
     QFile::copy(path, shadowPath);
     QFile::setPermissions(shadowPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qWarning() << "Config.ini cannot be read; defaults apply and the file is left as it is:" << path;
+    qWarning() << "Config.ini is not a sound INI file: the settings it holds are used, those it lacks take their "
+                  "defaults, and what this run saves goes to a private copy, leaving the file as it is:"
+               << path;
     return shadowPath;
 }
 

@@ -146,9 +146,10 @@ bool stampOf(const QString &path, FileStamp *stamp)
 QString keptOpenPath;
 FileStamp keptOpenStamp;
 
-// The project kept as it is (absolute path), and the driver option that
-// keeps it so.
+// The project kept as it is (absolute path), why when it could not be read
+// whole (invalid otherwise), and the driver option that keeps it so.
 QString readOnlyPath;
+QSqlError readOnlyCause;
 const QString kReadOnlyOption = QStringLiteral("QSQLITE_OPEN_READONLY");
 
 QString connectOptionsFor(const QString &path)
@@ -239,6 +240,12 @@ QSqlError writeProbe(QSqlDatabase &database)
     return writable ? QSqlError() : error;
 }
 
+// How long a check waits for another program's lock before it says the
+// file is in use: a lock that brief passes unnoticed, a longer one is the
+// start's to wait out where the user sees it (the driver would wait 5 s
+// per statement, with nothing on the screen).
+constexpr int kCheckBusyTimeoutMs = 250;
+
 // Runs `work` on a connection of its own to the file, when it opens; the
 // connection is removed afterwards.
 void onOwnConnection(const QString &path, bool readOnly, const std::function<void(QSqlDatabase &)> &work)
@@ -248,8 +255,10 @@ void onOwnConnection(const QString &path, bool readOnly, const std::function<voi
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCheckBusyTimeoutMs);
         if (readOnly)
-            database.setConnectOptions(kReadOnlyOption);
+            options += QLatin1Char(';') + kReadOnlyOption;
+        database.setConnectOptions(options);
         if (database.open())
             work(database);
         database.close();
@@ -288,12 +297,22 @@ bool stoppedWaiting()
 
 // Open QuietWrites scopes of this thread.
 thread_local int quietWrites = 0;
+// The innermost WholeLoad of this thread, if any.
+thread_local CDataBaseProject::WholeLoad *activeLoad = nullptr;
 
 bool isWriteStatement(const QString &statement)
 {
     static const QRegularExpression write(QStringLiteral("^\\s*(insert|update|delete|replace)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     return write.match(statement).hasMatch();
+}
+
+// A statement that only reads: a query, or a pragma that sets nothing.
+bool isReadStatement(const QString &statement)
+{
+    static const QRegularExpression read(QStringLiteral("^\\s*(?:(?:select|with)\\b|pragma\\s+[^=]*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return read.match(statement).hasMatch();
 }
 
 // Whether the query runs on the project connection, and on which file.
@@ -461,6 +480,15 @@ QString CDataBaseProject::open()
     // Reading the catalog shows whether the file is a database at all (not
     // another file, not cut short).
     QSqlError error = catalogProbe(database);
+    // A file that refuses the read for now (another program's lock, an I/O
+    // error) while the project is loaded is kept read-only for the session,
+    // which the load's owner tells: nothing to report here. One that is no
+    // database is.
+    if (error.isValid()) {
+        stopWaitingAfter(error);
+        if (readRefused(error, database.databaseName()) && !isDamage(error))
+            return QString();
+    }
     // A project that cannot be written would lose every save; one kept as it
     // is takes no write by design.
     if (!error.isValid() && !isReadOnlyProject(database.databaseName())
@@ -469,10 +497,11 @@ QString CDataBaseProject::open()
     return error.isValid() ? error.text() : QString();
 }
 
-void CDataBaseProject::setReadOnlyProject(const QString &path)
+void CDataBaseProject::setReadOnlyProject(const QString &path, const QSqlError &cause)
 {
     QMutexLocker locker(&schemaStampLock);
     readOnlyPath = plainFilePath(path);
+    readOnlyCause = readOnlyPath.isEmpty() ? QSqlError() : cause;
 }
 
 bool CDataBaseProject::isReadOnlyProject(const QString &path)
@@ -480,21 +509,23 @@ bool CDataBaseProject::isReadOnlyProject(const QString &path)
     return !connectOptionsFor(plainFilePath(path)).isEmpty();
 }
 
-QString CDataBaseProject::damageOf(const QString &path)
+QString CDataBaseProject::damageOf(const QString &path, QSqlError *unreadable)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0)
         return QString();
     QString damage;
-    onOwnConnection(path, true, [&damage](QSqlDatabase &database) {
+    QSqlError refused;
+    onOwnConnection(path, true, [&damage, &refused](QSqlDatabase &database) {
         // Every page of every table and index, without comparing the
         // indexes' contents: a file cut short or overwritten shows here.
         QSqlQuery check(database);
         if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
-            const int code = sqliteCode(check.lastError());
             // A file in use or unreadable is no damaged one.
-            if (code == SqliteCorrupt || code == SqliteNotADatabase)
+            if (isDamage(check.lastError()))
                 damage = check.lastError().text();
+            else
+                refused = check.lastError();
             return;
         }
         QStringList problems;
@@ -503,6 +534,8 @@ QString CDataBaseProject::damageOf(const QString &path)
         if (problems != QStringList{QStringLiteral("ok")})
             damage = problems.join(QLatin1String("; "));
     });
+    if (unreadable)
+        *unreadable = refused;
     return damage;
 }
 
@@ -510,13 +543,17 @@ QSqlError CDataBaseProject::writeRefusalOf(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return QSqlError();
-    // A file that cannot even be read is left to open() to report.
+    // A file that refuses even the read takes no write either; one that is
+    // no database at all is left to open() to report.
     QSqlError refusal;
     bool probed = false;
     onOwnConnection(path, false, [&refusal, &probed](QSqlDatabase &database) {
-        if (!catalogProbe(database).isValid()) {
+        refusal = catalogProbe(database);
+        if (!refusal.isValid()) {
             refusal = writeProbe(database);
             probed = true;
+        } else if (isDamage(refusal)) {
+            refusal = QSqlError();
         }
     });
     const QString absolute = plainFilePath(path);
@@ -530,8 +567,17 @@ QSqlError CDataBaseProject::writeRefusalOf(const QString &path)
 
 QString CDataBaseProject::failureReason(const QSqlError &error, const QString &path)
 {
-    if (!path.isEmpty() && isReadOnlyProject(path))
+    if (!path.isEmpty() && isReadOnlyProject(path)) {
+        QSqlError cause;
+        {
+            QMutexLocker locker(&schemaStampLock);
+            cause = readOnlyCause;
+        }
+        if (cause.isValid())
+            return tr("it could not be read whole (%1), so it stays read-only in this session")
+                .arg(readFailureReason(cause));
         return tr("it was opened read-only");
+    }
     switch (sqliteCode(error)) {
     case SqlitePerm:
     case SqliteReadOnly:
@@ -552,6 +598,81 @@ QString CDataBaseProject::failureReason(const QSqlError &error, const QString &p
             return tr("the database refused the change");
         return tr("the database reported: %1").arg(error.text().trimmed());
     }
+}
+
+QString CDataBaseProject::readFailureReason(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return tr("the project file is in use by another program");
+    case SqliteReadOnly:
+        // What a read meets when the file must first be rolled back.
+        return tr("a save was interrupted, and a read-only project file cannot be rolled back");
+    case SqlitePerm:
+    case SqliteIoError:
+    case SqliteCantOpen:
+        return tr("the project file cannot be read");
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return tr("the project file is damaged");
+    default:
+        if (error.text().trimmed().isEmpty())
+            return tr("the project file cannot be read");
+        return tr("the database reported: %1").arg(error.text().trimmed());
+    }
+}
+
+bool CDataBaseProject::isInUse(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
+}
+
+bool CDataBaseProject::isDamage(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+CDataBaseProject::WholeLoad::WholeLoad()
+    : m_outer(activeLoad)
+{
+    activeLoad = this;
+}
+
+CDataBaseProject::WholeLoad::~WholeLoad()
+{
+    activeLoad = m_outer;
+}
+
+QString CDataBaseProject::WholeLoad::notice() const
+{
+    if (!m_refusal.isValid())
+        return QString();
+    return CDataBaseProject::tr("The project could not be read whole: %1.").arg(readFailureReason(m_refusal))
+        + QLatin1Char('\n')
+        + CDataBaseProject::tr("It stays read-only in this session, so that nothing is written over it. Start the console again "
+             "once the file can be read.");
+}
+
+bool CDataBaseProject::readRefused(const QSqlError &error, const QString &path)
+{
+    if (!activeLoad || !refusesEveryWrite(error))
+        return false;
+    WholeLoad *load = activeLoad;
+    if (!load->m_refusal.isValid())
+        load->m_refusal = error;
+    if (isReadOnlyProject(path))
+        return true;
+    qWarning().noquote() << "The project could not be read whole and stays read-only:" << path << error.text();
+    setReadOnlyProject(path, error);
+    // Later handles open the file read-only; the one in use may still be
+    // about to store a load's defaults.
+    const QSqlDatabase project = openProjectConnection();
+    if (project.isValid())
+        QSqlQuery(project).exec(QStringLiteral("PRAGMA query_only = 1"));
+    return true;
 }
 
 bool CDataBaseProject::refusesEveryWrite(const QSqlError &error)
@@ -625,10 +746,13 @@ void CDataBaseProject::reportWriteFailure(const QSqlError &error, const QString 
 
 void CDataBaseProject::statementFailed(const QString &statement, const QSqlError &error, const QString &path)
 {
-    if (isWriteStatement(statement))
+    if (isWriteStatement(statement)) {
         reportWriteFailure(error, path);
-    else
-        stopWaitingAfter(error);
+        return;
+    }
+    if (isReadStatement(statement))
+        readRefused(error, path);
+    stopWaitingAfter(error);
 }
 
 int CDataBaseProject::lockWaits()
@@ -802,6 +926,7 @@ void CDataBaseProject::addColumnsUnlessProbeRuns(const char *probe, std::initial
             return;
         // A file that cannot be read now tells nothing of its columns.
         if (refusesEveryWrite(check.lastError())) {
+            readRefused(check.lastError(), database.databaseName());
             stopWaitingAfter(check.lastError());
             return;
         }
@@ -880,8 +1005,12 @@ void CDataBaseProject::upgradeUserOutputLimit()
         // mentions it anywhere.
         QSqlQuery check(database);
         if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='CUser' "
-                                       "AND sql like '%user_OutputLimit%'"))
-            || !check.next())
+                                       "AND sql like '%user_OutputLimit%'"))) {
+            readRefused(check.lastError(), database.databaseName());
+            stopWaitingAfter(check.lastError());
+            return;
+        }
+        if (!check.next())
             return;
         count = check.value(0).toInt();
     }

@@ -41,27 +41,67 @@ public:
     // A project kept as it is: every handle on this path opens its
     // connection read-only, so nothing is written to the file whoever runs
     // the console (file modes do not stop an administrator). For a project
-    // the user chose not to make writable, or one that refuses writes. An
+    // the user chose not to make writable, or one that refuses writes, or
+    // one that could not be read whole (`cause` tells why: what the console
+    // holds of it may be defaults, which must never be stored over it). An
     // empty path ends it.
-    static void setReadOnlyProject(const QString &path);
+    static void setReadOnlyProject(const QString &path, const QSqlError &cause = QSqlError());
     static bool isReadOnlyProject(const QString &path);
 
     // Checks made before any handle touches a project file, each on a
-    // connection of its own. A missing or empty file passes both: it is a
-    // new project.
+    // connection of its own, waiting only briefly for another program's
+    // lock. A missing or empty file passes them all: it is a new project.
     // The whole file read on a read-only connection: what makes it no sound
     // database (not SQLite, cut short, damaged), in the driver's words.
-    static QString damageOf(const QString &path);
-    // Why the file takes no write; no error when it does. The test write is
-    // rolled back, so the file stays as it was.
+    // A file that cannot be read now (in use by another program, an I/O
+    // error, an interrupted save that a read-only connection cannot roll
+    // back) is not damaged: `unreadable` gets why.
+    static QString damageOf(const QString &path, QSqlError *unreadable = nullptr);
+    // Why the file takes no write (nor a read, when even that is refused);
+    // no error when it does. The test write is rolled back, so the file
+    // stays as it was.
     static QSqlError writeRefusalOf(const QString &path);
 
     // Why a write failed, in the user's language. A project kept read-only
     // (`path` names it) says so instead of what the driver reported.
     static QString failureReason(const QSqlError &error, const QString &path = QString());
+    // Why a read failed, in the user's language.
+    static QString readFailureReason(const QSqlError &error);
     // The failure lies with the file (read-only, full, in use, damaged), not
     // with one statement: every later write would fail alike.
     static bool refusesEveryWrite(const QSqlError &error);
+    // Another program holds the file: the refusal ends when it lets go.
+    static bool isInUse(const QSqlError &error);
+    // The file is no sound database.
+    static bool isDamage(const QSqlError &error);
+
+    // While one lives, the console reads the project into what it shows and
+    // later saves (the start, a login): a read that the file refuses
+    // (another program's lock, an I/O error, a damaged page, an interrupted
+    // save it cannot roll back) would leave defaults where the project's
+    // rows belong, and the next save would store them over the project. So
+    // such a refusal keeps the project read-only for the rest of the run,
+    // at once, on the connection in use too. The owner tells the user. For
+    // the thread that owns the project connection.
+    class WholeLoad
+    {
+    public:
+        WholeLoad();
+        ~WholeLoad();
+        WholeLoad(const WholeLoad &) = delete;
+        WholeLoad &operator=(const WholeLoad &) = delete;
+
+        // The first read refused while this load ran; invalid when every
+        // read went through.
+        QSqlError refusal() const { return m_refusal; }
+        // What the user is told of the refusal; empty without one.
+        QString notice() const;
+
+    private:
+        friend class CDataBaseProject;
+        WholeLoad *m_outer = nullptr;
+        QSqlError m_refusal;
+    };
 
     // A change that does not reach the project is told to the user, once
     // for whatever one pass of the event loop did (an action writes many
@@ -182,9 +222,13 @@ private:
     // Hands a failed write to the teller (see setWriteFailureTeller).
     void reportWriteFailure(const QSqlError &error) const;
     static void reportWriteFailure(const QSqlError &error, const QString &path);
-    // A failed statement of execBound: a write is reported, any statement
-    // may end the waiting for a lock.
+    // A failed statement of execBound: a write is reported, a read may
+    // keep the project read-only (WholeLoad), any statement may end the
+    // waiting for a lock.
     static void statementFailed(const QString &statement, const QSqlError &error, const QString &path);
+    // A read that failed: true when the file refused it and a load was
+    // running, which keeps the project read-only (see WholeLoad).
+    static bool readRefused(const QSqlError &error, const QString &path);
 
     // Adds columns when the probe statement fails.
     void addColumnsUnlessProbeRuns(const char *probe, std::initializer_list<const char *> alters);

@@ -57,6 +57,7 @@ class CDlgMatrixSetting;
 class CDlgPoll;
 class CDlgPreviewCardSetUp;
 class CDlgProgrammable;
+class CDlgSavePjtProgress;
 class CDlgScreenGroupSetting;
 class CDlgScreenWallShowSetting;
 class CDlgSplice;
@@ -65,6 +66,7 @@ class CDlgSpliceSetResolution;
 class CDlgUserManagement;
 class CMainView;
 class CPortReplyEffects;
+class ProjectChangeFlags;
 class CTcpEDIDServer;
 class CTreeWidgetGroup;
 class CTreeWidgetJointPlan;
@@ -261,10 +263,28 @@ public:
     // The preview pages (CVideoPreview and its property rows); at every
     // save, flags or not.
     bool savePreviewPages(CDataBaseProject &project);
+    // The tables a save writes, on the save's handle: the inputs, the
+    // preview pages and the plan lists always, the outputs, the walls with
+    // their windows and the groups when `flags` says they changed; each a
+    // `rewrite`, with the steps shown on `progress` when there is one.
+    bool writeProjectTables(CDataBaseProject &project,
+                            const std::function<bool(const char *, const std::function<bool()> &)> &rewrite,
+                            const ProjectChangeFlags &flags, CDlgSavePjtProgress *progress);
+    // Central control's rows and the IP sources, written at every save.
+    void saveControlAndSources(CDataBaseProject &project,
+                               const std::function<bool(const char *, const std::function<bool()> &)> &run);
     void saveCameraChannelFiles();
     void saveWallNames();
-    // True when the program is quitting; force skips the question.
-    bool askExit(bool force);
+    // Every row a save could write, taken from a scratch project: equal
+    // for equal contents.
+    QByteArray projectFingerprint();
+    // Whether this session changed anything a save would store: for a
+    // project kept read-only, which stores nothing, to tell whether a quit
+    // loses anything.
+    bool changedSinceLoad();
+    // Saves, then quits (unless a failed save makes the user stay); true
+    // when the program is quitting. `askFirst` asks whether to quit at all.
+    bool askExit(bool askFirst);
     bool isQuitting() const { return m_bQuitting; }
 
     // Builds the form and the toolbar tiles first when they are not built
@@ -767,6 +787,9 @@ private:
     // however long the scan took.
     bool m_bPreviewPanelAwaited = false;
     bool m_bSaving = false;
+    // projectFingerprint() once the login has loaded a project kept
+    // read-only; null otherwise.
+    QByteArray m_fingerprintAtLogin;
     // A write-failure notice is open: what fails meanwhile tells the same.
     bool m_bTellingWriteFailure = false;
     QString m_strRestartProgram;

@@ -47,6 +47,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@
 #include <QSharedMemory>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <functional>
 
@@ -181,23 +183,9 @@ bool Widget::save_project(QString *failure)
                 saved = saveProjectData(session.project(), run);
                 saved = session.run("wall zooms", [&] { return panels->JointView->saveZooms(session.project()); }) && saved;
             } else {
-                // The input table is written at every save: names and colours
-                // of inputs change without a flag (a rebuilt tree, a device
-                // rename).
-                saved = session.run("inputs", [&] {
-                            return panels->signalTreeWidget->clearInputItemTable(session.project())
-                                && panels->signalTreeWidget->saveInputItemsToDb(session.project(), nullptr);
-                        }) && saved;
-                // So are the preview pages: a drop on a cell or a page turn
-                // sets no flag.
-                saved = session.run("preview pages", [&] { return savePreviewPages(session.project()); }) && saved;
-                // So are the plan-name tables: the trees write their rows at
-                // once, and the save keeps the tree order and the wall names.
-                saved = savePlanTables(session.project(), run) && saved;
+                saved = writeProjectTables(session.project(), run, ProjectChangeFlags(), nullptr);
             }
-            session.run("central control",
-                        [&] { return m_pDlgCenterControlSetting->saveToProject(session.project()); });
-            session.run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(session.project()) == 0; });
+            saveControlAndSources(session.project(), run);
             return saved;
         });
         // A rewrite that failed keeps its flag's reason to save again.
@@ -252,15 +240,28 @@ bool Widget::saveProjectData(CDataBaseProject &project,
     progress->setModal(true);
     progress->show();
     progress->repaint();
+    const bool saved = writeProjectTables(project, rewrite, flags, progress);
+    progress->close();
+    delete progress;
+    return saved;
+}
 
+bool Widget::writeProjectTables(CDataBaseProject &project,
+                                const std::function<bool(const char *, const std::function<bool()> &)> &rewrite,
+                                const ProjectChangeFlags &flags, CDlgSavePjtProgress *progress)
+{
     bool saved = true;
     int step = 0;
     auto stepDone = [&] {
+        if (!progress)
+            return;
         emit progress->si_TotalProgressValue(++step);
         progress->repaint();
     };
     auto run = [&](const char *what, const std::function<bool()> &work) { saved = rewrite(what, work) && saved; };
 
+    // The input table is written at every save: names and colours of inputs
+    // change without a flag (a rebuilt tree, a device rename).
     run("inputs", [&] {
         return panels->signalTreeWidget->clearInputItemTable(project)
             && panels->signalTreeWidget->saveInputItemsToDb(project, progress);
@@ -285,6 +286,7 @@ bool Widget::saveProjectData(CDataBaseProject &project,
     }
     stepDone();
 
+    // So are the preview pages: a drop on a cell or a page turn sets no flag.
     run("preview pages", [&] { return savePreviewPages(project); });
 
     if (flags.groupsChanged) {
@@ -294,13 +296,68 @@ bool Widget::saveProjectData(CDataBaseProject &project,
     }
     stepDone();
 
+    // So are the plan-name tables: the trees write their rows at once, and
+    // the save keeps the tree order and the wall names.
     saved = savePlanTables(project, rewrite) && saved;
     stepDone();
     stepDone();
-
-    progress->close();
-    delete progress;
     return saved;
+}
+
+void Widget::saveControlAndSources(CDataBaseProject &project,
+                                   const std::function<bool(const char *, const std::function<bool()> &)> &run)
+{
+    run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(project); });
+    run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(project) == 0; });
+}
+
+QByteArray Widget::projectFingerprint()
+{
+    const CDataBaseProject::QuietWrites quiet;
+    QByteArray fingerprint;
+    {
+        // A project of its own, in memory (the handle makes the schema),
+        // takes every table a save can write, whatever the flags say: the
+        // console sets them for work of its own too (the matrix it builds
+        // at a login).
+        CDataBaseProject scratch(QStringLiteral(":memory:"));
+        const auto run = [&scratch](const char *, const std::function<bool()> &work) {
+            return scratch.runInTransaction(work);
+        };
+        ProjectChangeFlags everything;
+        everything.outputsChanged = true;
+        everything.openWindowsChanged = true;
+        everything.groupsChanged = true;
+        scratch.runInTransaction([&] {
+            writeProjectTables(scratch, run, everything, nullptr);
+            run("wall zooms", [&] { return panels->JointView->saveZooms(scratch); });
+            saveControlAndSources(scratch, run);
+            return true;
+        });
+        QDataStream out(&fingerprint, QIODevice::WriteOnly);
+        QSqlQuery tables(scratch.database);
+        tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        QStringList names;
+        while (tables.next())
+            names << tables.value(0).toString();
+        for (const QString &table : qAsConst(names)) {
+            // Table names come from the catalog of the project just made.
+            QSqlQuery rows(scratch.database);
+            rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+            out << table;
+            while (rows.next()) {
+                for (int column = 0; column < rows.record().count(); ++column)
+                    out << rows.value(column);
+            }
+        }
+        scratch.close();
+    }
+    return fingerprint;
+}
+
+bool Widget::changedSinceLoad()
+{
+    return m_fingerprintAtLogin.isNull() || projectFingerprint() != m_fingerprintAtLogin;
 }
 
 bool Widget::savePreviewPages(CDataBaseProject &project)
@@ -365,30 +422,29 @@ void Widget::saveWallNames()
     settings->sync();
 }
 
-bool Widget::askExit(bool force)
+bool Widget::askExit(bool askFirst)
 {
     setBusy(true);
-    bool confirmed = force;
-    if (!force) {
+    if (askFirst) {
         CDlgInputOrMessage box(CDlgInputOrMessage::Question, tr("Quit"), tr("Sure you want to exit the software?"),
                                QString(), this);
-        confirmed = box.exec() == CDlgInputOrMessage::Confirmed;
-    }
-    if (!confirmed) {
-        setBusy(false);
-        return false;
+        if (box.exec() != CDlgInputOrMessage::Confirmed) {
+            setBusy(false);
+            return false;
+        }
     }
     m_pVideoPreviewWidget->stopAll();
     QString why;
-    if (!save_project(&why)) {
+    // A project kept read-only stores nothing, ever: a quit loses only what
+    // this session changed.
+    if (!save_project(&why)
+        && (!CDataBaseProject::isReadOnlyProject(currentProjectPath) || changedSinceLoad())) {
         // The last chance to keep the changes: the user may stay, free the
         // disk or close the other program, and save again.
-        const bool mayStay = !force;
-        CDlgInputOrMessage box(mayStay ? CDlgInputOrMessage::Question : CDlgInputOrMessage::Notice,
-                               mayStay ? tr("Quit") : tr("Warning"),
-                               mayStay ? why + QLatin1Char('\n') + tr("Quit anyway? The changes will be lost.") : why,
-                               QString(), this);
-        if (box.exec() != CDlgInputOrMessage::Confirmed && mayStay) {
+        CDlgInputOrMessage box(CDlgInputOrMessage::Question, tr("Quit"),
+                               why + QLatin1Char('\n') + tr("Quit anyway? The changes will be lost."), QString(),
+                               this);
+        if (box.exec() != CDlgInputOrMessage::Confirmed) {
             setBusy(false);
             return false;
         }
@@ -401,7 +457,7 @@ bool Widget::askExit(bool force)
 
 void Widget::on_exitButton_clicked()
 {
-    askExit(false);
+    askExit(true);
 }
 
 void Widget::on_btnClose_clicked()
@@ -411,7 +467,7 @@ void Widget::on_btnClose_clicked()
 
 void Widget::closeEvent(QCloseEvent *event)
 {
-    if (!m_bQuitting && !askExit(false)) {
+    if (!m_bQuitting && !askExit(true)) {
         event->ignore();
         return;
     }
@@ -420,15 +476,18 @@ void Widget::closeEvent(QCloseEvent *event)
 
 void Widget::on_changeUser_clicked()
 {
-    setBusy(true);
-    // Detached first, so that the new copy passes the single-instance guard.
+    // Saved as a quit saves: a save that falls short may still be called
+    // off, and this user stays, with the changes.
+    if (!askExit(false))
+        return;
+    // Detached before the new copy starts, so that it passes the
+    // single-instance guard.
     if (m_pSeqMemory)
         m_pSeqMemory->detach();
     if (m_pInstanceMemory)
         m_pInstanceMemory->detach();
     SingleInstance::releaseInstanceLock();
     hide();
-    askExit(true);
     // The new copy starts at its login; this one ends when control returns
     // to its event loop. A failed start is not reported.
     const QString program = m_strRestartProgram.isEmpty() ? QCoreApplication::applicationFilePath()

@@ -106,8 +106,11 @@ void Widget::loadScreenWalls()
             ++read;
         }
         // A project kept read-only takes no rows: where it has none (or no
-        // wall table at all), its walls keep the defaults in memory.
-        if (CDataBaseProject::isReadOnlyProject(currentProjectPath))
+        // wall table at all, or the file refused the read, which keeps it
+        // read-only), its walls keep the defaults in memory. A damaged wall
+        // table is no project.
+        if (CDataBaseProject::isReadOnlyProject(currentProjectPath)
+            && !CDataBaseProject::isDamage(project.query->lastError()))
             ok = true;
         else if (ok && read == 0)
             ok = project.execBound(QLatin1String(kInsertDefaultWalls));

@@ -146,8 +146,8 @@ void Widget::loadMarqueeSettings()
         return;
 
     QSqlQuery &query = *db.query;
-    if (!query.exec(QStringLiteral("SELECT ctm_Direct,ctm_Speed,ctm_Font,ctm_FontColor,ctm_FontBackground,"
-                                   "ctm_ShowTimeType,ctm_Text FROM CTitleMarquee"))) {
+    if (!db.execBound(QStringLiteral("SELECT ctm_Direct,ctm_Speed,ctm_Font,ctm_FontColor,ctm_FontBackground,"
+                                     "ctm_ShowTimeType,ctm_Text FROM CTitleMarquee"))) {
         qWarning() << "DataBaseExeFail:" << query.lastError().text();
         db.close();
         return;

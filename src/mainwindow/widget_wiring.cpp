@@ -10,10 +10,15 @@
 // connections are direct: each reply is applied once, in reply order.
 
 #include "widget.h"
+
+#include "apppaths.h"
+#include "cdatabaseproject.h"
 #include "widget_forms.h"
 
+#include "apppaths.h"
 #include "carrangeview.h"
 #include "cbasehost.h"
+#include "cdatabaseproject.h"
 #include "cdlgcentercontrolsetting.h"
 #include "cdlgcommunicate.h"
 #include "cdlginputsignalset.h"
@@ -153,6 +158,12 @@ void Widget::connectLoginEvents()
     LoginEvents *events = LoginEvents::instance();
     connect(events, &LoginEvents::si_offlineLogin, this, &Widget::setConnectButtonConnected);
     connect(events, &LoginEvents::si_deviceAddress, this, &Widget::setCurrentIPLabel);
+    // What a project kept read-only holds once loaded, to tell at the quit
+    // whether the session changed anything (it can store nothing).
+    connect(events, &LoginEvents::si_userLoggedIn, this, [this] {
+        m_fingerprintAtLogin = CDataBaseProject::isReadOnlyProject(currentProjectPath) ? projectFingerprint()
+                                                                                       : QByteArray();
+    });
 
     // The login outlives no window, but a run may build more than one (the
     // tests do): the import must never reach a destroyed one.

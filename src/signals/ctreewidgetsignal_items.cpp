@@ -114,7 +114,7 @@ bool CTreeWidgetSignal::loadInputItemsFromProject()
     if (!project.query)
         return false;
     project.upgradeInputItemColor();
-    if (!project.query->exec(QStringLiteral(
+    if (!project.execBound(QStringLiteral(
             "SELECT cii_Port,cii_Name,cii_CardType,cii_Resolution,cii_Temperature,cii_MCUVersion,"
             "cii_FPGAVersion,cii_Bright,cii_Contrast,cii_Saturation,cii_Sharp,cii_Red,cii_Green,cii_Blue,"
             "cii_Color FROM CInputItem")))

@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTcpSocket>
@@ -191,10 +192,26 @@ void CDlgLogin::loginOffline()
         return;
     }
     bool matched = false;
+    QSqlError refused;
     {
         CDataBaseProject project(currentProjectPath);
         matched = checkLocalUser(*project.query);
+        if (!matched && CDataBaseProject::refusesEveryWrite(project.query->lastError()))
+            refused = project.query->lastError();
         project.close();
+    }
+    if (refused.isValid()) {
+        // Not the user's mistake: the project's users could not be read.
+        qWarning() << "Offline login: the project's users cannot be read:" << refused.text();
+        ui->lblNotice->setText(tr("The project cannot be read!"));
+        clearNoticeLater();
+        CDlgInputOrMessage box(CDlgInputOrMessage::Notice, tr("Information"),
+                               tr("The project's users cannot be read: %1.")
+                                   .arg(CDataBaseProject::readFailureReason(refused)),
+                               QString(), this);
+        box.exec();
+        setFormEnabled(true);
+        return;
     }
     if (!matched) {
         ui->lblNotice->setText(tr("Wrong username or password!"));
@@ -202,10 +219,23 @@ void CDlgLogin::loginOffline()
         setFormEnabled(true);
         return;
     }
-    hide();
-    showMainWindow();
-    emit LoginEvents::instance()->si_userLoggedIn(currentUser());
-    emit LoginEvents::instance()->si_offlineLogin();
+    {
+        // What the main window reads at its first showing.
+        const CDataBaseProject::WholeLoad loading;
+        hide();
+        showMainWindow();
+        emit LoginEvents::instance()->si_userLoggedIn(currentUser());
+        emit LoginEvents::instance()->si_offlineLogin();
+        tellNotReadWhole(loading);
+    }
+}
+
+void CDlgLogin::tellNotReadWhole(const CDataBaseProject::WholeLoad &loading)
+{
+    if (!loading.refusal().isValid())
+        return;
+    // Over the main window once it runs.
+    CDlgInputOrMessage::showNoticeLater(tr("Warning"), loading.notice(), MainWindowAccess::window());
 }
 
 void CDlgLogin::loginOnline()
@@ -278,6 +308,8 @@ void CDlgLogin::finishOnlineLogin()
             session->clearDatabaseFlags();
     }
 
+    // What the login and the main window read of the project.
+    const CDataBaseProject::WholeLoad loading;
     const QString typedName = ui->etUserName->text();
     bool knownToProject = true;
     {
@@ -317,7 +349,8 @@ void CDlgLogin::finishOnlineLogin()
         qWarning() << "No communication dialog: the live link is not started";
     }
 
-    if (!knownToProject) {
+    tellNotReadWhole(loading);
+    if (!knownToProject && !loading.refusal().isValid()) {
         qInfo() << "The user has no row in the project, so no rights";
         // Over the main window once it runs, without holding up the link.
         CDlgInputOrMessage::showNoticeLater(tr("Information"),
@@ -502,7 +535,7 @@ QString CDlgLogin::loadRememberedUserName()
 void CDlgLogin::loadRememberedPassword(const QString &userName)
 {
     CDataBaseProject project(currentProjectPath);
-    if (!project.query->exec(QStringLiteral("PRAGMA table_info([CUser])"))) {
+    if (!project.execBound(QStringLiteral("PRAGMA table_info([CUser])"))) {
         project.close();
         return;
     }

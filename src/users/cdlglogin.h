@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdatabaseproject.h"
 #include "loginevents.h"
 
 #include <QDialog>
@@ -113,6 +114,9 @@ private:
     void dropTemporaryLink();
     void clearCurrentUser();
     void showMainWindow();
+    // A login that could read the project only in part (which keeps it
+    // read-only) says why.
+    void tellNotReadWhole(const CDataBaseProject::WholeLoad &loading);
     void onDeviceAddressChosen(const QString &ip, const QString &port);
     void checkLastProject();
     void insertDefaultAdministrator();

@@ -306,7 +306,12 @@ private slots:
         QCOMPARE(child.process.exitCode(), 0);
         QVERIFY(config.open(QIODevice::ReadOnly));
         QCOMPARE(config.readAll(), damaged);
-        QVERIFY(readLog(folder).contains("Config.ini cannot be read"));
+        // The log says what the run uses: what the file holds, defaults for
+        // the rest.
+        const QString log = readLog(folder);
+        QVERIFY2(log.contains("Config.ini is not a sound INI file: the settings it holds are used, those it lacks "
+                              "take their defaults"),
+                 qPrintable(log));
     }
 
     void missingApplicationFolderIsReported()

@@ -131,6 +131,7 @@ private slots:
     void failedChangesAreToldOncePerPass();
     void lockedFileIsWaitedForOncePerPass_data();
     void lockedFileIsWaitedForOncePerPass();
+    void readRefusedWhileLoadingKeepsTheProjectReadOnly();
 };
 
 void TstCDataBaseProject::newProjectHoldsTheSchema()
@@ -744,17 +745,21 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("damage");  // part of the driver's text; "" when sound
     QTest::addColumn<QString>("refusal"); // the reason the user reads; "" when writable
+    QTest::addColumn<QString>("unreadable"); // why it cannot be read now; "" when it can
 
-    QTest::newRow("sound project") << "sound" << "" << "";
-    QTest::newRow("no file yet") << "missing" << "" << "";
-    QTest::newRow("empty file") << "empty" << "" << "";
-    QTest::newRow("cut to half") << "truncated" << "malformed" << "";
-    QTest::newRow("not SQLite") << "text" << "file is not a database" << "";
-    QTest::newRow("a table's page overwritten") << "overwritten" << "in database main" << "";
-    QTest::newRow("read-only file") << "readonly" << "" << "the project file or its folder is read-only";
+    const QString inUse = QStringLiteral("the project file is in use by another program");
+    QTest::newRow("sound project") << "sound" << "" << "" << "";
+    QTest::newRow("no file yet") << "missing" << "" << "" << "";
+    QTest::newRow("empty file") << "empty" << "" << "" << "";
+    QTest::newRow("cut to half") << "truncated" << "malformed" << "" << "";
+    QTest::newRow("not SQLite") << "text" << "file is not a database" << "" << "";
+    QTest::newRow("a table's page overwritten") << "overwritten" << "in database main" << "" << "";
+    QTest::newRow("read-only file") << "readonly" << "" << "the project file or its folder is read-only" << "";
     QTest::newRow("folder that takes no journal")
-        << "readonlyfolder" << "" << "the project file or its folder cannot be written";
-    QTest::newRow("in use by another program") << "locked" << "" << "the project file is in use by another program";
+        << "readonlyfolder" << "" << "the project file or its folder cannot be written" << "";
+    QTest::newRow("written by another program") << "locked" << "" << inUse << "";
+    // Neither sound and writable nor damaged: in use.
+    QTest::newRow("committing in another program") << "lockedexclusive" << "" << inUse << inUse;
 }
 
 void TstCDataBaseProject::fileChecksFindWhatIsWrong()
@@ -762,6 +767,7 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong()
     QFETCH(QString, kind);
     QFETCH(QString, damage);
     QFETCH(QString, refusal);
+    QFETCH(QString, unreadable);
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("site"));
@@ -802,10 +808,16 @@ void TstCDataBaseProject::fileChecksFindWhatIsWrong()
     } else if (kind == QLatin1String("locked")) {
         holder.reset(new Inspector(path));
         holder->run({QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("DELETE FROM CInputItem")});
+    } else if (kind == QLatin1String("lockedexclusive")) {
+        holder.reset(new Inspector(path));
+        holder->run({QStringLiteral("BEGIN EXCLUSIVE"), QStringLiteral("DELETE FROM CInputItem")});
     }
     const QByteArray before = contentOf(path);
 
-    const QString found = CDataBaseProject::damageOf(path);
+    QSqlError refusedRead;
+    const QString found = CDataBaseProject::damageOf(path, &refusedRead);
+    QCOMPARE(refusedRead.isValid() ? CDataBaseProject::readFailureReason(refusedRead) : QString(), unreadable);
+    QCOMPARE(CDataBaseProject::isInUse(refusedRead), !unreadable.isEmpty());
     if (damage.isEmpty())
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
@@ -1044,6 +1056,60 @@ void TstCDataBaseProject::lockedFileIsWaitedForOncePerPass()
     CDataBaseProject db(path);
     QVERIFY(db.execBound(QStringLiteral("PRAGMA busy_timeout")) && db.query->next());
     QVERIFY(db.query->value(0).toInt() > 0);
+}
+
+// A load that meets a file it cannot read (here another program's lock)
+// would fill the console with defaults; the project stays read-only from
+// then on, on the connection in use as well, so no save stores them. Outside
+// a load, or for a read that fails by itself, nothing changes.
+void TstCDataBaseProject::readRefusedWhileLoadingKeepsTheProjectReadOnly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loaded.VJM"));
+    makeProject(path);
+    const auto writableAgain = qScopeGuard([] { CDataBaseProject::setReadOnlyProject(QString()); });
+    const QString select = QStringLiteral("SELECT cii_Name FROM CInputItem");
+    const QString insert = QStringLiteral("INSERT INTO CInputItem (cii_Port, cii_Name) VALUES (?, ?)");
+
+    {
+        CDataBaseProject::WholeLoad loading;
+        CDataBaseProject db(path);
+        QVERIFY(!db.execBound(QStringLiteral("SELECT no_such_column FROM CInputItem")));
+        db.close();
+        QVERIFY(!loading.refusal().isValid());
+        QVERIFY(loading.notice().isEmpty());
+    }
+    QVERIFY(!CDataBaseProject::isReadOnlyProject(path));
+
+    auto holder = std::make_unique<Inspector>(path);
+    holder->run({QStringLiteral("BEGIN EXCLUSIVE")});
+    const QByteArray before = contentOf(path);
+    {
+        CDataBaseProject::WholeLoad loading;
+        CDataBaseProject db(path);
+        QVERIFY(!db.execBound(select));
+        QVERIFY(CDataBaseProject::isReadOnlyProject(path));
+        QCOMPARE(loading.notice(),
+                 QStringLiteral("The project could not be read whole: the project file is in use by another "
+                                "program.\nIt stays read-only in this session, so that nothing is written over "
+                                "it. Start the console again once the file can be read."));
+        // The other program lets go: the load reads again, and still
+        // stores none of what it filled in meanwhile.
+        holder.reset();
+        QVERIFY2(db.execBound(select), qPrintable(db.query->lastError().text()));
+        QVERIFY(!db.execBound(insert, {2, QStringLiteral("default")}));
+        db.close();
+    }
+    {
+        CDataBaseProject db(path);
+        QVERIFY(!db.execBound(insert, {3, QStringLiteral("later")}));
+        QCOMPARE(CDataBaseProject::failureReason(db.query->lastError(), path),
+                 QStringLiteral("it could not be read whole (the project file is in use by another program), so it "
+                                "stays read-only in this session"));
+        db.close();
+    }
+    QVERIFY(contentOf(path) == before);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
 }
 
 QTEST_GUILESS_MAIN(TstCDataBaseProject)

@@ -426,8 +426,8 @@ private slots:
                  qPrintable(capturedWarnings().join('\n')));
     }
 
-    // Ctrl+S and Quit tell the user; a quit may still be called off, and
-    // the changes stay.
+    // Ctrl+S, Quit and a change of user tell the user; a quit or a change
+    // of user may still be called off, and the changes stay.
     void aSaveThatFallsShortIsTold()
     {
         showActive();
@@ -449,6 +449,17 @@ private slots:
         QCOMPARE(answer.seen.at(1).text, QStringLiteral("Sure you want to exit the software?"));
         QCOMPARE(answer.seen.at(2).title, QStringLiteral("Quit"));
         QCOMPARE(answer.seen.at(2).text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
+        QVERIFY(!f.window->isQuitting());
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->isBusy());
+        QVERIFY(f.run->flags.inputsChanged);
+
+        // The change of user saves as a quit does, and asks the same.
+        answer.arm(false);
+        f.child<QPushButton>("changeUser")->click();
+        QCOMPARE(answer.seen.size(), 4);
+        QCOMPARE(answer.seen.at(3).title, QStringLiteral("Quit"));
+        QCOMPARE(answer.seen.at(3).text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
         QVERIFY(!f.window->isQuitting());
         QVERIFY(f.window->isVisible());
         QVERIFY(!f.window->isBusy());

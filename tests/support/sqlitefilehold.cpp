@@ -14,10 +14,18 @@ SqliteFileHold::SqliteFileHold(const QString &path, Kind kind)
     QSqlQuery query(other);
     // A read inside an open transaction keeps the reader's shared lock,
     // which refuses every commit but lets statements before it run.
-    m_held = kind == Writing ? query.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                             : query.exec(QStringLiteral("BEGIN"))
-                                   && query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                                   && query.next();
+    switch (kind) {
+    case Writing:
+        m_held = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        break;
+    case Reading:
+        m_held = query.exec(QStringLiteral("BEGIN")) && query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                 && query.next();
+        break;
+    case Excluding:
+        m_held = query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        break;
+    }
 }
 
 SqliteFileHold::~SqliteFileHold()
