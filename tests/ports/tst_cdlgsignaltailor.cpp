@@ -26,13 +26,12 @@ Values valuesOf(const CDlgSignalTailor &dialog)
     return {value("spinBox_homex"), value("spinBox_homey"), value("spinBox_endx"), value("spinBox_endy")};
 }
 
-// One tick of the dialog's poll, as its timer gives it.
-void tick(CDlgSignalTailor &dialog)
+// One tick of the dialog's poll, as its timer (the one timer of the dialog
+// itself) gives it. False when that timer was not found.
+bool tick(CDlgSignalTailor &dialog)
 {
-    for (QTimer *timer : dialog.findChildren<QTimer *>()) {
-        if (timer->interval() == kNeverMs)
-            QMetaObject::invokeMethod(timer, "timeout");
-    }
+    const QList<QTimer *> timers = dialog.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 && QMetaObject::invokeMethod(timers.first(), "timeout");
 }
 
 bool operator==(const Values &a, const Values &b)
@@ -73,17 +72,20 @@ private slots:
     {
         CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QCOMPARE(fixture.settleQuiet(), kQuery);
-        QList<int> askedAfter;
-        for (int ticks = 1; ticks <= 30 && dialog.isPolling(); ++ticks) {
+        QStringList askedAfter; // the ticks after which a query went out
+        int ticks = 0;
+        while (ticks < 30 && dialog.isPolling()) {
             const int before = fixture.settleQuiet().count(kQuery);
-            tick(dialog);
-            const QByteArray wire = fixture.settleQuiet();
-            QVERIFY2(wire.count(kQuery) - before <= 1, wire.constData());
-            if (wire.count(kQuery) > before)
-                askedAfter << ticks;
+            QVERIFY(tick(dialog));
+            ++ticks;
+            const int asked = fixture.settleQuiet().count(kQuery) - before;
+            if (asked > 0)
+                askedAfter << QStringLiteral("%1 x%2").arg(ticks).arg(asked);
         }
-        QCOMPARE(askedAfter, (QList<int>{10, 20, 30}));
-        QVERIFY(!dialog.isPolling());
+        const QString seen = QStringLiteral("asked after ticks: %1; polling ended after tick %2 of 30")
+                                 .arg(askedAfter.join(QStringLiteral(", ")))
+                                 .arg(dialog.isPolling() ? QStringLiteral("none") : QString::number(ticks));
+        QVERIFY2(askedAfter == QStringList({"10 x1", "20 x1", "30 x1"}) && !dialog.isPolling(), qPrintable(seen));
         QCOMPARE(fixture.settleQuiet(), kQuery.repeated(4));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
 
@@ -124,11 +126,11 @@ private slots:
         CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QVERIFY(QTest::qWaitFor([&] { return !fixture.host->cropReplies.isEmpty(); }, 30000));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
-        tick(dialog);
+        QVERIFY(tick(dialog));
         QCOMPARE(valuesOf(dialog), (Values{10, 20, 1920, 1080}));
         QVERIFY(!dialog.isPolling());
         for (int ticks = 2; ticks <= 30; ++ticks)
-            tick(dialog);
+            QVERIFY(tick(dialog));
         QCOMPARE(fixture.settleQuiet(), kQuery);
 
         // And so with the poll's own timer.
@@ -170,7 +172,7 @@ private slots:
         fixture.host->cropReplies = replies;
         CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QVERIFY(fixture.host->cropReplies == replies); // offline: not emptied, no query
-        tick(dialog);
+        QVERIFY(tick(dialog));
         QCOMPARE(valuesOf(dialog), (Values{startX, startY, sizeX, sizeY}));
         QVERIFY(fixture.nothingSentBefore());
     }
@@ -181,7 +183,7 @@ private slots:
         fixture.host->cropReplies = QStringList{"<^CropInput3,1,2,3,4>"};
         CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QVERIFY(fixture.host->cropReplies.isEmpty());
-        tick(dialog);
+        QVERIFY(tick(dialog));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
     }
 
