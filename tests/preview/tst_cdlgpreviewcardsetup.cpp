@@ -460,7 +460,8 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = '127.0.0.3'"));
         openGates(true);
         build();
-        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000), qPrintable(server.setupsText()));
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
         QVERIFY(firstCellShowsANewPicture());
         // A restart replaces the four decoders; a busy machine may make a
         // decoder open its stream more than once, which is no restart.
@@ -509,7 +510,8 @@ private slots:
         openGates(true);
         build();
         QVERIFY(firstCellShowsANewPicture());
-        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000), qPrintable(server.setupsText()));
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
         const QVector<int> sessions = server.sessionCounts();
         MyThread *const stalled = dialog->decoders().first();
         const QString stalledStream = stalled->streamName;

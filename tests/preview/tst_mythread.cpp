@@ -95,7 +95,8 @@ private slots:
         shared.panelShown = true;
         // At least one session per stream: a busy machine may time an open
         // out, and the decoder rightly opens its stream again.
-        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000), qPrintable(server.setupsText()));
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
         for (const QString &setup : server.setups())
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP")) && setup.contains(QLatin1String("interleaved")),
                      qPrintable(setup));
