@@ -310,7 +310,7 @@ void tst_CDlgCommunicate::hiddenUseBeforeTheFormIsBuilt()
     QCOMPARE(child<QLabel>(&dialog, "lblCOM")->text(), QStringLiteral("COM:"));
     QCOMPARE(child<QPushButton>(&dialog, "btnNetMonitorOK")->text(), QStringLiteral("Ok"));
     CBaseHost::waitMs(200);
-    QCOMPARE(device->received(), QByteArray("/^Protocol;"));
+    QCOMPARE(device->receivedCommands(), QByteArray("/^Protocol;"));
 
     // OK keeps the address the edits show.
     child<QPushButton>(&dialog, "btnNetMonitorOK")->click();

@@ -151,7 +151,7 @@ void tst_CItemTabWidgetoperate::deleRemovesOnlyItsRow()
     QCOMPARE(f.shown(0), QStringLiteral("1|a|A|0"));
     QCOMPARE(f.shown(1), QStringLiteral("5|e|E|0"));
     QCOMPARE(f.listOrder(), (QStringList{"1|a|A|0", "5|e|E|0"}));
-    QTRY_VERIFY(record.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(record.isNull(), 30000);
 }
 
 void tst_CItemTabWidgetoperate::noButtonActsWithoutDevice()

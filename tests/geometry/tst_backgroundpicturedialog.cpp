@@ -180,7 +180,7 @@ void tst_BackgroundPictureDialog::uploadFramesThePictureAndCountsDown()
     QCOMPARE(monitor.count(), 1);
     const QByteArray head("<Image_start><Wall_num1><Image_num7>");
     const QByteArray tail("<Image_end>");
-    QTRY_VERIFY(device->imageReceived().endsWith(tail));
+    QTRY_VERIFY_WITH_TIMEOUT(device->imageReceived().endsWith(tail), 30000);
     const QByteArray frame = device->imageReceived();
     QVERIFY(frame.startsWith(head));
     const QByteArray bmp = frame.mid(head.size(), frame.size() - head.size() - tail.size());
@@ -236,7 +236,9 @@ void tst_BackgroundPictureDialog::secondUploadQueuesBehindTheFirst()
     pattern(4, 4).save(second);
     pathEdit()->setText(second);
     click("pushButton_Send");
-    QTRY_VERIFY(device->imageReceived().endsWith("<Image_end>") && device->imageReceived().count("<Image_end>") == 2);
+    QTRY_VERIFY_WITH_TIMEOUT(device->imageReceived().endsWith("<Image_end>")
+                                 && device->imageReceived().count("<Image_end>") == 2,
+                             30000);
     QVERIFY(device->imageReceived().contains("<Image_num12>"));
 
     for (int tick = 1; tick <= 360; ++tick)
@@ -433,7 +435,7 @@ void tst_BackgroundPictureDialog::snapOpensTheInputThenSnaps()
     QVERIFY(viewer->isVisible());
     QCOMPARE(closedWalls, QList<int>{1});
     QVERIFY(openedWindows.isEmpty());
-    QTRY_COMPARE(openedWindows.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(openedWindows.size(), 1, 30000);
     QVERIFY(clock.elapsed() >= 90);
     QCOMPARE(openedWindows.first(), (QList<int>{1, 4, 1, 0}));
     QVERIFY(!device->received().contains("<#PIC_Snap"));

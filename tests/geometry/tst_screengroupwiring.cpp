@@ -47,7 +47,7 @@ private slots:
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
         QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
-        QTRY_VERIFY(window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
         run->state.spliceCardPresent = true;
         // Rights as stored, a bit per right: 13 and 15 (walls 1 and 3).
         window->applyUserRights(1, QStringLiteral("operator"), QStringLiteral("User"),
@@ -87,7 +87,7 @@ private slots:
         // Decoded replies are applied in order: once the last is in, so are
         // the others.
         device->send("<MAP1,3,12>\r\n<MAP1,4,12>\r\n<MAP1,9,13>\r\n<MAP1,1,14>\r\n");
-        QTRY_COMPARE(groups->table(0)->cellOutputPorts[0], 14);
+        QTRY_COMPARE_WITH_TIMEOUT(groups->table(0)->cellOutputPorts[0], 14, 30000);
         QCOMPARE(groups->table(0)->cellOutputPorts[2], 12);
         QCOMPARE(groups->table(0)->cellOutputPorts[3], 0);
         QVERIFY(groups->isOutputUsed(12));
@@ -99,7 +99,7 @@ private slots:
     void gridAndSizeRepliesFillTheGroups()
     {
         device->send("<VIR2,0,20>\r\n<VIR1,2,3>\r\n<SIZE_X1,1920,0,1280>\r\n<VIR3,1,2>\r\n<SIZE3,0,0>\r\n");
-        QTRY_COMPARE(groups->screenType[2], QStringLiteral("LCD"));
+        QTRY_COMPARE_WITH_TIMEOUT(groups->screenType[2], QStringLiteral("LCD"), 30000);
         QCOMPARE(groups->groups[1].physicalRows, 1);
         QCOMPARE(groups->groups[1].physicalColumns, 16);
         QCOMPARE(groups->groups[1].grid.rowCount(), 2);
@@ -124,7 +124,7 @@ private slots:
         auto *groupButton = window->findChild<QPushButton *>(QStringLiteral("screenGroupButton"));
         QVERIFY(groupButton);
         emit groupButton->clicked();
-        QTRY_VERIFY(groups->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(groups->isVisible(), 30000);
         QCOMPARE(groups->currentGroupIndex(), 2);
         auto *tabs = groups->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         QCOMPARE(tabs->tabText(2), window->getScreenWallName(3));
@@ -200,7 +200,7 @@ private slots:
         };
         QCOMPARE(checkedEntries(), QStringList());
         device->send("<LoadFPGA12,3>\r\n");
-        QTRY_COMPARE(WallDisplayState::instance()->pjChannelModel(12), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(WallDisplayState::instance()->pjChannelModel(12), 3, 30000);
         QCOMPARE(checkedEntries(), QStringList{"EMI TEST"});
     }
 };

@@ -93,7 +93,7 @@ private slots:
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
         QVERIFY(device->waitForReceived("<^MARGIN>", 1));
-        QTRY_VERIFY(window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
         run->state.spliceCardPresent = true;
         window->applyUserRights(1, QStringLiteral("operator"), QStringLiteral("User"),
                                 QStringList{QStringLiteral("ffff")}, {}, {});
@@ -120,7 +120,7 @@ private slots:
         // The device's echo of that close-all is taken as the console's own.
         QVERIFY(CBaseHost::instance()->closeAllPending);
         device->send("<CLOSEALL2>\r\n");
-        QTRY_VERIFY(!CBaseHost::instance()->closeAllPending);
+        QTRY_VERIFY_WITH_TIMEOUT(!CBaseHost::instance()->closeAllPending, 30000);
         QCOMPARE(value("select SP_Row from CScreenParameters where SP_ScreenWallNum = 2"), 3);
         QCOMPARE(value("select SP_Column from CScreenParameters where SP_ScreenWallNum = 2"), 3);
         int cells = 0;
@@ -184,14 +184,14 @@ private slots:
     {
         splice->setPreviewResolution("1280*720");
         device->send("<^HSResolution_is_352*288>\r\n");
-        QTRY_VERIFY(splice->findChild<QRadioButton *>("rdo288")->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(splice->findChild<QRadioButton *>("rdo288")->isChecked(), 30000);
         QCOMPARE(splice->previewResolution, QStringLiteral("352*288"));
         // Another size changes nothing; the switch reply after it shows that
         // it was handled.
         auto *resolution = window->findChild<CDlgSpliceSetResolution *>();
         resolution->wallOn[3] = false;
         device->send("<^HSResolution_is_1024*768>\r\n<PIC_OPEN4>\r\n");
-        QTRY_VERIFY(resolution->wallOn[3]);
+        QTRY_VERIFY_WITH_TIMEOUT(resolution->wallOn[3], 30000);
         QVERIFY(splice->findChild<QRadioButton *>("rdo288")->isChecked());
     }
 };

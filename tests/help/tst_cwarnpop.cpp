@@ -128,7 +128,7 @@ private slots:
         popup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         QListWidget *list = listOf(&popup);
-        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->verticalScrollBar()->isVisible(), 30000);
         QCOMPARE(list->verticalScrollBar()->width(), 6);
         QVERIFY(!list->horizontalScrollBar()->isVisible());
         popup.close();
@@ -162,9 +162,9 @@ private slots:
         worker->wait();
         delete worker;
         // The list is made with the first warning.
-        QTRY_VERIFY(window->findChild<CWarnPop *>());
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<CWarnPop *>(), 30000);
         CWarnPop *popup = window->findChild<CWarnPop *>();
-        QTRY_COMPARE(popup->warningCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(popup->warningCount(), 1, 30000);
         QCOMPARE(popup->warningText(0), QStringLiteral("Inport 3 temprate:45.5°C"));
         QCOMPARE(marks(popup), QStringLiteral("U"));
         QVERIFY(!popup->isVisible());
@@ -188,8 +188,10 @@ private slots:
         // The other language rewrites every row and keeps the marks.
         language->setCurrentIndex(0);
         // The language change reaches the windows as a posted event.
-        QTRY_COMPARE(texts(popup), (QStringList{QStringLiteral("输入端口4 温度达到50°C"),
-                                            QStringLiteral("输入端口3 温度达到45.5°C")}));
+        QTRY_COMPARE_WITH_TIMEOUT(texts(popup),
+                                  (QStringList{QStringLiteral("输入端口4 温度达到50°C"),
+                                               QStringLiteral("输入端口3 温度达到45.5°C")}),
+                                  30000);
         QCOMPARE(marks(popup), QStringLiteral("Ur"));
 
         button->click();

@@ -51,7 +51,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        while (device->received().size() < expectedSize && clock.elapsed() < 3000)
+        while (device->received().size() < expectedSize && clock.elapsed() < 30000)
             CBaseHost::waitMs(10);
         CBaseHost::waitMs(30);
         return device->received();

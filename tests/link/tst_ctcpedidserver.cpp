@@ -130,7 +130,7 @@ void TestTcpEdidServer::startsOnLoopbackOnly()
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(probe.waitForConnected(3000));
-    QTRY_VERIFY(server.currentClient());
+    QTRY_VERIFY_WITH_TIMEOUT(server.currentClient(), 30000);
     QCOMPARE(server.currentClient()->localAddress(), QHostAddress(QHostAddress::LocalHost));
 }
 
@@ -162,7 +162,7 @@ void TestTcpEdidServer::frameInThreePiecesReachesTheClientUnchanged()
         relay.sl_edidReply(out);
 
         QByteArray received;
-        QTRY_VERIFY((received += client->readAll()).size() >= frame.size());
+        QTRY_VERIFY_WITH_TIMEOUT((received += client->readAll()).size() >= frame.size(), 30000);
         QCOMPARE(received, frame);
     }
 }
@@ -195,7 +195,7 @@ void TestTcpEdidServer::laterClientReplacesTheFirst()
     const QByteArray frame = edidFrame(64);
     server.writeToClient(frame.constData(), frame.size());
     QByteArray received;
-    QTRY_VERIFY((received += second->readAll()).size() >= frame.size());
+    QTRY_VERIFY_WITH_TIMEOUT((received += second->readAll()).size() >= frame.size(), 30000);
     QCOMPARE(received, frame);
     QCOMPARE(first->state(), QAbstractSocket::ConnectedState); // stays open
     QTest::qWait(50);
@@ -212,8 +212,8 @@ void TestTcpEdidServer::disconnectedClientIsForgotten()
     QPointer<QTcpSocket> accepted = server.currentClient();
 
     client->disconnectFromHost();
-    QTRY_VERIFY(!server.currentClient());
-    QTRY_VERIFY(!accepted); // its socket deleted itself
+    QTRY_VERIFY_WITH_TIMEOUT(!server.currentClient(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!accepted, 30000); // its socket deleted itself
     const QByteArray frame = edidFrame(64);
     server.writeToClient(frame.constData(), frame.size()); // must not touch the deleted socket
 
@@ -221,7 +221,7 @@ void TestTcpEdidServer::disconnectedClientIsForgotten()
     QVERIFY(next);
     server.writeToClient(frame.constData(), frame.size());
     QByteArray received;
-    QTRY_VERIFY((received += next->readAll()).size() >= frame.size());
+    QTRY_VERIFY_WITH_TIMEOUT((received += next->readAll()).size() >= frame.size(), 30000);
     QCOMPARE(received, frame);
 }
 

@@ -184,7 +184,7 @@ void TestDeviceReplyDecoding::edidFrameInThreePiecesReachesTheRelayClient()
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(client.waitForConnected(3000));
-    QTRY_VERIFY(server.currentClient());
+    QTRY_VERIFY_WITH_TIMEOUT(server.currentClient(), 30000);
 
     const QByteArray frame = edidFrame300();
     QCOMPARE(frame.size(), 300);
@@ -199,7 +199,7 @@ void TestDeviceReplyDecoding::edidFrameInThreePiecesReachesTheRelayClient()
         QCOMPARE(chain.decoder.unreadCount(), 0);
 
         QByteArray received;
-        QTRY_VERIFY((received += client.readAll()).size() >= frame.size());
+        QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll()).size() >= frame.size(), 30000);
         QCOMPARE(received, frame);
     }
 }
@@ -227,7 +227,7 @@ void TestDeviceReplyDecoding::analysisThreadCarriesTheseRepliesToItsRelay()
         thread.start();
         thread.appendData("<VIR3,2,4><Local");
         thread.appendData("SIPR10,0,0,7>");
-        QTRY_COMPARE(got, (QStringList{"rows 3 2 4", "10.0.0.7"}));
+        QTRY_COMPARE_WITH_TIMEOUT(got, (QStringList{"rows 3 2 4", "10.0.0.7"}), 30000);
         QCOMPARE(CBaseHost::instance()->wallRows[2], 2);
         QCOMPARE(CBaseHost::instance()->wallColumns[2], 4);
         thread.stop();

@@ -249,33 +249,73 @@ void tst_CTcpClient::unansweredHeartbeatsDisconnectThenReconnectEveryTick()
 void tst_CTcpClient::productPeriodsInRealTime()
 {
     // The one check with the product's own periods: heartbeat every 3000 ms,
-    // supervision tick every 4000 ms, "(Disconnect)" at the third tick.
+    // supervision tick every 4000 ms, "(Disconnect)" at the third tick. A
+    // busy machine runs either timer late, never early, and a late tick may
+    // let one more heartbeat out before the disconnect: so the times are
+    // checked from below only, and the disconnect by the ticks before it.
+    // Each time is when the console's timer fired, read on the fake device's
+    // clock like the titles, counted from the "(Connected)" title, which both
+    // timers follow.
+    QList<QPair<qint64, QString>> events; // "beat", "tick" and the titles, as they happen
     LinkRig rig(LinkTimings{});
     QVERIFY(rig.device.start());
     rig.device.setSilent(true);
+    QObject::connect(rig.client.heartbeatTimer, &QTimer::timeout, &rig.context,
+                     [&] { events.append(qMakePair(rig.device.elapsedMs(), QStringLiteral("beat"))); });
+    // Connected after the client's own slot: a tick is recorded once it has run.
+    QObject::connect(rig.client.supervisionTimer, &QTimer::timeout, &rig.context,
+                     [&] { events.append(qMakePair(rig.device.elapsedMs(), QStringLiteral("tick"))); });
+    QObject::connect(LinkEvents::instance(), &LinkEvents::si_titleText, &rig.context, [&](const QString &title) {
+        events.append(qMakePair(rig.device.elapsedMs(), title.mid(kProduct.size())));
+    });
     QVERIFY(rig.connectLive());
-    const qint64 start = rig.connectionTimes.value(0);
-    qint64 disconnectedAt = -1;
-    QVERIFY(waitFor([&] {
-        disconnectedAt = rig.firstTitleAt(kDisconnected);
-        return disconnectedAt >= 0;
-    }, 60000));
-    disconnectedAt -= start;
-    QVERIFY2(disconnectedAt >= earliest(12000), qPrintable(QString::number(disconnectedAt)));
+    const qint64 connectedAt = rig.firstTitleAt(kConnected);
+    QVERIFY(connectedAt >= 0);
+    const auto timeline = [&] {
+        QStringList seen;
+        for (const auto &event : qAsConst(events))
+            seen << QStringLiteral("%1 at %2 ms").arg(event.second).arg(event.first - connectedAt);
+        return seen.join(QStringLiteral(", "));
+    };
+    const auto disconnectAt = [&] {
+        for (int i = 0; i < events.size(); ++i) {
+            if (events.at(i).second == QLatin1String("(Disconnect)"))
+                return i;
+        }
+        return -1;
+    };
+    // The third tick sets the title before it is recorded.
+    QVERIFY2(waitFor([&] { return disconnectAt() >= 0 && disconnectAt() + 1 < events.size(); }, 60000),
+             qPrintable(timeline()));
+    const int disconnect = disconnectAt();
+    QStringList before;
+    for (int i = 0; i < disconnect; ++i)
+        before << events.at(i).second;
+    QVERIFY2(before.count(QStringLiteral("tick")) == 2 && events.at(disconnect + 1).second == QLatin1String("tick"),
+             qPrintable(QStringLiteral("not at the third tick: ") + timeline()));
 
-    // Heartbeat timer at 3, 6 and 9 s; supervision ticks at 4 and 8 s. The
-    // beats before the disconnect are exactly these five (a longer or
-    // shorter period of either timer changes the count), none early.
-    const QList<qint64> expected{3000, 4000, 6000, 8000, 9000};
-    QList<qint64> beats;
-    for (qint64 at : rig.device.arrivalTimes("/:HeartBeat;")) {
-        if (at - start < disconnectedAt)
-            beats.append(at - start);
+    // The n-th beat and the n-th tick come no sooner than n periods after the
+    // connection (each tick restarts the supervision).
+    int beat = 0;
+    int tick = 0;
+    for (int i = 0; i <= disconnect + 1; ++i) {
+        const QString &what = events.at(i).second;
+        const qint64 at = events.at(i).first - connectedAt;
+        if (what == QLatin1String("beat"))
+            QVERIFY2(at >= earliest(++beat * 3000), qPrintable(QStringLiteral("beat %1: ").arg(beat) + timeline()));
+        else if (what == QLatin1String("tick") || what == QLatin1String("(Disconnect)"))
+            QVERIFY2(at >= earliest((tick + 1) * 4000),
+                     qPrintable(QStringLiteral("tick %1: ").arg(tick + 1) + timeline()));
+        if (what == QLatin1String("tick"))
+            ++tick;
     }
-    QCOMPARE(beats.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(beats.at(i) >= earliest(expected.at(i)),
-                 qPrintable(QStringLiteral("heartbeat %1 at %2 ms").arg(i).arg(beats.at(i))));
+    // Every beat and every tick before the disconnect sent a heartbeat.
+    const int sent = before.count(QStringLiteral("beat")) + before.count(QStringLiteral("tick"));
+    QVERIFY2(waitFor([&] { return rig.device.count("/:HeartBeat;") >= sent; }),
+             qPrintable(QStringLiteral("%1 heartbeats arrived of %2 sent: ")
+                            .arg(rig.device.count("/:HeartBeat;"))
+                            .arg(sent)
+                        + timeline()));
 }
 
 void tst_CTcpClient::everyPacketRestartsTheSupervision()

@@ -86,14 +86,14 @@ void TestThreadAnalysisData::repliesTakeEffectInTheGuiThreadInOrder()
     thread.start();
     thread.appendData("<Protocol-Ver 1.3>\r\n<KEL-VOR288288>");
     thread.appendData("<Device_A><Heart");
-    QTRY_COMPARE(seen, (QStringList{"getInfo", "jointQuery", "planDev", "refresh", "device 2"}));
+    QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"getInfo", "jointQuery", "planDev", "refresh", "device 2"}), 30000);
     QVERIFY(m_state.spliceCardPresent);
     QCOMPARE(m_state.outputCountPlusOne.load(), 289);
 
     QTest::qWait(3 * CThreadAnalysisData::kPassIntervalMs);
     QCOMPARE(seen.size(), 5);
     thread.appendData("Beat>");
-    QTRY_COMPARE(seen.size(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 6, 30000);
     QCOMPARE(seen.last(), QStringLiteral("heartbeat"));
     QVERIFY(allInGuiThread);
     // The thread is still running here: its destructor stops it.

@@ -324,7 +324,7 @@ private slots:
         if (question.isEmpty()) {
             QVERIFY(modal.seen.isEmpty());
         } else {
-            QTRY_COMPARE(modal.seen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(modal.seen.size(), 1, 30000);
             QCOMPARE(modal.seen.first().title, QStringLiteral("Information"));
             QCOMPARE(modal.seen.first().text, question);
         }

@@ -129,7 +129,7 @@ private:
     {
         const int before = fixture.host->osdReplies.size();
         fixture.device->send(answer);
-        QTRY_VERIFY(fixture.host->osdReplies.size() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.host->osdReplies.size() > before, 30000);
     }
 
 private slots:
@@ -206,7 +206,7 @@ void tst_CDlgInputSignalCharInfo::openingQueriesInRealTime()
         const qint64 gap = times.at(i) - times.at(i - 1);
         QVERIFY2(gap >= 900, qPrintable(QString::number(gap)));
     }
-    QTRY_VERIFY(!dialog->replyPoll()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->replyPoll()->isActive(), 30000);
     fixture.settleQuiet();
     QCOMPARE(fixture.device->count(kQuery), 4);
 }
@@ -413,7 +413,7 @@ void tst_CDlgInputSignalCharInfo::uploadContent()
     child<QPushButton>("pushButton_SendFontdata")->click();
 
     const QByteArray start("<Osd_start><Port_num12>");
-    QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Osd_end>"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.device->imageReceived().endsWith("<Osd_end>"), 30000);
     QDir::setCurrent(before);
     const QByteArray picture = framedPicture(fixture.device->imageReceived(), start);
     QVERIFY(!picture.isEmpty());
@@ -450,7 +450,7 @@ void tst_CDlgInputSignalCharInfo::uploadPicture()
     openDialog();
     child<QLineEdit>("lineEdit_ImageUrl")->setText(source);
     child<QPushButton>("pushButton_SendImage")->click();
-    QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Osd_end>"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.device->imageReceived().endsWith("<Osd_end>"), 30000);
     const Bmp bmp = readBmp(framedPicture(fixture.device->imageReceived(), "<Osd_start><Port_num12>"));
     QVERIFY(bmp.ok);
     QCOMPARE(QSize(bmp.width, bmp.height), QSize(256, 3)); // its own size

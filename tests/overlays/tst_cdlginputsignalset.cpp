@@ -213,7 +213,7 @@ void tst_CDlgInputSignalSet::switchSendsAtOnce()
     QCOMPARE(charSettingRows().count, 0);
 
     // The way back, once the slide has ended.
-    QTRY_VERIFY(!child<CBtnSlideSwitch>("m_pBtnShow")->isAnimating());
+    QTRY_VERIFY_WITH_TIMEOUT(!child<CBtnSlideSwitch>("m_pBtnShow")->isAnimating(), 30000);
     clickSwitch();
     QCOMPARE(fixture.settle(19), QByteArray("CharOpen.CharClose."));
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -100,7 +103,7 @@ private:
     {
         const int before = fixture.host->titleReplies.size();
         fixture.device->send(answer);
-        QTRY_VERIFY(fixture.host->titleReplies.size() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.host->titleReplies.size() > before, 30000);
     }
 
 private slots:
@@ -239,14 +242,38 @@ void tst_CDlgSpliceCaptionSetting::refreshQueriesAndPolls()
 
 void tst_CDlgSpliceCaptionSetting::refreshQueriesInRealTime()
 {
+    // The one check of the poll's own period, ten ticks of 100 ms between two
+    // queries: taken when the console asks, not when a query arrives (a late
+    // arrival shortens the gap between arrivals), and from below only, as a
+    // busy machine runs the timer late, never early. A repeating timer
+    // catches a late tick up with the next one, and a coarse one may fire a
+    // little early: two queries are at least eight ticks apart.
+    QElapsedTimer clock;
+    clock.start();
     openDialog({"13"}, 1);
-    QVERIFY(fixture.device->waitForReceived("<^Title1>", 4));
-    const QList<qint64> times = fixture.device->arrivalTimes("<^Title1>");
-    for (int i = 1; i < times.size(); ++i) {
-        const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= 900, qPrintable(QString::number(gap))); // or more on a busy machine
+    CReplyPoll *poll = dialog->replyPoll();
+    // The opening query went out before the poll started.
+    const auto asked = std::make_shared<QList<qint64>>(QList<qint64>{clock.elapsed()});
+    const std::function<void()> query = poll->requery;
+    poll->requery = [asked, clock, query] {
+        asked->append(clock.elapsed());
+        query();
+    };
+    const auto seen = [&] {
+        QStringList times;
+        for (qint64 at : qAsConst(*asked))
+            times << QString::number(at - asked->first());
+        return QStringLiteral("asked at %1 ms; the wire: %2")
+            .arg(times.join(QStringLiteral(", ")), QString::fromLatin1(receivedThroughMarker(*fixture.device)));
+    };
+    QVERIFY2(QTest::qWaitFor([poll] { return !poll->isActive(); }, 60000), qPrintable(seen()));
+    poll->requery = query;
+    QVERIFY2(asked->size() == 4 && receivedThroughMarker(*fixture.device) == QByteArray("<^Title1>").repeated(4),
+             qPrintable(seen()));
+    for (int i = 1; i < asked->size(); ++i) {
+        const qint64 gap = asked->at(i) - asked->at(i - 1);
+        QVERIFY2(gap >= 8 * CReplyPoll::kIntervalMs, qPrintable(QStringLiteral("gap %1 ms: ").arg(gap) + seen()));
     }
-    QTRY_VERIFY(!dialog->replyPoll()->isActive());
 }
 
 void tst_CDlgSpliceCaptionSetting::answerSetsTheControls()
@@ -604,7 +631,7 @@ void tst_CDlgSpliceCaptionSetting::uploadContent()
     const QByteArray announced("<#TitleUpdate2><#TitleOpen2>");
     QCOMPARE(fixture.settle(announced.size()), announced);
     QVERIFY(child<QCheckBox>("checkBox_switch")->isChecked());
-    QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Title_end>"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.device->imageReceived().endsWith("<Title_end>"), 30000);
     const QByteArray frame = fixture.device->imageReceived();
     const QByteArray start("<Title_start><Wall_num2>");
     QVERIFY(frame.startsWith(start));
@@ -646,7 +673,7 @@ void tst_CDlgSpliceCaptionSetting::uploadPicture()
     child<QPushButton>("pushButton_SendImage")->click();
     const QByteArray announced("<#TitleUpdate3><#TitleOpen3>");
     QCOMPARE(fixture.settle(announced.size()), announced);
-    QTRY_VERIFY(fixture.device->imageReceived().endsWith("<Title_end>"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.device->imageReceived().endsWith("<Title_end>"), 30000);
     const QByteArray frame = fixture.device->imageReceived();
     const QByteArray start("<Title_start><Wall_num3>");
     QVERIFY(frame.startsWith(start));

@@ -31,7 +31,7 @@ private:
         QSignalSpy landed(subtitle, &CDlgSpliceCaptionSetting::si_updateTitileSpeed);
         const int mark = ++sentinel + 100;
         device->send(bytes + "\r\n<^TitleSpeed: " + QByteArray::number(mark) + ">\r\n");
-        QTRY_VERIFY(!landed.isEmpty() && landed.last().at(0).toInt() == mark);
+        QTRY_VERIFY_WITH_TIMEOUT(!landed.isEmpty() && landed.last().at(0).toInt() == mark, 30000);
     }
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
         g_pMainWidget = window.get();
         window->findChild<QPushButton *>("connectCPUButton")->click();
         QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
-        QTRY_VERIFY(window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
     }
     void cleanupTestCase()
     {

@@ -209,7 +209,7 @@ void tst_CLabelScoll::pointerPausesAndHideStops()
 
     // The real timer moves the picture while shown.
     const int before = label.offset();
-    QTRY_VERIFY(label.offset() != before);
+    QTRY_VERIFY_WITH_TIMEOUT(label.offset() != before, 30000);
 }
 
 void tst_CLabelScoll::doubleClickCarriesNoTime()

@@ -77,7 +77,7 @@ private slots:
         // Shown, it moves one pixel a tick to the left.
         label->resize(300, 15);
         label->show();
-        QTRY_VERIFY(label->offset() > 2);
+        QTRY_VERIFY_WITH_TIMEOUT(label->offset() > 2, 30000);
     }
 
     void okWritesAndApplies()

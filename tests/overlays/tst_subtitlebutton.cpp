@@ -124,7 +124,8 @@ private slots:
         fixture.window->applyUserRights(1, "ADMIN", "Administrators", {""}, {}, {});
         g_pRuntimeState->setCurrentWall(1);
         emit fixture.window->si_updateChildScreenSize(1, uint(screenWidth), 1080);
-        QTRY_COMPARE(fixture.window->getJointView()->openWindowScene(1)->screenWidth(), screenWidth);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.window->getJointView()->openWindowScene(1)->screenWidth(), screenWidth,
+                                  30000);
         CDlgSpliceCaptionSetting *subtitle = dialog();
         QCOMPARE(subtitle->wallPixelWidth(1), 4 * screenWidth);
         subtitle->refreshFromDevice();

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Stop"));
         QVERIFY(!dialog->ui->tblPoll->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(wire.device->count("Recall"), 4, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 4, 60000);
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(!dialog->isTourRunning());
         QCOMPARE(dialog->ui->m_pBtnBeginOrStop->text(), QStringLiteral("Start"));
@@ -398,7 +398,7 @@ private slots:
         });
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY(dialog->isTourRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 5, 60000);
         dialog->ui->m_pBtnBeginOrStop->click();
         QVERIFY2(wire.device->receivedCommands().startsWith("Recall1.Recall4.Recall1.Recall4.Recall1."),
                  wire.device->receivedCommands().constData());

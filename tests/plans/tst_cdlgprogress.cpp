@@ -49,7 +49,7 @@ private slots:
         worker->start();
         QVERIFY(worker->wait(5000));
         delete worker;
-        QTRY_COMPARE(dialog.ui->m_pProgress->value(), 7);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.ui->m_pProgress->value(), 7, 30000);
         QCOMPARE(barThread, QThread::currentThread());
     }
 

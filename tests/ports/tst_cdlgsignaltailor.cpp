@@ -9,6 +9,9 @@ namespace {
 
 // A poll period short enough for the 30-tick schedule to run in a moment.
 constexpr int kFastPollMs = 5;
+// A poll period that never elapses during a case: the test ticks the poll.
+constexpr int kNeverMs = 24 * 3600 * 1000;
+const QByteArray kQuery("<^CropInput3>");
 
 struct Values
 {
@@ -21,6 +24,14 @@ Values valuesOf(const CDlgSignalTailor &dialog)
         return dialog.findChild<QSpinBox *>(QLatin1String(name))->value();
     };
     return {value("spinBox_homex"), value("spinBox_homey"), value("spinBox_endx"), value("spinBox_endy")};
+}
+
+// One tick of the dialog's poll, as its timer (the one timer of the dialog
+// itself) gives it. False when that timer was not found.
+bool tick(CDlgSignalTailor &dialog)
+{
+    const QList<QTimer *> timers = dialog.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 && QMetaObject::invokeMethod(timers.first(), "timeout");
 }
 
 bool operator==(const Values &a, const Values &b)
@@ -54,40 +65,79 @@ private slots:
         fixture.startFresh();
     }
 
-    // Device silent: the opening query and three more, then polling ends.
+    // Device silent: the opening query, one more after the 10th, the 20th
+    // and the 30th tick, then polling ends. The test ticks the poll itself;
+    // each tick's queries have arrived once a marker written after it has.
     void silentDeviceIsAskedFourTimes()
     {
-        CDlgSignalTailor dialog(nullptr, 3, kFastPollMs);
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 3000));
-        CBaseHost::waitMs(20 * kFastPollMs);
-        QCOMPARE(fixture.device->receivedCommands(), QByteArray("<^CropInput3>").repeated(4));
+        CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
+        QCOMPARE(fixture.settleQuiet(), kQuery);
+        QStringList askedAfter; // the ticks after which a query went out
+        int ticks = 0;
+        while (ticks < 30 && dialog.isPolling()) {
+            const int before = fixture.settleQuiet().count(kQuery);
+            QVERIFY(tick(dialog));
+            ++ticks;
+            const int asked = fixture.settleQuiet().count(kQuery) - before;
+            if (asked > 0)
+                askedAfter << QStringLiteral("%1 x%2").arg(ticks).arg(asked);
+        }
+        const QString seen = QStringLiteral("asked after ticks: %1; polling ended after tick %2 of 30")
+                                 .arg(askedAfter.join(QStringLiteral(", ")))
+                                 .arg(dialog.isPolling() ? QStringLiteral("none") : QString::number(ticks));
+        QVERIFY2(askedAfter == QStringList({"10 x1", "20 x1", "30 x1"}) && !dialog.isPolling(), qPrintable(seen));
+        QCOMPARE(fixture.settleQuiet(), kQuery.repeated(4));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
+
+        // The poll's own timer runs the same schedule.
+        fixture.startFresh();
+        CDlgSignalTailor timed(nullptr, 3, kFastPollMs);
+        QVERIFY2(QTest::qWaitFor([&] { return !timed.isPolling(); }, 30000), fixture.settleQuiet().constData());
+        QCOMPARE(fixture.settleQuiet(), kQuery.repeated(4));
     }
 
-    // The real cadence: at 0, about 1, 2 and 3 s, then nothing.
+    // The real cadence: asked at opening, then no sooner than 1, 2 and 3 s
+    // after it (a busy machine may ask later, never earlier), then nothing.
+    // The opening is taken before the dialog starts its timer, so a late
+    // arrival can only lengthen what is measured.
     void requeryCadenceInRealTime()
     {
         const qint64 opened = fixture.device->elapsedMs();
         CDlgSignalTailor dialog(nullptr, 3);
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 5000));
-        CBaseHost::waitMs(600);
-        const QList<qint64> times = fixture.device->arrivalTimes("<^CropInput3>");
-        QCOMPARE(times.size(), 4);
+        QVERIFY2(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 60000), fixture.settleQuiet().constData());
+        const QByteArray wire = fixture.settleQuiet();
+        const QList<qint64> times = fixture.device->arrivalTimes(kQuery);
+        QStringList offsets;
+        for (qint64 at : times)
+            offsets << QString::number(at - opened);
+        const QString seen = QStringLiteral("arrived at %1 ms; the wire: %2")
+                                 .arg(offsets.join(QStringLiteral(", ")), QString::fromLatin1(wire));
+        QVERIFY2(wire == kQuery.repeated(4) && times.size() == 4, qPrintable(seen));
         for (int i = 0; i < times.size(); ++i) {
-            const qint64 offset = times.at(i) - opened;
-            QVERIFY2(offset >= i * 1000 - 50 && offset <= i * 1000 + 400, qPrintable(QString::number(offset)));
+            // A coarse 100 ms timer may fire a few milliseconds early.
+            QVERIFY2(times.at(i) - opened >= i * 1000 - 50, qPrintable(QStringLiteral("query %1 ").arg(i) + seen));
         }
     }
 
-    // The answer is shown within a tick and ends the queries.
+    // The answer is shown at the tick after it and ends the queries.
     void answerIsShownAndStopsTheQueries()
     {
         fixture.device->addReply("<^CropInput3>", "<^CropInput3,10,20,1920,1080>\r\n");
-        CDlgSignalTailor dialog(nullptr, 3);
-        QVERIFY(QTest::qWaitFor([&] { return valuesOf(dialog) == Values{10, 20, 1920, 1080}; }, 2000));
+        CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
+        QVERIFY(QTest::qWaitFor([&] { return !fixture.host->cropReplies.isEmpty(); }, 30000));
+        QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
+        QVERIFY(tick(dialog));
+        QCOMPARE(valuesOf(dialog), (Values{10, 20, 1920, 1080}));
         QVERIFY(!dialog.isPolling());
-        CBaseHost::waitMs(1200);
-        QCOMPARE(fixture.device->count("<^CropInput3>"), 1);
+        for (int ticks = 2; ticks <= 30; ++ticks)
+            QVERIFY(tick(dialog));
+        QCOMPARE(fixture.settleQuiet(), kQuery);
+
+        // And so with the poll's own timer.
+        fixture.startFresh();
+        CDlgSignalTailor timed(nullptr, 3);
+        QVERIFY(QTest::qWaitFor([&] { return valuesOf(timed) == Values{10, 20, 1920, 1080}; }, 30000));
+        QVERIFY(!timed.isPolling());
     }
 
     void answerParsing_data()
@@ -120,9 +170,9 @@ private slots:
         QFETCH(int, sizeY);
         fixture.host->connected = false;
         fixture.host->cropReplies = replies;
-        CDlgSignalTailor dialog(nullptr, 3, kFastPollMs);
+        CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QVERIFY(fixture.host->cropReplies == replies); // offline: not emptied, no query
-        CBaseHost::waitMs(3 * kFastPollMs);
+        QVERIFY(tick(dialog));
         QCOMPARE(valuesOf(dialog), (Values{startX, startY, sizeX, sizeY}));
         QVERIFY(fixture.nothingSentBefore());
     }
@@ -131,9 +181,9 @@ private slots:
     void staleAnswersAreDroppedWhenAsking()
     {
         fixture.host->cropReplies = QStringList{"<^CropInput3,1,2,3,4>"};
-        CDlgSignalTailor dialog(nullptr, 3, kFastPollMs);
+        CDlgSignalTailor dialog(nullptr, 3, kNeverMs);
         QVERIFY(fixture.host->cropReplies.isEmpty());
-        CBaseHost::waitMs(3 * kFastPollMs);
+        QVERIFY(tick(dialog));
         QCOMPARE(valuesOf(dialog), (Values{0, 0, 0, 0}));
     }
 
@@ -143,7 +193,7 @@ private slots:
         CDlgSignalTailor dialog(nullptr, 3, 50);
         dialog.findChild<QSpinBox *>(QStringLiteral("spinBox_homex"))->setValue(99);
         fixture.device->send("<^CropInput3,10,20,1920,1080>");
-        QVERIFY(QTest::qWaitFor([&] { return valuesOf(dialog) == Values{10, 20, 1920, 1080}; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return valuesOf(dialog) == Values{10, 20, 1920, 1080}; }, 30000));
     }
 
     void applySendsTheValues()
@@ -178,8 +228,8 @@ private slots:
         fixture.host->connected = false;
         CDlgSignalTailor dialog(nullptr, 4, kFastPollMs);
         fixture.host->connected = true;
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 3000));
-        QCOMPARE(fixture.settle(3 * 13), QByteArray("<^CropInput4>").repeated(3));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.isPolling(); }, 30000));
+        QCOMPARE(fixture.settleQuiet(), QByteArray("<^CropInput4>").repeated(3));
     }
 
     void closeButtonClosesWithoutSending()

@@ -240,8 +240,8 @@ void tst_CDlgIPCardSettings::setUpWritesTheFourFieldsOnce()
     QCOMPARE(sent(wire.size()), wire);
     QCOMPARE(echoes.count(), 0);
     QCOMPARE(child<QLabel>("label_SendUpdata")->text(), QStringLiteral("Update uploaded"));
-    QTRY_VERIFY(!m_dialog->m_bBusy);
-    QTRY_VERIFY(child<QLabel>("label_SendUpdata")->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->m_bBusy, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>("label_SendUpdata")->text().isEmpty(), 30000);
 }
 
 void tst_CDlgIPCardSettings::reportedAddressConnectsUnlessBusy()
@@ -253,7 +253,7 @@ void tst_CDlgIPCardSettings::reportedAddressConnectsUnlessBusy()
     sent(0, 50);
     QCOMPARE(f.device->count("<#Connect"), 0);
 
-    QTRY_VERIFY(!m_dialog->m_bBusy);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->m_bBusy, 30000);
     f.startFresh();
     m_dialog->setLocalIP(QStringLiteral("10.0.0.8"));
     QCOMPARE(sent(30), QByteArray("<#Connect10.0.0.8>/:HeartBeat;"));
@@ -273,10 +273,10 @@ void tst_CDlgIPCardSettings::connectAttemptAndItsAnswers()
     QVERIFY(!button->isEnabled());
 
     // No answer: the failure shows, the button comes back 2 s later.
-    QTRY_COMPARE(title->text(), QStringLiteral("IP卡设置 (状态:连接失败)"));
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QStringLiteral("IP卡设置 (状态:连接失败)"), 30000);
     QCOMPARE(status->text(), QStringLiteral("连接失败"));
     QVERIFY(!button->isEnabled());
-    QTRY_VERIFY(button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 30000);
     QVERIFY(status->text().isEmpty());
 
     // A late refusal is ignored; a late acceptance is always taken.
@@ -286,7 +286,7 @@ void tst_CDlgIPCardSettings::connectAttemptAndItsAnswers()
     QCOMPARE(title->text(), QStringLiteral("IP卡设置 (状态:已连接)"));
     QCOMPARE(status->text(), QStringLiteral("已连接"));
     QVERIFY(m_dialog->m_bCardConnected);
-    QTRY_VERIFY(status->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().isEmpty(), 30000);
     QVERIFY(!m_dialog->m_bBusy);
 
     // A refusal within the attempt: shown, the button back after 3 s.
@@ -296,7 +296,7 @@ void tst_CDlgIPCardSettings::connectAttemptAndItsAnswers()
     QCOMPARE(title->text(), QStringLiteral("IP卡设置 (状态:连接失败)"));
     QVERIFY(!button->isEnabled());
     QVERIFY(m_dialog->m_bBusy);
-    QTRY_VERIFY(button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 30000);
     QVERIFY(!m_dialog->m_bBusy);
 
     // Every opening from the input tree puts the title back.
@@ -314,7 +314,7 @@ void tst_CDlgIPCardSettings::connectAnswerReturnsAtOnce()
         QTimer::singleShot(0, this, [&] { otherEventsRan = true; });
         m_dialog->parseCardReply(QLatin1String(answer));
         QVERIFY2(!otherEventsRan, answer);
-        QTRY_VERIFY(!m_dialog->m_bBusy);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->m_bBusy, 30000);
     }
 }
 
@@ -649,7 +649,7 @@ void tst_CDlgIPCardSettings::saveKeepsTheListWhole()
     QCOMPARE(label->text(), QStringLiteral("2 Saved , 0 save failed"));
     QCOMPARE(projectRows(QStringLiteral("SELECT ID, Name, URL FROM CIPControlData ORDER BY ID")),
              QStringList({"1|Door 'A'|" + kUrl, "2|B|" + kUrl}));
-    QTRY_VERIFY(label->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(label->text().isEmpty(), 30000);
 
     // A refused insert: the stored list stays as it was.
     m_dialog->sourceTable()->item(1, 2)->setText(QStringLiteral("Changed"));
@@ -760,7 +760,7 @@ void tst_CDlgIPCardSettings::sourcesKeptWhileTheFormIsUnbuilt()
     auto *label = child<QLabel>("label_TipSave");
     child<QPushButton>("btn_Save")->click();
     QCOMPARE(label->text(), QStringLiteral("%1 Saved , 0 save failed").arg(kept.size()));
-    QTRY_VERIFY(label->text().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(label->text().isEmpty(), 30000);
     QCOMPARE(projectRows(QStringLiteral("SELECT ID, Name, URL FROM CIPControlData")), kept);
 }
 

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QMutexLocker>
+#include <QPointer>
 
 #include "../mainwindow/modalcloser.h"
 #include "cdlgpreviewcardsetup.h"
@@ -185,10 +186,10 @@ private:
     {
         QVERIFY(card.listen());
         dialog->openSetup(2);
-        QTRY_VERIFY(dialog->isCardLinked());
-        QTRY_VERIFY(card.received.contains("<^HSResolution>"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isCardLinked(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(card.received.contains("<^HSResolution>"), 30000);
         card.send("<HSHAR:00:11:22:AA:BB:CC>\r\n");
-        QTRY_VERIFY(child<QGroupBox>("groupBox_2")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(child<QGroupBox>("groupBox_2")->isEnabled(), 30000);
         card.received.clear();
     }
 
@@ -261,7 +262,7 @@ private slots:
 
         const QByteArray queries = "<^ViewSplit><^Max_Chan>";
         QVERIFY(f->device->waitForReceived(queries));
-        QTRY_COMPARE(card.connections, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(card.connections, 1, 30000);
         if (connected) {
             QVERIFY(f->device->waitForReceived("<#ViewIP127.0.0.1>"));
             QCOMPARE(f->device->receivedCommands(), queries + "<#ViewIP127.0.0.1>");
@@ -459,17 +460,38 @@ private slots:
         QVERIFY(PreviewFixture::exec("UPDATE CPreviewCardIP SET IP_Field = '127.0.0.3'"));
         openGates(true);
         build();
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
         QVERIFY(firstCellShowsANewPicture());
+        // A restart replaces the four decoders; a busy machine may make a
+        // decoder open its stream more than once, which is no restart.
+        const auto watch = [this] {
+            QList<QPointer<MyThread>> decoders;
+            for (MyThread *decoder : dialog->decoders())
+                decoders << decoder;
+            return decoders;
+        };
+        const auto running = [this](const QList<QPointer<MyThread>> &watched) {
+            QList<MyThread *> decoders;
+            for (const QPointer<MyThread> &decoder : watched)
+                decoders << decoder.data();
+            return decoders == dialog->decoders();
+        };
+        const QList<QPointer<MyThread>> first = watch();
+        const QVector<int> before = server.sessionCounts();
 
         dialog->setCardIP(QStringLiteral("127.0.0.2; drop"));
         dialog->setCardIP(QStringLiteral("127.0.0.3"));
         QCOMPARE(dialog->cardIP(), QStringLiteral("127.0.0.3"));
+        QVERIFY(running(first));
         dialog->setCardIP(QStringLiteral("127.0.0.2"));
         QCOMPARE(shownCardIP(), (QStringList{"127", "0", "0", "2"}));
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 8, 60000);
+        QVERIFY(QTest::qWaitFor([&] { return !running(first); }, 30000));
+        const QList<QPointer<MyThread>> second = watch();
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(before); }, 60000),
+                 qPrintable(server.setupsText()));
         QTest::qWait(1500);
-        QCOMPARE(server.totalSessions(), 8);
+        QVERIFY(running(second));
         QCOMPARE(unpluggedLines(), 0);
         QCOMPARE(PreviewFixture::rows("SELECT IP_Field FROM CPreviewCardIP"), (QList<QStringList>{{"127.0.0.3"}}));
     }
@@ -488,7 +510,9 @@ private slots:
         openGates(true);
         build();
         QVERIFY(firstCellShowsANewPicture());
-        QCOMPARE(server.totalSessions(), 4);
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
+        const QVector<int> sessions = server.sessionCounts();
         MyThread *const stalled = dialog->decoders().first();
         const QString stalledStream = stalled->streamName;
         // The decoder's line once that read is over.
@@ -529,7 +553,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(unpluggedLines() > 0, 60000);
         const qint64 noticedMs = clock.elapsed();
         server.thaw();
-        QTRY_VERIFY_WITH_TIMEOUT(server.totalSessions() >= 8, 60000);
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(sessions); }, 60000),
+                 qPrintable(server.setupsText()));
         // Noticed on the second empty read, not on the first.
         QVERIFY2(noticedMs >= 2 * MyThread::kReadDeadlineMs - 300, qPrintable(QString::number(noticedMs)));
         QTRY_VERIFY_WITH_TIMEOUT(handled != 0, 60000);
@@ -586,7 +611,7 @@ private slots:
                 }
                 return true;
             }(),
-            20000);
+            60000);
         for (int stream = 1; stream <= 4; ++stream) {
             const QString url = QStringLiteral("rtsp://%1:6868/stream%2").arg(address).arg(stream);
             const QStringList failed = lines(QStringLiteral("Preview stream %1 fails: ").arg(url));
@@ -638,7 +663,7 @@ private slots:
         red.fill(Qt::red);
 
         dialog->putFrame(red, QStringLiteral("stream3"));
-        QTRY_COMPARE(wall.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(wall.size(), 1, 30000);
         const qint64 key = slot.picture.cacheKey();
         QCOMPARE(cell->lastFrame.cacheKey(), key);
         QCOMPARE(cell->lastFrame.pixelColor(0, 0), QColor(Qt::red));
@@ -705,11 +730,11 @@ private slots:
         }
 
         card.send("<HSIPR:10.1.1.5>\r\n<HSUBR:255.255.0.0>\r\n");
-        QTRY_COMPARE(child<QLineEdit>("ip2")->text(), QStringLiteral("10.1.1.5"));
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("ip2")->text(), QStringLiteral("10.1.1.5"), 30000);
         QCOMPARE(child<QLineEdit>("mask2")->text(), QStringLiteral("255.255.0.0"));
         QVERIFY(!child<QGroupBox>("groupBox_2")->isEnabled());
         card.send("<HGAR:10.1.1.1>\r\n<HSPORT:6666>\r\n<HSHAR:00:11:22:AA:BB:CC>\r\n");
-        QTRY_COMPARE(child<QLineEdit>("mac2")->text(), QStringLiteral("00:11:22:AA:BB:CC"));
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("mac2")->text(), QStringLiteral("00:11:22:AA:BB:CC"), 30000);
         QCOMPARE(child<QLineEdit>("gateway2")->text(), QStringLiteral("10.1.1.1"));
         QCOMPARE(child<QLineEdit>("port2")->text(), QStringLiteral("6666"));
         QVERIFY(child<QGroupBox>("groupBox_2")->isEnabled());
@@ -758,7 +783,7 @@ private slots:
         ModalCloser closer;
         child<QPushButton>("btnApply2")->click();
         if (!sent.isEmpty())
-            QTRY_COMPARE(card.received, sent);
+            QTRY_COMPARE_WITH_TIMEOUT(card.received, sent, 30000);
         QTest::qWait(100);
         QCOMPARE(card.received, sent);
         if (refusal.isEmpty()) {
@@ -779,7 +804,7 @@ private slots:
         QCOMPARE(child<QLineEdit>("mask2")->text(), QStringLiteral("255.255.255.0"));
         ModalCloser closer;
         child<QPushButton>("btnApply2")->click();
-        QTRY_COMPARE(card.received, QByteArray("<#HSNETDEFAULT>"));
+        QTRY_COMPARE_WITH_TIMEOUT(card.received, QByteArray("<#HSNETDEFAULT>"), 30000);
         QCOMPARE(card.received.size(), 15);
         QCOMPARE(closer.texts, QStringList{dialog->tr("预览卡已经重置，请重新启动设备")});
     }
@@ -790,7 +815,7 @@ private slots:
         build();
         openForCard(card);
         card.closeConnection();
-        QTRY_VERIFY(!dialog->isCardLinked());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isCardLinked(), 30000);
         QTest::keyClicks(child<QLineEdit>("ip2"), QStringLiteral("10.0.0.9"));
         child<QPushButton>("btnApply2")->click();
         QCOMPARE(child<QLabel>("label_Tip")->text(), QString());

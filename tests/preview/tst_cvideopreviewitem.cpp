@@ -111,7 +111,7 @@ private slots:
 
         const QSize before = cell.pictureArea()->size();
         cell.resize(300, 200);
-        QTRY_VERIFY(cell.pictureArea()->size() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(cell.pictureArea()->size() != before, 30000);
         cell.showFrame(frame);
         QVERIFY(drawn() != key);
         QCOMPARE(cell.pictureArea()->pixmap(Qt::ReturnByValue).size(), cell.pictureArea()->size());

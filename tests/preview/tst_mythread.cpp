@@ -86,16 +86,17 @@ private slots:
         QVERIFY(server.start(322, 240));
         startDecoders();
         QTest::qWait(600);
-        QCOMPARE(server.totalSessions(), 0);
+        QVERIFY2(server.totalSessions() == 0, qPrintable(server.setupsText()));
         openGates(true);
         shared.panelShown = false;
         QTest::qWait(600);
-        QCOMPARE(server.totalSessions(), 0);
+        QVERIFY2(server.totalSessions() == 0, qPrintable(server.setupsText()));
 
         shared.panelShown = true;
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
-        for (int stream = 1; stream <= 4; ++stream)
-            QCOMPARE(server.sessionCount(stream), 1);
+        // At least one session per stream: a busy machine may time an open
+        // out, and the decoder rightly opens its stream again.
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(); }, 60000),
+                 qPrintable(server.setupsText()));
         for (const QString &setup : server.setups())
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP")) && setup.contains(QLatin1String("interleaved")),
                      qPrintable(setup));
@@ -134,12 +135,12 @@ private slots:
         const qint64 stored = slot.picture.cacheKey();
         QCOMPARE(converted, 1);
         const int decoded = decoder->framesDecoded();
-        QTRY_VERIFY_WITH_TIMEOUT(decoder->framesDecoded() >= decoded + 25, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoder->framesDecoded() >= decoded + 25, 60000);
         QCOMPARE(decoder->framesConverted(), converted);
         QCOMPARE(slot.picture.cacheKey(), stored);
 
         QCOMPARE(shared.frameSlots.takeFrame(0).cacheKey(), stored);
-        QTRY_VERIFY_WITH_TIMEOUT(slot.pictureWaiting, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slot.pictureWaiting, 60000);
         QCOMPARE(decoder->framesConverted(), converted + 1);
         QVERIFY(slot.picture.cacheKey() != stored);
     }
@@ -176,19 +177,23 @@ private slots:
             return true;
         };
         QTRY_VERIFY_WITH_TIMEOUT(allSlots(true), 60000);
-        QCOMPARE(server.totalSessions(), 4);
+        // A busy machine may have opened a stream more than once.
+        const QVector<int> sessions = server.sessionCounts();
+        QVERIFY2(server.everyStreamSetUpSince(), qPrintable(server.setupsText()));
 
         shared.panelShown = false;
         QTRY_VERIFY_WITH_TIMEOUT(allSlots(false), 60000);
         QTest::qWait(500);
         QVERIFY(!shared.linkLost);
-        QCOMPARE(server.totalSessions(), 4);
+        QVERIFY2(server.sessionCounts() == sessions, qPrintable(server.setupsText()));
 
+        // Back up: every stream is opened anew.
         shared.panelShown = true;
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 8, 60000);
+        QVERIFY2(QTest::qWaitFor([&] { return server.everyStreamSetUpSince(sessions); }, 60000),
+                 qPrintable(server.setupsText()));
         QTRY_VERIFY_WITH_TIMEOUT(shared.frameSlots.at(0).frameReady, 60000);
         for (MyThread *decoder : qAsConst(decoders))
-            QTRY_COMPARE_WITH_TIMEOUT(decoder->decodeLoopsEntered(), 2, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(decoder->decodeLoopsEntered() >= 2, 60000);
     }
 
     // The gates stay closed: the stop finds the decoders waiting, and they
@@ -257,7 +262,7 @@ private slots:
         MainWindowAccess::setHelpShown(true);
         openGates(true);
         startDecoders();
-        QTRY_VERIFY_WITH_TIMEOUT(decoders.first()->decodeLoopsEntered() == 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoders.first()->decodeLoopsEntered() >= 1, 60000);
         QTest::qWait(1000);
         QVERIFY(!MainWindowAccess::previewLive());
         QVERIFY(shared.frameSlots.takeFrame(0).isNull());

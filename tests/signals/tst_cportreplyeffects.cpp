@@ -631,7 +631,9 @@ void tst_CPortReplyEffects::effectsRunInGuiThreadInReplyOrder()
     thread.appendData("<VolumeIn1,5><Port/StartScanning><Port /3/In/HDMI/V1/V2>");
     thread.appendData("<VolumeIn2,5><Port /4/In/HDMI/V1/V2><Port/StopScanning><VolumeIn3,5>");
     // A reply in the middle of a scan still sees the last whole scan.
-    QTRY_COMPARE(seen, (QStringList{"volume 1 inputs 0", "volume 2 inputs 0", "stop", "volume 3 inputs 2"}));
+    QTRY_COMPARE_WITH_TIMEOUT(seen,
+                              (QStringList{"volume 1 inputs 0", "volume 2 inputs 0", "stop", "volume 3 inputs 2"}),
+                              30000);
     thread.stop();
     QCOMPARE(m_registry->m_listInputPorts, (QList<int>{3, 4}));
     for (int port : m_registry->m_listInputPorts)

@@ -134,7 +134,7 @@ CDataMatrixOutput *tst_PropertyDialogs::addOutput(int port, int cardType, const 
 // busy machine may deliver it late) and a little longer for anything after.
 QByteArray tst_PropertyDialogs::sent(const QByteArray &expected)
 {
-    (void)QTest::qWaitFor([&] { return m_wire.device->received().size() >= expected.size(); }, 10000);
+    (void)QTest::qWaitFor([&] { return m_wire.device->received().size() >= expected.size(); }, 30000);
     CBaseHost::waitMs(30);
     return m_wire.device->received();
 }

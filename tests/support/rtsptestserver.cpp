@@ -134,6 +134,31 @@ int RtspTestServer::sessionCount(int stream)
     return count;
 }
 
+QVector<int> RtspTestServer::sessionCounts()
+{
+    QVector<int> counts;
+    for (int stream = 1; stream <= 4; ++stream)
+        counts << sessionCount(stream);
+    return counts;
+}
+
+bool RtspTestServer::everyStreamSetUpSince(const QVector<int> &before)
+{
+    const QVector<int> now = sessionCounts();
+    for (int i = 0; i < now.size(); ++i) {
+        if (now.at(i) <= before.value(i))
+            return false;
+    }
+    return true;
+}
+
+QString RtspTestServer::setupsText()
+{
+    const QStringList lines = setups();
+    return lines.isEmpty() ? QStringLiteral("no SETUP answered")
+                           : QStringLiteral("SETUPs answered: ") + lines.join(QStringLiteral("; "));
+}
+
 void RtspTestServer::freeze()
 {
     if (m_process.state() == QProcess::Running)

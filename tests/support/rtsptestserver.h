@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
+#include <QVector>
 
 // The preview card's streams for a test: Debian's GStreamer RTSP server
 // (rtspserver.py beside this file, run by Debian's python3) serving
@@ -36,6 +37,14 @@ public:
     // SETUPs answered for /streamN (N 1 to 4).
     int sessionCount(int stream);
     int totalSessions() { return setups().size(); }
+    // SETUPs answered per stream, /stream1 first.
+    QVector<int> sessionCounts();
+    // Every stream was set up again since `before` (sessionCounts() then;
+    // empty: ever). A busy machine may time an open out and set a stream up
+    // more than once, so the counts of a correct run are not exact.
+    bool everyStreamSetUpSince(const QVector<int> &before = {});
+    // The SETUPs answered, for a failure message.
+    QString setupsText();
 
     // SIGSTOP and SIGCONT: a frozen server keeps its sockets and says nothing.
     void freeze();

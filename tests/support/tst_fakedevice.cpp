@@ -49,7 +49,7 @@ void tst_FakeDevice::listensOnLoopbackWithImagePortAbove()
     write(image, "<Image_start>");
     QVERIFY(device.waitForConnections(1));
     QVERIFY(device.waitForImageConnections(1));
-    QTRY_COMPARE(device.imageReceived(), QByteArray("<Image_start>"));
+    QTRY_COMPARE_WITH_TIMEOUT(device.imageReceived(), QByteArray("<Image_start>"), 30000);
     // Image traffic is not mixed into the control record.
     QCOMPARE(device.received(), QByteArray());
 }
@@ -92,19 +92,19 @@ void tst_FakeDevice::repliesOnConnectAndOnTriggers()
 
     QTcpSocket socket;
     QVERIFY(connectTo(socket, device.port()));
-    QTRY_COMPARE(socket.bytesAvailable(), qint64(12));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.bytesAvailable(), qint64(12), 30000);
     QCOMPARE(socket.readAll(), QByteArray("<Device_A>\r\n"));
 
     // A trigger split across two writes is still answered, once.
     write(socket, "/:Heart");
     QTest::qWait(60);
     write(socket, "Beat;");
-    QTRY_COMPARE(socket.bytesAvailable(), qint64(13));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.bytesAvailable(), qint64(13), 30000);
     QCOMPARE(socket.readAll(), QByteArray("<HeartBeat>\r\n"));
 
     // Two triggers in one write: both answered, in the order they came.
     write(socket, "/^Protocol;/:HeartBeat;");
-    QTRY_COMPARE(socket.bytesAvailable(), qint64(17 + 13));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.bytesAvailable(), qint64(17 + 13), 30000);
     QCOMPARE(socket.readAll(), QByteArray("<Protocol-Ver2>\r\n<HeartBeat>\r\n"));
 }
 
@@ -118,9 +118,9 @@ void tst_FakeDevice::splitRepliesArriveAsSeparateReads()
     QVERIFY(device.waitForConnections(1));
 
     device.send("<SQ_Start>abc<SQ_End>");
-    QTRY_COMPARE(socket.bytesAvailable(), qint64(5));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.bytesAvailable(), qint64(5), 30000);
     QCOMPARE(socket.readAll(), QByteArray("<SQ_S"));
-    QTRY_COMPARE(socket.bytesAvailable(), qint64(16));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.bytesAvailable(), qint64(16), 30000);
     QCOMPARE(socket.readAll(), QByteArray("tart>abc<SQ_End>"));
 }
 

@@ -164,18 +164,31 @@ void tst_CDlgIPSetting::controlCardApplySendsInOrderAndDropsTheLink()
     fillControlCard();
     ModalScript modals;
     modals.answer(true);
+    // When the console wrote each set command: the command monitor's echo
+    // comes with the write. Taken on the fake device's clock.
+    QList<QPair<qint64, QString>> sent;
+    QObject context;
+    connect(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand, &context, [&](const QString &text) {
+        if (text.startsWith(QLatin1String("<#")))
+            sent.append(qMakePair(device->elapsedMs(), text));
+    });
     button("btnApply1")->click();
 
+    QVERIFY2(device->waitForReceived("<#SUBR255.255.255.0>"), device->received().constData());
     QCOMPARE(setCommands(),
              QByteArray("<#SIPR192.168.1.50><#SPORT7000><#GAR192.168.1.1><#SUBR255.255.255.0>"));
-    // Paced about 500 ms apart, so the device takes one at a time; a busy
-    // machine may run the pacing timer late, never early.
-    const qint64 t1 = device->arrivalTimes("<#SIPR192.168.1.50>").value(0);
-    const qint64 t2 = device->arrivalTimes("<#SPORT7000>").value(0);
-    const qint64 t3 = device->arrivalTimes("<#GAR192.168.1.1>").value(0);
-    const qint64 t4 = device->arrivalTimes("<#SUBR255.255.255.0>").value(0);
-    for (qint64 gap : {t2 - t1, t3 - t2, t4 - t3}) {
-        QVERIFY2(gap >= 400, qPrintable(QString::number(gap)));
+    // Paced so that the device takes one at a time: each written at least the
+    // pause after the one before; a busy machine may run the pacing late,
+    // never early. Gaps between arrivals would not do: a late first arrival
+    // shortens them.
+    QString writes;
+    for (const auto &write : qAsConst(sent))
+        writes += QStringLiteral(" %1 at %2 ms").arg(write.second).arg(write.first - sent.first().first);
+    QVERIFY2(sent.size() == 4, qPrintable(QStringLiteral("written:") + writes));
+    for (int i = 1; i < sent.size(); ++i) {
+        const qint64 gap = sent.at(i).first - sent.at(i - 1).first;
+        QVERIFY2(gap >= CDlgIPSetting::kCommandPauseMs,
+                 qPrintable(QStringLiteral("%1 ms before %2; written:").arg(gap).arg(sent.at(i).second) + writes));
     }
 
     QStringList lines;
@@ -268,6 +281,7 @@ void tst_CDlgIPSetting::port2ApplySendsTheColonForms()
     modals.answer(true);
     dialog->on_btnApply3_clicked();
 
+    QVERIFY2(device->waitForReceived("<#SUBR:255.255.255.0>"), device->received().constData());
     QCOMPARE(setCommands(), QByteArray("<#SIPR:192.168.2.60><#GAR:192.168.2.1><#SUBR:255.255.255.0>"));
     QStringList lines;
     for (const QString &line : fileLines(ipSettingPath()))
@@ -290,6 +304,7 @@ void tst_CDlgIPSetting::previewCardApply()
     modals.answer(false); // "connect now?" answered Cancel
     dialog->on_btnApply2_clicked();
 
+    QVERIFY2(device->waitForReceived("<#HSSUBR255.0.0.0>"), device->received().constData());
     QCOMPARE(setCommands(), QByteArray("<#HSSIPR127.0.0.5><#HSSPORT7000><#HSGAR127.0.0.1><#HSSUBR255.0.0.0>"));
     QCOMPARE(folder->config("Net/IP").toString(), QStringLiteral("127.0.0.5"));
     QCOMPARE(folder->config("Net/Port").toString(), QStringLiteral("7000"));

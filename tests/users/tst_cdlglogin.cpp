@@ -302,7 +302,7 @@ void tst_CDlgLogin::onlineLoginWithoutLocalCopy()
     // The live link takes over on a second connection; the temporary one is gone.
     QVERIFY(device->waitForReceived("/^Protocol;"));
     QVERIFY(device->receivedOn(2).startsWith("/^Protocol;"));
-    QTRY_COMPARE(device->openConnections(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 1, 30000);
     QCOMPARE(CBaseHost::instance()->link.data(), communicate->liveClient());
 
     // Remembered for the next start.
@@ -360,7 +360,7 @@ void tst_CDlgLogin::onlineLoginRefused()
 
     // The refused link is closed and no longer carries the gateway's commands.
     QVERIFY(!CBaseHost::instance()->link);
-    QTRY_COMPARE(device->openConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, 30000);
     const QByteArray before = device->receivedCommands();
     CBaseHost::instance()->SendGetQueryVersion();
     QTest::qWait(100);
@@ -642,14 +642,14 @@ void tst_CDlgLogin::tabAndReturn()
     auto *name = child<QLineEdit>("etUserName");
     auto *password = child<QLineEdit>("etPassword");
     name->setFocus();
-    QTRY_VERIFY(name->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(name->hasFocus(), 30000);
 
     QTest::keyClick(name, Qt::Key_Tab);
-    QTRY_VERIFY(password->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(password->hasFocus(), 30000);
     QTest::keyClick(password, Qt::Key_Tab);
-    QTRY_VERIFY(name->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(name->hasFocus(), 30000);
     QTest::keyClick(name, Qt::Key_Tab);
-    QTRY_VERIFY(password->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(password->hasFocus(), 30000);
 
     // While an attempt runs the keys do nothing.
     child<QCheckBox>("Check_OfflineLogin")->setChecked(true);
@@ -661,7 +661,7 @@ void tst_CDlgLogin::tabAndReturn()
     login->setFormEnabled(true);
     password->setFocus();
     QTest::keyClick(password, Qt::Key_Return);
-    QTRY_VERIFY(mainWindow->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindow->isVisible(), 30000);
     QCOMPARE(offlineLogins, 1);
 }
 

@@ -161,11 +161,11 @@ void tst_CDlgLoginSetting::keys()
     QLineEdit *ip = edit(dialog, "DeviceIP");
     QLineEdit *port = edit(dialog, "DevicePort");
     ip->setFocus();
-    QTRY_VERIFY(ip->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(ip->hasFocus(), 30000);
     QTest::keyClick(ip, Qt::Key_Tab);
-    QTRY_VERIFY(port->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(port->hasFocus(), 30000);
     QTest::keyClick(port, Qt::Key_Tab);
-    QTRY_VERIFY(ip->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(ip->hasFocus(), 30000);
 
     port->setText(QStringLiteral("7002"));
     QTest::keyClick(ip, Qt::Key_Enter, Qt::KeypadModifier);

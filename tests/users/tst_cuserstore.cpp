@@ -102,7 +102,7 @@ private slots:
         link->port = device->port();
         link->openLink();
         QVERIFY(device->waitForConnections(1));
-        QTRY_VERIFY(link->loginConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(link->loginConnected, 30000);
         CBaseHost::instance()->setLink(link.get());
         CBaseHost::instance()->connected = true;
         CBaseHost::instance()->modelSizeCode = 0;
@@ -265,7 +265,7 @@ void tst_CUserStore::rightsRecordsOnTheWire()
     QVERIFY(store->sendUserInputRights(QStringLiteral("dora"), QStringLiteral("User")));
     const QByteArray expected = "<#User/11/3/0,1" + zeros(285) + ">" + "<#User/11/2/1,0," + zeros(284) + ">";
     QVERIFY(device->waitForReceived("<#User/11/2/"));
-    QTRY_COMPARE(device->receivedCommands().size(), expected.size());
+    QTRY_COMPARE_WITH_TIMEOUT(device->receivedCommands().size(), expected.size(), 30000);
     QCOMPARE(device->receivedCommands(), expected);
 }
 

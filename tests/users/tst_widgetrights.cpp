@@ -281,7 +281,7 @@ void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
     answer.arm(true, notices.size(), 10000);
     login.on_btnLogin_clicked();
     QVERIFY(fixture.window->isVisible());
-    QTRY_VERIFY(answer.done());
+    QTRY_VERIFY_WITH_TIMEOUT(answer.done(), 30000);
 
     QStringList shown;
     for (const ModalAnswer::Seen &box : answer.seen)

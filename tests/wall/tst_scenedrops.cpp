@@ -218,7 +218,8 @@ private slots:
         drop(scene, QPointF(200, 150), treeInput(3));
         // The notice comes once the drop has finished.
         QVERIFY(closer.texts.isEmpty());
-        QTRY_COMPARE(closer.texts, QStringList{"Each entity screen cannot exceed Two layer Video Window. "});
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts,
+                                  QStringList{"Each entity screen cannot exceed Two layer Video Window. "}, 30000);
         QCOMPARE(closer.titles, QStringList{"Warning"});
         QCOMPARE(f.sent(0, 50), QByteArray());
         drop(scene, QPointF(400, 100), treeInput(3));
@@ -238,7 +239,8 @@ private slots:
         ModalCloser closer;
         drop(scene, QPointF(400, 300), treeInput(3));
         QVERIFY(closer.texts.isEmpty());
-        QTRY_COMPARE(closer.texts, QStringList{"No more windows can be opened on this wall (288 at most)."});
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts,
+                                  QStringList{"No more windows can be opened on this wall (288 at most)."}, 30000);
         QCOMPARE(f.sent(0, 50), QByteArray());
         QCOMPARE(f.manager(1)->windows().size(), CItemOpenWindowMgr::kMaxWindows);
     }

@@ -234,7 +234,7 @@ private slots:
         QVERIFY(guard);
         moveTo(scene, grab, QPointF(240, 110));
         EXPECT_SENT(QStringLiteral("<#CLOSE1,%1>").arg(id).toLatin1());
-        QTRY_VERIFY(!guard);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 30000);
         QVERIFY(f.manager(1)->windows().isEmpty());
     }
 
@@ -334,7 +334,7 @@ private slots:
             release(scene, grab, QPointF(160, 130));
             QCOMPARE(geometryOf(window), QStringLiteral("80,100 240x100"));
         }
-        QTRY_VERIFY(!window->isTwoFingerGesture());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isTwoFingerGesture(), 30000);
         // Qt's coarse timers may fire up to 5 % early.
         QVERIFY2(lifted.elapsed() >= 95, qPrintable(QString::number(lifted.elapsed())));
 

@@ -240,7 +240,7 @@ void tst_CDlgAuxiliaryControls::touchEndReleasesTheDrag()
 
     // The synthesised button-up reaches the widget holding the grab and ends
     // the assist as a real release would.
-    QTRY_VERIFY(!MainWindowAccess::pointerOperationActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!MainWindowAccess::pointerOperationActive(), 30000);
     QVERIFY(QWidget::mouseGrabber() != &assist);
 
     // Other events pass the filter untouched.

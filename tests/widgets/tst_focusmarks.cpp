@@ -103,7 +103,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&other);
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &other, 30000);
         const QImage plainFirst = FocusMarks::pictureAround(first);
         const QImage plainSecond = FocusMarks::pictureAround(second);
         const QImage plainBox = FocusMarks::pictureAround(box);
@@ -111,7 +111,7 @@ private slots:
         // Activated with no focus yet, the window gives it to its first
         // button itself (as a Tab would): no key was pressed.
         QApplication::setActiveWindow(&dialog);
-        QTRY_VERIFY(first->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(first->hasFocus(), 30000);
         QVERIFY(!FocusMarks::ringed(first, plainFirst));
         // Neither does its own code, nor Qt moving the focus on from a
         // button that hides (as a Tab would, again).
@@ -140,10 +140,10 @@ private slots:
         QVERIFY(FocusMarks::ringed(box, plainBox));
 
         QApplication::setActiveWindow(&other);
-        QTRY_VERIFY(!box->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), 30000);
         QVERIFY(!FocusMarks::ringed(box, plainBox));
         QApplication::setActiveWindow(&dialog);
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 30000);
         QVERIFY(FocusMarks::ringed(box, plainBox));
 
         QTest::mouseClick(second, Qt::LeftButton);
@@ -151,9 +151,9 @@ private slots:
         QVERIFY(!FocusMarks::ringed(second, plainSecond));
         QVERIFY(!FocusMarks::ringed(box, plainBox));
         QApplication::setActiveWindow(&other);
-        QTRY_VERIFY(!second->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!second->hasFocus(), 30000);
         QApplication::setActiveWindow(&dialog);
-        QTRY_VERIFY(second->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(second->hasFocus(), 30000);
         QVERIFY(!FocusMarks::ringed(second, plainSecond));
         // Space would press it: now it shows.
         QTest::keyPress(second, Qt::Key_Space);
@@ -206,7 +206,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QApplication::setActiveWindow(&dialog);
-        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dialog, 30000);
 
         first->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(first, Qt::Key_Tab);

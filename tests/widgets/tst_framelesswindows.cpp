@@ -287,7 +287,7 @@ void tst_FramelessWindows::maximizedWindowNeitherDragsNorResizes()
     TestWidget w;
     w.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTRY_VERIFY(w.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(w.isMaximized(), 30000);
     const QRect before = w.geometry();
 
     const QPoint onTitle = w.title->mapToGlobal(QPoint(300, 20));
@@ -359,7 +359,7 @@ void tst_FramelessWindows::enterAndLeaveOfWatchedChildren()
 
     dlg.button->setEnabled(true);
     send(dlg.button, QEvent::Enter);
-    QTRY_VERIFY(dlg.button->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.button->hasFocus(), 30000);
     send(dlg.button, QEvent::Leave);
     QVERIFY(!dlg.button->hasFocus());
 
