@@ -135,39 +135,11 @@ int runChild(int argc, char **argv)
 // What the project file holds, in the words of shownProject.
 QStringList storedProject(const QString &path)
 {
-    QStringList lines;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            return {QStringLiteral("cannot open: ") + db.lastError().text()};
-        QSqlQuery query(db);
-        const auto read = [&query, &lines](const QString &sql, const std::function<QString()> &line) {
-            if (!query.exec(sql))
-                lines << QStringLiteral("cannot read: ") + query.lastError().text();
-            while (query.next())
-                lines << line();
-        };
-        read(QStringLiteral("SELECT SP_ScreenWallNum, SP_Row, SP_Column FROM CScreenParameters"), [&query] {
-            return QStringLiteral("wall %1: %2 x %3")
-                .arg(query.value(0).toInt())
-                .arg(query.value(1).toInt())
-                .arg(query.value(2).toInt());
-        });
-        read(QStringLiteral("SELECT cowp_wID, cowp_SceneID, cowp_InputID FROM CCurOpenWindowItemProperty"), [&query] {
-            return QStringLiteral("window %1 on wall %2: input %3")
-                .arg(query.value(0).toInt())
-                .arg(query.value(1).toInt())
-                .arg(query.value(2).toInt());
-        });
-        read(QStringLiteral("SELECT cii_Port, cii_Name FROM CInputItem"), [&query] {
-            return QStringLiteral("input %1 %2").arg(query.value(0).toInt()).arg(query.value(1).toString());
-        });
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    QStringList lines = testdb::rows(path, QStringLiteral("SELECT printf('wall %d: %d x %d', SP_ScreenWallNum, SP_Row, "
+                                                          "SP_Column) FROM CScreenParameters"));
+    lines << testdb::rows(path, QStringLiteral("SELECT printf('window %d on wall %d: input %d', cowp_wID, cowp_SceneID, "
+                                               "cowp_InputID) FROM CCurOpenWindowItemProperty"));
+    lines << testdb::rows(path, QStringLiteral("SELECT printf('input %d %s', cii_Port, cii_Name) FROM CInputItem"));
     lines.sort();
     return lines;
 }
