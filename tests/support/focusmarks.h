@@ -1,16 +1,24 @@
 #pragma once
 
-// Whether a window shows where the keyboard focus is. A button or check box
-// is pictured with the area one pixel beyond it, without the focus and with
-// it; the ring is there when the pixels just outside the button changed all
-// round (those inside the window). Only the outside counts: a hover or
-// pressed colour changes the inside, never the ring.
+// Whether a window shows where the keyboard focus is. A button, check box,
+// combo box, slider or tab bar is pictured with the area one pixel beyond
+// it, without the focus and with it; the ring is there when the pixels just
+// outside it changed all round (those inside the window). Only the outside
+// counts: a hover or pressed colour changes the inside, never the ring. A
+// list, tree, table or wall view carries its ring on its own edge, which is
+// looked at instead.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 namespace FocusMarks {
@@ -26,33 +34,53 @@ inline QString nameOf(const QWidget *widget)
 }
 
 // Focusable as Tab would find it: shown, enabled, in the window's chain,
-// and something of it on screen.
+// and something of it on screen (of a view, through the viewport that
+// covers it).
 inline bool reachable(const QWidget *widget)
 {
-    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
-           && !widget->visibleRegion().isEmpty();
+    QRegion shown = widget->visibleRegion();
+    if (const auto *view = qobject_cast<const QAbstractScrollArea *>(widget))
+        shown += view->viewport()->visibleRegion().translated(view->viewport()->pos());
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) && !shown.isEmpty();
 }
 
-inline QRect areaAround(const QWidget *button)
+// The views, ringed on their own edge (a combo box's open list excepted).
+inline bool ringedInside(const QWidget *widget)
 {
-    return QRect(button->mapTo(button->window(), QPoint(0, 0)), button->size()).adjusted(-1, -1, 1, 1);
+    return (qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QGraphicsView *>(widget))
+           && widget->window()->windowType() != Qt::Popup;
 }
 
-// The button and the pixel beyond each of its edges, as its window shows
-// them now.
-inline QImage pictureAround(QAbstractButton *button)
+// The kinds of widget that ring themselves.
+inline bool takesRing(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QTabBar *>(widget)
+           || ringedInside(widget);
+}
+
+// Where the ring of the widget lies, in its window: the pixel beyond each
+// of its edges, or for a view its own edge.
+inline QRect areaAround(const QWidget *widget)
+{
+    const QRect shown(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return ringedInside(widget) ? shown : shown.adjusted(-1, -1, 1, 1);
+}
+
+// The widget and where its ring lies, as its window shows them now.
+inline QImage pictureAround(QWidget *widget)
 {
     QCoreApplication::processEvents();
-    return button->window()->grab(areaAround(button)).toImage();
+    return widget->window()->grab(areaAround(widget)).toImage();
 }
 
-// Whether the button is ringed now, against a picture taken without the
+// Whether the widget is ringed now, against a picture taken without the
 // focus.
-inline bool ringed(QAbstractButton *button, const QImage &without)
+inline bool ringed(QWidget *widget, const QImage &without)
 {
-    const QImage with = pictureAround(button);
-    const QRect area = areaAround(button);
-    const QRect window = button->window()->rect();
+    const QImage with = pictureAround(widget);
+    const QRect area = areaAround(widget);
+    const QRect window = widget->window()->rect();
     int places = 0;
     int changed = 0;
     const auto look = [&](int x, int y) {
@@ -73,38 +101,38 @@ inline bool ringed(QAbstractButton *button, const QImage &without)
     return places > 0 && changed >= places * 9 / 10;
 }
 
-// Whether the button, given the focus as Tab gives it, holds it and rings
+// Whether the widget, given the focus as Tab gives it, holds it and rings
 // itself. Its window is made the active one first: only there does a widget
 // hold the focus.
-inline bool marked(QAbstractButton *button)
+inline bool marked(QWidget *widget)
 {
-    QWidget *window = button->window();
+    QWidget *window = widget->window();
     if (QApplication::activeWindow() != window)
         QApplication::setActiveWindow(window);
     // Nothing holds the focus for the first picture: a neighbour's ring
-    // would otherwise lie where the button's own is drawn.
+    // would otherwise lie where the widget's own is drawn.
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
-    const QImage without = pictureAround(button);
+    const QImage without = pictureAround(widget);
     // What a pressed Tab does: Qt marks the window as steered by keyboard
     // before it moves the focus.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
-    button->setFocus(Qt::TabFocusReason);
-    return button->hasFocus() && ringed(button, without);
+    widget->setFocus(Qt::TabFocusReason);
+    return widget->hasFocus() && ringed(widget, without);
 }
 
-// The buttons and check boxes of the window that the keyboard can reach but
-// that show no ring when they hold the focus, by name. The focus and the
-// active window are given back as they were.
+// The widgets of the window that ring themselves (takesRing) and that the
+// keyboard can reach, but that show no ring when they hold the focus, by
+// name. The focus and the active window are given back as they were.
 inline QStringList unmarked(QWidget *window)
 {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focus = window->focusWidget();
     QStringList found;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (button->window() != window || !reachable(button) || marked(button))
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!takesRing(widget) || widget->window() != window || !reachable(widget) || marked(widget))
             continue;
-        found << (button->hasFocus() ? nameOf(button) : nameOf(button) + QStringLiteral(" (takes no focus)"));
+        found << (widget->hasFocus() ? nameOf(widget) : nameOf(widget) + QStringLiteral(" (takes no focus)"));
     }
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);

@@ -1,12 +1,15 @@
-// Where the keyboard focus is: every button and check box the keyboard can
-// reach rings itself while it holds the focus, in the login window and the
-// dialogs, whatever their style sheets draw; the mouse leaves no ring until a
-// key is pressed; and a button of which nothing is on screen is passed over.
+// Where the keyboard focus is: every button, check box, combo box, slider,
+// tab bar and view the keyboard can reach rings itself while it holds the
+// focus, in the login window and the dialogs, whatever their style sheets
+// draw; the mouse leaves no ring until a key is pressed; and a button of
+// which nothing is on screen is passed over.
 
 #include "cdlginputormessage.h"
 #include "cdlglogin.h"
 #include "cdlgloginsetting.h"
+#include "cdlgsplicecaptionsetting.h"
 #include "cdlguserlimitset.h"
+#include "cdlgusermanagement.h"
 #include "dialogframe.h"
 #include "focusmarks.h"
 #include "testappfolder.h"
@@ -55,24 +58,36 @@ private slots:
         folder.reset();
     }
 
+    // `steered`: combo boxes, sliders and views that must be among those
+    // reached.
     void consoleWindowsRingEveryButton_data()
     {
         QTest::addColumn<std::function<QWidget *()>>("make");
         QTest::addColumn<int>("leastButtons");
-        QTest::newRow("login window") << std::function<QWidget *()>([] { return new CDlgLogin(nullptr); }) << 5;
+        QTest::addColumn<QStringList>("steered");
+        QTest::newRow("login window") << std::function<QWidget *()>([] { return new CDlgLogin(nullptr); }) << 5
+                                      << QStringList();
         QTest::newRow("device address dialog")
-            << std::function<QWidget *()>([] { return new CDlgLoginSetting(nullptr); }) << 2;
+            << std::function<QWidget *()>([] { return new CDlgLoginSetting(nullptr); }) << 2 << QStringList();
         QTest::newRow("question box") << std::function<QWidget *()>([] {
             return new CDlgInputOrMessage(CDlgInputOrMessage::Question, QStringLiteral("Information"),
                                           QStringLiteral("Save the project?"), QString(), nullptr);
-        }) << 2;
+        }) << 2 << QStringList();
         QTest::newRow("user rights dialog")
-            << std::function<QWidget *()>([] { return new CDlgUserLimitSet(nullptr); }) << 20;
+            << std::function<QWidget *()>([] { return new CDlgUserLimitSet(nullptr); }) << 20 << QStringList();
+        QTest::newRow("user management dialog")
+            << std::function<QWidget *()>([] { return new CDlgUserManagement(nullptr); }) << 3
+            << QStringList{"tblUserList"};
+        QTest::newRow("subtitle dialog")
+            << std::function<QWidget *()>([] { return new CDlgSpliceCaptionSetting(nullptr); }) << 5
+            << QStringList{"comboBoxScreenWall", "comboBox_Fontfamily", "comboBox_FontSize", "comboBox_SelectProt",
+                           "horizontalSlider_ScrollSpeed"};
     }
     void consoleWindowsRingEveryButton()
     {
         QFETCH(std::function<QWidget *()>, make);
         QFETCH(int, leastButtons);
+        QFETCH(QStringList, steered);
         std::unique_ptr<QWidget> window(make());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -80,7 +95,12 @@ private slots:
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
             reachable += button->window() == window.get() && FocusMarks::reachable(button) ? 1 : 0;
         QVERIFY2(reachable >= leastButtons, qPrintable(QString::number(reachable)));
-        QCOMPARE(FocusMarks::unmarked(window.get()), QStringList());
+        for (const QString &name : steered) {
+            auto *widget = window->findChild<QWidget *>(name);
+            QVERIFY2(widget && FocusMarks::takesRing(widget) && FocusMarks::reachable(widget), qPrintable(name));
+        }
+        const QStringList unmarked = FocusMarks::unmarked(window.get());
+        QVERIFY2(unmarked.isEmpty(), qPrintable("no ring: " + unmarked.join(QLatin1String(", "))));
     }
 
     // Focus that the mouse, the window's code or its first activation gave
