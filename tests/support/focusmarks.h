@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 
 namespace FocusMarks {
@@ -139,6 +140,101 @@ inline QStringList unmarked(QWidget *window)
     if (active && active != window)
         QApplication::setActiveWindow(active);
     return found;
+}
+
+// The widget a Tab stop at `widget` is, as the user sees it: the nearest
+// of it and its parents that takes the focus by Tab, through focus proxies
+// (a scroll area's viewport is the scroll area); null for none.
+inline QWidget *stopOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        QWidget *stop = w;
+        while (stop->focusProxy())
+            stop = stop->focusProxy();
+        if (stop->focusPolicy() & Qt::TabFocus)
+            return stop;
+    }
+    return nullptr;
+}
+
+// Whether the user can see a stop: a point of its window, within all the
+// stop's parents, that shows the stop itself rather than a widget laid over
+// it or another stop that it holds. (A scroll area whose page is covered by
+// the trees and buttons on it shows nothing of its own when it holds the
+// focus.)
+inline bool onScreen(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (!widget->isVisible())
+        return false;
+    QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget())
+        area &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    area &= window->rect();
+    if (area.width() < 2 || area.height() < 2)
+        return false;
+    constexpr int steps = 16;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j) {
+            const QPoint at(area.left() + (area.width() - 1) * i / steps, area.top() + (area.height() - 1) * j / steps);
+            if (QWidget *shown = window->childAt(at); shown && stopOf(shown) == widget)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Where the focus goes as `key` (Tab, or Qt::Key_Backtab for Shift+Tab) is
+// pressed again and again in the active window, from where the focus is:
+// each widget as it takes the focus, until one comes a second time.
+// `closed` tells whether that one is the first (the walk went round) rather
+// than a widget that keeps the focus or a smaller round that leaves the
+// first one out. `unseen` names the stops the user cannot tell: nothing of
+// them on screen (onScreen), or nothing around them that changed as they
+// took the focus (no ring, no cursor, no marked item).
+struct TabWalk
+{
+    QList<QPointer<QWidget>> stops;
+    QStringList names;
+    QStringList unseen;
+    bool closed = false;
+};
+
+inline TabWalk walkTabs(QWidget *window, Qt::Key key = Qt::Key_Tab, int limit = 400)
+{
+    TabWalk walk;
+    for (int press = 0; press < limit; ++press) {
+        QCoreApplication::processEvents();
+        const QImage before = window->grab().toImage();
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from ? from : window, key);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window)
+            break;
+        if (walk.stops.contains(focus)) {
+            walk.closed = walk.stops.first() == focus;
+            if (!walk.closed)
+                walk.names << nameOf(focus) + QStringLiteral(" again");
+            break;
+        }
+        walk.stops << focus;
+        walk.names << nameOf(focus);
+        QCoreApplication::processEvents();
+        const QRect area = areaAround(focus) & window->rect();
+        const QString where = QStringLiteral("%1 (stop %2, %3 %4x%5 at %6,%7")
+                                  .arg(nameOf(focus))
+                                  .arg(press + 1)
+                                  .arg(QLatin1String(focus->metaObject()->className()))
+                                  .arg(focus->width())
+                                  .arg(focus->height())
+                                  .arg(focus->mapTo(window, QPoint(0, 0)).x())
+                                  .arg(focus->mapTo(window, QPoint(0, 0)).y());
+        if (!onScreen(focus))
+            walk.unseen << where + QStringLiteral(", nothing of it on screen)");
+        else if (window->grab(area).toImage() == before.copy(area))
+            walk.unseen << where + QStringLiteral(", shows no focus)");
+    }
+    return walk;
 }
 
 } // namespace FocusMarks
