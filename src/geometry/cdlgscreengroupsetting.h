@@ -138,9 +138,11 @@ public:
     // Writes the text onto the link as UTF-8 while the gateway is connected:
     // no terminator, flush, monitor echo or log.
     static void sendToDevice(const QString &text);
-    // "<#VIR g,rows,columns>" of the current group's panels.
+    // "<#VIR g,rows,columns>" of the current group's panels; nothing while
+    // either count is 0.
     void sendVir();
-    // "<#LOGICVIR g,rows,columns>" (group 1 to 5) while connected.
+    // "<#LOGICVIR g,rows,columns>" (group 1 to 5) while connected; nothing
+    // while either count is 0.
     static void sendLogicVir(int group, int rows, int columns);
 
     // One whole grid or screen-size reply ("<VIR", "<SIZE", "<SIZE_" forms,

@@ -55,12 +55,17 @@ void CDlgScreenGroupSetting::sendToDevice(const QString &text)
 void CDlgScreenGroupSetting::sendVir()
 {
     const int g = currentGroupIndex();
+    // A count the device has not reported yet is 0, and a layout of no rows
+    // or no columns would empty the wall: the layout goes out once both
+    // counts are known, as the user sets the second one.
+    if (groups[g].physicalRows < 1 || groups[g].physicalColumns < 1)
+        return;
     sendToDevice(QStringLiteral("<#VIR%1,%2,%3>").arg(g + 1).arg(groups[g].physicalRows).arg(groups[g].physicalColumns));
 }
 
 void CDlgScreenGroupSetting::sendLogicVir(int group, int rows, int columns)
 {
-    if (!isConnected())
+    if (!isConnected() || rows < 1 || columns < 1)
         return;
     sendToDevice(QStringLiteral("<#LOGICVIR%1,%2,%3>").arg(group).arg(rows).arg(columns));
 }

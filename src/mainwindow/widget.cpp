@@ -126,7 +126,9 @@ void Widget::buildForm(WidgetForms *form)
     ui->gb_4_ov->setVisible(false);
     ui->gb_show_ov->setVisible(false);
     ui->scaleSlider->hide();
-    ui->treeWidget->setWindowFlags(ui->treeWidget->windowFlags() | Qt::SubWindow);
+    // The signal panel stays a plain child of the window: as a sub-window it
+    // would be a Tab round of its own, and Tab would never leave it for the
+    // wall and the plans.
     placeTitleNotices();
     m_pVideoPreviewWidget->setPreviewArea(ui->gb_4_ov);
     ui->toolBoxSignalPaging->setCurrentIndex(0);

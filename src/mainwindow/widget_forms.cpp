@@ -1,6 +1,8 @@
 #include "widget_forms.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QToolBox>
 #include <QWidget>
 
 namespace {
@@ -9,6 +11,17 @@ bool takesFocusIn(const QWidget *widget, const QWidget *window)
 {
     // A combo box's list is a window of its own.
     return widget->focusPolicy() != Qt::NoFocus && widget->window() == window;
+}
+
+// A scroll area whose page its trees and views cover takes the focus by Tab
+// all the same: a stop before them that shows nothing. The trees, views and
+// buttons on the page are the stops. (A tool box puts each page in a scroll
+// area of its own.) Taken out once the pages hold their place in the chain:
+// Qt orders no widget after one that takes no focus.
+void passOverPageFrames(QToolBox *box)
+{
+    for (QScrollArea *frame : box->findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+        frame->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -62,6 +75,9 @@ void WidgetForms::setupUi(QDialog *window, const WidgetPanels &panels)
             toolBoxJoint->setCurrentIndex(0);
         },
         lastFocusableOf(pageMatrix, beforePlans));
+    for (QToolBox *box : {toolBoxSignalPaging, toolBoxMatrix, toolBoxJoint})
+        passOverPageFrames(box);
+    scrollAreaView->setFocusPolicy(Qt::NoFocus);
 }
 
 QWidget *WidgetForms::focusableHolder(QWidget *page)

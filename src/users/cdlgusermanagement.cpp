@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
@@ -41,6 +42,13 @@ CDlgUserManagement::CDlgUserManagement(QWidget *parent)
     setButtonEnabled(ui->btnUserLimit, false);
     connect(ui->btnUserLimit, &QPushButton::clicked, this, &CDlgUserManagement::sl_SetUserLimit);
     ui->btnOK->hide();
+    // A row chosen with the arrow keys shows its user as a click does: Edit
+    // and Delete are then in reach of the keyboard too.
+    connect(ui->tblUserList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = ui->tblUserList->selectionModel()->selectedRows();
+        if (!chosen.isEmpty())
+            on_tblUserList_clicked(chosen.first());
+    });
     // The texts a language change gives, from the first showing on.
     retranslate();
 

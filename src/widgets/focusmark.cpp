@@ -1,24 +1,44 @@
 #include "focusmark.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabBar>
 
 namespace {
 
-// Set on a button while the focus it holds came from the keyboard.
+// Set on a widget while the focus it holds came from the keyboard.
 const char kByKeyboard[] = "lumarionFocusByKeyboard";
 
 const QColor kOuterLine(0x23, 0x1F, 0x20);
 const QColor kInnerLine(0xFF, 0xFF, 0xFF);
 
+// Lists, trees, tables and the wall views fill the panels and scroll areas
+// they sit in, which would cut away a mark beyond their edges: theirs lies
+// on their own edge. A combo box's open list is left as its style draws it.
+bool markedInside(const QObject *object)
+{
+    const auto *view = qobject_cast<const QAbstractScrollArea *>(object);
+    return view && (qobject_cast<const QAbstractItemView *>(view) || qobject_cast<const QGraphicsView *>(view))
+           && view->window()->windowType() != Qt::Popup;
+}
+
+// What the keyboard steers and the style sheets draw from their own rules,
+// with the style's focus rectangle left out or nowhere to be seen.
 bool takesMark(const QObject *object)
 {
-    return qobject_cast<const QAbstractButton *>(object);
+    return qobject_cast<const QAbstractButton *>(object) || qobject_cast<const QComboBox *>(object)
+           || qobject_cast<const QAbstractSlider *>(object) || qobject_cast<const QTabBar *>(object)
+           || markedInside(object);
 }
 
 bool nothingOnScreen(const QWidget *widget)
@@ -29,7 +49,11 @@ bool nothingOnScreen(const QWidget *widget)
         if (qobject_cast<const QAbstractScrollArea *>(p))
             return false;
     }
-    return widget->visibleRegion().isEmpty();
+    // A view shows itself through its viewport, which covers it.
+    QRegion shown = widget->visibleRegion();
+    if (const auto *view = qobject_cast<const QAbstractScrollArea *>(widget))
+        shown += view->viewport()->visibleRegion().translated(view->viewport()->pos());
+    return shown.isEmpty();
 }
 
 bool canTakeFocusInTurn(const QWidget *widget)
@@ -38,15 +62,19 @@ bool canTakeFocusInTurn(const QWidget *widget)
            && !(takesMark(widget) && nothingOnScreen(widget));
 }
 
-// The mark lies above the widget, one pixel beyond each of its edges, and is
-// drawn whole: no mask cuts it down to the style's focus margin.
+// The mark lies above the widget, one pixel beyond each of its edges (on
+// them for a view), and is drawn whole: no mask cuts it down to the style's
+// focus margin.
 class MarkStyle : public QProxyStyle
 {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return 1;
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) {
+            // The frame asks with itself as the option's object.
+            const auto *mark = qobject_cast<const QFocusFrame *>(option ? option->styleObject : nullptr);
+            return mark && markedInside(mark->widget()) ? 0 : 1;
+        }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -17,19 +17,21 @@ WholeNumberField::WholeNumberField(QLineEdit *edit, int minimum, int maximum, in
     , m_digits(digits)
     , m_inForce(edit->text())
 {
-    // A text set by the program is the value in force; a user's edit is not
-    // until it is taken. The edit reports a user's change as changed (maybe
-    // more than once), then as edited: the value in force is then the text
-    // from before the user's key, paste or drop (see eventFilter).
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!m_edited)
-            m_inForce = text;
-    });
+    // A text the program writes (a page turned, another wall shown, a
+    // device reply) is the value in force, and whatever the user had typed
+    // there is gone with it: it belonged to what the field showed before.
+    // Only the user's own changes are reported as edited, just before they
+    // are reported as changed; a change without that is the program's.
     connect(edit, &QLineEdit::textEdited, this, [this] {
-        if (m_edited)
-            return;
-        m_inForce = m_beforeChange;
         m_edited = true;
+        m_userChange = true;
+    });
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // An undo back to the program's text leaves nothing of the user's.
+        const bool users = m_userChange && m_edit->isModified();
+        m_userChange = false;
+        if (!users)
+            putInForce(text);
     });
     connect(edit, &QLineEdit::editingFinished, this, &WholeNumberField::leave);
     // Return is this field's: handled here, it neither reaches the line
@@ -49,16 +51,8 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
             finish(true);
             return true;
         }
-        Q_FALLTHROUGH();
-    }
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-    case QEvent::MouseButtonPress:
-        // Whatever the user does to the text starts from what is shown now.
-        if (!m_edited)
-            m_beforeChange = m_edit->text();
         break;
+    }
     case QEvent::FocusOut:
         // Seen before the edit's own handling, which finishes the editing.
         m_leaveReason = static_cast<QFocusEvent *>(event)->reason();
@@ -75,6 +69,21 @@ bool WholeNumberField::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void WholeNumberField::putInForce(const QString &text)
+{
+    m_inForce = text;
+    m_edited = false;
+}
+
+bool WholeNumberField::edited()
+{
+    // Writing the very text shown reports no change, but the edit forgets
+    // the user's changes all the same.
+    if (m_edited && m_edit && !m_edit->isModified())
+        putInForce(m_edit->text());
+    return m_edited;
+}
+
 bool WholeNumberField::holdsValue(int *value) const
 {
     return m_edit && (m_digits <= 0 || m_edit->text().size() == m_digits)
@@ -88,8 +97,9 @@ bool WholeNumberField::take(int *value)
         refuse();
         return false;
     }
-    m_inForce = m_edit->text();
-    m_edited = false;
+    putInForce(m_edit->text());
+    // What the user typed before is no longer theirs to undo back to.
+    m_edit->setModified(false);
     if (value)
         *value = number;
     return true;
@@ -123,7 +133,7 @@ void WholeNumberField::finish(bool returnPressed)
         return;
     // Leaving a field nobody changed takes nothing; Return there takes its
     // value again, and says nothing when the program left no value in it.
-    if (!m_edited && (!returnPressed || !holdsValue()))
+    if (!edited() && (!returnPressed || !holdsValue()))
         return;
     int value = 0;
     if (take(&value))
@@ -132,7 +142,7 @@ void WholeNumberField::finish(bool returnPressed)
 
 void WholeNumberField::leave()
 {
-    if (!m_edit || !m_edited)
+    if (!m_edit || !edited())
         return;
     if (!m_edit->window()->isVisible()) {
         discard();
@@ -176,7 +186,7 @@ void WholeNumberField::forgetButton()
 void WholeNumberField::discard()
 {
     forgetButton();
-    if (!m_edit || !m_edited)
+    if (!m_edit || !edited())
         return;
     m_edited = false;
     m_edit->setText(m_inForce);

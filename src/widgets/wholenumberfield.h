@@ -11,7 +11,10 @@
 // other text ("abc", "12a", "-5", a stray "<") gets a notice, nothing is
 // taken, and the field goes back to the value in force: what the program
 // last showed there or the last value taken. What was typed stays visible
-// until then, so the notice refers to what the user sees.
+// until then, so the notice refers to what the user sees. A text the program
+// writes into the field meanwhile (another page or wall shown, a device
+// reply) is the value in force at once: what was typed is dropped with the
+// text it was typed over, and nothing is taken or refused for it.
 //
 // Return on a valid field takes its value again, so a value can be sent
 // once more; leaving an unchanged field takes nothing, and neither does
@@ -62,6 +65,10 @@ private:
     void leave();
     // What the user typed gives way to the value in force; nothing is taken.
     void discard();
+    // `text` is the value in force and nothing typed remains.
+    void putInForce(const QString &text);
+    // Whether the field shows a change of the user's not yet taken.
+    bool edited();
     void forgetButton();
     void refuse();
 
@@ -74,7 +81,8 @@ private:
     // its click, and its release as the fallback.
     QMetaObject::Connection m_afterButton[2];
     QString m_inForce;
-    QString m_beforeChange;
     // The user has changed the text since the value in force was set.
     bool m_edited = false;
+    // The change being reported is the user's (edited before changed).
+    bool m_userChange = false;
 };

@@ -2,7 +2,8 @@
 // main window's own dialogs against the fake device: nothing goes out while
 // a value is being typed; when editing ends with a whole value within the
 // field's range exactly its command goes out; anything else gets a notice,
-// sends nothing and shows the value in force again.
+// sends nothing and shows the value in force again. What the program writes
+// into the field meanwhile (another wall shown) is the value in force.
 
 #include "mainwindowfixture.h"
 #include "modalcloser.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 
 namespace {
 
@@ -62,9 +64,12 @@ private:
         QWidget *owner = nullptr;
         if (dialog == "mapping") {
             auto *mapping = fixture.window->findChild<CDlgScreenGroupSetting *>();
+            // Wall 2's panels are not reported yet: its counts are 0.
             mapping->parseReply(QStringLiteral("<VIR1,2,4>"));
             mapping->parseReply(QStringLiteral("<SIZE_X1,1920>"));
+            mapping->parseReply(QStringLiteral("<VIR3,3,3>"));
             mapping->sl_setRowColumn(0, 2, 3);
+            mapping->sl_setRowColumn(1, 4, 6);
             mapping->sl_setScreenMarginPix(0, 0, 0);
             g_pRuntimeState->setCurrentWall(1);
             fixture.child<QPushButton>("screenGroupButton")->click();
@@ -122,8 +127,10 @@ private slots:
         fixture.tearDown();
     }
 
-    // `finish`: "return" presses Return in the field; "sync" and "set" click
-    // the button that sends the field's value; "return, sync" does both.
+    // `finish`, steps in order: "return" presses Return in the field; "sync"
+    // and "set" click the button that sends the field's value; "wall N"
+    // clicks wall N's tab; "tab" presses Tab where the focus is; "type X"
+    // types X over the field again.
     void keysThenFinish_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -148,6 +155,26 @@ private slots:
                                               << range(1, 16) << "3";
         QTest::newRow("virtual rows") << "mapping" << "lineEdit_Y_Logic" << "10" << ret
                                       << QByteArray("<#LOGICVIR1,10,3>") << "" << "10";
+        // The program shows another wall's counts over what was typed: they
+        // are the values in force, and a count the device has not reported
+        // (0) never goes out.
+        const QString wall2 = QStringLiteral("wall 2, tab, return");
+        QTest::newRow("physical columns, then a wall not reported")
+            << "mapping" << "lineEdit_X_Physics" << "5" << wall2 << none << "" << "0";
+        // The program writes the very text typed: still its own.
+        QTest::newRow("physical columns 0, then a wall not reported")
+            << "mapping" << "lineEdit_X_Physics" << "0" << wall2 << none << "" << "0";
+        QTest::newRow("physical columns of a wall not reported")
+            << "mapping" << "lineEdit_X_Physics" << "5" << "wall 2, tab, type 6, return"
+            << QByteArray("<^SIZE><^LOGICVIR>") << "" << "6";
+        QTest::newRow("physical rows, then wall 3")
+            << "mapping" << "lineEdit_Y_Physics" << "7" << "wall 3, tab, type 5, return"
+            << QByteArray("<#VIR3,5,3><^SIZE><^LOGICVIR>") << "" << "5";
+        QTest::newRow("virtual columns, then wall 2")
+            << "mapping" << "lineEdit_X_Logic" << "9" << wall2 << none << "" << "6";
+        QTest::newRow("virtual columns, then abc on wall 2")
+            << "mapping" << "lineEdit_X_Logic" << "9" << "wall 2, type abc, return" << none << range(1, 16)
+            << "6";
         QTest::newRow("spacing") << "mapping" << "lineEdit_Horizontal_spacing_X_2" << "15" << ret
                                  << QByteArray("<#MARGINH1,15>") << "" << "15";
         QTest::newRow("spacing, abc") << "mapping" << "lineEdit_Horizontal_spacing_X_2" << "abc" << ret << none
@@ -221,6 +248,12 @@ private slots:
 
         QLineEdit *edit = open(dialog, field);
         QVERIFY(edit);
+        QWidget *owner = edit->window();
+        if (finish.contains("tab")) {
+            // Only the active window moves its focus.
+            owner->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(owner));
+        }
         const QString inForce = edit->text();
         fixture.takeSent();
 
@@ -232,13 +265,49 @@ private slots:
         QVERIFY(notices.texts.isEmpty());
         QVERIFY(inForce != typed);
 
-        if (finish.startsWith("return"))
-            QTest::keyClick(edit, Qt::Key_Return);
-        if (finish.endsWith("sync"))
-            edit->window()->findChild<QPushButton *>("pushButton_Synctodevice")->click();
-        if (finish == "set")
-            edit->window()->findChild<QPushButton *>("btnApply2")->click();
-        QCOMPARE(fixture.takeSent(), sent);
+        // What the field's steps sent, and what the main window sends for
+        // the wall a tab shows (not the field's).
+        QByteArray fromSteps;
+        QByteArray fromWallSwitch;
+        for (const QString &step : finish.split(", ")) {
+            if (step == "return") {
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else if (step == "sync") {
+                owner->findChild<QPushButton *>("pushButton_Synctodevice")->click();
+            } else if (step == "set") {
+                owner->findChild<QPushButton *>("btnApply2")->click();
+            } else if (step.startsWith("wall ")) {
+                auto *tabs = owner->findChild<QTabBar *>();
+                const int index = step.mid(5).toInt() - 1;
+                QVERIFY(tabs && tabs->isTabEnabled(index));
+                fromSteps += fixture.takeSent();
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+                QCOMPARE(tabs->currentIndex(), index);
+                fromWallSwitch += fixture.takeSent();
+            } else if (step == "tab") {
+                QWidget *focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                QTest::keyClick(focus, Qt::Key_Tab);
+                QVERIFY(!edit->hasFocus());
+            } else if (step.startsWith("type ")) {
+                fromSteps += fixture.takeSent();
+                typeOver(edit, step.mid(5));
+                if (QTest::currentTestFailed())
+                    return;
+            } else {
+                QFAIL(qPrintable("no such step: " + step));
+            }
+        }
+        fromSteps += fixture.takeSent();
+        // No layout of no rows or no columns, whoever sent it.
+        const QByteArray wire = fromWallSwitch + fromSteps;
+        for (const QByteArray &layout : {QByteArray("<#VIR"), QByteArray("<#LOGICVIR")}) {
+            for (int at = wire.indexOf(layout); at >= 0; at = wire.indexOf(layout, at + 1)) {
+                const QByteArray command = wire.mid(at, wire.indexOf('>', at) + 1 - at);
+                QVERIFY2(!command.contains(",0,") && !command.endsWith(",0>"), command.constData());
+            }
+        }
+        QCOMPARE(fromSteps, sent);
         QCOMPARE(notices.texts, notice.isEmpty() ? QStringList() : QStringList(notice));
         QCOMPARE(edit->text(), shown);
     }

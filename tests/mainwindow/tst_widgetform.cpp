@@ -434,12 +434,13 @@ private slots:
                 && !m_ui->tabWidget->isAncestorOf(w))
                 order << w->objectName();
         }
+        // The scroll area around the views is no stop of its own.
         const QStringList expected{
             "btn_logo",     "pushButton_warn", "signalTreeWidget", "PreviewComboboxlist", "btnRefresh",
-            "scaleSlider",  "scrollAreaView",  "mainView",         "JointView",           "volumeButton",
-            "volumeSlider", "searchEdit",      "searchButton",     "showHideVideoBtn",    "lastButton",
-            "scrollArea",   "nextButton",      "planTreeWidget",   "groupTreeWidget",     "saveMatrixPlan",
-            "jointTreeWidget", "saveJointPlan"};
+            "scaleSlider",  "mainView",        "JointView",        "volumeButton",        "volumeSlider",
+            "searchEdit",   "searchButton",    "showHideVideoBtn", "lastButton",          "scrollArea",
+            "nextButton",   "planTreeWidget",  "groupTreeWidget",  "saveMatrixPlan",      "jointTreeWidget",
+            "saveJointPlan"};
         QCOMPARE(order, expected);
     }
 

@@ -1,23 +1,34 @@
-// Where the keyboard focus is: every button and check box the keyboard can
-// reach rings itself while it holds the focus, in the login window and the
-// dialogs, whatever their style sheets draw; the mouse leaves no ring until a
-// key is pressed; and a button of which nothing is on screen is passed over.
+// Where the keyboard focus is: every button, check box, combo box, slider,
+// tab bar and view the keyboard can reach rings itself while it holds the
+// focus, in the login window and the dialogs, whatever their style sheets
+// draw; the mouse leaves no ring until a key is pressed; a button of which
+// nothing is on screen is passed over; and Tab goes round every window
+// through stops the user can see, never held in one part of it.
 
+#include "cdatabaseproject.h"
 #include "cdlginputormessage.h"
 #include "cdlglogin.h"
 #include "cdlgloginsetting.h"
+#include "cdlgsplicecaptionsetting.h"
 #include "cdlguserlimitset.h"
+#include "cdlgusermanagement.h"
 #include "dialogframe.h"
 #include "focusmarks.h"
+#include "mainwindowaccess.h"
+#include "mainwindowfixture.h"
 #include "testappfolder.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -41,6 +52,54 @@ class tst_FocusMarks : public QObject
 
 private:
     std::unique_ptr<TestAppFolder> folder;
+    std::unique_ptr<QWidget> dialog;
+    std::unique_ptr<MainWindowFixture> console;
+
+    // The user management dialog as an administrator opens it, over a
+    // project with two users.
+    QWidget *userManagement()
+    {
+        {
+            CDataBaseProject project(currentProjectPath);
+            for (const QVariantList &row : {QVariantList{1, "ADMIN", "admin", "Administrators"},
+                                            QVariantList{7, "abc", "", "User"}})
+                project.execBound(QStringLiteral("INSERT OR REPLACE INTO CUser (user_ID,user_Name,user_Password,"
+                                                 "user_Type,user_Limit,user_TreeLimit,user_OutputLimit) "
+                                                 "VALUES (?,?,?,?,'FFFFFFFF','1,1','1,0')"),
+                                  row);
+            project.close();
+        }
+        auto *users = new CDlgUserManagement;
+        dialog.reset(users);
+        users->setCurrentUser(QStringLiteral("ADMIN"), QStringLiteral("Administrators"));
+        users->loadUsers();
+        users->show();
+        return users;
+    }
+
+    // The main window as the entry function builds it, shown by an offline
+    // login of the built-in administrator.
+    QWidget *mainWindowAfterLogin()
+    {
+        console.reset(new MainWindowFixture);
+        console->ribbonTiming = FormTiming::OnFirstUse;
+        if (!console->build())
+            return nullptr;
+        MainWindowAccess::setWindow(console->window.get());
+        console->window->initJointPlanTree();
+        console->window->initTitleLogo();
+        console->window->initStyleSheets();
+        CDlgLogin login;
+        login.show();
+        login.findChild<QCheckBox *>(QStringLiteral("Check_OfflineLogin"))->setChecked(true);
+        login.findChild<QLineEdit *>(QStringLiteral("etUserName"))->setText(QStringLiteral("ADMIN"));
+        login.findChild<QLineEdit *>(QStringLiteral("etPassword"))
+            ->setText(QLatin1String(CDlgLogin::kDefaultAdminPassword));
+        login.findChild<QPushButton *>(QStringLiteral("btnLogin"))->click();
+        if (console->window->currentUserName() != QLatin1String("ADMIN") || !console->window->isVisible())
+            return nullptr;
+        return console->window.get();
+    }
 
 private slots:
     void initTestCase()
@@ -50,29 +109,51 @@ private slots:
         QVERIFY(folder->isValid());
         folder->applyToProcess();
     }
+    void cleanup()
+    {
+        dialog.reset();
+        if (console) {
+            MainWindowAccess::setWindow(nullptr);
+            console->tearDown();
+            console.reset();
+            folder->applyToProcess();
+        }
+    }
     void cleanupTestCase()
     {
         folder.reset();
     }
 
+    // `steered`: combo boxes, sliders and views that must be among those
+    // reached.
     void consoleWindowsRingEveryButton_data()
     {
         QTest::addColumn<std::function<QWidget *()>>("make");
         QTest::addColumn<int>("leastButtons");
-        QTest::newRow("login window") << std::function<QWidget *()>([] { return new CDlgLogin(nullptr); }) << 5;
+        QTest::addColumn<QStringList>("steered");
+        QTest::newRow("login window") << std::function<QWidget *()>([] { return new CDlgLogin(nullptr); }) << 5
+                                      << QStringList();
         QTest::newRow("device address dialog")
-            << std::function<QWidget *()>([] { return new CDlgLoginSetting(nullptr); }) << 2;
+            << std::function<QWidget *()>([] { return new CDlgLoginSetting(nullptr); }) << 2 << QStringList();
         QTest::newRow("question box") << std::function<QWidget *()>([] {
             return new CDlgInputOrMessage(CDlgInputOrMessage::Question, QStringLiteral("Information"),
                                           QStringLiteral("Save the project?"), QString(), nullptr);
-        }) << 2;
+        }) << 2 << QStringList();
         QTest::newRow("user rights dialog")
-            << std::function<QWidget *()>([] { return new CDlgUserLimitSet(nullptr); }) << 20;
+            << std::function<QWidget *()>([] { return new CDlgUserLimitSet(nullptr); }) << 20 << QStringList();
+        QTest::newRow("user management dialog")
+            << std::function<QWidget *()>([] { return new CDlgUserManagement(nullptr); }) << 3
+            << QStringList{"tblUserList"};
+        QTest::newRow("subtitle dialog")
+            << std::function<QWidget *()>([] { return new CDlgSpliceCaptionSetting(nullptr); }) << 5
+            << QStringList{"comboBoxScreenWall", "comboBox_Fontfamily", "comboBox_FontSize", "comboBox_SelectProt",
+                           "horizontalSlider_ScrollSpeed"};
     }
     void consoleWindowsRingEveryButton()
     {
         QFETCH(std::function<QWidget *()>, make);
         QFETCH(int, leastButtons);
+        QFETCH(QStringList, steered);
         std::unique_ptr<QWidget> window(make());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -80,7 +161,12 @@ private slots:
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
             reachable += button->window() == window.get() && FocusMarks::reachable(button) ? 1 : 0;
         QVERIFY2(reachable >= leastButtons, qPrintable(QString::number(reachable)));
-        QCOMPARE(FocusMarks::unmarked(window.get()), QStringList());
+        for (const QString &name : steered) {
+            auto *widget = window->findChild<QWidget *>(name);
+            QVERIFY2(widget && FocusMarks::takesRing(widget) && FocusMarks::reachable(widget), qPrintable(name));
+        }
+        const QStringList unmarked = FocusMarks::unmarked(window.get());
+        QVERIFY2(unmarked.isEmpty(), qPrintable("no ring: " + unmarked.join(QLatin1String(", "))));
     }
 
     // Focus that the mouse, the window's code or its first activation gave
@@ -159,6 +245,80 @@ private slots:
         QTest::keyPress(second, Qt::Key_Space);
         QVERIFY(FocusMarks::ringed(second, plainSecond));
         QTest::keyRelease(second, Qt::Key_Space);
+    }
+
+    // Tab, and Shift+Tab backwards, go round the whole window from where
+    // the focus is: each stop something the user sees, none that keeps the
+    // focus, and among them what `reached` names (the last part of each
+    // stop's name). `before`: "down" chooses a user with the arrow key,
+    // "add" presses Add with Space, "splicing" shows the splicing page.
+    void tabGoesRoundWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("reached");
+
+        const QStringList users{"tblUserList", "btnAddUser", "btnCancel", "btnCloseDialog"};
+        QTest::newRow("user management") << "users" << "" << "tab" << users;
+        QTest::newRow("user management, backwards") << "users" << "" << "shift+tab" << users;
+        QTest::newRow("user management, a user chosen by keyboard")
+            << "users" << "down" << "tab"
+            << QStringList{"tblUserList", "btnUserLimit", "btnAddUser", "btnEditUser", "btnDeleteUser", "btnCancel"};
+        QTest::newRow("user management, adding")
+            << "users" << "add" << "tab"
+            << QStringList{"tblUserList", "edtUserName", "edtPassword1", "edtPassword2", "cmbUserType", "btnSave",
+                           "btnCancel"};
+
+        // The wall view, the plan list and its Save, on the first page and on
+        // the splicing page.
+        const QStringList console{"tabWidget/qt_tabwidget_tabbar", "signalTreeWidget", "btnRefresh", "mainView",
+                                  "planTreeWidget", "saveMatrixPlan"};
+        QTest::newRow("main window after a login") << "main" << "" << "tab" << console;
+        QTest::newRow("main window after a login, backwards") << "main" << "" << "shift+tab" << console;
+        QTest::newRow("main window, splicing")
+            << "main" << "splicing" << "tab"
+            << QStringList{"screenWall2Button", "signalTreeWidget", "JointView", "jointTreeWidget", "saveJointPlan"};
+    }
+    void tabGoesRoundWhatIsShown()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, reached);
+
+        QWidget *shown = window == "users" ? userManagement() : mainWindowAfterLogin();
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::setActiveWindow(shown);
+        QTRY_COMPARE(QApplication::activeWindow(), shown);
+        if (before == "down") {
+            auto *list = shown->findChild<QTableWidget *>(QStringLiteral("tblUserList"));
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+            QVERIFY(list->selectionModel()->hasSelection());
+        } else if (before == "splicing") {
+            auto *tabs = shown->findChild<QTabBar *>(QStringLiteral("qt_tabwidget_tabbar"));
+            QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+            QTRY_VERIFY(shown->findChild<QWidget *>(QStringLiteral("JointView"))->isVisible());
+        } else if (before == "add") {
+            auto *add = shown->findChild<QPushButton *>(QStringLiteral("btnAddUser"));
+            add->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(add, Qt::Key_Space);
+            QVERIFY(!add->isEnabled());
+        }
+
+        const FocusMarks::TabWalk walk =
+            FocusMarks::walkTabs(shown, keys == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        const QString round = walk.names.join(QLatin1String(" -> "));
+        QVERIFY2(walk.unseen.isEmpty(), qPrintable("stops the user cannot see: " + walk.unseen.join(", ")));
+        QVERIFY2(walk.closed, qPrintable("Tab does not go round: " + round));
+        for (const QString &name : reached) {
+            const bool there = std::any_of(walk.names.cbegin(), walk.names.cend(), [&](const QString &stop) {
+                return stop == name || stop.endsWith(QLatin1Char('/') + name);
+            });
+            QVERIFY2(there, qPrintable(name + " is never reached: " + round));
+        }
     }
 
     void buttonsNotOnScreenTakeNoFocus_data()
