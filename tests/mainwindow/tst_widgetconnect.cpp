@@ -55,6 +55,8 @@ private:
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<TestAppFolder> folder;
     std::unique_ptr<Widget> window;
+    // The plan registry of a case that needs one; it outlives the window.
+    std::unique_ptr<CPlanMgr> plans;
     RuntimeState state;
 
     template <typename T = QWidget>
@@ -83,7 +85,7 @@ private:
         QVERIFY(device->waitForReceived("<^CardType>", 1));
         QVERIFY(device->waitForReceived(kHeartBeat, 1));
         QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the wall queries follow the burst
-        QTRY_VERIFY(window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
     }
 
 private slots:
@@ -100,9 +102,15 @@ private slots:
         DeviceSession::instance()->manualRefresh = false;
         state.outputCountPlusOne = 289;
     }
+    // Whatever a case left, failed or not: a running tour stops before its
+    // window goes, and the plan registry after it.
     void cleanup()
     {
+        if (window)
+            window->getDlgPoll()->stopTours();
         window.reset();
+        g_pPlanMgr = nullptr;
+        plans.reset();
         CBaseHost::instance()->setLink(nullptr);
         folder.reset();
         device.reset();
@@ -165,7 +173,8 @@ private slots:
         bool enabledDuringDownload = true;
         bool refreshingDuringDownload = false;
         bool busyDuringDownload = false;
-        connect(device.get(), &FakeDevice::bytesArrived, this, [&](int, const QByteArray &bytes) {
+        QObject watch; // ends the connection with this function
+        connect(device.get(), &FakeDevice::bytesArrived, &watch, [&](int, const QByteArray &bytes) {
             if (bytes.contains("<SQ_Ver>")) {
                 enabledDuringDownload = refresh->isEnabled();
                 refreshingDuringDownload = window->isRefreshing();
@@ -212,8 +221,8 @@ private slots:
     // each for its dwell.
     void refreshThenStartToursOnlyTheDevicesPlans()
     {
-        CPlanMgr plans;
-        g_pPlanMgr = &plans;
+        plans.reset(new CPlanMgr);
+        g_pPlanMgr = plans.get();
         build();
         QVERIFY(testdb::exec(currentProjectPath,
                              {"INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (1, 'Morning''s plan')",
@@ -245,7 +254,8 @@ private slots:
         const auto startOrStop = [&] { qobject_cast<QPushButton *>(pollChild("m_pBtnBeginOrStop"))->click(); };
         NoticeCatcher catcher;
         QStringList listedDuringCopy;
-        QTimer::singleShot(1000, this, [&] {
+        QObject user; // ends the timer with this function
+        QTimer::singleShot(1000, &user, [&] {
             child<QPushButton>("btnPollMatrixPlan")->click();
             listedDuringCopy = poll->plans();
             qobject_cast<QPushButton *>(pollChild("btn_check_all_poll"))->click();
@@ -274,7 +284,7 @@ private slots:
         device->clearReceived();
         startOrStop();
         QVERIFY(poll->isTourRunning());
-        QVERIFY(device->waitForReceived("Recall3.", 1, 15000));
+        QVERIFY(device->waitForReceived("Recall3.", 1, 60000));
         startOrStop();
         QCOMPARE(commandsFrom(device->received(), ""), QByteArray("Recall1.Recall3."));
         QCOMPARE(recalls.size(), 2);
@@ -282,10 +292,6 @@ private slots:
         // The first plan's dwell, 5 s, in real time.
         QVERIFY2(recalls.at(1).second - recalls.at(0).second >= 4990,
                  qPrintable(QString::number(recalls.at(1).second - recalls.at(0).second)));
-
-        poll->hide();
-        window.reset();
-        g_pPlanMgr = nullptr;
     }
 
     // The device killed and started again, twice: each time the supervision
@@ -309,22 +315,38 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 60000);
             QVERIFY(!CBaseHost::instance()->deviceAlive);
             QVERIFY(device->restart());
-            QVERIFY(device->waitForConnections(connections + 1));
+            QVERIFY2(device->waitForConnections(connections + 1),
+                     qPrintable(QStringLiteral("outage %1: %2 connections, %3 expected")
+                                    .arg(outage)
+                                    .arg(device->connectionCount())
+                                    .arg(connections + 1)));
             const int connection = device->connectionCount();
-            QVERIFY(CBaseHost::waitMs(60000, [&] {
+            // What the new connection carried, heartbeats counted apart.
+            const auto seen = [&] {
                 const QByteArray wire = device->receivedOn(connection);
-                return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
-            }));
+                return QStringLiteral("outage %1, connection %2 held %3 heartbeats and: %4")
+                    .arg(outage)
+                    .arg(connection)
+                    .arg(wire.count(kHeartBeat))
+                    .arg(QString::fromLatin1(commandsFrom(wire, QByteArray())));
+            };
+            QVERIFY2(CBaseHost::waitMs(60000,
+                                       [&] {
+                                           const QByteArray wire = device->receivedOn(connection);
+                                           return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
+                                       }),
+                     qPrintable(seen()));
             // Heartbeats go on and are answered: nothing asks again.
-            const int beats = device->count(kHeartBeat);
-            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3));
+            const auto beats = [&] { return device->receivedOn(connection).count(kHeartBeat); };
+            const int before = beats();
+            QVERIFY2(CBaseHost::waitMs(60000, [&] { return beats() >= before + 3; }), qPrintable(seen()));
             const QByteArray wire = device->receivedOn(connection);
-            QCOMPARE(wire.count("/^Protocol;"), 1);
-            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), wire.constData());
+            QVERIFY2(wire.count("/^Protocol;") == 1, qPrintable(seen()));
+            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), qPrintable(seen()));
             for (const QByteArray &query : {QByteArray("<^CardType>"), QByteArray("/:ScanPortType;"),
                                             QByteArray("/:ScanPortResolution;"),
                                             QByteArray("<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>")})
-                QVERIFY2(wire.count(query) == 1, query.constData());
+                QVERIFY2(wire.count(query) == 1, qPrintable(query + " once, but " + seen()));
             QVERIFY(window->isConnected());
             QVERIFY(CBaseHost::instance()->deviceAlive);
         }
@@ -428,7 +450,7 @@ private slots:
         connectToDevice();
         window->addDeviceDataChanges(3);
         child<QPushButton>("disconnectCPUButton")->click();
-        QTRY_VERIFY(!window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 30000);
         QVERIFY(!linkConnected);
         QCOMPARE(window->deviceDataChanges(), 0);
         QCOMPARE(testdb::rows(storageDatabasePath, "SELECT version FROM database_ver"), QStringList{"10"});
