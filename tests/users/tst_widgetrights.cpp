@@ -286,10 +286,11 @@ void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
     QStringList shown;
     for (const ModalAnswer::Seen &box : answer.seen)
         shown << box.text;
-    QCOMPARE(shown, notices);
+    QCOMPARE(shown.join(QLatin1String(" / ")), notices.join(QLatin1String(" / ")));
     // Nothing else waits to be shown.
     QCoreApplication::processEvents();
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(QStringLiteral("still shown: ")
+                                                            + ModalAnswer::describeActiveModal()));
     QCOMPARE(fixture.window->currentUserName(), name);
     QCOMPARE(fixture.window->currentUserType(), type);
     QCOMPARE(enabledGuarded(), enabled);
