@@ -45,6 +45,39 @@ QByteArray commandsFrom(const QByteArray &wire, const QByteArray &from)
     return commands.replace(kHeartBeat, QByteArray());
 }
 
+// When the console formatted each command, on the fake device's clock: the
+// command monitor's echo comes before the write. A pause is measured from
+// there to the arrival of the command after it, which a busy machine can
+// only make longer; a gap between two arrivals shrinks when the first one
+// arrives late.
+class SendTimes : public QObject
+{
+public:
+    explicit SendTimes(const FakeDevice *device)
+    {
+        connect(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand, this,
+                [this, device](const QString &text) { m_sent.append({text, device->elapsedMs()}); });
+    }
+    // When `command` was formatted first; -1 when never.
+    qint64 of(const QString &command) const
+    {
+        for (const auto &sent : m_sent) {
+            if (sent.first == command)
+                return sent.second;
+        }
+        return -1;
+    }
+
+private:
+    QList<QPair<QString, qint64>> m_sent;
+};
+
+// From the sending of `from` to the arrival of `to`, as a failure shows it.
+QString pauseText(qint64 pause, const char *from, const char *to)
+{
+    return QStringLiteral("%1 ms from sending %2 to the arrival of %3").arg(pause).arg(from, to);
+}
+
 } // namespace
 
 class TestWidgetConnect : public QObject
@@ -123,6 +156,7 @@ private slots:
     void connectSendsTheQueryBurst()
     {
         build();
+        const SendTimes sent(device.get());
         connectToDevice();
         const QByteArray burst = "<^CardType>/*Type;/:ScanPortType;Status./:ScanPortResolution;AllTemperatureIn!"
                                  "AllTemperatureOut!CheckPJ.<^ViewIP><^ViewSplit><^Max_Chan><^LoopSplit>"
@@ -132,14 +166,18 @@ private slots:
 
         // The pauses: 300 ms after "Status.", after the resolution scan and
         // before the heartbeat.
-        const qint64 status = device->arrivalTimes("Status.").value(0);
-        const qint64 resolution = device->arrivalTimes("/:ScanPortResolution;").value(0);
-        const qint64 temperature = device->arrivalTimes("AllTemperatureIn!").value(0);
-        const qint64 heartbeat = device->arrivalTimes(kHeartBeat).value(0);
-        const qint64 echoState = device->arrivalTimes("<^EchoState>").value(0);
-        QVERIFY2(resolution - status >= 200, qPrintable(QString::number(resolution - status)));
-        QVERIFY2(temperature - resolution >= 200, qPrintable(QString::number(temperature - resolution)));
-        QVERIFY2(heartbeat - echoState >= 200, qPrintable(QString::number(heartbeat - echoState)));
+        const struct
+        {
+            const char *sent;
+            const char *next;
+        } pauses[] = {{"Status.", "/:ScanPortResolution;"},
+                      {"/:ScanPortResolution;", "AllTemperatureIn!"},
+                      {"<^EchoState>", "/:HeartBeat;"}};
+        for (const auto &pause : pauses) {
+            const qint64 took = device->arrivalTimes(pause.next).value(0) - sent.of(QLatin1String(pause.sent));
+            QVERIFY2(sent.of(QLatin1String(pause.sent)) >= 0 && took >= 300,
+                     qPrintable(pauseText(took, pause.sent, pause.next)));
+        }
 
         QVERIFY(CBaseHost::instance()->deviceAlive);
         QVERIFY(CBaseHost::instance()->connected);
@@ -181,6 +219,7 @@ private slots:
                 busyDuringDownload = window->isBusy();
             }
         });
+        const SendTimes sent(device.get());
         QElapsedTimer clock;
         clock.start();
         refresh->click();
@@ -191,12 +230,13 @@ private slots:
                                     "/:ScanPortResolution;AllTemperatureIn!AllTemperatureOut!CheckPJ."
                                     "<SQ_Ver><Get_SQ_File>";
         QCOMPARE(commandsFrom(device->received(), "<^EchoSplit>"), expected);
-        const qint64 cardType = device->arrivalTimes("<^CardType>").value(0);
-        const qint64 scanType = device->arrivalTimes("/:ScanPortType;").value(0);
-        const qint64 versionRequest = device->arrivalTimes("<SQ_Ver>").value(0);
-        QVERIFY2(scanType - cardType >= 450, qPrintable(QStringLiteral("%1 %2").arg(cardType).arg(scanType)));
+        const qint64 cardType = sent.of(QStringLiteral("<^CardType>"));
+        QVERIFY(cardType >= 0);
+        const qint64 scanType = device->arrivalTimes("/:ScanPortType;").value(0) - cardType;
+        QVERIFY2(scanType >= 500, qPrintable(pauseText(scanType, "<^CardType>", "/:ScanPortType;")));
         // 500 + 3000 + 1000 + 1000 ms of waits lie before the version request.
-        QVERIFY2(versionRequest - cardType >= 5400, qPrintable(QString::number(versionRequest - cardType)));
+        const qint64 versionRequest = device->arrivalTimes("<SQ_Ver>").value(0) - cardType;
+        QVERIFY2(versionRequest >= 5500, qPrintable(pauseText(versionRequest, "<^CardType>", "<SQ_Ver>")));
         QVERIFY2(took >= 11400, qPrintable(QString::number(took)));
 
         QVERIFY(!enabledDuringDownload);
