@@ -79,8 +79,7 @@ private slots:
         CBaseHost::instance()->connected = false;
         auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
         f.child<QPushButton>("centerControlButton")->click();
-        QTest::qWait(50);
-        QCOMPARE(f.device->receivedCommands(), QByteArray());
+        QCOMPARE(f.takeSent(), QByteArray());
         QVERIFY(dialog->isVisible());
     }
 

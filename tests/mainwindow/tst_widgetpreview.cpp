@@ -275,8 +275,7 @@ private slots:
             QCOMPARE(answer.seen.first().title, QStringLiteral("Information"));
             QCOMPARE(answer.seen.first().text, notice);
             QCOMPARE(outputs.at(0)->m_nPortIn, 0);
-            QTest::qWait(30);
-            QCOMPARE(f.device->receivedCommands(), QByteArray());
+            QCOMPARE(f.takeSent(), QByteArray());
         }
     }
 
