@@ -278,7 +278,7 @@ void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
     login.findChild<QLineEdit *>(QStringLiteral("etPassword"))->setText(typedPassword);
 
     ModalAnswer answer;
-    answer.arm(true, notices.size(), 10000);
+    answer.arm(true, notices.size());
     login.on_btnLogin_clicked();
     QVERIFY(fixture.window->isVisible());
     QTRY_VERIFY(answer.done());
