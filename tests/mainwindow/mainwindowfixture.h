@@ -49,11 +49,39 @@ public:
         QString className;
         QString title;
         QString text;
+
+        // "class: title | text", as a failure message shows a dialog.
+        QString describe() const
+        {
+            if (title.isEmpty() && text.isEmpty())
+                return className;
+            return QStringLiteral("%1: %2 | %3").arg(className, title, text);
+        }
     };
     QList<Seen> seen;
 
+    // What a modal dialog shows: a message box's title and text.
+    static Seen look(QWidget *modal)
+    {
+        Seen entry;
+        entry.className = QLatin1String(modal->metaObject()->className());
+        if (auto *box = qobject_cast<CDlgInputOrMessage *>(modal)) {
+            entry.title = box->titleLabel->text().trimmed();
+            entry.text = box->textLabel->text();
+        }
+        return entry;
+    }
+    // The modal dialog up now, described; "none" when there is none.
+    static QString describeActiveModal()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        return modal ? look(modal).describe() : QStringLiteral("none");
+    }
+
     // Answers the next `count` modal dialogs that open within the time out.
-    void arm(bool confirm = true, int count = 1, int timeoutMs = 5000)
+    // The dialogs come from the action that follows, however slow the
+    // machine: an answer that gave up early would leave a dialog waiting.
+    void arm(bool confirm = true, int count = 1, int timeoutMs = 60000)
     {
         m_confirm = confirm;
         m_left = count;
@@ -62,7 +90,7 @@ public:
         QTimer::singleShot(0, this, [this] { poll(); });
     }
     // Answers the next dialogs one after another as the list says.
-    void armAnswers(const QList<bool> &confirms, int timeoutMs = 5000)
+    void armAnswers(const QList<bool> &confirms, int timeoutMs = 60000)
     {
         m_script = confirms;
         arm(true, confirms.size(), timeoutMs);
@@ -83,16 +111,11 @@ private:
             return;
         }
         m_lastAnswered = modal;
-        Seen entry;
-        entry.className = QLatin1String(modal->metaObject()->className());
+        seen.append(look(modal));
         if (auto *box = qobject_cast<CDlgInputOrMessage *>(modal)) {
-            entry.title = box->titleLabel->text().trimmed();
-            entry.text = box->textLabel->text();
-            seen.append(entry);
             const bool confirm = m_script.isEmpty() ? m_confirm : m_script.takeFirst();
             (confirm ? box->okButton : box->cancelButton)->click();
         } else {
-            seen.append(entry);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
             else
@@ -105,7 +128,7 @@ private:
     bool m_confirm = true;
     QList<bool> m_script;
     int m_left = 0;
-    int m_timeoutMs = 5000;
+    int m_timeoutMs = 60000;
     QElapsedTimer m_clock;
     QPointer<QWidget> m_lastAnswered;
 };

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
 #include <QtTest>
 
@@ -116,6 +117,30 @@ protected:
 
 private:
     QWidget *m_window;
+};
+
+// Where the last pointer move that reached a widget of the application was
+// (global coordinates). Moves that queue up while the application is busy
+// may reach it as one, and a drag begins only on a second move past the
+// start distance: a script waits for the first move to arrive before it
+// makes the next.
+class MoveWatch : public QObject
+{
+public:
+    MoveWatch() { qApp->installEventFilter(this); }
+    ~MoveWatch() override { qApp->removeEventFilter(this); }
+    QPoint last() const { return m_last; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+            m_last = static_cast<QMouseEvent *>(event)->globalPos();
+        return false;
+    }
+
+private:
+    QPoint m_last;
 };
 
 } // namespace RealInputSupport

@@ -147,7 +147,7 @@ private slots:
             QDialog *shown = d.shown();
             // Whatever the dialog asks the device on opening is over.
             if (auto *caption = qobject_cast<CDlgInputSignalCharInfo *>(shown)) {
-                if (!QTest::qWaitFor([caption] { return !caption->replyPoll()->isActive(); }, 10000))
+                if (!QTest::qWaitFor([caption] { return !caption->replyPoll()->isActive(); }, 30000))
                     return QStringLiteral("the caption dialog's opening queries never ended");
             }
             f.takeSent();

@@ -177,7 +177,7 @@ const Opens kOpens[] = {
 const char *const kMenuEntriesConfirmed[] = {"Group Linkage"};
 
 // How long a window may take to come up on a busy machine.
-constexpr int kWindowDeadlineMs = 20000;
+constexpr int kWindowDeadlineMs = 60000;
 
 constexpr double kLeastContrast = 3.0;
 
@@ -1017,7 +1017,8 @@ class tst_LanguageSweep : public QObject
                 dialog->portPictures.append({1, path});
                 dialog->parseBaseMapReply(QStringLiteral("<MAP1,1,1>"));
                 QTableWidget *table = dialog->wallTable(0);
-                (void)QTest::qWaitFor([table] { return table->item(0, 0) && !table->item(0, 0)->text().isEmpty(); }, 3000);
+                (void)QTest::qWaitFor(
+                    [table] { return table->item(0, 0) && !table->item(0, 0)->text().isEmpty(); }, 30000);
                 sweep->look(w, route + QStringLiteral(" with a picture piece"));
             }
         } else if (name == QLatin1String("CWarnPop")) {

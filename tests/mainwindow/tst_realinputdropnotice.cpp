@@ -12,6 +12,7 @@
 #include "platformwindow.h"
 #include "realinputfixture.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,11 +79,16 @@ private slots:
         const QPoint to = view->viewport()->mapToGlobal(onView);
 
         const QString limitText = QStringLiteral("Each entity screen cannot exceed Four layer Video Window. ");
+        MoveWatch moves;
         RealInput input;
         input.setRescue(rescue);
         input.moveTo([from] { return from; })
+            .waitFor("the pointer is over input 3", [tree, input3] {
+                return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == input3;
+            })
             .press()
             .moveTo([from] { return from + QPoint(12, 0); })
+            .waitFor("the first move arrives", [&moves, from] { return moves.last() == from + QPoint(12, 0); })
             .moveTo([from] { return from + QPoint(30, 0); })
             .waitFor("the drag begins", [tree] { return dragging(tree); })
             .moveTo([from, to] { return (from + to) / 2; })
@@ -96,7 +102,25 @@ private slots:
             })
             .click([] { return globalCentre(shownNotice()->okButton); })
             .waitFor("a click on Yes closes the notice", [] { return !shownNotice(); });
-        QVERIFY2(input.finish(), qPrintable(input.failure()));
+        // What a step that waited in vain found.
+        const auto seen = [&] {
+            const QPoint pointer = QCursor::pos();
+            const QTreeWidgetItem *under = tree->itemAt(tree->viewport()->mapFromGlobal(pointer));
+            const QTreeWidgetItem *current = tree->currentItem();
+            const CDlgInputOrMessage *notice = shownNotice();
+            return QStringLiteral("pointer at %1,%2 over \"%3\", last move seen at %4,%5, current \"%6\", %7, "
+                                  "notice: %8")
+                .arg(pointer.x())
+                .arg(pointer.y())
+                .arg(under ? under->text(0) : QString())
+                .arg(moves.last().x())
+                .arg(moves.last().y())
+                .arg(current ? current->text(0) : QString())
+                .arg(dragging(tree) ? QStringLiteral("dragging") : QStringLiteral("no drag"))
+                .arg(notice ? notice->textLabel->text() : ModalAnswer::describeActiveModal());
+        };
+        const bool finished = input.finish();
+        QVERIFY2(finished, qPrintable(input.failure() + QStringLiteral("; ") + seen()));
 
         QCOMPARE(f.takeSent(), QByteArray());
         QCOMPARE(windows->windows().size(), 4);

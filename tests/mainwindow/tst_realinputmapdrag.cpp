@@ -67,6 +67,7 @@ private slots:
         const QPoint to = globalViewportCentre(cells, cells->visualItemRect(cell3));
         PressCounter mainWindowPresses(f.window.get());
 
+        MoveWatch moves;
         RealInput input;
         input.setRescue(rescue);
         input.moveTo([from] { return from; })
@@ -75,6 +76,7 @@ private slots:
             })
             .press()
             .moveTo([from] { return from + QPoint(12, 0); })
+            .waitFor("the first move arrives", [&moves, from] { return moves.last() == from + QPoint(12, 0); })
             .moveTo([from] { return from + QPoint(30, 0); })
             .waitFor("the drag begins", [list] { return dragging(list); })
             .moveTo([from, to] { return (from + to) / 2; })

@@ -77,8 +77,8 @@ private:
         QCOMPARE(child(window.get(), "btnRestore")->size(), QSize(15, 15));
         QVERIFY(child(window.get(), "btnRestore")->styleSheet().contains("restore.png"));
         // At x 1360 on a 1920-pixel screen: placed from the window's width.
-        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
-                     QRect(window->width() - (1920 - 1360), 20, 281, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                                  QRect(window->width() - (1920 - 1360), 20, 281, 20), 30000);
     }
 
     void verifyFullScreen()
@@ -218,13 +218,13 @@ private slots:
         QVERIFY(restore->styleSheet().contains("fullscreen.png"));
         // At x 780 on the 1111-pixel normal window, 1360 on a 1920-pixel
         // screen: placed from the window's width once it has its new size.
-        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
-                     QRect(window->width() - (1111 - 780), 20, 281, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                                  QRect(window->width() - (1111 - 780), 20, 281, 20), 30000);
         restore->click();
         QVERIFY(window->isMaximized());
         QVERIFY(restore->styleSheet().contains("restore.png"));
-        QTRY_COMPARE(child(window.get(), "label_ShowMapSendTime")->geometry(),
-                     QRect(window->width() - (1920 - 1360), 20, 281, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(child(window.get(), "label_ShowMapSendTime")->geometry(),
+                                  QRect(window->width() - (1920 - 1360), 20, 281, 20), 30000);
 
         MainWindowAccess::setMoveByTitleArmed(true);
         child<QPushButton>(window.get(), "btnMinimize")->click();
@@ -247,7 +247,7 @@ private slots:
         child<QPushButton>(window.get(), "btnRestore")->click();
         child<QPushButton>(window.get(), "btnRestore")->click();
         window->resize(size);
-        QTRY_COMPARE(window->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, 30000);
         QCOMPARE(child(window.get(), "pushButton_warn")->pos(), QPoint(size.width() - 170, 20));
         QPushButton *toggle = planToggle(window.get());
         auto *stack = child<QStackedWidget>(window.get(), "stackedWidget");

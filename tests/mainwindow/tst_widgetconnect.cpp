@@ -45,6 +45,39 @@ QByteArray commandsFrom(const QByteArray &wire, const QByteArray &from)
     return commands.replace(kHeartBeat, QByteArray());
 }
 
+// When the console formatted each command, on the fake device's clock: the
+// command monitor's echo comes before the write. A pause is measured from
+// there to the arrival of the command after it, which a busy machine can
+// only make longer; a gap between two arrivals shrinks when the first one
+// arrives late.
+class SendTimes : public QObject
+{
+public:
+    explicit SendTimes(const FakeDevice *device)
+    {
+        connect(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand, this,
+                [this, device](const QString &text) { m_sent.append({text, device->elapsedMs()}); });
+    }
+    // When `command` was formatted first; -1 when never.
+    qint64 of(const QString &command) const
+    {
+        for (const auto &sent : m_sent) {
+            if (sent.first == command)
+                return sent.second;
+        }
+        return -1;
+    }
+
+private:
+    QList<QPair<QString, qint64>> m_sent;
+};
+
+// From the sending of `from` to the arrival of `to`, as a failure shows it.
+QString pauseText(qint64 pause, const char *from, const char *to)
+{
+    return QStringLiteral("%1 ms from sending %2 to the arrival of %3").arg(pause).arg(from, to);
+}
+
 } // namespace
 
 class TestWidgetConnect : public QObject
@@ -55,6 +88,8 @@ private:
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<TestAppFolder> folder;
     std::unique_ptr<Widget> window;
+    // The plan registry of a case that needs one; it outlives the window.
+    std::unique_ptr<CPlanMgr> plans;
     RuntimeState state;
 
     template <typename T = QWidget>
@@ -83,7 +118,7 @@ private:
         QVERIFY(device->waitForReceived("<^CardType>", 1));
         QVERIFY(device->waitForReceived(kHeartBeat, 1));
         QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the wall queries follow the burst
-        QTRY_VERIFY(window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
     }
 
 private slots:
@@ -100,9 +135,15 @@ private slots:
         DeviceSession::instance()->manualRefresh = false;
         state.outputCountPlusOne = 289;
     }
+    // Whatever a case left, failed or not: a running tour stops before its
+    // window goes, and the plan registry after it.
     void cleanup()
     {
+        if (window)
+            window->getDlgPoll()->stopTours();
         window.reset();
+        g_pPlanMgr = nullptr;
+        plans.reset();
         CBaseHost::instance()->setLink(nullptr);
         folder.reset();
         device.reset();
@@ -115,6 +156,7 @@ private slots:
     void connectSendsTheQueryBurst()
     {
         build();
+        const SendTimes sent(device.get());
         connectToDevice();
         const QByteArray burst = "<^CardType>/*Type;/:ScanPortType;Status./:ScanPortResolution;AllTemperatureIn!"
                                  "AllTemperatureOut!CheckPJ.<^ViewIP><^ViewSplit><^Max_Chan><^LoopSplit>"
@@ -124,14 +166,18 @@ private slots:
 
         // The pauses: 300 ms after "Status.", after the resolution scan and
         // before the heartbeat.
-        const qint64 status = device->arrivalTimes("Status.").value(0);
-        const qint64 resolution = device->arrivalTimes("/:ScanPortResolution;").value(0);
-        const qint64 temperature = device->arrivalTimes("AllTemperatureIn!").value(0);
-        const qint64 heartbeat = device->arrivalTimes(kHeartBeat).value(0);
-        const qint64 echoState = device->arrivalTimes("<^EchoState>").value(0);
-        QVERIFY2(resolution - status >= 200, qPrintable(QString::number(resolution - status)));
-        QVERIFY2(temperature - resolution >= 200, qPrintable(QString::number(temperature - resolution)));
-        QVERIFY2(heartbeat - echoState >= 200, qPrintable(QString::number(heartbeat - echoState)));
+        const struct
+        {
+            const char *sent;
+            const char *next;
+        } pauses[] = {{"Status.", "/:ScanPortResolution;"},
+                      {"/:ScanPortResolution;", "AllTemperatureIn!"},
+                      {"<^EchoState>", "/:HeartBeat;"}};
+        for (const auto &pause : pauses) {
+            const qint64 took = device->arrivalTimes(pause.next).value(0) - sent.of(QLatin1String(pause.sent));
+            QVERIFY2(sent.of(QLatin1String(pause.sent)) >= 0 && took >= 300,
+                     qPrintable(pauseText(took, pause.sent, pause.next)));
+        }
 
         QVERIFY(CBaseHost::instance()->deviceAlive);
         QVERIFY(CBaseHost::instance()->connected);
@@ -165,13 +211,15 @@ private slots:
         bool enabledDuringDownload = true;
         bool refreshingDuringDownload = false;
         bool busyDuringDownload = false;
-        connect(device.get(), &FakeDevice::bytesArrived, this, [&](int, const QByteArray &bytes) {
+        QObject watch; // ends the connection with this function
+        connect(device.get(), &FakeDevice::bytesArrived, &watch, [&](int, const QByteArray &bytes) {
             if (bytes.contains("<SQ_Ver>")) {
                 enabledDuringDownload = refresh->isEnabled();
                 refreshingDuringDownload = window->isRefreshing();
                 busyDuringDownload = window->isBusy();
             }
         });
+        const SendTimes sent(device.get());
         QElapsedTimer clock;
         clock.start();
         refresh->click();
@@ -182,12 +230,13 @@ private slots:
                                     "/:ScanPortResolution;AllTemperatureIn!AllTemperatureOut!CheckPJ."
                                     "<SQ_Ver><Get_SQ_File>";
         QCOMPARE(commandsFrom(device->received(), "<^EchoSplit>"), expected);
-        const qint64 cardType = device->arrivalTimes("<^CardType>").value(0);
-        const qint64 scanType = device->arrivalTimes("/:ScanPortType;").value(0);
-        const qint64 versionRequest = device->arrivalTimes("<SQ_Ver>").value(0);
-        QVERIFY2(scanType - cardType >= 450, qPrintable(QStringLiteral("%1 %2").arg(cardType).arg(scanType)));
+        const qint64 cardType = sent.of(QStringLiteral("<^CardType>"));
+        QVERIFY(cardType >= 0);
+        const qint64 scanType = device->arrivalTimes("/:ScanPortType;").value(0) - cardType;
+        QVERIFY2(scanType >= 500, qPrintable(pauseText(scanType, "<^CardType>", "/:ScanPortType;")));
         // 500 + 3000 + 1000 + 1000 ms of waits lie before the version request.
-        QVERIFY2(versionRequest - cardType >= 5400, qPrintable(QString::number(versionRequest - cardType)));
+        const qint64 versionRequest = device->arrivalTimes("<SQ_Ver>").value(0) - cardType;
+        QVERIFY2(versionRequest >= 5500, qPrintable(pauseText(versionRequest, "<^CardType>", "<SQ_Ver>")));
         QVERIFY2(took >= 11400, qPrintable(QString::number(took)));
 
         QVERIFY(!enabledDuringDownload);
@@ -212,8 +261,8 @@ private slots:
     // each for its dwell.
     void refreshThenStartToursOnlyTheDevicesPlans()
     {
-        CPlanMgr plans;
-        g_pPlanMgr = &plans;
+        plans.reset(new CPlanMgr);
+        g_pPlanMgr = plans.get();
         build();
         QVERIFY(testdb::exec(currentProjectPath,
                              {"INSERT INTO CPlanOutMatrixName (cpomn_ID, cpomn_PlanName) VALUES (1, 'Morning''s plan')",
@@ -245,7 +294,8 @@ private slots:
         const auto startOrStop = [&] { qobject_cast<QPushButton *>(pollChild("m_pBtnBeginOrStop"))->click(); };
         NoticeCatcher catcher;
         QStringList listedDuringCopy;
-        QTimer::singleShot(1000, this, [&] {
+        QObject user; // ends the timer with this function
+        QTimer::singleShot(1000, &user, [&] {
             child<QPushButton>("btnPollMatrixPlan")->click();
             listedDuringCopy = poll->plans();
             qobject_cast<QPushButton *>(pollChild("btn_check_all_poll"))->click();
@@ -274,7 +324,7 @@ private slots:
         device->clearReceived();
         startOrStop();
         QVERIFY(poll->isTourRunning());
-        QVERIFY(device->waitForReceived("Recall3.", 1, 15000));
+        QVERIFY(device->waitForReceived("Recall3.", 1, 60000));
         startOrStop();
         QCOMPARE(commandsFrom(device->received(), ""), QByteArray("Recall1.Recall3."));
         QCOMPARE(recalls.size(), 2);
@@ -282,10 +332,6 @@ private slots:
         // The first plan's dwell, 5 s, in real time.
         QVERIFY2(recalls.at(1).second - recalls.at(0).second >= 4990,
                  qPrintable(QString::number(recalls.at(1).second - recalls.at(0).second)));
-
-        poll->hide();
-        window.reset();
-        g_pPlanMgr = nullptr;
     }
 
     // The device killed and started again, twice: each time the supervision
@@ -309,22 +355,38 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 60000);
             QVERIFY(!CBaseHost::instance()->deviceAlive);
             QVERIFY(device->restart());
-            QVERIFY(device->waitForConnections(connections + 1));
+            QVERIFY2(device->waitForConnections(connections + 1),
+                     qPrintable(QStringLiteral("outage %1: %2 connections, %3 expected")
+                                    .arg(outage)
+                                    .arg(device->connectionCount())
+                                    .arg(connections + 1)));
             const int connection = device->connectionCount();
-            QVERIFY(CBaseHost::waitMs(60000, [&] {
+            // What the new connection carried, heartbeats counted apart.
+            const auto seen = [&] {
                 const QByteArray wire = device->receivedOn(connection);
-                return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
-            }));
+                return QStringLiteral("outage %1, connection %2 held %3 heartbeats and: %4")
+                    .arg(outage)
+                    .arg(connection)
+                    .arg(wire.count(kHeartBeat))
+                    .arg(QString::fromLatin1(commandsFrom(wire, QByteArray())));
+            };
+            QVERIFY2(CBaseHost::waitMs(60000,
+                                       [&] {
+                                           const QByteArray wire = device->receivedOn(connection);
+                                           return wire.contains("<^EchoState>") && wire.contains("<^MARGIN>");
+                                       }),
+                     qPrintable(seen()));
             // Heartbeats go on and are answered: nothing asks again.
-            const int beats = device->count(kHeartBeat);
-            QVERIFY(device->waitForReceived(kHeartBeat, beats + 3));
+            const auto beats = [&] { return device->receivedOn(connection).count(kHeartBeat); };
+            const int before = beats();
+            QVERIFY2(CBaseHost::waitMs(60000, [&] { return beats() >= before + 3; }), qPrintable(seen()));
             const QByteArray wire = device->receivedOn(connection);
-            QCOMPARE(wire.count("/^Protocol;"), 1);
-            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), wire.constData());
+            QVERIFY2(wire.count("/^Protocol;") == 1, qPrintable(seen()));
+            QVERIFY2(wire.indexOf("/^Protocol;") < wire.indexOf("/:ScanPortType;"), qPrintable(seen()));
             for (const QByteArray &query : {QByteArray("<^CardType>"), QByteArray("/:ScanPortType;"),
                                             QByteArray("/:ScanPortResolution;"),
                                             QByteArray("<^VIR><^SIZE><^LOGICVIR><^JOINT><^MAP><^Pic_Sta><^MARGIN>")})
-                QVERIFY2(wire.count(query) == 1, query.constData());
+                QVERIFY2(wire.count(query) == 1, qPrintable(query + " once, but " + seen()));
             QVERIFY(window->isConnected());
             QVERIFY(CBaseHost::instance()->deviceAlive);
         }
@@ -428,7 +490,7 @@ private slots:
         connectToDevice();
         window->addDeviceDataChanges(3);
         child<QPushButton>("disconnectCPUButton")->click();
-        QTRY_VERIFY(!window->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConnected(), 30000);
         QVERIFY(!linkConnected);
         QCOMPARE(window->deviceDataChanges(), 0);
         QCOMPARE(testdb::rows(storageDatabasePath, "SELECT version FROM database_ver"), QStringList{"10"});

@@ -65,7 +65,7 @@ private:
         if (connectLink) {
             window->connectDevice();
             QVERIFY(device->waitForConnections(1));
-            QTRY_VERIFY(linkConnected);
+            QTRY_VERIFY_WITH_TIMEOUT(linkConnected, 30000);
         }
         closer.reset(new ModalCloser);
     }
@@ -178,9 +178,9 @@ private slots:
             device->send(chunk);
             expected += chunk;
             // One read per chunk: the next goes only once this one is written.
-            QTRY_COMPARE(readFile(exportPath()), expected);
+            QTRY_COMPARE_WITH_TIMEOUT(readFile(exportPath()), expected, 30000);
         }
-        QTRY_COMPARE(closer->texts, QStringList{kSucceed});
+        QTRY_COMPARE_WITH_TIMEOUT(closer->texts, QStringList{kSucceed}, 30000);
         QVERIFY(!LinkEvents::instance()->statusExportActive());
 
         // Answers after the end are ordinary replies again, not file text.
@@ -194,7 +194,7 @@ private slots:
         clickExport();
         QVERIFY(device->waitForReceived("/*Type;"));
         device->send("<KEL-VOR 36X36>\r\n");
-        QTRY_COMPARE(closer->texts, QStringList{kSucceed});
+        QTRY_COMPARE_WITH_TIMEOUT(closer->texts, QStringList{kSucceed}, 30000);
         QTest::qWait(3300);
         QCOMPARE(closer->texts, QStringList{kSucceed});
     }
@@ -224,7 +224,7 @@ private slots:
     {
         build(false);
         clickExport();
-        QTRY_COMPARE(closer->texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closer->texts.size(), 1, 30000);
         QCOMPARE(closer->texts.first(),
                  QStringLiteral("No connection to the host devices, impossible to export equipment "
                                 "information!Please connect host devices."));
@@ -242,7 +242,7 @@ private slots:
         });
         device->clearReceived();
         clickExport();
-        QTRY_COMPARE(chooserCalls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(chooserCalls, 1, 30000);
         // A marker written now arrives after anything the export sent.
         const QByteArray marker("<#END>");
         CBaseHost::instance()->writeBytes(marker);

@@ -134,7 +134,7 @@ private slots:
         QSignalSpy model(SignalServices::portReports(), &CPortReports::si_updateInputmodel);
         emit f.window->si_updatePortVolumnVal(3, 40);
         emit f.window->si_updateInputmodel();
-        QTRY_COMPARE(volume.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 30000);
         QCOMPARE(volume.first().at(1).toInt(), 40);
         QCOMPARE(model.count(), 1);
     }

@@ -178,7 +178,7 @@ private slots:
 
         window->connectDevice();
         QVERIFY(device->waitForConnections(1));
-        QTRY_VERIFY(linkConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(linkConnected, 30000);
         // Connected: the caption says so after the change, not "(Unconnect)".
         pick(1);
         QCOMPARE(labelText(window.get(), "label_windowTitle"), CTcpClient::titleText(QStringLiteral("(Connected)")));
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(labelText(window.get(), "label_windowTitle").endsWith(QStringLiteral("(已连接)")));
 
         device->dropConnections();
-        QTRY_VERIFY(!linkConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(!linkConnected, 30000);
         pick(1);
         QCOMPARE(labelText(window.get(), "label_windowTitle"), CTcpClient::titleText(QStringLiteral("(Disconnect)")));
     }

@@ -18,6 +18,32 @@
 #include <QLineEdit>
 #include <QSettings>
 
+namespace {
+
+// Writes `mark` on the link when the watched widget shows: what the console
+// sent before the showing lies before it on the wire.
+class MarkOnShow : public QObject
+{
+public:
+    MarkOnShow(QWidget *watched, const QByteArray &mark)
+        : m_mark(mark)
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            CBaseHost::instance()->writeBytes(m_mark);
+        return false;
+    }
+
+private:
+    QByteArray m_mark;
+};
+
+} // namespace
+
 class TestWidgetLaunch : public QObject
 {
     Q_OBJECT
@@ -53,8 +79,7 @@ private slots:
         CBaseHost::instance()->connected = false;
         auto *dialog = f.window->findChild<CDlgCenterControlSetting *>();
         f.child<QPushButton>("centerControlButton")->click();
-        QTest::qWait(50);
-        QCOMPARE(f.device->receivedCommands(), QByteArray());
+        QCOMPARE(f.takeSent(), QByteArray());
         QVERIFY(dialog->isVisible());
     }
 
@@ -82,15 +107,15 @@ private slots:
         QCOMPARE(f.window->deviceDataChanges(), 2);
     }
 
+    // The order is read off the wire, not off arrival times: a busy
+    // machine may deliver the query long after the dialog came up.
     void ipSettingsQueryTheNetworkBeforeTheDialogOpens()
     {
         QVERIFY(f.linkUp());
         auto *dialog = f.window->findChild<CDlgIPSetting *>();
-        bool shownWhenQueried = true;
-        connect(f.device.get(), &FakeDevice::bytesArrived, this, [&] { shownWhenQueried = dialog->isVisible(); });
+        MarkOnShow shown(dialog, "<#SHOWN>");
         f.child<QPushButton>("ipSettingButton")->click();
-        QCOMPARE(f.device->receivedCommands(), QByteArray("<^NET>"));
-        QVERIFY(!shownWhenQueried);
+        QCOMPARE(f.takeSent(), QByteArray("<^NET><#SHOWN>"));
         QVERIFY(dialog->isVisible());
         QVERIFY(dialog->isModal());
     }

@@ -26,6 +26,24 @@ void pointCardAtTheServer()
     project.close();
 }
 
+// Each of the four streams has had its session. A busy machine may time an
+// open out and try again, so a stream may have more than one.
+bool everyStreamServed(RtspTestServer &server)
+{
+    for (int stream = 1; stream <= 4; ++stream) {
+        if (server.sessionCount(stream) == 0)
+            return false;
+    }
+    return true;
+}
+
+// The SETUPs the server answered, as a failure message shows them.
+QByteArray setupsSeen(RtspTestServer &server)
+{
+    const QStringList setups = server.setups();
+    return setups.isEmpty() ? QByteArray("no SETUP") : setups.join(QLatin1String(" / ")).toUtf8();
+}
+
 void closeWindow(std::unique_ptr<Widget> &window)
 {
     CBaseHost *host = CBaseHost::instance();
@@ -64,25 +82,26 @@ private slots:
         g_pMainWidget = window.get();
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device.waitForReceived("<^MARGIN>", 1));
-        QTRY_VERIFY(window->isConnected());
+        QVERIFY2(device.waitForReceived("<^MARGIN>", 1), device.receivedCommands().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
         QTest::qWait(500);
         QCOMPARE(server.totalSessions(), 0);
 
         // The device answers a heartbeat and lists its preview card.
         device.send("<HeartBeat>\r\n");
-        QTRY_VERIFY(CBaseHost::instance()->deviceAlive.load());
+        QTRY_VERIFY_WITH_TIMEOUT(CBaseHost::instance()->deviceAlive.load(), 30000);
         QTest::qWait(500);
         QCOMPARE(server.totalSessions(), 0);
         device.send("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port /33/Out/Browse/V1/V2>\r\n"
                     "<Port/StopScanning>\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(everyStreamServed(server), setupsSeen(server).constData(), 60000);
         QStringList paths;
         for (const QString &setup : server.setups()) {
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP;unicast;interleaved")), qPrintable(setup));
             paths << setup.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), 1, 1);
         }
         paths.sort();
+        paths.removeDuplicates();
         QCOMPARE(paths, (QStringList{"stream1", "stream2", "stream3", "stream4"}));
 
         window->showPreviewPanel(true);
@@ -158,13 +177,15 @@ private slots:
         probe.start(10);
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
-        QVERIFY(device.waitForReceived("/:ScanPortType;", 1, 5000));
+        QVERIFY2(device.waitForReceived("/:ScanPortType;"), device.receivedCommands().constData());
         const qint64 scanAsked = device.arrivalTimes("/:ScanPortType;").first();
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isHidden(), 60000);
         QVERIFY(!panelButton->isHidden());
-        QVERIFY(device.elapsedMs() >= scanAsked + 2800);
+        QVERIFY2(device.elapsedMs() >= scanAsked + 2800,
+                 qPrintable(QStringLiteral("panel up %1 ms after the scan was asked")
+                                .arg(device.elapsedMs() - scanAsked)));
         QVERIFY(!shownBeforeTheEnd);
-        QTRY_COMPARE_WITH_TIMEOUT(server.totalSessions(), 4, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(everyStreamServed(server), setupsSeen(server).constData(), 60000);
         CVideoPreviewItem *cell = window->getVideoPreviewWidget()->items.at(0);
         QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 60000);
         probe.stop();

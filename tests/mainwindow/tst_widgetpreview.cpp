@@ -146,15 +146,27 @@ private slots:
         auto *next = f.child<QPushButton>("nextButton");
         auto *last = f.child<QPushButton>("lastButton");
 
+        // The second click comes before the event loop could end the lock,
+        // however slow the machine.
         QElapsedTimer clock;
         clock.start();
         next->click();
-        QVERIFY(f.device->waitForReceived("5V33.6V34.7V35.8V36."));
-        next->click(); // within the second: ignored
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs + 20, 60000);
         next->click();
-        QVERIFY(f.device->waitForReceived("9V33.10V34.11V35."));
-        QCOMPARE(f.device->receivedCommands(), QByteArray("5V33.6V34.7V35.8V36.9V33.10V34.11V35."));
+        QCOMPARE(f.takeSent(), QByteArray("5V33.6V34.7V35.8V36."));
+        // The lock ends when its timer fires: wait for that, not for a time.
+        QTimer *lock = nullptr;
+        for (QTimer *timer : panel->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive() && timer->interval() == CVideoPreviewWidget::kPageTurnLockMs)
+                lock = timer;
+        }
+        QVERIFY(lock);
+        QSignalSpy lockEnds(lock, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(lockEnds.count() > 0, 60000);
+        // A precise timer: its second, give or take the clocks' rounding.
+        QVERIFY2(clock.elapsed() >= CVideoPreviewWidget::kPageTurnLockMs - 10,
+                 qPrintable(QString::number(clock.elapsed())));
+        next->click();
+        QCOMPARE(f.takeSent(), QByteArray("9V33.10V34.11V35."));
         QList<int> shown;
         for (const CVideoPreviewItem *cell : panel->items)
             shown << cell->inputPort;
@@ -263,8 +275,7 @@ private slots:
             QCOMPARE(answer.seen.first().title, QStringLiteral("Information"));
             QCOMPARE(answer.seen.first().text, notice);
             QCOMPARE(outputs.at(0)->m_nPortIn, 0);
-            QTest::qWait(30);
-            QCOMPARE(f.device->receivedCommands(), QByteArray());
+            QCOMPARE(f.takeSent(), QByteArray());
         }
     }
 

@@ -438,7 +438,7 @@ private slots:
         ModalAnswer answer;
         answer.arm(true);
         QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(answer.done());
+        QTRY_VERIFY_WITH_TIMEOUT(answer.done(), 30000);
         QCOMPARE(answer.seen.size(), 1);
         QCOMPARE(answer.seen.last().text, why);
 
@@ -538,7 +538,7 @@ private slots:
         // first refused statement (more tables, then the wall's screens).
         QCOMPARE(CDataBaseProject::lockWaits() - waitsBefore, cause == QLatin1String("locked") ? 1 : 0);
         if (!notice.isEmpty())
-            QTRY_VERIFY(!closer.texts.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!closer.texts.isEmpty(), 30000);
         // Whatever else was queued by the action runs now: no second notice.
         QCoreApplication::processEvents();
 

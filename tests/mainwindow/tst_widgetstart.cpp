@@ -471,8 +471,8 @@ private slots:
         QCOMPARE(WallDisplayState::instance()->wallRefreshRate(3), -1);
         QCOMPARE(wallType.count(), 0);
 
-        QTRY_COMPARE(WallDisplayState::instance()->wallRefreshRate(3), 60);
-        QTRY_COMPARE(wallType.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(WallDisplayState::instance()->wallRefreshRate(3), 60, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(wallType.count(), 1, 30000);
         QCOMPARE(WallDisplayState::instance()->wallType(), 0);
     }
 

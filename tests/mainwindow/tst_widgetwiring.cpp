@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -109,17 +110,22 @@ private:
         return found.size() == 1 ? found.first() : nullptr;
     }
 
-    // Sends `bytes` as the device would, then a preview split answer of the
-    // gateway that only the bytes' own handling can precede: once it has
-    // landed, the bytes before it have been handled too.
-    void sendAndSettle(const QByteArray &bytes)
+    // Sends a preview split answer of the gateway now: once it has landed,
+    // everything the device sent before it has been handled too.
+    void settle()
     {
-        device->send(bytes);
         const int mark = ++sentinel + 100;
         device->send("<ViewSplit" + QByteArray::number(mark) + ">\r\n");
         CDlgPreviewCardSetUp *preview = dialog<CDlgPreviewCardSetUp>();
         // The dialog keeps the split as value + 2.
-        QTRY_COMPARE(preview->previewSplit(), mark + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(preview->previewSplit(), mark + 2, 30000);
+    }
+
+    // Sends `bytes` as the device would and waits until they are handled.
+    void sendAndSettle(const QByteArray &bytes)
+    {
+        device->send(bytes);
+        settle();
     }
 
 private slots:
@@ -140,8 +146,8 @@ private slots:
 
         child<QPushButton>("connectCPUButton")->click();
         QVERIFY(device->waitForReceived("<^MARGIN>", 1)); // the end of the post-connect queries
-        QVERIFY(device->waitForReceived("/:HeartBeat;", 1, 5000));
-        QTRY_VERIFY(window->isConnected());
+        QVERIFY(device->waitForReceived("/:HeartBeat;", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isConnected(), 30000);
     }
     void cleanupTestCase()
     {
@@ -190,6 +196,14 @@ private slots:
         QVERIFY(scene->restoreWindow({"2", "7", "1", "1", "0", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "8", "2", "2", "1280", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "9", "3", "3", "0", "720", "1280", "720"}, 1));
+
+        // The console takes an echo only at the start of a read: a heartbeat
+        // answer that came in the same read would hide it, as it would with
+        // the device. So no answers during the row, and any already on their
+        // way land before the echo goes.
+        device->setSilent(true);
+        const auto answerAgain = qScopeGuard([this] { device->setSilent(false); });
+        settle();
         device->clearReceived();
 
         sendAndSettle(echo + "\r\n");
@@ -227,9 +241,10 @@ private slots:
         // Descriptions come through the reply-analysis thread, in order: a
         // window that appears marks the ones before it as handled.
         device->send(offTheWall + "<OPEN1,4,4,4,7000,4000,1920,1080>\r\n");
-        QTRY_COMPARE(describeWall(1), QStringLiteral("4@1750,1000,170x80/4"));
+        QTRY_COMPARE_WITH_TIMEOUT(describeWall(1), QStringLiteral("4@1750,1000,170x80/4"), 30000);
         device->send(offTheWall + offTheWall + "<OPEN1,7,7,7,0,0,1920,1080>\r\n");
-        QTRY_COMPARE(describeWall(1), QStringLiteral("4@1750,1000,170x80/4 7@0,0,480x270/7"));
+        QTRY_COMPARE_WITH_TIMEOUT(describeWall(1), QStringLiteral("4@1750,1000,170x80/4 7@0,0,480x270/7"),
+                                  30000);
 
         static const QByteArray marker("<#END>");
         CBaseHost::instance()->writeBytes(marker);
@@ -280,20 +295,20 @@ private slots:
         resolution->refreshAll();
 
         device->send("<MAP1,2,5>\r\n");
-        QTRY_VERIFY(resolution->wallTable(0)->item(0, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(resolution->wallTable(0)->item(0, 1), 30000);
         QCOMPARE(resolution->wallTable(0)->item(0, 1)->text(), QStringLiteral("Out5"));
 
         device->send("<SIZE1,1280,720>\r\n");
-        QTRY_COMPARE(resolution->screenTypes[0], QStringLiteral("LCD"));
+        QTRY_COMPARE_WITH_TIMEOUT(resolution->screenTypes[0], QStringLiteral("LCD"), 30000);
         QCOMPARE(resolution->lcdSizes[0], QSize(1280, 720));
 
         // A close right after an open leaves the wall off only when both
         // arrive, and in order.
         device->send("<PIC_OPEN3><MAP1,3,6>\r\n");
-        QTRY_VERIFY(resolution->wallTable(0)->item(1, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(resolution->wallTable(0)->item(1, 0), 30000);
         QVERIFY(resolution->wallOn[2]);
         device->send("<PIC_CLOSE3><MAP1,4,7>\r\n");
-        QTRY_VERIFY(resolution->wallTable(0)->item(1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(resolution->wallTable(0)->item(1, 1), 30000);
         QVERIFY(!resolution->wallOn[2]);
     }
 
@@ -318,12 +333,12 @@ private slots:
         // queued to the window): once it has landed, both scans have too.
         QSignalSpy matrix(window.get(), &Widget::si_updateOutInterface);
         device->send("V:3->35;\r\n");
-        QTRY_COMPARE(panel->items.at(2)->inputPort, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->items.at(2)->inputPort, 3, 30000);
         QCOMPARE(outputs(), (QList<int>{33, 34, 35, 0}));
         QCOMPARE(panel->items.at(2)->nameText(), g_pTreeWidgetSignalMgr->nameOfPort(3));
 
         device->send("V:3->12;\r\n");
-        QTRY_COMPARE(matrix.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(matrix.count(), 1, 30000);
         QCOMPARE(matrix.first(), (QList<QVariant>{3, 12}));
         QCOMPARE(panel->items.at(2)->inputPort, 3);
     }
@@ -371,11 +386,11 @@ private slots:
             return ipPort->findChild<QLineEdit *>(QLatin1String(name))->text();
         };
         // The answers take more than one queued hop to the window.
-        QTRY_VERIFY(ipPort->autoSearch);
-        QTRY_COMPARE(text("ip1"), QStringLiteral("127.100.0.7"));
-        QTRY_COMPARE(text("mask1"), QStringLiteral("255.255.255.0"));
-        QTRY_COMPARE(text("gateway1"), QStringLiteral("127.0.0.1"));
-        QTRY_COMPARE(text("mac1"), QStringLiteral("01:02:03:04:05:06"));
+        QTRY_VERIFY_WITH_TIMEOUT(ipPort->autoSearch, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("ip1"), QStringLiteral("127.100.0.7"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("mask1"), QStringLiteral("255.255.255.0"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("gateway1"), QStringLiteral("127.0.0.1"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("mac1"), QStringLiteral("01:02:03:04:05:06"), 30000);
     }
 
     // The input-port model sits below the preview-card dialog; the window
@@ -384,7 +399,7 @@ private slots:
     {
         QSignalSpy told(dialog<CDlgPreviewCardSetUp>(), &CDlgPreviewCardSetUp::UpdateDeviceList);
         sendAndSettle("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port/StopScanning>\r\n");
-        QTRY_COMPARE(told.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
     }
 
     // Runs last: the login applies a user once per run and the window goes

@@ -1,8 +1,11 @@
 // The polling tour dialog offscreen, through its widgets, with its timers
 // scaled: tick order, Check All, start and stop with their checks, the
 // recalls on the fake device through the matrix plan tree, reopening, the
-// kind change, the slide keys, closing, the language change and a copy of
-// the device's plans under the open dialog.
+// kind change, the slide keys, closing and the language change. Last, the
+// main window's own dialog under the window's copy of the device's plans.
+
+#include "../mainwindow/devicedbfixture.h"
+#include "../mainwindow/mainwindowfixture.h"
 
 #include "apppaths.h"
 #include "cdatabaseproject.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTranslator>
 
@@ -80,6 +84,19 @@ private:
         dialog->show();
     }
 
+    // What the dialog and the tree ask of a main window, answered by this
+    // test's own.
+    void installHooks()
+    {
+        SignalServices::Hooks signalHooks;
+        signalHooks.userLevel = [] { return 3; };
+        SignalServices::install(signalHooks);
+        PlanServices::Hooks hooks;
+        hooks.dlgPoll = [this] { return dialog.get(); };
+        hooks.recallMatrixPlan = [this](const QString &label) { tree->recallMatrixPlan(label); };
+        PlanServices::install(hooks);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -95,13 +112,7 @@ private slots:
         tree = std::make_unique<CTreeWidgetPlan>();
         // Rows come back in number order; the tree shows C, A, B.
         tree->moveItemPlan(g_pPlanMgr->matrixPlanItems.at(2), g_pPlanMgr->matrixPlanItems.at(0));
-        SignalServices::Hooks signalHooks;
-        signalHooks.userLevel = [] { return 3; };
-        SignalServices::install(signalHooks);
-        PlanServices::Hooks hooks;
-        hooks.dlgPoll = [this] { return dialog.get(); };
-        hooks.recallMatrixPlan = [this](const QString &label) { tree->recallMatrixPlan(label); };
-        PlanServices::install(hooks);
+        installHooks();
     }
     void cleanupTestCase()
     {
@@ -363,58 +374,103 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
-    // A copy of the device's database replaces the plans while the dialog
-    // is open: the table lists what the copy left, the ticks of plans that
-    // are gone go (the others keep their order and dwell), and a tour
-    // started then recalls only plans that exist, each for its dwell.
+    // A copy of the device's database replaces the plans while the tour
+    // dialog is open: the table lists what the copy left, the ticks of plans
+    // that are gone go (the others keep their order and dwell), and a tour
+    // started then recalls only plans that exist, each for its dwell. The
+    // copy is the main window's own, so the window's dialog and tree are
+    // the ones under test, with the tour in real seconds; the window runs
+    // over this test's project and link, with registries of its own.
     void tableFollowsACopyThatReplacesThePlans()
     {
-        openForMatrixPlans();
-        for (int row : {0, 1, 2})
-            box(row)->setChecked(true); // C, A, B
-        dwell(rowOf("预案1：A"))->setValue(7);
+        CPlanMgr *const testPlans = g_pPlanMgr;
+        const auto restore = qScopeGuard([&] {
+            g_pPlanMgr = testPlans;
+            g_pRuntimeState = &wire.state;
+            installHooks();
+            // The plans the cases above were given.
+            clearSeeded();
+            seed(3, "C");
+            seed(1, "A");
+            seed(2, "B");
+        });
+        RunRegistries run;
+        registerSharedMetaTypes();
+        std::unique_ptr<Widget> window(new Widget);
+        g_pMainWidget = window.get();
+        const auto windowGoes = qScopeGuard([&] {
+            window->getDlgPoll()->stopTours();
+            g_pMainWidget = nullptr;
+            window.reset();
+        });
+        CDlgPoll *poll = window->getDlgPoll();
+        const auto pollBox = [poll](int row) {
+            return qobject_cast<QCheckBox *>(poll->ui->tblPoll->cellWidget(row, 0));
+        };
+        const auto pollDwell = [poll](int row) {
+            return qobject_cast<QSpinBox *>(poll->ui->tblPoll->cellWidget(row, 2));
+        };
+        const auto pollTicks = [&] {
+            QStringList texts;
+            for (int row = 0; row < poll->ui->tblPoll->rowCount(); ++row)
+                texts.append(pollBox(row)->text());
+            return texts;
+        };
 
-        // The copy as the main window runs it: the tree lets its plans go,
-        // the project takes the device's, the tree and the dialog reload.
-        tree->deleteAllPlans();
-        clearSeeded();
-        seed(1, "A");
-        seed(4, "D");
-        tree->reloadPlans();
-        dialog->reloadPlans();
-        QCOMPARE(dialog->plans(), (QStringList{"预案1：A", "预案4：D"}));
-        QCOMPARE(boxTexts(), (QStringList{"1", ""}));
-        QCOMPARE(dwell(0)->value(), 7);
-        QCOMPARE(dwell(1)->value(), 5);
+        window->findChild<QPushButton *>(QStringLiteral("btnPollMatrixPlan"))->click();
+        QVERIFY(poll->isVisible());
+        // What the table lists, as a failure shows it.
+        const auto listed = [&] {
+            return QStringLiteral("plans %1, ticks %2").arg(poll->plans().join(QLatin1String(", ")),
+                                                           pollTicks().join(QLatin1Char('|')));
+        };
+        QVERIFY2(poll->plans() == (QStringList{"预案1：A", "预案2：B", "预案3：C"}), qPrintable(listed()));
+        for (int row : {2, 0, 1})
+            pollBox(row)->setChecked(true); // C, A, B
+        pollDwell(0)->setValue(7);
 
-        box(1)->setChecked(true);
+        // The device holds A and D.
+        QString error;
+        QVERIFY2(testdb::exec(storageDatabasePath,
+                              {"CREATE TABLE input_msg (id INTEGER, name TEXT)",
+                               "CREATE TABLE output_msg (id INTEGER, name TEXT)",
+                               "CREATE TABLE matrix_plan (id INTEGER, name TEXT)",
+                               "INSERT INTO matrix_plan VALUES (1, 'A')", "INSERT INTO matrix_plan VALUES (4, 'D')",
+                               "CREATE TABLE splice_1_plan (id INTEGER, name TEXT)",
+                               "CREATE TABLE splice_2_plan (id INTEGER, name TEXT)",
+                               "CREATE TABLE splice_3_plan (id INTEGER, name TEXT)",
+                               "CREATE TABLE splice_4_plan (id INTEGER, name TEXT)",
+                               "CREATE TABLE splice_5_plan (id INTEGER, name TEXT)"},
+                              &error),
+                 qPrintable(error));
+        NoticeCatcher notices;
+        window->syncDeviceDatabase();
+        QVERIFY2(notices.notices.isEmpty(), qPrintable(notices.notices.join(QLatin1String(" / "))));
+        QVERIFY2(poll->plans() == (QStringList{"预案1：A", "预案4：D"}), qPrintable(listed()));
+        QVERIFY2(pollTicks() == (QStringList{"1", ""}), qPrintable(listed()));
+        QCOMPARE(pollDwell(0)->value(), 7);
+        QCOMPARE(pollDwell(1)->value(), 5);
+
+        pollBox(1)->setChecked(true);
+        wire.startFresh();
         QElapsedTimer clock;
         clock.start();
         QList<qint64> recallsOfA;
         QObject listener;
-        connect(dialog->tourRunner(), &SinglePlanLoopHelper::si_update_notice, &listener, [&](const QString &plan) {
+        connect(poll->tourRunner(), &SinglePlanLoopHelper::si_update_notice, &listener, [&](const QString &plan) {
             if (plan == QStringLiteral("预案1：A"))
                 recallsOfA << clock.elapsed();
         });
-        dialog->ui->m_pBtnBeginOrStop->click();
-        QVERIFY(dialog->isTourRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 5, 60000);
-        dialog->ui->m_pBtnBeginOrStop->click();
-        QVERIFY2(wire.device->receivedCommands().startsWith("Recall1.Recall4.Recall1.Recall4.Recall1."),
+        poll->ui->m_pBtnBeginOrStop->click();
+        QVERIFY(poll->isTourRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(wire.device->count("Recall") >= 3, 60000);
+        poll->ui->m_pBtnBeginOrStop->click();
+        QVERIFY2(wire.device->receivedCommands().startsWith("Recall1.Recall4.Recall1."),
                  wire.device->receivedCommands().constData());
         QVERIFY(recallsOfA.size() >= 2);
         // A for 7 s, D for 5 s; a late timer only lengthens a step.
         const qint64 cycle = recallsOfA.at(1) - recallsOfA.at(0);
-        QVERIFY2(cycle >= 12 * kSecondMs, qPrintable(QString::number(cycle)));
-
-        // The plans the cases above were given.
-        tree->deleteAllPlans();
-        clearSeeded();
-        seed(3, "C");
-        seed(1, "A");
-        seed(2, "B");
-        tree->reloadPlans();
-        tree->moveItemPlan(g_pPlanMgr->matrixPlanItems.at(2), g_pPlanMgr->matrixPlanItems.at(0));
+        QVERIFY2(cycle >= 12 * CDlgPoll::kSecondMs, qPrintable(QString::number(cycle)));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "xvfbdisplay.h"
 
 #include <QStandardPaths>
+#include <QStringList>
 
 XvfbDisplay::~XvfbDisplay()
 {
@@ -14,6 +15,25 @@ bool XvfbDisplay::start(int width, int height)
         m_error = QStringLiteral("Xvfb is not installed (Debian package xvfb; scripts/deps.sh lists it)");
         return false;
     }
+    // A server that ends before it names its display failed to start (seen
+    // as "XKB: Failed to compile keymap" while several start at once on a
+    // busy machine): a new one is started, a few times, before giving up.
+    QStringList failures;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        bool ended = false;
+        QString reason;
+        if (startOnce(program, width, height, &ended, &reason))
+            return true;
+        failures << reason;
+        if (!ended)
+            break;
+    }
+    m_error = failures.join(QLatin1String(" / "));
+    return false;
+}
+
+bool XvfbDisplay::startOnce(const QString &program, int width, int height, bool *ended, QString *reason)
+{
     // -displayfd: the server takes the first free display number and writes
     // it to the given descriptor (its standard output here) once it is ready
     // for clients, so there is nothing to guess and nothing to wait out.
@@ -22,13 +42,14 @@ bool XvfbDisplay::start(int width, int height)
                              QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                              QStringLiteral("%1x%2x24").arg(width).arg(height)});
     if (!m_server.waitForStarted(30000)) {
-        m_error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
+        *reason = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
         return false;
     }
     QByteArray announced;
     while (!announced.contains('\n')) {
         if (!m_server.waitForReadyRead(60000)) { // ends as soon as it speaks
-            m_error = QStringLiteral("Xvfb named no display: ")
+            *ended = m_server.state() == QProcess::NotRunning;
+            *reason = QStringLiteral("Xvfb named no display: ")
                       + QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed();
             stop();
             return false;
@@ -38,7 +59,7 @@ bool XvfbDisplay::start(int width, int height)
     bool ok = false;
     const int number = announced.trimmed().toInt(&ok);
     if (!ok) {
-        m_error = QStringLiteral("Xvfb announced no display number: ") + QString::fromLatin1(announced);
+        *reason = QStringLiteral("Xvfb announced no display number: ") + QString::fromLatin1(announced);
         stop();
         return false;
     }

@@ -27,6 +27,9 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // One start of the server; `ended` tells whether it ended by itself.
+    bool startOnce(const QString &program, int width, int height, bool *ended, QString *reason);
+
     QProcess m_server;
     QString m_name;
     QString m_error;

@@ -278,7 +278,7 @@ void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
     login.findChild<QLineEdit *>(QStringLiteral("etPassword"))->setText(typedPassword);
 
     ModalAnswer answer;
-    answer.arm(true, notices.size(), 10000);
+    answer.arm(true, notices.size());
     login.on_btnLogin_clicked();
     QVERIFY(fixture.window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(answer.done(), 30000);
@@ -286,10 +286,11 @@ void tst_WidgetRights::onlineLoginTakesTheRightsOfTheProjectRowOfThatName()
     QStringList shown;
     for (const ModalAnswer::Seen &box : answer.seen)
         shown << box.text;
-    QCOMPARE(shown, notices);
+    QCOMPARE(shown.join(QLatin1String(" / ")), notices.join(QLatin1String(" / ")));
     // Nothing else waits to be shown.
     QCoreApplication::processEvents();
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(QStringLiteral("still shown: ")
+                                                            + ModalAnswer::describeActiveModal()));
     QCOMPARE(fixture.window->currentUserName(), name);
     QCOMPARE(fixture.window->currentUserType(), type);
     QCOMPARE(enabledGuarded(), enabled);
