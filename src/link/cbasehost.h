@@ -433,4 +433,8 @@ public:
 private:
     CBaseHost();
     ~CBaseHost() override;
+
+    // One line of a received text that may be the echo of a window command
+    // (move, resize, close, layer): applied, or taken as the console's own.
+    void handleWindowEcho(const QString &line);
 };

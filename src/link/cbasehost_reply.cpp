@@ -13,8 +13,9 @@
 // export; the same bytes reach the reply-analysis thread independently.
 //
 // A text is one received chunk: one reply, several, or part of one. Each step
-// below tests the whole text on its own, so one text can trigger several
-// steps; answers split over two chunks are not joined here.
+// below tests the whole text on its own (the window echoes each of its
+// lines), so one text can trigger several steps; answers split over two
+// chunks are not joined here.
 
 namespace {
 
@@ -96,6 +97,47 @@ const char *const kIpCardAnswers[] = {"<SetChnVoMode", "<Connect", "<SetCardMode
 
 } // namespace
 
+void CBaseHost::handleWindowEcho(const QString &line)
+{
+    // Echoes of window commands. The first echo after a command of the
+    // console is its own and only clears the pending flag; any other was
+    // caused elsewhere (another console, the device's panel) and is shown.
+    // The device counts in pixels, the scenes in quarters of them.
+    if (line.startsWith(QLatin1String("<MOVE"))) {
+        if (movePending) {
+            movePending = false;
+        } else {
+            const QVector<int> v = echoFields(line, 5, 4);
+            if (namesWindow(v[0], v[1]))
+                emit si_windowMoveEcho(v[0], v[1], v[2] / 4, v[3] / 4);
+        }
+    }
+    if (line.startsWith(QLatin1String("<RESIZE"))) {
+        if (resizePending) {
+            resizePending = false;
+        } else {
+            const QVector<int> v = echoFields(line, 7, 6);
+            if (namesWindow(v[0], v[1]))
+                emit si_windowResizeEcho(v[0], v[1], v[2] / 4, v[3] / 4, v[4] / 4, v[5] / 4);
+        }
+    }
+    // A close-all echo passes this test too and names no window.
+    if (line.startsWith(QLatin1String("<CLOSE"))) {
+        const QVector<int> v = echoFields(line, 6, 2);
+        if (namesWindow(v[0], v[1]))
+            emit si_windowCloseEcho(v[0], v[1]);
+    }
+    // Applying a layer echo must not send the layer back to the device: the
+    // view's layer path sends nothing while layerSendEnabled is clear.
+    if (line.startsWith(QLatin1String("<LAYER"))) {
+        const QVector<int> v = echoFields(line, 6, 3);
+        layerSendEnabled = false;
+        if (namesWindow(v[0], v[1]))
+            emit si_windowLayerEcho(v[0], v[1], v[2]);
+        layerSendEnabled = true;
+    }
+}
+
 void CBaseHost::handleReply(const QString &text)
 {
     // The image socket belongs to one connection of the link: the first
@@ -134,34 +176,10 @@ void CBaseHost::handleReply(const QString &text)
             titleReplies << lines;
     }
 
-    // Echoes of window commands. The first echo after a command of the
-    // console is its own and only clears the pending flag; any other was
-    // caused elsewhere (another console, the device's panel) and is shown.
-    // The device counts in pixels, the scenes in quarters of them.
-    if (text.startsWith(QLatin1String("<MOVE"))) {
-        if (movePending) {
-            movePending = false;
-        } else {
-            const QVector<int> v = echoFields(text, 5, 4);
-            if (namesWindow(v[0], v[1]))
-                emit si_windowMoveEcho(v[0], v[1], v[2] / 4, v[3] / 4);
-        }
-    }
-    if (text.startsWith(QLatin1String("<RESIZE"))) {
-        if (resizePending) {
-            resizePending = false;
-        } else {
-            const QVector<int> v = echoFields(text, 7, 6);
-            if (namesWindow(v[0], v[1]))
-                emit si_windowResizeEcho(v[0], v[1], v[2] / 4, v[3] / 4, v[4] / 4, v[5] / 4);
-        }
-    }
-    // A close-all echo passes this test too and names no window.
-    if (text.startsWith(QLatin1String("<CLOSE"))) {
-        const QVector<int> v = echoFields(text, 6, 2);
-        if (namesWindow(v[0], v[1]))
-            emit si_windowCloseEcho(v[0], v[1]);
-    }
+    // Echoes of window commands, line by line: a read often carries a
+    // heartbeat answer or another reply before the echo.
+    for (const QString &line : lines)
+        handleWindowEcho(line);
     const int closeAll = text.indexOf(QLatin1String("<CLOSEALL"));
     if (closeAll >= 0) {
         if (closeAllPending) {
@@ -174,16 +192,6 @@ void CBaseHost::handleReply(const QString &text)
                 emit si_closeAllEcho(wall);
         }
     }
-    // Applying a layer echo must not send the layer back to the device: the
-    // view's layer path sends nothing while layerSendEnabled is clear.
-    if (text.startsWith(QLatin1String("<LAYER"))) {
-        const QVector<int> v = echoFields(text, 6, 3);
-        layerSendEnabled = false;
-        if (namesWindow(v[0], v[1]))
-            emit si_windowLayerEcho(v[0], v[1], v[2]);
-        layerSendEnabled = true;
-    }
-
     for (const auto &model : kModelAnswers) {
         if (text.contains(QLatin1String(model.tag)))
             modelSizeCode = model.code;

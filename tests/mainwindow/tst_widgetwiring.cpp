@@ -197,16 +197,12 @@ private slots:
         QVERIFY(scene->restoreWindow({"2", "8", "2", "2", "1280", "0", "1280", "720"}, 1));
         QVERIFY(scene->restoreWindow({"2", "9", "3", "3", "0", "720", "1280", "720"}, 1));
 
-        // The console takes an echo only at the start of a read: a heartbeat
-        // answer that came in the same read would hide it, as it would with
-        // the device. So no answers during the row, and any already on their
-        // way land before the echo goes.
-        device->setSilent(true);
-        const auto answerAgain = qScopeGuard([this] { device->setSilent(false); });
         settle();
         device->clearReceived();
 
-        sendAndSettle(echo + "\r\n");
+        // In the same read as a heartbeat answer, as the device's replies
+        // often come.
+        sendAndSettle("<HeartBeat>\r\n" + echo + "\r\n");
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(describeWall(2), expected);
