@@ -26,24 +26,6 @@ void pointCardAtTheServer()
     project.close();
 }
 
-// Each of the four streams has had its session. A busy machine may time an
-// open out and try again, so a stream may have more than one.
-bool everyStreamServed(RtspTestServer &server)
-{
-    for (int stream = 1; stream <= 4; ++stream) {
-        if (server.sessionCount(stream) == 0)
-            return false;
-    }
-    return true;
-}
-
-// The SETUPs the server answered, as a failure message shows them.
-QByteArray setupsSeen(RtspTestServer &server)
-{
-    const QStringList setups = server.setups();
-    return setups.isEmpty() ? QByteArray("no SETUP") : setups.join(QLatin1String(" / ")).toUtf8();
-}
-
 void closeWindow(std::unique_ptr<Widget> &window)
 {
     CBaseHost *host = CBaseHost::instance();
@@ -94,7 +76,7 @@ private slots:
         QCOMPARE(server.totalSessions(), 0);
         device.send("<Port/StartScanning>\r\n<Port /1/In/HDMI/V1/V2>\r\n<Port /33/Out/Browse/V1/V2>\r\n"
                     "<Port/StopScanning>\r\n");
-        QTRY_VERIFY2_WITH_TIMEOUT(everyStreamServed(server), setupsSeen(server).constData(), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(server.everyStreamSetUpSince(), qPrintable(server.setupsText()), 60000);
         QStringList paths;
         for (const QString &setup : server.setups()) {
             QVERIFY2(setup.contains(QLatin1String("RTP/AVP/TCP;unicast;interleaved")), qPrintable(setup));
@@ -185,7 +167,7 @@ private slots:
                  qPrintable(QStringLiteral("panel up %1 ms after the scan was asked")
                                 .arg(device.elapsedMs() - scanAsked)));
         QVERIFY(!shownBeforeTheEnd);
-        QTRY_VERIFY2_WITH_TIMEOUT(everyStreamServed(server), setupsSeen(server).constData(), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(server.everyStreamSetUpSince(), qPrintable(server.setupsText()), 60000);
         CVideoPreviewItem *cell = window->getVideoPreviewWidget()->items.at(0);
         QTRY_VERIFY_WITH_TIMEOUT(cell->lastFrame.size() == QSize(322, 240), 60000);
         probe.stop();
