@@ -312,7 +312,16 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         ++m_requested;
+        ++m_unfinished;
         m_wake.notify_one();
+    }
+
+    // Returns once every burst asked for is decoded: their values are then
+    // all posted to the GUI thread.
+    void waitUntilDecoded()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_decoded.wait(lock, [this] { return m_unfinished == 0; });
     }
 
     void finish()
@@ -341,6 +350,11 @@ protected:
                 decoder.copyIn(m_stream.constData() + pos, qMin(kSegment, m_stream.size() - pos));
                 decoder.parseReceivedData();
             }
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                --m_unfinished;
+            }
+            m_decoded.notify_all();
         }
     }
 
@@ -348,7 +362,9 @@ private:
     QByteArray m_stream;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_decoded;
     int m_requested = 0;
+    int m_unfinished = 0;
     bool m_stop = false;
 };
 
@@ -369,9 +385,14 @@ void deliverStream(benchmark::State &state, bool handOverPasses)
     receiver.loop = &loop;
     receiver.expected = -1;
     worker.decodeOnce();
-    QThread::msleep(200);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    worker.waitUntilDecoded();
+    QCoreApplication::sendPostedEvents();
     const int perBurst = receiver.values;
+    if (perBurst == 0) {
+        worker.finish();
+        state.SkipWithError("no decoded value reached the receiver");
+        return;
+    }
 
     for (auto _ : state) {
         receiver.values = 0;

@@ -218,18 +218,6 @@ QString logPathOf(const TestAppFolder &folder)
         + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
 }
 
-// Hands the folder to the unprivileged user, as the folder of a console
-// that user runs.
-bool giveTo(const QString &root, uid_t user, gid_t group)
-{
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    bool ok = ::chown(QFile::encodeName(root).constData(), user, group) == 0;
-    while (it.hasNext())
-        ok = ::lchown(QFile::encodeName(it.next()).constData(), user, group) == 0 && ok;
-    return ok;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -355,8 +343,8 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
     if (setup == Setup::LockedFolder && !root)
         QSKIP("a folder another user owns needs the suite to run as root");
 
-    TestAppFolder folder;
-    QVERIFY(folder.isValid());
+    TestAppFolder folder(0, unprivileged ? TestAppFolder::Reach::EveryUser : TestAppFolder::Reach::Owner);
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     folder.setConfig({{QStringLiteral("FirstBoot/result"), 0}, {QStringLiteral("lang/current"), 1}});
     const QString locked = folder.filePath(QStringLiteral("locked"));
     const QString project = setup == Setup::LockedFolder ? locked + QStringLiteral("/site.VJM")
@@ -407,7 +395,8 @@ void TestStartupFiles::startOverFilesThatMustStayAsTheyAre()
         // build tree lies.
         const QString copy = folder.filePath(QStringLiteral("console"));
         QVERIFY(QFile::copy(program, copy));
-        QVERIFY(giveTo(folder.path(), user->pw_uid, user->pw_gid));
+        // The folder becomes that of a console the user runs.
+        QVERIFY(folder.handTo(user->pw_uid, user->pw_gid));
         // The project stays the user's; its folder is root's again.
         QVERIFY(::chown(QFile::encodeName(locked).constData(), 0, 0) == 0);
         arguments = QStringList{QStringLiteral("--reuid=%1").arg(user->pw_uid),

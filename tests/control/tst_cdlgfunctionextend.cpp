@@ -4,6 +4,7 @@
 #include "cdlgfunctionextend.h"
 #include "ctablewdtfuncextend.h"
 #include "platform.h"
+#include "testappfolder.h"
 
 #include <QFile>
 #include <QLabel>
@@ -100,27 +101,25 @@ void tst_CDlgFunctionExtend::listsFilesInNameOrderAndStartsFromApply()
 // Root may write any file whatever its mode, so as root (always in CI) the
 // case runs again in a child process of this test without root's rights:
 // a copy of the test program (the build folder may be closed to others),
-// started by setpriv as nobody, with a home of its own.
+// started by setpriv as nobody, in a folder of its own.
 static bool runAsNobody(const char *testCase, QString *output)
 {
-    QTemporaryDir place;
+    TestAppFolder place(0, TestAppFolder::Reach::EveryUser);
+    if (!place.isValid()) {
+        *output = place.errorString();
+        return false;
+    }
     const QString program = place.filePath(QStringLiteral("tst_cdlgfunctionextend"));
     const QString home = place.filePath(QStringLiteral("home"));
-    if (!place.isValid() || !QFile::copy(QCoreApplication::applicationFilePath(), program)
-        || !QDir().mkpath(home))
-        return false;
     const uid_t nobody = 65534;
-    if (::chmod(QFile::encodeName(place.path()).constData(), 0755) != 0
-        || ::chmod(QFile::encodeName(program).constData(), 0755) != 0
-        || ::chown(QFile::encodeName(home).constData(), nobody, nobody) != 0
-        || ::chmod(QFile::encodeName(home).constData(), 0700) != 0)
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program) || !place.handTo(nobody, nobody)
+        || ::chmod(QFile::encodeName(home).constData(), 0700) != 0) {
+        *output = QStringLiteral("cannot hand a copy of the test program in %1 to nobody").arg(place.path());
         return false;
+    }
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
+    QProcessEnvironment env = place.childEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    env.insert(QStringLiteral("TMPDIR"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(home);
     child.setProcessChannelMode(QProcess::MergedChannels);

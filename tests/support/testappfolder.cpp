@@ -5,14 +5,21 @@
 
 #include "apppaths.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QHostAddress>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTextCodec>
 
-TestAppFolder::TestAppFolder(quint16 devicePort)
-    : m_devicePort(devicePort ? devicePort : freeLoopbackPort())
+#include <sys/stat.h>
+#include <unistd.h>
+
+TestAppFolder::TestAppFolder(quint16 devicePort, Reach reach)
+    : m_dir(folderTemplate(reach, &m_error))
+    , m_devicePort(devicePort ? devicePort : freeLoopbackPort())
 {
     m_oldAppDir = qgetenv("LUMARION_APP_DIR");
     QDir(m_dir.path()).mkpath(QStringLiteral("home/Documents"));
@@ -29,6 +36,77 @@ TestAppFolder::~TestAppFolder()
         qunsetenv("LUMARION_APP_DIR");
     else
         qputenv("LUMARION_APP_DIR", m_oldAppDir);
+}
+
+QString TestAppFolder::errorString() const
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    return m_dir.isValid() ? QString() : m_dir.errorString();
+}
+
+QString TestAppFolder::folderTemplate(Reach reach, QString *error)
+{
+    if (reach == Reach::Owner)
+        return QString();  // QTemporaryDir's own, under TMPDIR
+    QStringList candidates{QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")};
+    candidates.removeAll(QString());  // Qt's answer for a TMPDIR that does not exist
+    candidates.removeDuplicates();
+    QString why;
+    const QString base = reachableByEveryUser(candidates, &why);
+    if (base.isEmpty()) {
+        *error = QStringLiteral("no folder for a fixture that an unprivileged user must reach:\n%1"
+                                "Run the tests with TMPDIR naming a folder that every user can pass through "
+                                "(it and each folder above it with o+x, as /tmp usually is), or add o+x to the "
+                                "folders named above.")
+                     .arg(why);
+        return QString();
+    }
+    if (base != QDir::tempPath())
+        qInfo().noquote() << "fixture for an unprivileged user made under" << base << "instead:\n" << why;
+    const QString name = QCoreApplication::applicationName();
+    return QDir(base).filePath((name.isEmpty() ? QStringLiteral("qt_temp") : name) + QStringLiteral("-XXXXXX"));
+}
+
+QString TestAppFolder::reachableByEveryUser(const QStringList &candidates, QString *why)
+{
+    why->clear();
+    for (const QString &candidate : candidates) {
+        // The kernel checks the folders the link resolves to.
+        QString folder = QFileInfo(candidate).canonicalFilePath();
+        if (folder.isEmpty()) {
+            *why += QStringLiteral("%1 does not exist\n").arg(candidate);
+            continue;
+        }
+        QString blocker;
+        for (;;) {
+            struct stat info = {};
+            const bool read = ::stat(QFile::encodeName(folder).constData(), &info) == 0;
+            if (!read || !S_ISDIR(info.st_mode) || !(info.st_mode & S_IXOTH)) {
+                blocker = QStringLiteral("%1 (owner %2, mode %3)")
+                              .arg(folder, QFileInfo(folder).owner())
+                              .arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0'));
+                break;
+            }
+            if (folder == QLatin1String("/"))
+                break;
+            folder = QFileInfo(folder).path();
+        }
+        if (blocker.isEmpty())
+            return candidate;
+        *why += QStringLiteral("%1: other users cannot pass through %2\n").arg(candidate, blocker);
+    }
+    return QString();
+}
+
+bool TestAppFolder::handTo(uid_t user, gid_t group) const
+{
+    QDirIterator it(path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    bool ok = ::chown(QFile::encodeName(path()).constData(), user, group) == 0;
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), user, group) == 0 && ok;
+    return ok;
 }
 
 QString TestAppFolder::filePath(const QString &name) const
