@@ -41,6 +41,45 @@ inline QByteArray receivedThroughMarker(FakeDevice &device)
     return bytes;
 }
 
+// When the console formatted each command, on the fake device's clock: the
+// command monitor's echo comes before the write. A pause is measured from
+// there to the arrival of the command after it, which a busy machine can
+// only make longer; a gap between two arrivals shrinks when the first one
+// arrives late.
+class SendTimes : public QObject
+{
+public:
+    explicit SendTimes(const FakeDevice *device)
+    {
+        connect(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand, this,
+                [this, device](const QString &text) { m_sent.append({text, device->elapsedMs()}); });
+    }
+    // When `command` was formatted first; -1 when never.
+    qint64 of(const QString &command) const { return all(command).value(0, -1); }
+    // Each time `command` was formatted, in order.
+    QList<qint64> all(const QString &command) const
+    {
+        QList<qint64> times;
+        for (const auto &sent : m_sent) {
+            if (sent.first == command)
+                times << sent.second;
+        }
+        return times;
+    }
+
+    // "Status. at 12 ms, ...", for a failure message.
+    QString text() const
+    {
+        QStringList sent;
+        for (const auto &command : m_sent)
+            sent << QStringLiteral("%1 at %2 ms").arg(command.first).arg(command.second);
+        return sent.isEmpty() ? QStringLiteral("nothing sent") : sent.join(QStringLiteral(", "));
+    }
+
+private:
+    QList<QPair<QString, qint64>> m_sent;
+};
+
 // What a wire-contract row does to the gateway.
 using Sender = std::function<void(CBaseHost *)>;
 Q_DECLARE_METATYPE(Sender)

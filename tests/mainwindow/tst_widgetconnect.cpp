@@ -20,6 +20,7 @@
 #include "runtimestate.h"
 #include "testappfolder.h"
 #include "widget.h"
+#include "../link/wirefixture.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -44,33 +45,6 @@ QByteArray commandsFrom(const QByteArray &wire, const QByteArray &from)
     QByteArray commands = wire.mid(start);
     return commands.replace(kHeartBeat, QByteArray());
 }
-
-// When the console formatted each command, on the fake device's clock: the
-// command monitor's echo comes before the write. A pause is measured from
-// there to the arrival of the command after it, which a busy machine can
-// only make longer; a gap between two arrivals shrinks when the first one
-// arrives late.
-class SendTimes : public QObject
-{
-public:
-    explicit SendTimes(const FakeDevice *device)
-    {
-        connect(CBaseHost::instance(), &CBaseHost::si_setMonitorSendCommand, this,
-                [this, device](const QString &text) { m_sent.append({text, device->elapsedMs()}); });
-    }
-    // When `command` was formatted first; -1 when never.
-    qint64 of(const QString &command) const
-    {
-        for (const auto &sent : m_sent) {
-            if (sent.first == command)
-                return sent.second;
-        }
-        return -1;
-    }
-
-private:
-    QList<QPair<QString, qint64>> m_sent;
-};
 
 // From the sending of `from` to the arrival of `to`, as a failure shows it.
 QString pauseText(qint64 pause, const char *from, const char *to)

@@ -5,6 +5,7 @@
 // colour bars reach the first preview cell.
 
 #include "mainwindowfixture.h"
+#include "../link/wirefixture.h"
 
 #include "cdatabaseproject.h"
 #include "cdlgpreviewcardsetup.h"
@@ -148,10 +149,13 @@ private slots:
         // pulled while no panel is up.
         bool shownBeforeTheEnd = false;
         bool pulledWithoutPanel = false;
+        // From the sending of the scan's query, which a late arrival at the
+        // fake would move on.
+        const SendTimes sending(&device);
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
-            const QList<qint64> asked = device.arrivalTimes("/:ScanPortType;");
-            if (!asked.isEmpty() && device.elapsedMs() < asked.first() + 2700 && !panel->isHidden())
+            const qint64 asked = sending.of(QStringLiteral("/:ScanPortType;"));
+            if (asked >= 0 && device.elapsedMs() < asked + 2700 && !panel->isHidden())
                 shownBeforeTheEnd = true;
             if (panel->isHidden() && server.totalSessions() > 0)
                 pulledWithoutPanel = true;
@@ -160,7 +164,8 @@ private slots:
 
         window->findChild<QPushButton *>(QStringLiteral("connectCPUButton"))->click();
         QVERIFY2(device.waitForReceived("/:ScanPortType;"), device.receivedCommands().constData());
-        const qint64 scanAsked = device.arrivalTimes("/:ScanPortType;").first();
+        const qint64 scanAsked = sending.of(QStringLiteral("/:ScanPortType;"));
+        QVERIFY(scanAsked >= 0);
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isHidden(), 60000);
         QVERIFY(!panelButton->isHidden());
         QVERIFY2(device.elapsedMs() >= scanAsked + 2800,

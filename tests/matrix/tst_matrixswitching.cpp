@@ -190,18 +190,23 @@ private slots:
         m_wire.host->sendMode = mode;
         select(outputs);
         const qint64 start = m_wire.device->elapsedMs();
+        const SendTimes sending(m_wire.device.get());
         const auto mime = dragOf(Drag::TreeInput, 7);
         drop(*m_scene, cell(outputs.first()), mime.get());
         QCOMPARE(sent(commands.join()), commands.join());
         // The product keeps its real pauses: 50 ms before the first command
         // on this model, 100 ms between the audio and the T list in mode 7.
+        // The pause is taken from the sending of the video switch that goes
+        // out with the audio's (whose own sending the monitor does not show)
+        // to the arrival of the T list: a busy machine only lengthens that.
         const qint64 first = m_wire.device->arrivalTimes(commands.first()).value(0);
         if (mode != 7)
             QVERIFY2(first - start >= 45, qPrintable(QString::number(first - start)));
         if (mode == 7) {
-            const qint64 gap = m_wire.device->arrivalTimes("7T3,5.").value(0)
-                               - m_wire.device->arrivalTimes("7A3,5.").value(0);
-            QVERIFY2(gap >= 90, qPrintable(QString::number(gap)));
+            const qint64 videoSent = sending.of(QStringLiteral("7V3,5."));
+            const qint64 gap = m_wire.device->arrivalTimes("7T3,5.").value(0) - videoSent;
+            QVERIFY2(videoSent >= 0 && gap >= 90,
+                     qPrintable(QStringLiteral("%1 ms to the T list; sent: %2").arg(gap).arg(sending.text())));
         }
         QVERIFY(!m_flags.outputsChanged);
         QCOMPARE(record(outputs.first())->m_nPortIn, 0);

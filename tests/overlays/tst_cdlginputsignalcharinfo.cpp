@@ -9,6 +9,7 @@
 #include "cdlginputsignalcharinfo.h"
 #include "conebitpicture.h"
 #include "creplypoll.h"
+#include "pollqueries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,15 +199,15 @@ void tst_CDlgInputSignalCharInfo::openingQueriesAndPolls()
 void tst_CDlgInputSignalCharInfo::openingQueriesInRealTime()
 {
     openDialog();
+    CReplyPoll *poll = dialog->replyPoll();
+    const PollQueries asked(poll);
+    QVERIFY2(QTest::qWaitFor([poll] { return !poll->isActive(); }, 60000), qPrintable(asked.text()));
+    // Ten ticks of 100 ms between two queries, or more on a busy machine; a
+    // repeating timer catches a late tick up with the next one, and a coarse
+    // one may fire a little early: at least eight.
+    QVERIFY2(asked.times().size() == 4 && asked.shortestGap() >= 8 * CReplyPoll::kIntervalMs,
+             qPrintable(asked.text()));
     QVERIFY(fixture.device->waitForReceived(kQuery, 4));
-    const QList<qint64> times = fixture.device->arrivalTimes(kQuery);
-    QCOMPARE(times.size(), 4);
-    // Ten ticks of 100 ms apart, or more on a busy machine.
-    for (int i = 1; i < 4; ++i) {
-        const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= 900, qPrintable(QString::number(gap)));
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->replyPoll()->isActive(), 30000);
     fixture.settleQuiet();
     QCOMPARE(fixture.device->count(kQuery), 4);
 }

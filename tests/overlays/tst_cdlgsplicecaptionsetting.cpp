@@ -9,12 +9,12 @@
 #include "cdlgsplicecaptionsetting.h"
 #include "conebitpicture.h"
 #include "creplypoll.h"
+#include "pollqueries.h"
 #include "switchcontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -248,32 +248,17 @@ void tst_CDlgSpliceCaptionSetting::refreshQueriesInRealTime()
     // busy machine runs the timer late, never early. A repeating timer
     // catches a late tick up with the next one, and a coarse one may fire a
     // little early: two queries are at least eight ticks apart.
-    QElapsedTimer clock;
-    clock.start();
     openDialog({"13"}, 1);
     CReplyPoll *poll = dialog->replyPoll();
-    // The opening query went out before the poll started.
-    const auto asked = std::make_shared<QList<qint64>>(QList<qint64>{clock.elapsed()});
-    const std::function<void()> query = poll->requery;
-    poll->requery = [asked, clock, query] {
-        asked->append(clock.elapsed());
-        query();
-    };
+    const PollQueries asked(poll);
     const auto seen = [&] {
-        QStringList times;
-        for (qint64 at : qAsConst(*asked))
-            times << QString::number(at - asked->first());
-        return QStringLiteral("asked at %1 ms; the wire: %2")
-            .arg(times.join(QStringLiteral(", ")), QString::fromLatin1(receivedThroughMarker(*fixture.device)));
+        return asked.text() + QStringLiteral("; the wire: ")
+            + QString::fromLatin1(receivedThroughMarker(*fixture.device));
     };
     QVERIFY2(QTest::qWaitFor([poll] { return !poll->isActive(); }, 60000), qPrintable(seen()));
-    poll->requery = query;
-    QVERIFY2(asked->size() == 4 && receivedThroughMarker(*fixture.device) == QByteArray("<^Title1>").repeated(4),
+    QVERIFY2(asked.times().size() == 4 && receivedThroughMarker(*fixture.device) == QByteArray("<^Title1>").repeated(4),
              qPrintable(seen()));
-    for (int i = 1; i < asked->size(); ++i) {
-        const qint64 gap = asked->at(i) - asked->at(i - 1);
-        QVERIFY2(gap >= 8 * CReplyPoll::kIntervalMs, qPrintable(QStringLiteral("gap %1 ms: ").arg(gap) + seen()));
-    }
+    QVERIFY2(asked.shortestGap() >= 8 * CReplyPoll::kIntervalMs, qPrintable(seen()));
 }
 
 void tst_CDlgSpliceCaptionSetting::answerSetsTheControls()

@@ -177,14 +177,20 @@ private slots:
             secondWhileRunning = list.recallRunning();
             QMetaObject::invokeMethod(&list, "sl_RecallJointPlan");
         });
+        const SendTimes sending(wire.device.get());
         QMetaObject::invokeMethod(&list, "sl_RecallJointPlan");
         QVERIFY(secondWhileRunning);
         QCOMPARE(sent(), QByteArray("RecallPJ3,5.<^JOINT>RecallPJ3,5.<^JOINT3>"));
-        const QList<qint64> recalls = wire.device->arrivalTimes("RecallPJ3,5.");
-        QCOMPARE(recalls.size(), 2);
-        const QList<qint64> last = wire.device->arrivalTimes("<^JOINT3>");
-        QVERIFY2(recalls.at(1) - recalls.at(0) >= 950, qPrintable(QString::number(recalls.at(1) - recalls.at(0))));
-        QVERIFY(last.first() - recalls.at(1) >= 950);
+        // Each second from the sending of a recall to the arrival of what
+        // follows it: a busy machine only lengthens that.
+        const QList<qint64> recalls = sending.all(QStringLiteral("RecallPJ3,5."));
+        const qint64 toTheSecondRecall = wire.device->arrivalTimes("RecallPJ3,5.").value(1) - recalls.value(0);
+        const qint64 toTheQuery = wire.device->arrivalTimes("<^JOINT3>").value(0) - recalls.value(1);
+        QVERIFY2(recalls.size() == 2 && toTheSecondRecall >= 950 && toTheQuery >= 950,
+                 qPrintable(QStringLiteral("recalls sent %1 times; %2 ms to the second recall, %3 ms to the query")
+                                .arg(recalls.size())
+                                .arg(toTheSecondRecall)
+                                .arg(toTheQuery)));
         QVERIFY(!list.recallRunning());
     }
 };
