@@ -167,21 +167,38 @@ void tst_CTcpClient::initTestCase()
 
 void tst_CTcpClient::heartbeatGoesOutEveryPeriodWhileAnswered()
 {
-    LinkRig rig;
+    // A supervision period far above the heartbeat's: only a stall of that
+    // length on a busy machine makes it tick (and send a heartbeat of its
+    // own, or count a late answer as missed).
+    LinkTimings timings = fastTimings();
+    timings.supervisionMs = 5000;
+    LinkRig rig(timings);
     QVERIFY(rig.device.start());
     rig.device.answerHeartbeats();
+    // When the heartbeat timer fires, on the fake device's clock.
+    QList<qint64> beats;
+    QObject::connect(rig.client.heartbeatTimer, &QTimer::timeout, &rig.context,
+                     [&] { beats << rig.device.elapsedMs(); });
     QVERIFY(rig.connectLive());
     QCOMPARE(rig.lastTitle(), kConnected);
     QVERIFY(linkConnected);
 
-    QVERIFY(waitFor([&] { return rig.device.count("/:HeartBeat;") >= 5; }));
+    QVERIFY(waitFor([&] { return beats.size() >= 5; }));
     // The heartbeat timer starts with the connection: the n-th beat comes no
     // sooner than n periods after it (a busy machine only delays it).
     const qint64 connectedAt = rig.firstTitleAt(kConnected);
-    const QList<qint64> beats = rig.device.arrivalTimes("/:HeartBeat;");
+    QStringList seen;
+    for (qint64 at : qAsConst(beats))
+        seen << QString::number(at - connectedAt);
     for (int i = 0; i < beats.size(); ++i)
         QVERIFY2(beats.at(i) - connectedAt >= earliest((i + 1) * 300),
-                 qPrintable(QStringLiteral("beat %1 at %2 ms").arg(i + 1).arg(beats.at(i) - connectedAt)));
+                 qPrintable(QStringLiteral("beat %1; beats at %2 ms").arg(i + 1).arg(seen.join(QStringLiteral(", ")))));
+    // Each beat put a heartbeat on the wire.
+    const int fired = beats.size();
+    QVERIFY2(waitFor([&] { return rig.device.count("/:HeartBeat;") >= fired; }),
+             qPrintable(QStringLiteral("%1 heartbeats arrived of %2 beats")
+                            .arg(rig.device.count("/:HeartBeat;"))
+                            .arg(fired)));
     QCOMPARE(rig.device.connectionCount(), 1);
     QCOMPARE(rig.lastTitle(), kConnected);
     QCOMPARE(rig.client.missCount, 0);

@@ -120,27 +120,35 @@ private:
 };
 
 // Where the last pointer move that reached a widget of the application was
-// (global coordinates). Moves that queue up while the application is busy
-// may reach it as one, and a drag begins only on a second move past the
-// start distance: a script waits for the first move to arrive before it
-// makes the next.
+// (global coordinates), and where the last drag move did. Moves that queue
+// up while the application is busy may reach it as one, and a drag begins
+// only on a second move past the start distance: a script waits for the
+// first move to arrive before it makes the next. A drop counts only where
+// the drop target has seen the drag (it answers the drag's source through
+// the X server): a script waits for the drag at its place before it lets go.
 class MoveWatch : public QObject
 {
 public:
     MoveWatch() { qApp->installEventFilter(this); }
     ~MoveWatch() override { qApp->removeEventFilter(this); }
     QPoint last() const { return m_last; }
+    QPoint lastDrag() const { return m_lastDrag; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::MouseMove)
             m_last = static_cast<QMouseEvent *>(event)->globalPos();
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)
+            m_lastDrag = static_cast<QWidget *>(watched)->mapToGlobal(static_cast<QDragMoveEvent *>(event)->pos());
         return false;
     }
 
 private:
     QPoint m_last;
+    QPoint m_lastDrag;
 };
 
 } // namespace RealInputSupport

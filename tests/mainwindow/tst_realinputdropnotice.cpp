@@ -94,6 +94,8 @@ private slots:
             .moveTo([from, to] { return (from + to) / 2; })
             .moveTo([to] { return to; })
             .moveTo([to] { return to + QPoint(2, 2); })
+            .waitFor("the wall has the drag at its place",
+                     [&moves, to] { return moves.lastDrag() == to + QPoint(2, 2); })
             .release()
             .waitFor("the layer notice is shown", [limitText] {
                 CDlgInputOrMessage *notice = shownNotice();
@@ -108,8 +110,8 @@ private slots:
             const QTreeWidgetItem *under = tree->itemAt(tree->viewport()->mapFromGlobal(pointer));
             const QTreeWidgetItem *current = tree->currentItem();
             const CDlgInputOrMessage *notice = shownNotice();
-            return QStringLiteral("pointer at %1,%2 over \"%3\", last move seen at %4,%5, current \"%6\", %7, "
-                                  "notice: %8")
+            return QStringLiteral("pointer at %1,%2 over \"%3\", last move seen at %4,%5, last drag move at %9,%10, "
+                                  "current \"%6\", %7, notice: %8")
                 .arg(pointer.x())
                 .arg(pointer.y())
                 .arg(under ? under->text(0) : QString())
@@ -117,7 +119,9 @@ private slots:
                 .arg(moves.last().y())
                 .arg(current ? current->text(0) : QString())
                 .arg(dragging(tree) ? QStringLiteral("dragging") : QStringLiteral("no drag"))
-                .arg(notice ? notice->textLabel->text() : ModalAnswer::describeActiveModal());
+                .arg(notice ? notice->textLabel->text() : ModalAnswer::describeActiveModal())
+                .arg(moves.lastDrag().x())
+                .arg(moves.lastDrag().y());
         };
         const bool finished = input.finish();
         QVERIFY2(finished, qPrintable(input.failure() + QStringLiteral("; ") + seen()));

@@ -82,6 +82,8 @@ private slots:
             .moveTo([from, to] { return (from + to) / 2; })
             .moveTo([to] { return to; })
             .moveTo([to] { return to + QPoint(2, 2); })
+            .waitFor("the cells have the drag at its place",
+                     [&moves, to] { return moves.lastDrag() == to + QPoint(2, 2); })
             .release()
             .waitFor("the cell is mapped on the device",
                      [this] { return f.device->receivedCommands().contains("<#MAP1,3,2>"); })

@@ -442,28 +442,25 @@ private slots:
         QCOMPARE(answer.seen.size(), 1);
         QCOMPARE(answer.seen.last().text, why);
 
+        // The last question of a quit, or of a change of user, which saves
+        // as a quit does: No keeps the console, with the changes.
+        const auto calledOff = [&](const char *button, const QList<bool> &answers) {
+            answer.armAnswers(answers);
+            f.child<QPushButton>(button)->click();
+            QVERIFY(answer.seen.size() >= 2);
+            QCOMPARE(answer.seen.last().title, QStringLiteral("Quit"));
+            QCOMPARE(answer.seen.last().text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
+            QVERIFY(!f.window->isQuitting());
+            QVERIFY(f.window->isVisible());
+            QVERIFY(!f.window->isBusy());
+            QVERIFY(f.run->flags.inputsChanged);
+        };
         // Sure to quit: yes; quit without the changes: no.
-        answer.armAnswers({true, false});
-        f.child<QPushButton>("exitButton")->click();
+        calledOff("exitButton", {true, false});
         QCOMPARE(answer.seen.size(), 3);
         QCOMPARE(answer.seen.at(1).text, QStringLiteral("Sure you want to exit the software?"));
-        QCOMPARE(answer.seen.at(2).title, QStringLiteral("Quit"));
-        QCOMPARE(answer.seen.at(2).text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
-        QVERIFY(!f.window->isQuitting());
-        QVERIFY(f.window->isVisible());
-        QVERIFY(!f.window->isBusy());
-        QVERIFY(f.run->flags.inputsChanged);
-
-        // The change of user saves as a quit does, and asks the same.
-        answer.arm(false);
-        f.child<QPushButton>("changeUser")->click();
+        calledOff("changeUser", {false});
         QCOMPARE(answer.seen.size(), 4);
-        QCOMPARE(answer.seen.at(3).title, QStringLiteral("Quit"));
-        QCOMPARE(answer.seen.at(3).text, why + QStringLiteral("\nQuit anyway? The changes will be lost."));
-        QVERIFY(!f.window->isQuitting());
-        QVERIFY(f.window->isVisible());
-        QVERIFY(!f.window->isBusy());
-        QVERIFY(f.run->flags.inputsChanged);
         // (Quitting all the same ends the test program's event loops; the
         // start-up tests quit that way.)
         CDataBaseProject::setReadOnlyProject(QString());
