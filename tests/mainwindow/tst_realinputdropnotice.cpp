@@ -93,9 +93,8 @@ private slots:
             .waitFor("the drag begins", [tree] { return dragging(tree); })
             .moveTo([from, to] { return (from + to) / 2; })
             .moveTo([to] { return to; })
-            .moveTo([to] { return to + QPoint(2, 2); })
-            .waitFor("the wall has the drag at its place",
-                     [&moves, to] { return moves.lastDrag() == to + QPoint(2, 2); })
+            .nudgeUntil("the wall has the drag at its place", [to] { return to + QPoint(2, 2); },
+                        [&moves, to] { return (moves.lastDrag() - to - QPoint(2, 2)).manhattanLength() <= 1; })
             .release()
             .waitFor("the layer notice is shown", [limitText] {
                 CDlgInputOrMessage *notice = shownNotice();

@@ -81,9 +81,8 @@ private slots:
             .waitFor("the drag begins", [list] { return dragging(list); })
             .moveTo([from, to] { return (from + to) / 2; })
             .moveTo([to] { return to; })
-            .moveTo([to] { return to + QPoint(2, 2); })
-            .waitFor("the cells have the drag at its place",
-                     [&moves, to] { return moves.lastDrag() == to + QPoint(2, 2); })
+            .nudgeUntil("the cells have the drag at its place", [to] { return to + QPoint(2, 2); },
+                        [&moves, to] { return (moves.lastDrag() - to - QPoint(2, 2)).manhattanLength() <= 1; })
             .release()
             .waitFor("the cell is mapped on the device",
                      [this] { return f.device->receivedCommands().contains("<#MAP1,3,2>"); })

@@ -6,6 +6,8 @@
 namespace {
 
 const int kPollMs = 10;
+// How often a Nudge step moves the pointer again while it waits.
+const int kNudgeEveryMs = 500;
 
 QStringList position(const QPoint &global)
 {
@@ -28,6 +30,9 @@ RealInput::RealInput(QObject *parent)
                                          QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed());
                     return;
                 }
+                // A nudge step ends by its condition, in tick().
+                if (m_steps.value(m_next).kind == Kind::Nudge)
+                    return;
                 ++m_next;
                 m_stepClock.restart();
             });
@@ -68,6 +73,14 @@ RealInput &RealInput::check(const QString &what, const Condition &holds)
 RealInput &RealInput::moveTo(const Where &where, const Condition &ready)
 {
     return run(QStringLiteral("move"), [where] { return position(where()); }, ready);
+}
+
+RealInput &RealInput::nudgeUntil(const QString &what, const Where &where, const Condition &arrived)
+{
+    Step step{Kind::Nudge, what, {}, arrived};
+    step.where = where;
+    m_steps.append(step);
+    return *this;
 }
 
 RealInput &RealInput::press(const Condition &ready)
@@ -152,6 +165,20 @@ void RealInput::tick()
     case Kind::Command:
         m_commandRunning = true;
         m_process.start(QStringLiteral("xdotool"), step.arguments());
+        return;
+    case Kind::Nudge:
+        if (step.condition()) {
+            m_nudges = 0;
+            break;
+        }
+        if (m_nudges == 0 || m_nudgeClock.elapsed() >= kNudgeEveryMs) {
+            // To the place, then a pixel off it and back, in turn.
+            const QPoint at = step.where() + QPoint(m_nudges % 2, 0);
+            ++m_nudges;
+            m_nudgeClock.restart();
+            m_commandRunning = true;
+            m_process.start(QStringLiteral("xdotool"), position(at));
+        }
         return;
     }
     ++m_next;

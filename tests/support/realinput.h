@@ -43,6 +43,11 @@ public:
     RealInput &check(const QString &what, const Condition &holds);
 
     RealInput &moveTo(const Where &where, const Condition &ready = {});
+    // Moves the pointer to `where` and, until `arrived` holds, a pixel to and
+    // fro there now and then, as a user's hand would: under a drag, a move
+    // made while the drop target has not answered the one before is not
+    // passed on, and the pointer at rest makes no other.
+    RealInput &nudgeUntil(const QString &what, const Where &where, const Condition &arrived);
     RealInput &press(const Condition &ready = {});
     RealInput &release(const Condition &ready = {});
     RealInput &click(const Where &where, const Condition &ready = {});
@@ -62,13 +67,14 @@ public:
     void setRescue(const std::function<void()> &rescue) { m_rescue = rescue; }
 
 private:
-    enum class Kind { Command, Wait, Check };
+    enum class Kind { Command, Wait, Check, Nudge };
     struct Step
     {
         Kind kind;
         QString what;
         std::function<QStringList()> arguments;
         Condition condition;
+        Where where = {};
     };
 
     void tick();
@@ -80,6 +86,9 @@ private:
     QProcess m_process;
     QTimer m_timer;
     QElapsedTimer m_stepClock;
+    // The last nudge of a Nudge step, and how many it made.
+    QElapsedTimer m_nudgeClock;
+    int m_nudges = 0;
     int m_stepTimeoutMs = 60000;
     bool m_finishing = false;
     std::function<void()> m_rescue;
