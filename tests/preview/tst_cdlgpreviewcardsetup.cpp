@@ -52,16 +52,12 @@ public:
     bool listen() { return m_server.listen(QHostAddress::LocalHost, CDlgPreviewCardSetUp::kCardPort); }
     FakeCard()
     {
-        m_clock.start();
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 ++connections;
                 m_socket = socket;
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    const QByteArray bytes = socket->readAll();
-                    received += bytes;
-                    arrivals.append(qMakePair(m_clock.elapsed(), bytes));
-                });
+                QObject::connect(socket, &QTcpSocket::readyRead, this,
+                                 [this, socket] { received += socket->readAll(); });
             }
         });
     }
@@ -75,24 +71,12 @@ public:
         if (m_socket)
             m_socket->close();
     }
-    // Arrival time of the chunk holding `text`; -1 when it has not come.
-    qint64 timeOf(const QByteArray &text) const
-    {
-        for (const auto &arrival : arrivals) {
-            if (arrival.second.contains(text))
-                return arrival.first;
-        }
-        return -1;
-    }
-
     int connections = 0;
     QByteArray received;
-    QList<QPair<qint64, QByteArray>> arrivals;
 
 private:
     QTcpServer m_server;
     QPointer<QTcpSocket> m_socket;
-    QElapsedTimer m_clock;
 };
 
 // Collects the application log lines that contain a text. The stream
@@ -719,14 +703,25 @@ private slots:
         QVERIFY(card.listen());
         build();
         dialog->openSetup(2);
-        const QList<QByteArray> queries{"<^HSSPORT>", "<^HSSIPR>", "<^HSSUBR>", "<^HSGAR>", "<^HSSHAR>",
-                                        "<^HSResolution>"};
+        // When the console wrote each query: the card link writes and
+        // flushes each one at once. (Between two arrivals the gap shrinks
+        // when the first one arrives late.)
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> written;
+        const QList<QTcpSocket *> links = dialog->findChildren<QTcpSocket *>();
+        QVERIFY(!links.isEmpty());
+        connect(links.last(), &QTcpSocket::bytesWritten, this, [&] { written << clock.elapsed(); });
         QTRY_VERIFY_WITH_TIMEOUT(card.received.contains("<^HSResolution>"), 60000);
         QCOMPARE(card.received, QByteArray("<^HSSPORT><^HSSIPR><^HSSUBR><^HSGAR><^HSSHAR><^HSResolution>"));
         // The card link's pauses are real: 300 ms after the first, 200 ms apart.
-        for (int i = 1; i < queries.size(); ++i) {
-            const qint64 gap = card.timeOf(queries.at(i)) - card.timeOf(queries.at(i - 1));
-            QVERIFY2(gap >= (i == 1 ? 290 : 190), qPrintable(QStringLiteral("%1: %2").arg(i).arg(gap)));
+        QStringList times;
+        for (qint64 at : qAsConst(written))
+            times << QString::number(at - written.value(0));
+        QVERIFY2(written.size() == 6, qPrintable(QStringLiteral("written at ") + times.join(QStringLiteral(", "))));
+        for (int i = 1; i < written.size(); ++i) {
+            QVERIFY2(written.at(i) - written.at(i - 1) >= (i == 1 ? 290 : 190),
+                     qPrintable(QStringLiteral("query %1; written at %2 ms").arg(i + 1).arg(times.join(", "))));
         }
 
         card.send("<HSIPR:10.1.1.5>\r\n<HSUBR:255.255.0.0>\r\n");
