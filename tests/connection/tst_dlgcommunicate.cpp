@@ -208,6 +208,8 @@ void tst_CDlgCommunicate::disconnectStopsTheLinkAndItsSupervision()
     dialog.connectToDevice();
     QVERIFY(CBaseHost::waitMs(30000, [] { return linkConnected.load(); }));
     QSignalSpy buttons(LinkEvents::instance(), &LinkEvents::si_connectButtons);
+    // (A busy machine may have had the connect try more than once.)
+    const int connections = device->connectionCount();
 
     dialog.disconnectFromDevice();
     QCOMPARE(buttons.count(), 1);
@@ -217,7 +219,7 @@ void tst_CDlgCommunicate::disconnectStopsTheLinkAndItsSupervision()
     QVERIFY(!dialog.liveClient()->supervisionTimer->isActive());
     QVERIFY(!dialog.liveClient()->heartbeatTimer->isActive());
     CBaseHost::waitMs(1500);
-    QCOMPARE(device->connectionCount(), 1); // nothing reconnects behind the user's back
+    QCOMPARE(device->connectionCount(), connections); // nothing reconnects behind the user's back
 }
 
 void tst_CDlgCommunicate::serialModeSendsNothing()

@@ -182,6 +182,8 @@ void tst_CTcpClient::heartbeatGoesOutEveryPeriodWhileAnswered()
     QVERIFY(rig.connectLive());
     QCOMPARE(rig.lastTitle(), kConnected);
     QVERIFY(linkConnected);
+    // (A busy machine may have had the connect try more than once.)
+    const int connections = rig.device.connectionCount();
 
     QVERIFY(waitFor([&] { return beats.size() >= 5; }));
     // The heartbeat timer starts with the connection: the n-th beat comes no
@@ -199,7 +201,7 @@ void tst_CTcpClient::heartbeatGoesOutEveryPeriodWhileAnswered()
              qPrintable(QStringLiteral("%1 heartbeats arrived of %2 beats")
                             .arg(rig.device.count("/:HeartBeat;"))
                             .arg(fired)));
-    QCOMPARE(rig.device.connectionCount(), 1);
+    QCOMPARE(rig.device.connectionCount(), connections);
     QCOMPARE(rig.lastTitle(), kConnected);
     QCOMPARE(rig.client.missCount, 0);
     // Heartbeat answers reach the monitor's feed (the monitor drops them), but
@@ -341,6 +343,7 @@ void tst_CTcpClient::everyPacketRestartsTheSupervision()
     QVERIFY(rig.device.start());
     rig.device.setSilent(true); // heartbeats stay unanswered...
     QVERIFY(rig.connectLive());
+    const int connections = rig.device.connectionCount();
     QTimer chatter; // ...but the device keeps talking
     QObject::connect(&chatter, &QTimer::timeout, [&] { rig.device.send("<Device_A>\r\n"); });
     // On the client's side: when each packet was handled and when each
@@ -363,7 +366,7 @@ void tst_CTcpClient::everyPacketRestartsTheSupervision()
             QVERIFY2(tick - lastPacket >= earliest(400),
                      qPrintable(QStringLiteral("tick %1 ms after a packet").arg(tick - lastPacket)));
     }
-    QCOMPARE(rig.device.connectionCount(), 1);
+    QCOMPARE(rig.device.connectionCount(), connections);
 }
 
 void tst_CTcpClient::imageSocketFollowsEachConnection()

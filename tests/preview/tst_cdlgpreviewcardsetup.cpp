@@ -84,8 +84,25 @@ private:
 QStringList g_log;
 QMutex g_logLock;
 QtMessageHandler g_previousHandler = nullptr;
+// While a stream's name is set here, the decoder thread that logs that
+// stream's failure waits, before the line is kept, until g_released (at
+// most a minute): the end of its read is held up until the test lets go.
+QString g_holdFailureOf;
+std::atomic<bool> g_released{false};
 void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    QString held;
+    {
+        QMutexLocker lock(&g_logLock);
+        held = g_holdFailureOf;
+    }
+    if (!held.isEmpty() && message.contains(QLatin1String("Preview stream")) && message.contains(held)
+        && message.contains(QLatin1String("fails:"))) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!g_released && waited.elapsed() < 60000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     {
         QMutexLocker lock(&g_logLock);
         g_log.append(message);
@@ -512,8 +529,21 @@ private slots:
 
         // A thread of its own posts the event: the slot's picture stops
         // being live when the first stalled read ends, and the second read
-        // begins.
+        // begins. The end of that read waits for the event (a GUI thread
+        // that waits on the decoder never takes it, and the read ends a
+        // minute later): however late a busy machine lets the GUI thread
+        // run, the order is the product's own.
         std::atomic<int> handled{0}; // 0 not yet, 1 during the read, 2 after it
+        g_released = false;
+        {
+            QMutexLocker lock(&g_logLock);
+            g_holdFailureOf = stalledStream;
+        }
+        const auto release = qScopeGuard([] {
+            g_released = true;
+            QMutexLocker lock(&g_logLock);
+            g_holdFailureOf.clear();
+        });
         QObject receiver;
         std::atomic<bool> watching{true};
         std::thread watcher([&] {
@@ -525,6 +555,7 @@ private slots:
             QMetaObject::invokeMethod(&receiver, [&] {
                 const bool reading = dialog->decoders().first() == stalled && !secondReadEnded();
                 handled = reading ? 1 : 2;
+                g_released = true;
             }, Qt::QueuedConnection);
         });
         const auto stopWatching = qScopeGuard([&] {
@@ -542,7 +573,7 @@ private slots:
         // Noticed on the second empty read, not on the first.
         QVERIFY2(noticedMs >= 2 * MyThread::kReadDeadlineMs - 300, qPrintable(QString::number(noticedMs)));
         QTRY_VERIFY_WITH_TIMEOUT(handled != 0, 60000);
-        QCOMPARE(handled.load(), 1);
+        QVERIFY2(handled == 1, "the GUI thread took the event only once the stalled read had ended");
         for (int stream = 1; stream <= 4; ++stream)
             QVERIFY(server.sessionCount(stream) >= 2);
     }

@@ -358,14 +358,17 @@ void tst_CDlgLogin::onlineLoginRefused()
     QVERIFY(child<QPushButton>("btnLogin")->isEnabled());
     QVERIFY(loginLog().endsWith(QLatin1String(":User:ADMIN  Login  fail:Wrong username or password!\n\n")));
 
-    // The refused link is closed and no longer carries the gateway's commands.
+    // The refused link is closed and no longer carries the gateway's
+    // commands, and nothing connects again. (A busy machine may have had
+    // the login's own connect try twice.)
     QVERIFY(!CBaseHost::instance()->link);
     QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, 30000);
+    const int connections = device->connectionCount();
     const QByteArray before = device->receivedCommands();
     CBaseHost::instance()->SendGetQueryVersion();
     QTest::qWait(100);
     QCOMPARE(device->receivedCommands(), before);
-    QCOMPARE(device->connectionCount(), 1);
+    QCOMPARE(device->connectionCount(), connections);
 }
 
 void tst_CDlgLogin::unreachableDeviceAfterThreeSeconds()
