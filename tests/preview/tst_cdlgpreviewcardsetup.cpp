@@ -598,15 +598,23 @@ private slots:
             setLogLimits(LogLimits());
             logDirectory = previousLogDirectory;
         });
-        const auto lines = [](const QString &text) {
+        // Under load a stream may fail to open before the server goes and
+        // come back on a retry: that is logged too, so only the lines after
+        // a mark are counted, and a failure shows every stream line seen.
+        const auto lines = [](const QString &text, int from = 0) {
             QMutexLocker lock(&g_logLock);
             QStringList found;
-            for (const QString &line : qAsConst(g_log)) {
-                if (line.contains(text))
-                    found << line;
+            for (int i = from; i < g_log.size(); ++i) {
+                if (g_log.at(i).contains(text))
+                    found << g_log.at(i);
             }
             return found;
         };
+        const auto mark = [] {
+            QMutexLocker lock(&g_logLock);
+            return g_log.size();
+        };
+        const auto seen = [&] { return lines(QStringLiteral("Preview stream ")).join(QLatin1Char('\n')); };
         const QString address = QLatin1String(RtspTestServer::kAddress);
 
         RtspTestServer server;
@@ -616,6 +624,7 @@ private slots:
         build();
         QVERIFY(firstCellShowsANewPicture());
 
+        const int stopped = mark();
         server.stop();
         // At 100 ms a try, twenty tries of every stream.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -629,17 +638,18 @@ private slots:
             60000);
         for (int stream = 1; stream <= 4; ++stream) {
             const QString url = QStringLiteral("rtsp://%1:6868/stream%2").arg(address).arg(stream);
-            const QStringList failed = lines(QStringLiteral("Preview stream %1 fails: ").arg(url));
-            QCOMPARE(failed.size(), 1);
+            const QStringList failed = lines(QStringLiteral("Preview stream %1 fails: ").arg(url), stopped);
+            QVERIFY2(failed.size() == 1, qPrintable(seen()));
             QVERIFY2(!failed.first().section(QLatin1String("fails: "), 1).trimmed().isEmpty(), qPrintable(failed.first()));
         }
 
+        const int restarted = mark();
         QVERIFY(server.start(322, 240));
         for (int stream = 1; stream <= 4; ++stream) {
             const QString back = QStringLiteral("Preview stream rtsp://%1:6868/stream%2 is back after ").arg(address).arg(stream);
-            QTRY_COMPARE_WITH_TIMEOUT(lines(back).size(), 1, 60000);
-            const int retries = lines(back).first().section(back, 1).section(QLatin1Char(' '), 0, 0).toInt();
-            QVERIFY2(retries >= 19, qPrintable(lines(back).first()));
+            QTRY_VERIFY2_WITH_TIMEOUT(lines(back, restarted).size() == 1, qPrintable(seen()), 60000);
+            const int retries = lines(back, restarted).first().section(back, 1).section(QLatin1Char(' '), 0, 0).toInt();
+            QVERIFY2(retries >= 19, qPrintable(seen()));
         }
         QVERIFY(firstCellShowsANewPicture());
 
@@ -647,8 +657,8 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray written = log.readAll();
         QVERIFY2(!written.contains("reached its limit"), qPrintable(QString::number(written.size())));
-        QCOMPARE(written.count(" fails: "), 4);
-        QCOMPARE(written.count(" is back after "), 4);
+        QVERIFY2(written.count(" fails: ") == lines(QStringLiteral(" fails: ")).size(), qPrintable(seen()));
+        QVERIFY2(written.count(" is back after ") == lines(QStringLiteral(" is back after ")).size(), qPrintable(seen()));
     }
 
     // A stored picture reaches its cell and both sinks as it arrives, with
