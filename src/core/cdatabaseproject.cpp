@@ -926,8 +926,7 @@ void CDataBaseProject::addColumnsUnlessProbeRuns(const char *probe, std::initial
             return;
         // A file that cannot be read now tells nothing of its columns.
         if (refusesEveryWrite(check.lastError())) {
-            readRefused(check.lastError(), database.databaseName());
-            stopWaitingAfter(check.lastError());
+            statementFailed(QLatin1String(probe), check.lastError(), database.databaseName());
             return;
         }
     }
@@ -1004,10 +1003,10 @@ void CDataBaseProject::upgradeUserOutputLimit()
         // The column counts as present when the table's creation text
         // mentions it anywhere.
         QSqlQuery check(database);
-        if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='CUser' "
-                                       "AND sql like '%user_OutputLimit%'"))) {
-            readRefused(check.lastError(), database.databaseName());
-            stopWaitingAfter(check.lastError());
+        const QString probe = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name='CUser' "
+                                             "AND sql like '%user_OutputLimit%'");
+        if (!check.exec(probe)) {
+            statementFailed(probe, check.lastError(), database.databaseName());
             return;
         }
         if (!check.next())

@@ -251,15 +251,16 @@ public:
     void setWallPressed(bool pressed) { m_bWallPressed = pressed ? 1 : 0; }
 
     // ---- project save, exit and change of user (widget_save.cpp) ----
+    // Runs one named step of a save (its work in the save's transaction);
+    // false when the step failed.
+    using SaveStep = std::function<bool(const char *, const std::function<bool()> &)>;
     // The six-step save with its progress dialog, on the save's project
     // handle and inside its transaction, each table a `rewrite` of the save;
     // false when a rewrite failed (its table keeps the rows it had).
-    bool saveProjectData(CDataBaseProject &project,
-                         const std::function<bool(const char *, const std::function<bool()> &)> &rewrite);
+    bool saveProjectData(CDataBaseProject &project, const SaveStep &rewrite);
     // The matrix and splicing plan-name tables, each as one rewrite of the
     // save (`run`); at every save, flags or not.
-    bool savePlanTables(CDataBaseProject &project,
-                        const std::function<bool(const char *, const std::function<bool()> &)> &run);
+    bool savePlanTables(CDataBaseProject &project, const SaveStep &run);
     // The preview pages (CVideoPreview and its property rows); at every
     // save, flags or not.
     bool savePreviewPages(CDataBaseProject &project);
@@ -267,12 +268,10 @@ public:
     // preview pages and the plan lists always, the outputs, the walls with
     // their windows and the groups when `flags` says they changed; each a
     // `rewrite`, with the steps shown on `progress` when there is one.
-    bool writeProjectTables(CDataBaseProject &project,
-                            const std::function<bool(const char *, const std::function<bool()> &)> &rewrite,
+    bool writeProjectTables(CDataBaseProject &project, const SaveStep &rewrite,
                             const ProjectChangeFlags &flags, CDlgSavePjtProgress *progress);
     // Central control's rows and the IP sources, written at every save.
-    void saveControlAndSources(CDataBaseProject &project,
-                               const std::function<bool(const char *, const std::function<bool()> &)> &run);
+    void saveControlAndSources(CDataBaseProject &project, const SaveStep &run);
     void saveCameraChannelFiles();
     void saveWallNames();
     // Every row a save could write, taken from a scratch project: equal

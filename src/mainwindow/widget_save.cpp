@@ -230,8 +230,7 @@ void Widget::tellProjectWriteFailure(const QString &notice)
     m_bTellingWriteFailure = false;
 }
 
-bool Widget::saveProjectData(CDataBaseProject &project,
-                             const std::function<bool(const char *, const std::function<bool()> &)> &rewrite)
+bool Widget::saveProjectData(CDataBaseProject &project, const SaveStep &rewrite)
 {
     const ProjectChangeFlags flags = g_pProjectChangeFlags ? *g_pProjectChangeFlags : ProjectChangeFlags();
     auto *progress = new CDlgSavePjtProgress(this);
@@ -246,8 +245,7 @@ bool Widget::saveProjectData(CDataBaseProject &project,
     return saved;
 }
 
-bool Widget::writeProjectTables(CDataBaseProject &project,
-                                const std::function<bool(const char *, const std::function<bool()> &)> &rewrite,
+bool Widget::writeProjectTables(CDataBaseProject &project, const SaveStep &rewrite,
                                 const ProjectChangeFlags &flags, CDlgSavePjtProgress *progress)
 {
     bool saved = true;
@@ -304,8 +302,7 @@ bool Widget::writeProjectTables(CDataBaseProject &project,
     return saved;
 }
 
-void Widget::saveControlAndSources(CDataBaseProject &project,
-                                   const std::function<bool(const char *, const std::function<bool()> &)> &run)
+void Widget::saveControlAndSources(CDataBaseProject &project, const SaveStep &run)
 {
     run("central control", [&] { return m_pDlgCenterControlSetting->saveToProject(project); });
     run("IP sources", [&] { return m_pDlgIPCardSettings->saveSourceList(project) == 0; });
@@ -366,8 +363,7 @@ bool Widget::savePreviewPages(CDataBaseProject &project)
         && m_pVideoPreviewWidget->saveTables(project, !ui->gb_4_ov->isHidden());
 }
 
-bool Widget::savePlanTables(CDataBaseProject &project,
-                            const std::function<bool(const char *, const std::function<bool()> &)> &run)
+bool Widget::savePlanTables(CDataBaseProject &project, const SaveStep &run)
 {
     // The plan tables are rewritten only from plan lists loaded from them;
     // until then the rows the project holds (a device copy's plans) stay.

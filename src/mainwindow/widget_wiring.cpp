@@ -10,9 +10,6 @@
 // connections are direct: each reply is applied once, in reply order.
 
 #include "widget.h"
-
-#include "apppaths.h"
-#include "cdatabaseproject.h"
 #include "widget_forms.h"
 
 #include "apppaths.h"
